@@ -1,0 +1,5 @@
+TITLE = {
+	title = "Quorvane",
+	copyright = "(c) Quorvane developers",
+	version = "0.1",
+}

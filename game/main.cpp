@@ -1,0 +1,3 @@
+#include "game_main.h"
+
+int main() { return game_main(); }

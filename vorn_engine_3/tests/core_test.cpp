@@ -1,0 +1,180 @@
+#include "engine_fixture.h"
+
+#include "instance_lock.h"
+#include "vorn_config.h"
+#include "vorn_core.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::vector<std::string> events;
+int exit_after_frames = -1;
+bool allow_close = true;
+
+bool frame() {
+    events.push_back("frame");
+    if (--exit_after_frames == 0) vorn_engine::RequestExit();
+    return false;
+}
+bool render() {
+    events.push_back("render");
+    return false;
+}
+void focus_lost() { events.push_back("lost"); }
+void focus_gain() { events.push_back("gain"); }
+bool exit_asked() {
+    events.push_back("exit?");
+    return allow_close;
+}
+
+class CoreTest : public vorn_test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        events.clear();
+        exit_after_frames = -1;
+        allow_close = true;
+        vorn_engine::SetFrameCallback(frame);
+        vorn_engine::SetRenderCallback(render);
+        vorn_engine::SetFocusLostCallback(focus_lost);
+        vorn_engine::SetFocusGainCallback(focus_gain);
+        vorn_engine::SetExitCallback(exit_asked);
+    }
+};
+
+TEST_F(CoreTest, EachFrameRunsFrameThenRenderInsideOneScene) {
+    exit_after_frames = 3;
+    ASSERT_TRUE(vorn_engine::InitCore());
+    vorn_engine::RunCore();
+    // The frame that asks for the exit is not rendered.
+    EXPECT_THAT(events, ElementsAre("frame", "render", "frame", "render", "frame"));
+    EXPECT_EQ(hge_->ScenesBegun(), 2);
+    EXPECT_EQ(hge_->ScenesEnded(), 2);
+    EXPECT_EQ(vorn_engine::GetFrameStats().frames, 3u);
+}
+
+TEST_F(CoreTest, ExitRequestedBeforeTheLoopEndsItAfterTheFirstFrame) {
+    ASSERT_TRUE(vorn_engine::InitCore());
+    vorn_engine::RequestExit();
+    vorn_engine::RunCore();
+    EXPECT_THAT(events, ElementsAre("frame"));
+}
+
+TEST_F(CoreTest, CloseRequestAsksTheGameAndARefusalKeepsRunning) {
+    allow_close = false;
+    hge_->CloseRequest(1);
+    hge_->At(2, [] { allow_close = true; });
+    hge_->CloseRequest(2);
+    ASSERT_TRUE(vorn_engine::InitCore());
+    vorn_engine::RunCore();
+    EXPECT_THAT(events, ElementsAre("frame", "render", "exit?", "frame", "render", "exit?"));
+}
+
+TEST_F(CoreTest, FocusLossSleepsEachFrameUntilFocusReturns) {
+    hge_->FocusLost(1);
+    hge_->FocusGained(3);
+    exit_after_frames = 4;
+    ASSERT_TRUE(vorn_engine::InitCore());
+    vorn_engine::RunCore();
+    EXPECT_THAT(events, ElementsAre("frame", "render", "lost", "frame", "render", "frame",
+                                    "render", "gain", "frame"));
+    EXPECT_THAT(system_->Sleeps(), ElementsAre(50u, 50u));
+    EXPECT_TRUE(vorn_engine::HasFocus());
+}
+
+TEST_F(CoreTest, StartBannerAndStatisticsReachTheLogFile) {
+    exit_after_frames = 2;
+    ASSERT_TRUE(vorn_engine::InitCore());
+    vorn_engine::RunCore();
+    vorn_engine::ShutdownCore();
+    const std::string log = ReadUserFile("game.log");
+    EXPECT_THAT(log, HasSubstr("powered by vorn_engine v.0.905 b2017-11-16\n"));
+    EXPECT_THAT(log, HasSubstr("| Notice    | average update time: 0. | at vorn_core.cpp:"));
+    EXPECT_THAT(log, HasSubstr("| Notice    | average render time: 0. | at vorn_core.cpp:"));
+    EXPECT_THAT(log, HasSubstr("| Notice    | average FPS: 0. | at vorn_core.cpp:"));
+}
+
+TEST_F(CoreTest, WithLoggingOffNoLogFileIsWritten) {
+    vorn_engine::SetLogging(false);
+    ASSERT_TRUE(vorn_engine::InitCore());
+    vorn_engine::RequestExit();
+    vorn_engine::RunCore();
+    vorn_engine::ShutdownCore();
+    EXPECT_FALSE(std::filesystem::exists(UserFolder() / "game.log"));
+}
+
+TEST_F(CoreTest, StatisticsAreZeroWhenNoFrameRan) {
+    hge_->FailInitiate("no device");
+    EXPECT_FALSE(vorn_engine::InitCore());
+    vorn_engine::ShutdownCore();
+    EXPECT_THAT(ReadUserFile("game.log"), HasSubstr("average FPS: 0. | at"));
+}
+
+TEST_F(CoreTest, FailedStartUpShowsThePlatformErrorInAMessageBox) {
+    hge_->FailInitiate("no device");
+    EXPECT_FALSE(vorn_engine::InitCore());
+    ASSERT_EQ(system_->Boxes().size(), 1u);
+    EXPECT_EQ(system_->Boxes()[0].text, "no device");
+    EXPECT_EQ(system_->Boxes()[0].caption, "Error");
+}
+
+TEST_F(CoreTest, MissingFrameCallbackIsCritical) {
+    vorn_engine::SetFrameCallback(nullptr);
+    EXPECT_FALSE(vorn_engine::InitCore());
+    vorn_engine::ShutdownCore();
+    EXPECT_THAT(ReadUserFile("game.log"), HasSubstr("| Critical  | frame function not set. | at"));
+    EXPECT_FALSE(hge_->Initiated());
+}
+
+TEST_F(CoreTest, SecondInstanceStopsAndRaisesTheFirst) {
+    ASSERT_TRUE(vorn_engine::InitCore());
+    platform::InstanceLock second;
+    EXPECT_FALSE(second.Acquire(UserFolder().string(), "EngineTest"));
+    hge_->At(1, [] {});
+    exit_after_frames = 2;
+    vorn_engine::RunCore();
+    EXPECT_EQ(hge_->RaiseCount(), 1);
+}
+
+TEST_F(CoreTest, TheUserFolderIsMadeUnderXdgData) {
+    ASSERT_TRUE(vorn_engine::InitCore());
+    EXPECT_EQ(vorn_engine::GetUserFolder(), UserFolder().string());
+    EXPECT_TRUE(std::filesystem::is_directory(UserFolder()));
+}
+
+TEST_F(CoreTest, LocalFolderIsUserdataBesideTheProgram) {
+    vorn_engine::SetLocalFolder(true);
+    ASSERT_TRUE(vorn_engine::InitCore());
+    EXPECT_EQ(vorn_engine::GetUserFolder(), (root_ / "program" / "userdata").string());
+    vorn_engine::SetLocalFolder(false);
+}
+
+TEST_F(CoreTest, StatesHandedToThePlatform) {
+    vorn_engine::SetConfigDefaults();
+    ASSERT_TRUE(vorn_engine::InitCore());
+    EXPECT_EQ(hge_->System_GetState(platform::HGE_SCREENWIDTH), 1024);
+    EXPECT_EQ(hge_->System_GetState(platform::HGE_SCREENHEIGHT), 768);
+    EXPECT_FALSE(hge_->System_GetState(platform::HGE_WINDOWED));
+    EXPECT_TRUE(hge_->System_GetState(platform::HGE_DONTSUSPEND));
+    vorn_engine::SetFullscreen(false);
+    EXPECT_TRUE(hge_->System_GetState(platform::HGE_WINDOWED));
+    EXPECT_FALSE(vorn_engine::GetCoreConfig().fullscreen);
+}
+
+TEST_F(CoreTest, SnapshotWithoutNameIsNumberedInTheUserFolder) {
+    ASSERT_TRUE(vorn_engine::InitCore());
+    vorn_engine::TakeSnapshot("");
+    vorn_engine::TakeSnapshot("named.png");
+    ASSERT_EQ(hge_->Snapshots().size(), 2u);
+    EXPECT_EQ(hge_->Snapshots()[0], (UserFolder() / "shot001.png").string());
+    EXPECT_EQ(hge_->Snapshots()[1], (UserFolder() / "named.png").string());
+}
+
+}  // namespace

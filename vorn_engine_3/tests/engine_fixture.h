@@ -1,0 +1,62 @@
+// Runs the engine on the headless backend with a scratch program and user folder.
+#pragma once
+
+#include "headless_hge.h"
+#include "platform.h"
+#include "vorn_core.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace vorn_test {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("vorn_test_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "program");
+        std::filesystem::create_directories(root_ / "xdg");
+        setenv("XDG_DATA_HOME", (root_ / "xdg").c_str(), 1);
+        hge_ = std::make_shared<platform::HeadlessHge>();
+        system_ = std::make_shared<platform::HeadlessSystem>();
+        platform::SetHgeFactory([hge = hge_] { return hge; });
+        platform::SetSystem(system_);
+        vorn_engine::SetProgramFolder((root_ / "program").string());
+        vorn_engine::SetAppName("EngineTest");
+        vorn_engine::SetLogging(true);
+    }
+
+    void TearDown() override {
+        vorn_engine::ShutdownCore();
+        platform::SetHgeFactory(nullptr);
+        platform::SetSystem(nullptr);
+        std::filesystem::remove_all(root_);
+    }
+
+    // Writes a file into the program folder.
+    void WriteProgramFile(const std::string& name, const std::string& text) {
+        std::ofstream(root_ / "program" / name, std::ios::binary) << text;
+    }
+
+    std::filesystem::path UserFolder() const {
+        return root_ / "xdg" / "Pellumbra" / "Lethrin" / "EngineTest";
+    }
+
+    std::string ReadUserFile(const std::string& name) const {
+        std::ifstream in(UserFolder() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::filesystem::path root_;
+    std::shared_ptr<platform::HeadlessHge> hge_;
+    std::shared_ptr<platform::HeadlessSystem> system_;
+};
+
+}  // namespace vorn_test

@@ -1,0 +1,222 @@
+#include "vorn_core.h"
+
+#include "folders.h"
+#include "instance_lock.h"
+#include "platform.h"
+#include "vorn_config.h"
+#include "vorn_log.h"
+#include "vorn_ps_manager.h"
+
+#include <boost/format.hpp>
+
+#include <unistd.h>
+
+namespace vorn_engine {
+
+const char* const kEngineVersion = "0.905 b2017-11-16";
+
+namespace {
+
+const char* const kEngineScript = "vorn_engine.lua";
+
+struct CoreState {
+    platform::HgePtr hge;
+    std::string program_folder_override;
+    std::string program_folder;
+    std::string user_folder;
+    std::string app_name = "vorn_engine";
+    std::string title = "vorn_engine";
+    std::string notice;
+    std::string version;
+    platform::InstanceLock instance;
+    BoolCallback frame = nullptr, render = nullptr, exit = nullptr, state1003 = nullptr;
+    VoidCallback focus_lost = nullptr, focus_gain = nullptr;
+    uint16_t icon = 0;
+    bool zbuffer = false, exit_requested = false, local_folder = false, logging = true,
+         focused = true;
+    FrameStats stats;
+};
+
+CoreState& Core() {
+    static CoreState core;
+    return core;
+}
+
+bool CoreFrame() {
+    CoreState& core = Core();
+    platform::System& system = platform::GetSystem();
+    if (!core.focused) system.Sleep(50);
+    const uint32_t start = system.Milliseconds();
+    if (core.instance.TakeRaiseRequest()) core.hge->System_RaiseWindow();
+    if (core.frame) core.frame();
+    core.stats.update_ms += system.Milliseconds() - start;
+    ++core.stats.frames;
+    return core.exit_requested;
+}
+
+bool CoreRender() {
+    CoreState& core = Core();
+    platform::System& system = platform::GetSystem();
+    const uint32_t start = system.Milliseconds();
+    if (core.hge->Gfx_BeginScene()) {
+        if (core.render) core.render();
+        core.hge->Gfx_EndScene();
+        GetCoreConfig().fullscreen = !core.hge->System_GetState(platform::HGE_WINDOWED);
+    }
+    core.stats.render_ms += system.Milliseconds() - start;
+    return false;
+}
+
+bool CoreFocusLost() {
+    Core().focused = false;
+    if (Core().focus_lost) Core().focus_lost();
+    return false;
+}
+
+bool CoreFocusGain() {
+    Core().focused = true;
+    if (Core().focus_gain) Core().focus_gain();
+    return false;
+}
+
+bool CoreGfxRestore() { return true; }
+
+bool CoreExit() { return !Core().exit || Core().exit(); }
+
+bool CoreState1003() { return !Core().state1003 || Core().state1003(); }
+
+void SetStates(void* parent) {
+    platform::Hge& hge = *Core().hge;
+    const CoreConfig& config = GetCoreConfig();
+    using namespace platform;
+    (void)parent;  // the window has no parent here
+    hge.System_SetState(HGE_TITLE, Core().title);
+    if (Core().icon != 0) hge.System_SetState(HGE_ICON, static_cast<int>(Core().icon));
+    hge.System_SetState(HGE_FRAMEFUNC, &CoreFrame);
+    hge.System_SetState(HGE_RENDERFUNC, &CoreRender);
+    hge.System_SetState(HGE_FOCUSLOSTFUNC, &CoreFocusLost);
+    hge.System_SetState(HGE_FOCUSGAINFUNC, &CoreFocusGain);
+    hge.System_SetState(HGE_GFXRESTOREFUNC, &CoreGfxRestore);
+    hge.System_SetState(HGE_EXITFUNC, &CoreExit);
+    hge.System_SetState(HGE_WINDOWEDQUERYFUNC, &CoreState1003);
+    hge.System_SetState(HGE_SCREENWIDTH, config.screen_width);
+    hge.System_SetState(HGE_SCREENHEIGHT, config.screen_height);
+    hge.System_SetState(HGE_SCREENBPP, config.screen_bpp);
+    hge.System_SetState(HGE_FULLSCREENWIDTH, config.fullscreen_width);
+    hge.System_SetState(HGE_FULLSCREENHEIGHT, config.fullscreen_height);
+    hge.System_SetState(HGE_WINDOWED, !config.fullscreen);
+    hge.System_SetState(HGE_HIDEMOUSE, false);
+    hge.System_SetState(HGE_ZBUFFER, Core().zbuffer);
+    hge.System_SetState(HGE_USESOUND, false);
+    hge.System_SetState(HGE_SHOWSPLASH, false);
+    hge.System_SetState(HGE_DONTSUSPEND, true);
+}
+
+}  // namespace
+
+void SetFrameCallback(BoolCallback callback) { Core().frame = callback; }
+void SetRenderCallback(BoolCallback callback) { Core().render = callback; }
+void SetFocusLostCallback(VoidCallback callback) { Core().focus_lost = callback; }
+void SetFocusGainCallback(VoidCallback callback) { Core().focus_gain = callback; }
+void SetExitCallback(BoolCallback callback) { Core().exit = callback; }
+void SetState1003Callback(BoolCallback callback) { Core().state1003 = callback; }
+void SetLocalFolder(bool local) { Core().local_folder = local; }
+void SetLogging(bool logging) { Core().logging = logging; }
+void SetIcon(uint16_t icon_id) { Core().icon = icon_id; }
+void SetAppName(const std::string& name) { Core().app_name = name; }
+void SetProgramFolder(const std::string& folder) { Core().program_folder_override = folder; }
+
+bool InitCore(void* parent) {
+    CoreState& core = Core();
+    core.exit_requested = false;
+    core.focused = true;
+    core.stats = FrameStats();
+
+    core.program_folder = core.program_folder_override.empty() ? platform::ProgramFolder()
+                                                               : core.program_folder_override;
+    if (!core.program_folder.empty() && core.program_folder.back() != '/') core.program_folder += '/';
+    if (!core.program_folder.empty()) (void)!chdir(core.program_folder.c_str());
+
+    core.hge = platform::CreateHge();
+    if (!core.hge) {
+        platform::GetSystem().ShowError("Can't create hge", "");
+        return false;
+    }
+
+    if (core.local_folder || !platform::MakeUserFolder(core.app_name, &core.user_folder))
+        core.user_folder = core.program_folder + "userdata";
+    core.hge->System_SetState(platform::HGE_USERPATH, core.user_folder);
+
+    if (core.logging) SetLogFile("game.log");
+    LoadConfig();
+
+    if (!core.instance.Acquire(core.user_folder, core.app_name)) return false;
+
+    LogRaw((boost::format("%1% v.%2%\npowered by vorn_engine v.%3%\n%4%") % core.title %
+            core.version % kEngineVersion % core.notice)
+               .str());
+
+    if (!core.frame) {
+        VORN_LOG(LOG_CRITICAL, "frame function not set");
+        return false;
+    }
+
+    SetStates(parent);
+    if (!core.hge->System_Initiate()) {
+        platform::GetSystem().ShowError(core.hge->System_GetErrorMessage(), "Error");
+        return false;
+    }
+
+    RegisterDistortionEffects();
+    RegisterEmitterTypes();
+    RegisterAffectorTypes();
+    return true;
+}
+
+bool RunCore() {
+    if (!Core().hge) return false;
+    return Core().hge->System_Start();
+}
+
+void RequestExit() { Core().exit_requested = true; }
+
+void ShutdownCore() {
+    CoreState& core = Core();
+    core.instance.Release();
+    if (!core.hge) return;
+    SaveConfig();
+    ClearParticleTemplates();
+    const FrameStats& s = core.stats;
+    const float frames = static_cast<float>(s.frames);
+    const float busy = static_cast<float>(s.update_ms + s.render_ms);
+    const float avg_update = s.frames ? s.update_ms / frames : 0.0f;
+    const float avg_render = s.frames ? s.render_ms / frames : 0.0f;
+    const float avg_fps = busy > 0 ? frames * 1000.0f / busy : 0.0f;
+    VORN_LOGF(LOG_NOTICE, boost::format("average update time: %1%") % avg_update);
+    VORN_LOGF(LOG_NOTICE, boost::format("average render time: %1%") % avg_render);
+    VORN_LOGF(LOG_NOTICE, boost::format("average FPS: %1%") % avg_fps);
+    core.hge->System_Shutdown();
+    core.hge.reset();
+}
+
+const std::string& GetUserFolder() { return Core().user_folder; }
+const std::string& GetProgramFolder() { return Core().program_folder; }
+const std::string& GetTitle() { return Core().title; }
+const std::string& GetNotice() { return Core().notice; }
+const std::string& GetVersion() { return Core().version; }
+platform::Hge* GetHge() { return Core().hge.get(); }
+bool IsZBufferEnabled() { return Core().zbuffer; }
+bool HasFocus() { return Core().focused; }
+
+void SetFullscreen(bool on) {
+    GetCoreConfig().fullscreen = on;
+    if (Core().hge) Core().hge->System_SetState(platform::HGE_WINDOWED, !on);
+}
+
+void TakeSnapshot(const std::string& file_name) {
+    if (Core().hge) Core().hge->System_Snapshot(file_name);
+}
+
+const FrameStats& GetFrameStats() { return Core().stats; }
+
+}  // namespace vorn_engine

@@ -1,0 +1,42 @@
+#include "vorn_log.h"
+
+#include "vorn_core.h"
+#include "vorn_timer.h"
+
+namespace vorn_engine {
+
+namespace {
+
+const char* const kLevelNames[] = {"Debug", "Notice", "Warning", "Error", "Critical"};
+
+}  // namespace
+
+std::string FormatLogLine(unsigned time_ms, LogLevel level, const std::string& message,
+                          const std::string& file, int line) {
+    const unsigned hours = time_ms / 3600000;
+    const unsigned minutes = (time_ms / 60000) % 60;
+    const unsigned seconds = (time_ms / 1000) % 60;
+    const unsigned millis = time_ms % 1000;
+    return (boost::format("%1$'0'2d:%2$'0'2d:%3$'0'2d:%4$'0'4d | %5$-10s| %6%. | at %7%:%8%") %
+            hours % minutes % seconds % millis % kLevelNames[level] % message % file % line)
+        .str();
+}
+
+void WriteLog(LogLevel level, const std::string& file, int line, const std::string& message) {
+    if (platform::Hge* hge = GetHge())
+        hge->System_Log(FormatLogLine(static_cast<unsigned>(GetTimerTimeMs()), level, message, file, line));
+}
+
+void WriteLogFormat(LogLevel level, const std::string& file, int line, const boost::format& message) {
+    WriteLog(level, file, line, message.str());
+}
+
+void SetLogFile(const std::string& file_name) {
+    if (platform::Hge* hge = GetHge()) hge->System_SetState(platform::HGE_LOGFILE, file_name);
+}
+
+void LogRaw(const std::string& text) {
+    if (platform::Hge* hge = GetHge()) hge->System_Log(text);
+}
+
+}  // namespace vorn_engine
