@@ -14,3 +14,19 @@ SOUNDS = {}
 FX = {}
 PS = {}
 GUI = {}
+local gen_resources = loadfile("gen_resources.lua"); if gen_resources then gen_resources() end  -- tools/contentgen output, when present
+
+-- A small node tree, a parent with two children: one nested, one named.
+NODES.sample_leaf = {
+	type = 0, id = "sample_leaf",
+	node_data = { x = 64, y = 0, z = 1, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+}
+NODES.sample_tree = {
+	type = 0, id = "sample_tree", layer = 0,
+	node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+	children = {
+		{ type = 0, id = "sample_left",
+		  node_data = { x = -64, y = 0, z = 1, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
+		"sample_leaf",
+	},
+}

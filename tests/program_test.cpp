@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kTitle = "vorn_engine";
+const char* const kTitle = "Quorvane";
 
 class ProgramTest : public ::testing::Test {
 protected:

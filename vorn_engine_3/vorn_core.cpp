@@ -4,8 +4,14 @@
 #include "instance_lock.h"
 #include "platform.h"
 #include "vorn_config.h"
+#include "vorn_file.h"
+#include "vorn_input.h"
 #include "vorn_log.h"
+#include "vorn_lua.h"
+#include "vorn_fnt.h"
 #include "vorn_ps_manager.h"
+#include "vorn_resource_manager.h"
+#include "vorn_scene.h"
 
 #include <boost/format.hpp>
 
@@ -18,14 +24,17 @@ const char* const kEngineVersion = "0.905 b2017-11-16";
 namespace {
 
 const char* const kEngineScript = "vorn_engine.lua";
+const char* const kTitleScript = "vorn_title.lua";
+const char* const kDefaultTitle = "vorn_engine";
 
 struct CoreState {
     platform::HgePtr hge;
     std::string program_folder_override;
     std::string program_folder;
     std::string user_folder;
+    std::shared_ptr<FileSystem> user_files;
     std::string app_name = "vorn_engine";
-    std::string title = "vorn_engine";
+    std::string title = kDefaultTitle;
     std::string notice;
     std::string version;
     platform::InstanceLock instance;
@@ -47,6 +56,7 @@ bool CoreFrame() {
     platform::System& system = platform::GetSystem();
     if (!core.focused) system.Sleep(50);
     const uint32_t start = system.Milliseconds();
+    PollInput();
     if (core.instance.TakeRaiseRequest()) core.hge->System_RaiseWindow();
     if (core.frame) core.frame();
     core.stats.update_ms += system.Milliseconds() - start;
@@ -84,6 +94,18 @@ bool CoreGfxRestore() { return true; }
 bool CoreExit() { return !Core().exit || Core().exit(); }
 
 bool CoreState1003() { return !Core().state1003 || Core().state1003(); }
+
+// A failing script is logged by DoLuaFile and leaves the defaults.
+void ReadTitleScript() {
+    if (DoLuaFile(kTitleScript) != 0) return;
+    LuaState& lua = LuaState::Instance();
+    const StackValue title = lua.GetGlobal("TITLE");
+    if (!title.IsTable()) return;
+    CoreState& core = Core();
+    core.title = title.GetField("title").ToString();
+    core.notice = title.GetField("copyright").ToString();
+    core.version = title.GetField("version").ToString();
+}
 
 void SetStates(void* parent) {
     platform::Hge& hge = *Core().hge;
@@ -131,6 +153,10 @@ bool InitCore(void* parent) {
     core.exit_requested = false;
     core.focused = true;
     core.stats = FrameStats();
+    core.title = kDefaultTitle;
+    core.notice.clear();
+    core.version.clear();
+    ResetInput();
 
     core.program_folder = core.program_folder_override.empty() ? platform::ProgramFolder()
                                                                : core.program_folder_override;
@@ -146,9 +172,11 @@ bool InitCore(void* parent) {
     if (core.local_folder || !platform::MakeUserFolder(core.app_name, &core.user_folder))
         core.user_folder = core.program_folder + "userdata";
     core.hge->System_SetState(platform::HGE_USERPATH, core.user_folder);
+    core.user_files = std::make_shared<FileSystem>(core.user_folder);
 
     if (core.logging) SetLogFile("game.log");
     LoadConfig();
+    ReadTitleScript();
 
     if (!core.instance.Acquire(core.user_folder, core.app_name)) return false;
 
@@ -160,6 +188,10 @@ bool InitCore(void* parent) {
         VORN_LOG(LOG_CRITICAL, "frame function not set");
         return false;
     }
+    if (DoLuaFile(kEngineScript) != 0) {
+        VORN_LOG(LOG_CRITICAL, "can't load engine config file");
+        return false;
+    }
 
     SetStates(parent);
     if (!core.hge->System_Initiate()) {
@@ -167,6 +199,7 @@ bool InitCore(void* parent) {
         return false;
     }
 
+    InitResources();
     RegisterDistortionEffects();
     RegisterEmitterTypes();
     RegisterAffectorTypes();
@@ -186,6 +219,10 @@ void ShutdownCore() {
     if (!core.hge) return;
     SaveConfig();
     ClearParticleTemplates();
+    // Nodes and fonts hold textures; they go before the resources they reference.
+    ClearScene();
+    ClearFontCache();
+    FreeAllResources();
     const FrameStats& s = core.stats;
     const float frames = static_cast<float>(s.frames);
     const float busy = static_cast<float>(s.update_ms + s.render_ms);
@@ -201,6 +238,7 @@ void ShutdownCore() {
 
 const std::string& GetUserFolder() { return Core().user_folder; }
 const std::string& GetProgramFolder() { return Core().program_folder; }
+const std::shared_ptr<FileSystem>& GetUserFileSystem() { return Core().user_files; }
 const std::string& GetTitle() { return Core().title; }
 const std::string& GetNotice() { return Core().notice; }
 const std::string& GetVersion() { return Core().version; }

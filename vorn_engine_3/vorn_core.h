@@ -4,9 +4,12 @@
 #include "hge.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace vorn_engine {
+
+class FileSystem;
 
 using BoolCallback = bool (*)();
 using VoidCallback = void (*)();
@@ -42,6 +45,8 @@ void ShutdownCore();
 // Folders, each with a trailing '/' for the program folder and none for the user folder.
 const std::string& GetUserFolder();
 const std::string& GetProgramFolder();
+// Rooted at the user folder; empty before InitCore has settled that folder.
+const std::shared_ptr<FileSystem>& GetUserFileSystem();
 const std::string& GetTitle();
 const std::string& GetNotice();
 const std::string& GetVersion();

@@ -1,5 +1,6 @@
 #include "game_main.h"
 
+#include "bomb_node.h"
 #include "vorn_config.h"
 #include "vorn_core.h"
 
@@ -22,7 +23,10 @@ int game_main() {
     vorn_engine::SetIcon(101);
     vorn_engine::SetConfigDefaults();
     vorn_engine::GetCoreConfig().fullscreen = false;
-    if (vorn_engine::InitCore(nullptr)) vorn_engine::RunCore();
+    if (vorn_engine::InitCore(nullptr)) {
+        register_bomb_node_type();
+        vorn_engine::RunCore();
+    }
     vorn_engine::ShutdownCore();
     return 0;
 }

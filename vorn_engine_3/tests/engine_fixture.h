@@ -31,6 +31,10 @@ protected:
         vorn_engine::SetProgramFolder((root_ / "program").string());
         vorn_engine::SetAppName("EngineTest");
         vorn_engine::SetLogging(true);
+        // Start-up needs a frame function; tests that watch frames set their own.
+        vorn_engine::SetFrameCallback([] { return false; });
+        // Start-up needs the engine script; tests that want tables write their own.
+        WriteProgramFile("vorn_engine.lua", "");
     }
 
     void TearDown() override {

@@ -1,0 +1,23 @@
+#include "audio.h"
+
+#include "audio_sdl.h"
+
+namespace platform {
+
+namespace {
+
+std::shared_ptr<Audio>& AudioSlot() {
+    static std::shared_ptr<Audio> audio;
+    return audio;
+}
+
+}  // namespace
+
+void SetAudio(std::shared_ptr<Audio> audio) { AudioSlot() = std::move(audio); }
+
+Audio& GetAudio() {
+    if (!AudioSlot()) AudioSlot() = std::make_shared<SdlAudio>();
+    return *AudioSlot();
+}
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include "canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace contentgen {
+
+namespace {
+
+int ToByte(double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); }
+
+double SegmentDistance(double px, double py, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+}  // namespace
+
+Argb Mix(Argb a, Argb b, double t) {
+    auto ch = [t](int x, int y) { return ToByte(x + (y - x) * t); };
+    return Rgba(ch(Red(a), Red(b)), ch(Green(a), Green(b)), ch(Blue(a), Blue(b)), ch(Alpha(a), Alpha(b)));
+}
+
+Argb Shade(Argb c, double factor) {
+    return Rgba(ToByte(Red(c) * factor), ToByte(Green(c) * factor), ToByte(Blue(c) * factor), Alpha(c));
+}
+
+Argb Fade(Argb c, double factor) { return (c & 0x00FFFFFFu) | (Argb(ToByte(Alpha(c) * factor)) << 24); }
+
+namespace shape {
+
+Shape Circle(double cx, double cy, double r) {
+    return [=](double x, double y) { return std::hypot(x - cx, y - cy) - r; };
+}
+
+Shape Box(double x, double y, double w, double h, double corner_radius) {
+    const double hx = w / 2, hy = h / 2, cx = x + hx, cy = y + hy;
+    const double r = std::min({corner_radius, hx, hy});
+    return [=](double px, double py) {
+        const double qx = std::abs(px - cx) - (hx - r), qy = std::abs(py - cy) - (hy - r);
+        return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+    };
+}
+
+Shape Capsule(double x0, double y0, double x1, double y1, double r) {
+    return [=](double x, double y) { return SegmentDistance(x, y, x0, y0, x1, y1) - r; };
+}
+
+Shape Polygon(std::vector<Point> points) {
+    return [pts = std::move(points)](double x, double y) {
+        double best = 1e30;
+        bool inside = false;
+        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            const Point& a = pts[i];
+            const Point& b = pts[j];
+            best = std::min(best, SegmentDistance(x, y, a.x, a.y, b.x, b.y));
+            if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        }
+        return inside ? -best : best;
+    };
+}
+
+Shape Union(Shape a, Shape b) {
+    return [a = std::move(a), b = std::move(b)](double x, double y) { return std::min(a(x, y), b(x, y)); };
+}
+
+Shape Translate(Shape s, double dx, double dy) {
+    return [s = std::move(s), dx, dy](double x, double y) { return s(x - dx, y - dy); };
+}
+
+Shape Ring(Shape s, double width) {
+    return [s = std::move(s), width](double x, double y) { return std::abs(s(x, y)) - width / 2; };
+}
+
+}  // namespace shape
+
+Paint Solid(Argb c) {
+    return [c](double, double) { return c; };
+}
+
+Paint VerticalGradient(double y0, Argb top, double y1, Argb bottom) {
+    return [=](double, double y) { return Mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.0, 1.0)); };
+}
+
+Canvas::Canvas(int width, int height, Argb fill)
+    : width_(width), height_(height), pixels_(size_t(width) * size_t(height), fill) {}
+
+void Canvas::Set(int x, int y, Argb c) {
+    if (Inside(x, y)) pixels_[Index(x, y)] = c;
+}
+
+void Canvas::Blend(int x, int y, Argb c, double coverage) {
+    if (!Inside(x, y)) return;
+    const double sa = Alpha(c) / 255.0 * std::clamp(coverage, 0.0, 1.0);
+    if (sa <= 0) return;
+    Argb& d = pixels_[Index(x, y)];
+    const double da = Alpha(d) / 255.0;
+    const double oa = sa + da * (1 - sa);
+    auto ch = [&](int s, int t) { return ToByte((s * sa + t * da * (1 - sa)) / oa); };
+    d = Rgba(ch(Red(c), Red(d)), ch(Green(c), Green(d)), ch(Blue(c), Blue(d)), ToByte(oa * 255));
+}
+
+void Canvas::Fill(Argb c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+
+void Canvas::FillRect(Rect r, Argb c) { FillRect(r, Solid(c)); }
+
+void Canvas::FillRect(Rect r, const Paint& paint) {
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, height_); ++y)
+        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, width_); ++x)
+            pixels_[Index(x, y)] = paint(x + 0.5, y + 0.5);
+}
+
+void Canvas::FillShape(const Shape& s, const Paint& paint, double softness) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            const double coverage = 0.5 - s(px, py) / softness;
+            if (coverage > 0) Blend(x, y, paint(px, py), coverage);
+        }
+}
+
+void Canvas::OutlineShape(const Shape& s, const Paint& fill, Argb outline, double width) {
+    FillShape(s, [&](double x, double y) {
+        // Past the outline band the fill shows, with a one-pixel blend between.
+        const double inner = std::clamp(-s(x, y) - width + 0.5, 0.0, 1.0);
+        return Mix(outline, fill(x, y), inner);
+    });
+}
+
+void Canvas::Line(double x0, double y0, double x1, double y1, double width, Argb c) {
+    FillShape(shape::Capsule(x0, y0, x1, y1, width / 2), Solid(c));
+}
+
+void Canvas::Circle(double cx, double cy, double r, Argb c) { FillShape(shape::Circle(cx, cy, r), Solid(c)); }
+
+void Canvas::Blit(const Canvas& src, Rect from, int x, int y) {
+    for (int j = 0; j < from.h; ++j)
+        for (int i = 0; i < from.w; ++i)
+            if (src.Inside(from.x + i, from.y + j)) Set(x + i, y + j, src.At(from.x + i, from.y + j));
+}
+
+}  // namespace contentgen

@@ -1,0 +1,113 @@
+#include "sounds.h"
+
+#include <cmath>
+#include <functional>
+
+namespace contentgen::sounds {
+
+namespace {
+
+// Fills a signal of the given length from a per-sample function of time.
+Signal Render(double seconds, const std::function<double(double t)>& at) {
+    Signal s(size_t(SampleCount(seconds)));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = float(at(double(i) / kSampleRate));
+    return s;
+}
+
+Signal Finished(Signal s, double peak) {
+    Normalize(s, peak);
+    return s;
+}
+
+}  // namespace
+
+Signal Click() {
+    Noise noise(0xC11C);
+    LowPass lp;
+    return Finished(Render(0.035,
+                           [&](double t) {
+                               const double body = std::sin(2 * kPi * 2200 * t) * Decay(t, 0.004);
+                               return body + 0.6 * lp.Next(noise.Next(), 6000) * Decay(t, 0.0015);
+                           }),
+                    0.8);
+}
+
+Signal Hover() {
+    Oscillator tone(Wave::Sine), octave(Wave::Sine);
+    constexpr double kLength = 0.09;
+    return Finished(Render(kLength,
+                           [&](double t) {
+                               const double f = 700 + 400 * t / kLength;
+                               return (tone.Next(f) + 0.3 * octave.Next(2 * f)) *
+                                      AttackRelease(t, 0.005, 0.06, kLength);
+                           }),
+                    0.5);
+}
+
+Signal Whoosh() {
+    Noise noise(0x5EED);
+    BandPass bp;
+    constexpr double kLength = 0.7;
+    return Finished(Render(kLength,
+                           [&](double t) {
+                               const double x = t / kLength;
+                               const double centre = 300 + 2700 * std::sin(kPi * std::pow(x, 0.7));
+                               const double env = std::pow(std::sin(kPi * x), 2);
+                               return bp.Next(noise.Next(), centre, 1.5) * env;
+                           }),
+                    0.7);
+}
+
+Signal Chime() {
+    // Two bell strikes; partial ratios of a struck bar give the metallic colour.
+    auto bell = [](double t, double f) {
+        if (t < 0) return 0.0;
+        return std::sin(2 * kPi * f * t) * Decay(t, 0.5) + 0.5 * std::sin(2 * kPi * f * 2.76 * t) * Decay(t, 0.2) +
+               0.25 * std::sin(2 * kPi * f * 5.40 * t) * Decay(t, 0.08);
+    };
+    return Finished(Render(1.4, [&](double t) { return bell(t, 1318.5) + 0.8 * bell(t - 0.12, 1975.5); }), 0.7);
+}
+
+Signal ErrorBuzz() {
+    Oscillator a(Wave::Square), b(Wave::Saw);
+    LowPass lp;
+    return Finished(Render(0.34,
+                           [&](double t) {
+                               const double gate =
+                                   AttackRelease(t, 0.005, 0.02, 0.14) + AttackRelease(t - 0.18, 0.005, 0.02, 0.14);
+                               return lp.Next(a.Next(110) + 0.7 * b.Next(116.5), 1800) * gate;
+                           }),
+                    0.7);
+}
+
+Signal Ambience() {
+    constexpr double kLength = 4.0;
+    // Every frequency is a multiple of 1 / kLength, so each voice ends where it began.
+    const double chord[] = {110.0, 164.75, 220.0, 261.5, 329.75};
+    auto pad = [&](double t) {
+        double v = 0;
+        for (int i = 0; i < 5; ++i) {
+            const double swell = 0.6 + 0.4 * std::sin(2 * kPi * (t / kLength + i / 5.0));
+            const double f = chord[i];
+            v += swell * (std::sin(2 * kPi * f * t) + 0.5 * std::sin(2 * kPi * (f + 1 / kLength) * t)) / (1 + 0.3 * i);
+        }
+        return v;
+    };
+    Signal s = Render(kLength, pad);
+
+    // Wind: noise filtered circularly (the buffer is run through twice and the
+    // second pass kept), so the filter state at the end meets the beginning.
+    Noise noise(0xA4B1);
+    Signal raw(s.size());
+    for (float& v : raw) v = float(noise.Next());
+    BandPass bp;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < raw.size(); ++i) {
+            const double t = double(i) / kSampleRate;
+            const double wind = bp.Next(raw[i], 500 + 250 * std::sin(2 * kPi * t / kLength), 0.8);
+            if (pass == 1) s[i] += float(0.8 * wind * (0.6 + 0.4 * std::cos(2 * kPi * 2 * t / kLength)));
+        }
+    return Finished(std::move(s), 0.6);
+}
+
+}  // namespace contentgen::sounds

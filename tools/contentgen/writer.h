@@ -1,0 +1,88 @@
+// Writes asset files under the output folder and records the Lua
+// descriptors that make the engine find them (gen_resources.lua).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "art.h"
+#include "canvas.h"
+#include "font_sheet.h"
+#include "lua_script.h"
+#include "synth.h"
+
+namespace contentgen {
+
+// An IMAGES entry: a rectangle of a texture, optionally a sheet of frames.
+struct ImageEntry {
+    ImageEntry(std::string texture, Rect r) : tex(std::move(texture)), rect(r) {}
+    ImageEntry& Frames(int n) {
+        frames = n;
+        return *this;
+    }
+    ImageEntry& Hot(double x, double y) {
+        hot_x = x;
+        hot_y = y;
+        return *this;
+    }
+    // Hot spot as a fraction of the rectangle: 0.5, 0.5 centres the image.
+    ImageEntry& HotRelative(double fx, double fy) {
+        relative = true;
+        return Hot(fx, fy);
+    }
+
+    std::string tex;
+    Rect rect;
+    int frames = 1;
+    double hot_x = 0, hot_y = 0;
+    bool relative = false;
+};
+
+// A COUNTER entry with fixed frame durations.
+struct CounterEntry {
+    int mode = 0;       // 0 wrap around, 1 ping-pong
+    int direction = 0;  // 0 forward
+    int first = 0, last = 0, start = 0;
+    int step = 1;
+    int frame_ms = 100;
+};
+
+// SOUNDS groups of the engine.
+enum SoundGroup { kEffects = 0, kMusicSample = 1, kMusicModule = 2 };
+
+class ContentWriter {
+public:
+    explicit ContentWriter(std::filesystem::path root) : root_(std::move(root)) {}
+
+    // File paths are relative to the root with '/'; ".jpg" writes a JPEG.
+    void Texture(const std::string& name, const std::string& file, const Canvas& canvas);
+    void Image(const std::string& name, const ImageEntry& entry);
+    void Counter(const std::string& name, const CounterEntry& entry);
+    // An image node (type 1), or an alpha-window node (type 2) when counter is given.
+    void Node(const std::string& name, const std::string& image, const std::string& counter = "");
+    // Texture, image and node named after the file, then the CURSOR entry.
+    void Cursor(const std::string& name, const std::string& file, const art::Cursor& cursor,
+                const std::string& system_icon);
+    // Texture and glyph sheet image named after the file, then the FONTS entry.
+    void Font(const std::string& name, const std::string& file, const FontSheet& sheet);
+    void Sound(const std::string& name, const std::string& file, const Signal& samples, SoundGroup group, bool loop,
+               int volume);
+    void Module(const std::string& name, const std::string& file, const std::vector<uint8_t>& bytes, int volume);
+    // Writes gen_resources.lua.
+    void Finish();
+
+private:
+    std::filesystem::path Prepare(const std::string& file);
+    void WriteBytes(const std::string& file, const std::vector<uint8_t>& bytes);
+    void AddSound(const std::string& name, const std::string& file, SoundGroup group, bool loop, int volume);
+
+    std::filesystem::path root_;
+    LuaScript script_;
+};
+
+// Texture group of every generated texture: loaded by the game at start-up.
+constexpr const char* kTextureGroup = "0";
+
+}  // namespace contentgen

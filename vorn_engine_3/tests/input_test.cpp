@@ -1,0 +1,171 @@
+#include "engine_fixture.h"
+
+#include "vorn_input.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using platform::HeadlessHge;
+
+// What the game would see in each frame's callback.
+std::function<std::string()> observe;
+std::vector<std::string> seen;
+
+bool RecordFrame() {
+    seen.push_back(observe());
+    return false;
+}
+
+std::string Flags(int code) {
+    std::string flags;
+    if (vorn_engine::IsKeyPressed(code)) flags += 'P';
+    if (vorn_engine::IsKeyDown(code)) flags += 'D';
+    if (vorn_engine::IsKeyReleased(code)) flags += 'R';
+    return flags;
+}
+
+class InputTest : public vorn_test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        vorn_engine::SetFrameCallback(RecordFrame);
+        seen.clear();
+    }
+
+    // A whole engine run of the given frames on a fresh backend scripted by the caller.
+    std::vector<std::string> Run(int frames, const std::function<void(HeadlessHge&)>& script,
+                                 std::function<std::string()> observer) {
+        auto hge = std::make_shared<HeadlessHge>();
+        hge->SetFrameLimit(frames);
+        script(*hge);
+        platform::SetHgeFactory([hge] { return hge; });
+        observe = std::move(observer);
+        seen.clear();
+        EXPECT_TRUE(vorn_engine::InitCore());
+        vorn_engine::RunCore();
+        vorn_engine::ShutdownCore();
+        return seen;
+    }
+};
+
+struct KeyCase {
+    const char* name;
+    int code;
+    std::vector<std::pair<int, bool>> events;  // frame, down
+    std::vector<std::string> frames;           // flags seen in each frame
+};
+
+TEST_F(InputTest, KeyEdgesAreSeenOnceAndOnlyAtPolls) {
+    const KeyCase cases[] = {
+        {"held three frames", platform::HGEK_A, {{1, true}, {4, false}}, {"", "PD", "D", "D", "R", ""}},
+        {"down and up between two polls", platform::HGEK_SPACE, {{2, true}, {2, false}},
+         {"", "", "", ""}},
+        {"mouse button", platform::HGEK_LBUTTON, {{0, true}, {1, false}, {2, true}},
+         {"PD", "R", "PD", "D"}},
+        {"last of the list", platform::HGEK_F12, {{1, true}}, {"", "PD", "D"}},
+        {"a code the engine does not poll", 3, {{1, true}}, {"", "", ""}},
+        {"another code outside the list", 200, {{0, true}}, {"", ""}},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto script = [&c](HeadlessHge& hge) {
+            for (const auto& [frame, down] : c.events)
+                down ? hge.KeyDown(frame, c.code) : hge.KeyUp(frame, c.code);
+        };
+        const int code = c.code;
+        EXPECT_THAT(Run(static_cast<int>(c.frames.size()), script, [code] { return Flags(code); }),
+                    ElementsAreArray(c.frames));
+    }
+}
+
+struct LatchCase {
+    const char* name;
+    int down_at, latch_at, up_at;
+    std::vector<std::string> frames;
+};
+
+TEST_F(InputTest, LatchSwallowsTheReleaseOfAHeldKey) {
+    const int button = platform::HGEK_LBUTTON;
+    const LatchCase cases[] = {
+        {"held, latched, released", 0, 1, 3, {"PD", "D", "D", "", ""}},
+        {"latched in the frame it went down", 1, 1, 2, {"", "PD", "", ""}},
+        {"latched while up: no effect", 2, 1, 3, {"", "", "PD", "R", ""}},
+        {"latched and released before the next poll", 0, 1, 1, {"PD", "R", ""}},
+    };
+    for (const LatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto script = [&c, button](HeadlessHge& hge) {
+            hge.KeyDown(c.down_at, button);
+            hge.At(c.latch_at, [button] { vorn_engine::LatchKey(button); });
+            hge.KeyUp(c.up_at, button);
+        };
+        EXPECT_THAT(Run(static_cast<int>(c.frames.size()), script, [button] { return Flags(button); }),
+                    ElementsAreArray(c.frames));
+    }
+    // A latch ends with the release it swallowed: the next click is seen whole.
+    const auto again = [button](HeadlessHge& hge) {
+        hge.KeyDown(0, button);
+        hge.At(1, [button] { vorn_engine::LatchKey(button); });
+        hge.KeyUp(2, button);
+        hge.KeyDown(3, button);
+        hge.KeyUp(4, button);
+    };
+    EXPECT_THAT(Run(5, again, [button] { return Flags(button); }),
+                ElementsAre("PD", "D", "", "PD", "R"));
+}
+
+TEST_F(InputTest, TypedCharacterIsTheLastOfItsFrame) {
+    const auto script = [](HeadlessHge& hge) {
+        hge.TypeChar(1, U'a');
+        hge.TypeChar(1, U'b');
+        hge.TypeChar(2, 8);
+        hge.TypeChar(3, 13);
+        hge.TypeChar(4, U'\u0436');
+        hge.TypeChar(6, U'\U0001F600');
+    };
+    std::vector<char32_t> typed;
+    Run(7, script, [&typed] {
+        typed.push_back(vorn_engine::GetTypedChar());
+        return std::string();
+    });
+    EXPECT_THAT(typed, ElementsAre(0, U'b', 8, 13, 0x436, 0, 0x1F600));
+}
+
+TEST_F(InputTest, KeyGroupsAnswerForAnyOfTheirKeys) {
+    vorn_engine::KeyGroup empty;
+    vorn_engine::KeyGroup confirm;
+    confirm.Add(platform::HGEK_ENTER);
+    confirm.Add(platform::HGEK_SPACE);
+    const auto group = [](const vorn_engine::KeyGroup& keys) {
+        return std::string(keys.AnyPressed() ? "P" : "") + (keys.AnyDown() ? "D" : "") +
+               (keys.AnyReleased() ? "R" : "");
+    };
+    const auto script = [](HeadlessHge& hge) {
+        hge.KeyDown(0, platform::HGEK_A);
+        hge.KeyDown(1, platform::HGEK_SPACE);
+        hge.KeyDown(2, platform::HGEK_ENTER);
+        hge.KeyUp(3, platform::HGEK_SPACE);
+        hge.KeyUp(4, platform::HGEK_ENTER);
+    };
+    EXPECT_THAT(Run(6, script, [&] { return group(empty) + "|" + group(confirm); }),
+                ElementsAre("|", "|PD", "|PD", "|DR", "|R", "|"));
+}
+
+TEST_F(InputTest, MousePositionComesFromThePlatform) {
+    const auto script = [](HeadlessHge& hge) { hge.MouseMove(1, 10.5f, 700.25f); };
+    const auto where = [] {
+        float x = -1, y = -1;
+        vorn_engine::GetMousePos(&x, &y);
+        return std::to_string(x) + "," + std::to_string(y);
+    };
+    EXPECT_THAT(Run(2, script, where), ElementsAre("0.000000,0.000000", "10.500000,700.250000"));
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The engine's door to Lua: LuaState owns one Lua state and runs scripts in it;
+// StackValue refers to one value on its stack and reads sub-values and conversions.
+// A missing key or nil reads as 0, false, "" and type 0.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct lua_State;
+
+namespace vorn_engine {
+
+class InputStream;
+
+namespace Lua {
+
+// Thrown when a value that is not a table is indexed, or a state cannot be made.
+class Error {};
+
+// Lua 5.1's type codes, as StackValue::Type gives them.
+enum Type : int {
+    TYPE_NIL = 0,
+    TYPE_BOOLEAN = 1,
+    TYPE_LIGHTUSERDATA = 2,
+    TYPE_NUMBER = 3,
+    TYPE_STRING = 4,
+    TYPE_TABLE = 5,
+    TYPE_FUNCTION = 6,
+};
+
+// One slot of a Lua stack. Copies share the slot; the last copy to go releases it.
+class StackValue {
+public:
+    StackValue(lua_State* state, int index);
+    StackValue(const StackValue& other);
+    StackValue& operator=(const StackValue& other);
+    ~StackValue();
+
+    // Sub-value by key or 1-based index; throws Error when this is not a table.
+    StackValue GetField(const std::string& key) const;
+    StackValue GetAt(int index) const;
+    // The string keys of a table, in the order of Lua's next.
+    std::vector<std::string> GetKeys() const;
+
+    int ToInt() const;
+    double ToNumber() const;
+    bool ToBool() const;
+    std::string ToString() const;
+    int Length() const;
+    int Type() const;
+    bool IsTable() const { return Type() == TYPE_TABLE; }
+    bool IsNil() const { return Type() == TYPE_NIL; }
+    // A number, or a text that holds one (what ToInt and ToNumber read as a number).
+    bool IsNumber() const;
+
+    lua_State* GetState() const { return state_; }
+    int GetIndex() const { return index_; }
+
+private:
+    void Join(const StackValue& other);
+    void Leave();
+
+    lua_State* state_;
+    int index_;
+    mutable const StackValue* prev_;
+    mutable const StackValue* next_;
+};
+
+}  // namespace Lua
+
+using Lua::StackValue;
+
+// Which libraries a state opens.
+enum class LuaLibraries {
+    All,   // the program's own scripts
+    None,  // saved files from the per-user folder: data only, no functions, bounded memory
+};
+
+class LuaState {
+public:
+    explicit LuaState(LuaLibraries libraries = LuaLibraries::All);
+    ~LuaState();
+    LuaState(const LuaState&) = delete;
+    LuaState& operator=(const LuaState&) = delete;
+
+    // The engine's shared state, made on first use.
+    static LuaState& Instance();
+
+    StackValue GetGlobal(const std::string& name);
+    lua_State* GetHandle() const { return state_; }
+
+    // Runs a script file; 0 on success, 1 on failure (logged).
+    int DoLuaFile(const std::string& path);
+    // Runs source text; 0 on success, 1 on failure (logged).
+    int DoLuaString(const std::string& source);
+    // Runs a whole stream; 6 when it is missing or not open, 1 on failure, 0 on success.
+    // Nothing is logged: the caller decides. On failure the error text is left on the stack,
+    // on success what the chunk returned.
+    int DoStream(const std::shared_ptr<InputStream>& stream);
+    // DoStream for a saved file of the per-user folder, which anyone may have edited:
+    // bytecode is refused and the run is cut off after a fixed number of instructions.
+    // Meant for a LuaState(LuaLibraries::None), whose memory is bounded too.
+    int DoSavedStream(const std::shared_ptr<InputStream>& stream);
+
+private:
+    struct MemoryBudget;
+    int RunChunk(const std::shared_ptr<InputStream>& stream, bool saved);
+
+    std::unique_ptr<MemoryBudget> memory_;
+    lua_State* state_;
+};
+
+// Free functions of the engine header, used by engine and game readers.
+inline int DoLuaFile(const std::string& path) { return LuaState::Instance().DoLuaFile(path); }
+inline int DoLuaString(const std::string& source) { return LuaState::Instance().DoLuaString(source); }
+
+struct ColorRGBA {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+struct LuaRect {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct LuaVector {
+    float x = 0, y = 0;
+};
+
+LuaRect ReadLuaRect(const StackValue& table);
+LuaVector ReadLuaVector(const StackValue& table);
+void ReadLuaString(std::string& target, const StackValue& value);
+ColorRGBA ColorFromArgb(uint32_t argb);
+// Channels outside 0 to 1 are clamped to their byte.
+uint32_t ColorToArgb(const ColorRGBA& color);
+ColorRGBA ColorFromLua(const StackValue& table);
+
+std::string WriteLuaFloat(float v);
+std::string WriteLuaPair(float a, float b);
+std::string WriteLuaFloatField(const std::string& name, float v);
+std::string WriteLuaPairField(const std::string& name, float a, float b);
+std::string WriteLuaColorField(const std::string& name, const ColorRGBA& color);
+std::string WriteLuaIntField(const std::string& name, int32_t n);
+// The text as an escaped Lua string literal: any text reads back the same, none runs as code.
+std::string WriteLuaStringField(const std::string& name, const std::string& text);
+
+}  // namespace vorn_engine

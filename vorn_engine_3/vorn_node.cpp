@@ -1,0 +1,254 @@
+#include "vorn_node.h"
+
+#include "vorn_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace vorn_engine {
+
+namespace {
+
+NodeFxOps& FxOps() {
+    static NodeFxOps ops;
+    return ops;
+}
+
+FxPtr CreateFx(const std::string& name, float x0, float y0, float x1, float y1) {
+    const NodeFxOps& ops = FxOps();
+    return ops.create ? ops.create(name, x0, y0, x1, y1) : FxPtr();
+}
+
+}  // namespace
+
+void SetNodeFxOps(const NodeFxOps& ops) { FxOps() = ops; }
+
+Node::~Node() {
+    // A child held elsewhere must not keep pointing at a dead parent.
+    for (const NodePtr& child : children_)
+        if (child->parent_ == this) child->parent_ = nullptr;
+}
+
+int Node::TypeId() const { return 0; }
+
+NodePtr Node::CloneSelf() const { return NodePtr(new Node(*this)); }
+
+void Node::LoadFields(const StackValue&) {}
+
+void Node::Kill() { alive_ = false; }
+
+void Node::UpdateSelf() {}
+
+void Node::Render() {}
+
+void Node::SetPosition(float x, float y, bool restart) {
+    current_.x = x;
+    current_.y = y;
+    if (fx_ && FxOps().move_start) FxOps().move_start(*fx_, x, y, restart);
+}
+
+void Node::SetZ(float z) {
+    if (z != current_.z && in_scene_) MarkSceneDirty();
+    current_.z = z;
+}
+
+void Node::SetLayer(int layer, bool with_children) {
+    if (layer != layer_ && in_scene_) MarkSceneDirty();
+    layer_ = layer;
+    if (with_children)
+        for (const NodePtr& child : children_) child->SetLayer(layer, true);
+}
+
+void Node::SetColor(const ColorRGBA& color) {
+    current_.r = color.r;
+    current_.g = color.g;
+    current_.b = color.b;
+    current_.a = color.a;
+}
+
+NodePtr Node::GetChild(int index) const {
+    if (index < 0 || index >= GetChildCount()) return NodePtr();
+    return children_[static_cast<size_t>(index)];
+}
+
+void Node::AddChild(const NodePtr& child, bool add_to_scene) {
+    children_.push_back(child);
+    child->parent_ = this;
+    if (add_to_scene && in_scene_) AddToScene(child, true, true);
+}
+
+void Node::RemoveChild(const NodePtr& child, bool remove_from_scene) {
+    const auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) {
+        child->parent_ = nullptr;
+        children_.erase(it);
+    }
+    if (remove_from_scene) RemoveFromScene(child, true, true);
+}
+
+void Node::RemoveAllChildren(bool remove_from_scene) {
+    for (const NodePtr& child : children_) {
+        child->parent_ = nullptr;
+        if (remove_from_scene) RemoveFromScene(child, true, true);
+    }
+    children_.clear();
+}
+
+void Node::StartFx(const std::string& name) {
+    StartFxBetween(name, current_.x, current_.y, kFxUnsetCoord, kFxUnsetCoord);
+}
+
+void Node::StartFxBetween(const std::string& name, float x0, float y0, float x1, float y1) {
+    fx_name_ = name;
+    fx_ = CreateFx(name, x0, y0, x1, y1);
+}
+
+void Node::Die(bool with_children) {
+    Kill();
+    if (with_children) {
+        for (size_t i = 0; i < children_.size(); ++i) {
+            const NodePtr child = children_[i];
+            child->Die(true);
+        }
+        return;
+    }
+    std::vector<NodePtr> orphans;
+    orphans.swap(children_);
+    for (const NodePtr& child : orphans) {
+        if (parent_)
+            parent_->AddChild(child, true);
+        else if (child->parent_ == this)
+            child->parent_ = nullptr;
+    }
+}
+
+NodePtr Node::Clone(bool with_children) const {
+    const NodePtr copy = CloneSelf();
+    if (copy->fx_ && FxOps().copy) copy->fx_ = FxOps().copy(*copy->fx_);
+    copy->children_.clear();
+    // Cleared before the children are added, so that none of them enters the scene.
+    copy->in_scene_ = false;
+    copy->removed_from_scene_ = false;
+    // The parent does not hold the copy; a caller attaches it with AddChild.
+    copy->parent_ = nullptr;
+    if (with_children) {
+        copy->children_.reserve(children_.size());
+        for (const NodePtr& child : children_) copy->AddChild(child->Clone(true), true);
+    }
+    return copy;
+}
+
+void Node::Update(bool with_children) {
+    if (!active_) return;
+    UpdateSelf();
+    // Dropped children are nobody's any more; a link left behind would dangle once this
+    // node goes.
+    const auto dead = std::stable_partition(children_.begin(), children_.end(),
+                                            [](const NodePtr& child) { return child->alive_; });
+    for (auto it = dead; it != children_.end(); ++it)
+        if ((*it)->parent_ == this) (*it)->parent_ = nullptr;
+    children_.erase(dead, children_.end());
+
+    if (fx_ && FxOps().advance) {
+        const bool finished = FxOps().advance(*fx_, current_);
+        if (finished && die_with_fx_stop_) Die(die_with_children_);
+    }
+    if (!with_children) return;
+    // By position with the length read anew: children appended meanwhile are updated too.
+    for (size_t i = 0; i < children_.size(); ++i) {
+        const NodePtr child = children_[i];
+        child->Update(true);
+    }
+}
+
+void Node::UpdateTransform(bool with_children) {
+    NodeData p;
+    if (parent_) {
+        p = parent_->world_;
+        if (parent_->layer_ != layer_) p.z = 0;
+    }
+    const float vx = current_.x * p.hscale;
+    const float vy = current_.y * p.vscale;
+    const float c = std::cos(p.angle);
+    const float s = std::sin(p.angle);
+    world_.x = p.x + vx * c - vy * s;
+    world_.y = p.y + vx * s + vy * c;
+    world_.angle = p.angle + current_.angle;
+    world_.hscale = p.hscale * current_.hscale;
+    world_.vscale = p.vscale * current_.vscale;
+    world_.r = p.r * current_.r;
+    world_.g = p.g * current_.g;
+    world_.b = p.b * current_.b;
+    world_.a = p.a * current_.a;
+    const float z = p.z + current_.z;
+    if (z != world_.z && in_scene_) MarkSceneDirty();
+    world_.z = z;
+    effective_visible_ = parent_ ? parent_->effective_visible_ && visible_ : visible_;
+    if (with_children)
+        for (const NodePtr& child : children_) child->UpdateTransform(true);
+}
+
+void Node::RenderTree(bool with_children) {
+    if (!effective_visible_) return;
+    Render();
+    if (!with_children) return;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        const NodePtr child = children_[i];
+        child->RenderTree(true);
+    }
+}
+
+bool NodeDrawLess(const NodePtr& a, const NodePtr& b) {
+    if (a->GetLayer() != b->GetLayer()) return a->GetLayer() < b->GetLayer();
+    return a->GetWorldData().z < b->GetWorldData().z;
+}
+
+void CollectDescendants(const NodePtr& node, std::vector<NodePtr>& list, bool recursive) {
+    const std::vector<NodePtr>& children = node->GetChildren();
+    list.insert(list.end(), children.begin(), children.end());
+    if (recursive)
+        for (const NodePtr& child : children) CollectDescendants(child, list, true);
+}
+
+void RenderTreeSorted(const NodePtr& node) {
+    // Lists reused by every call, so drawing allocates nothing once they have grown; a node
+    // that draws a sorted tree from its own Render gets lists of its own.
+    struct DrawLists {
+        std::vector<NodePtr> nodes;
+        std::vector<uint32_t> order;
+    };
+    static DrawLists shared;
+    static bool shared_in_use = false;
+    DrawLists own;
+    const bool use_shared = !shared_in_use;
+    DrawLists& lists = use_shared ? shared : own;
+    shared_in_use = true;
+
+    lists.nodes.push_back(node);
+    CollectDescendants(node, lists.nodes, true);
+    // Ties fall back to the collection order: a stable sort without its scratch buffer.
+    lists.order.resize(lists.nodes.size());
+    for (uint32_t i = 0; i < lists.order.size(); ++i) lists.order[i] = i;
+    std::sort(lists.order.begin(), lists.order.end(), [&lists](uint32_t a, uint32_t b) {
+        const NodePtr& na = lists.nodes[a];
+        const NodePtr& nb = lists.nodes[b];
+        if (NodeDrawLess(na, nb)) return true;
+        if (NodeDrawLess(nb, na)) return false;
+        return a < b;
+    });
+    for (const uint32_t i : lists.order)
+        if (lists.nodes[i]->IsEffectivelyVisible()) lists.nodes[i]->Render();
+    // Emptied now rather than at the next call, so that no node outlives its tree here.
+    lists.nodes.clear();
+
+    if (use_shared) shared_in_use = false;
+}
+
+void UpdateAndRenderNode(const NodePtr& node) {
+    node->Update(true);
+    node->UpdateTransform(true);
+    RenderTreeSorted(node);
+}
+
+}  // namespace vorn_engine

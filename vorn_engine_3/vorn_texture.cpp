@@ -1,0 +1,109 @@
+#include "vorn_texture.h"
+
+#include "vorn_core.h"
+#include "vorn_file.h"
+#include "vorn_log.h"
+#include "vorn_lua.h"
+
+#include <algorithm>
+
+namespace vorn_engine {
+
+const char* const kTextureType = "texture";
+const char* const kDefaultTextureName = "texture.default";
+const char* const kNullTextureName = "texture.null";
+
+Texture::~Texture() { Texture::ReleaseData(); }
+
+void Texture::LoadDescriptor(const Lua::StackValue& descriptor) {
+    std::string file = descriptor.GetField("file").ToString();
+    std::replace(file.begin(), file.end(), '\\', '/');
+    SetFile(file);
+}
+
+bool Texture::LoadData() {
+    platform::Hge* hge = GetHge();
+    // An empty path would open the program folder itself.
+    if (!hge || GetFile().empty()) return false;
+    const std::shared_ptr<InputStream> file = OpenProgramFile(GetFile());
+    if (!file->IsOpen()) return false;
+    const MemoryStream memory(*file);
+    if (!memory.IsOpen()) return false;
+    platform::ImageInfo info;
+    platform::HTEXTURE handle =
+        hge->Texture_Load(memory.GetData(), static_cast<size_t>(memory.GetSize()), &info);
+    if (!handle) return false;
+    handle_ = handle;
+    SetSizes(hge->Texture_GetWidth(handle), hge->Texture_GetHeight(handle), info.width,
+             info.height);
+    return true;
+}
+
+void Texture::ReleaseData() {
+    if (handle_ && GetHge()) GetHge()->Texture_Free(handle_);
+    handle_ = nullptr;
+}
+
+void Texture::Create(int width, int height) {
+    SetLoaded(true);
+    if (handle_ && GetHge()) GetHge()->Texture_Free(handle_);
+    handle_ = GetHge() ? GetHge()->Texture_Create(width, height) : nullptr;
+    if (!handle_) {
+        VORN_LOG(LOG_ERROR, "Can't create texture");
+        SetLoaded(false);
+    }
+}
+
+uint32_t* Texture::Lock(bool read_only, int left, int top, int width, int height) {
+    if (!handle_ || !GetHge()) return nullptr;
+    return GetHge()->Texture_Lock(handle_, read_only, left, top, width, height);
+}
+
+void Texture::Unlock() {
+    if (handle_ && GetHge()) GetHge()->Texture_Unlock(handle_);
+}
+
+void Texture::SetSizes(int tex_width, int tex_height, int image_width, int image_height) {
+    tex_width_ = tex_width;
+    tex_height_ = tex_height;
+    image_width_ = image_width;
+    image_height_ = image_height;
+}
+
+Texture* AsTexture(const ResourcePtr& resource) { return dynamic_cast<Texture*>(resource.get()); }
+
+Resource* CreateTextureResource(const std::string& name, const std::string& group) {
+    return new Texture(name, group);
+}
+
+void CreateDefaultTextures() {
+    CreateResource(kTextureType, kNullTextureName, kEngineGroup);
+    Texture* texture = AsTexture(CreateResource(kTextureType, kDefaultTextureName, kEngineGroup));
+    if (!texture) return;
+    texture->Create(2, 2);
+    // Sprites falling back to this texture divide by these sizes.
+    texture->SetSizes(2, 2, 2, 2);
+    if (uint32_t* texels = texture->Lock(false)) {
+        const uint32_t colors[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+        std::copy(colors, colors + 4, texels);
+        texture->Unlock();
+    }
+}
+
+void RegisterTextures() {
+    StackValue textures = LuaState::Instance().GetGlobal("TEXTURES");
+    if (!textures.IsTable()) return;
+    for (const std::string& name : textures.GetKeys()) {
+        StackValue entry = textures.GetField(name);
+        if (!entry.IsTable()) {
+            VORN_LOGF(LOG_WARNING, boost::format("texture descriptor [%1%] is not a table") % name);
+            continue;
+        }
+        std::string group = entry.GetField("group").ToString();
+        if (group.empty()) group = kDefaultGroup;
+        if (ResourcePtr texture = CreateResource(kTextureType, name, group))
+            texture->LoadDescriptor(entry);
+    }
+}
+
+}  // namespace vorn_engine
