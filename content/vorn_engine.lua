@@ -30,3 +30,13 @@ NODES.sample_tree = {
 		"sample_leaf",
 	},
 }
+
+local fx_samples = loadfile("fx_samples.lua"); if fx_samples then fx_samples() end  -- sample effects and a node that runs one
+
+-- Wrapped text in the main font, centred on the screen both ways.
+NODES.sample_text = {
+	type = 4, id = "sample_text", layer = 0,
+	node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+	font = "font_main", h_al = 1, v_al = 1, max_width = 480, vivid_letters = true,
+	text = "Draw chains of like chips with the mouse, free the lands from the storm and rebuild the castle, one level at a time.",
+}

@@ -74,6 +74,26 @@ enum IntState : int {
     HGE_ICON,
     HGE_FULLSCREENWIDTH = 1001,   // -1: the desktop's
     HGE_FULLSCREENHEIGHT = 1002,  // -1: the desktop's
+    HGE_CURSOR = 1004,            // shape of the system cursor: a SystemCursor id
+};
+
+// Shapes of the system cursor, by their Windows cursor ids; any other id shows the arrow.
+// Whether it shows at all is HGE_HIDEMOUSE.
+enum SystemCursor : int {
+    IDC_ARROW = 32512,
+    IDC_IBEAM = 32513,
+    IDC_WAIT = 32514,
+    IDC_CROSS = 32515,
+    IDC_UPARROW = 32516,
+    IDC_SIZENWSE = 32642,
+    IDC_SIZENESW = 32643,
+    IDC_SIZEWE = 32644,
+    IDC_SIZENS = 32645,
+    IDC_SIZEALL = 32646,
+    IDC_NO = 32648,
+    IDC_HAND = 32649,
+    IDC_APPSTARTING = 32650,
+    IDC_HELP = 32651,
 };
 
 enum StringState : int {

@@ -58,6 +58,11 @@ void HgeBase::System_SetState(IntState state, int value) {
         case HGE_ICON: icon_ = value; break;
         case HGE_FULLSCREENWIDTH: fullscreen_width_ = value; break;
         case HGE_FULLSCREENHEIGHT: fullscreen_height_ = value; break;
+        case HGE_CURSOR:
+            if (cursor_ == value) break;
+            cursor_ = value;
+            if (running_) OnCursorChanged();
+            break;
     }
 }
 
@@ -81,6 +86,7 @@ int HgeBase::System_GetState(IntState state) const {
         case HGE_ICON: return icon_;
         case HGE_FULLSCREENWIDTH: return fullscreen_width_;
         case HGE_FULLSCREENHEIGHT: return fullscreen_height_;
+        case HGE_CURSOR: return cursor_;
     }
     return 0;
 }

@@ -58,6 +58,8 @@ protected:
     // Called when HGE_WINDOWED or HGE_HIDEMOUSE changes while running.
     virtual void OnWindowedChanged() {}
     virtual void OnHideMouseChanged() {}
+    // Called when HGE_CURSOR changes while running.
+    virtual void OnCursorChanged() {}
 
     // One iteration: frame function, then render function. True ends the loop.
     bool RunFrame();
@@ -84,6 +86,7 @@ private:
                 gfx_restore_ = nullptr, exit_ = nullptr, windowed_query_ = nullptr;
     int screen_width_ = 800, screen_height_ = 600, screen_bpp_ = 32, icon_ = 0;
     int fullscreen_width_ = -1, fullscreen_height_ = -1;
+    int cursor_ = IDC_ARROW;
     std::string title_ = "HGE", log_file_, user_path_;
     std::array<bool, 256> keys_{};
     std::deque<hgeInputEvent> events_;

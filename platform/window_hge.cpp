@@ -2,6 +2,7 @@
 
 #include "hge_base.h"
 #include "image_decode.h"
+#include "sdl_cursors.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -32,7 +33,8 @@ out vec2 v_uv;
 void main() {
     v_col = a_col;
     v_uv = a_uv;
-    gl_Position = vec4(a_pos.x * 2.0 / u_screen.x - 1.0, 1.0 - a_pos.y * 2.0 / u_screen.y, 0.0, 1.0);
+    vec2 ndc = a_pos / u_screen * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
 }
 )";
 
@@ -200,6 +202,7 @@ protected:
     void OnTextureFreed(Texture& tex) override;
     void OnWindowedChanged() override;
     void OnHideMouseChanged() override;
+    void OnCursorChanged() override;
 
 private:
     // Consecutive quads sharing texture and blend mode: one draw call.
@@ -242,6 +245,8 @@ private:
 
     bool snapshot_pending_ = false;
     std::string snapshot_name_;
+
+    SdlCursors cursors_;
 };
 
 bool WindowHge::System_Initiate() {
@@ -336,8 +341,9 @@ bool WindowHge::CreateGl() {
     }
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
 
     // Untextured quads sample white and so draw their vertex colour.
     const uint32_t white = 0xFFFFFFFF;
@@ -390,6 +396,7 @@ void WindowHge::System_Shutdown() {
         window_ = nullptr;
     }
     if (video_) {
+        cursors_.Free();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         video_ = false;
     }
@@ -484,7 +491,8 @@ void WindowHge::MapMouse(int window_x, int window_y) {
     // Over the black bars the pointer stays on the screen's edge.
     const int x = std::clamp(window_x, fit.x, fit.x + fit.width - 1);
     const int y = std::clamp(window_y, fit.y, fit.y + fit.height - 1);
-    SetMouse(static_cast<float>((x - fit.x) / fit.scale), static_cast<float>((y - fit.y) / fit.scale));
+    SetMouse(static_cast<float>((x - fit.x) / fit.scale),
+             static_cast<float>((y - fit.y) / fit.scale));
 }
 
 void WindowHge::System_Snapshot(const std::string& filename) {
@@ -523,8 +531,12 @@ void WindowHge::ApplyWindowMode() {
 
 void WindowHge::OnHideMouseChanged() { ApplyCursor(); }
 
+void WindowHge::OnCursorChanged() { ApplyCursor(); }
+
 void WindowHge::ApplyCursor() {
-    if (video_) SDL_ShowCursor(System_GetState(HGE_HIDEMOUSE) ? SDL_DISABLE : SDL_ENABLE);
+    if (!video_) return;
+    cursors_.Show(System_GetState(HGE_CURSOR));
+    SDL_ShowCursor(System_GetState(HGE_HIDEMOUSE) ? SDL_DISABLE : SDL_ENABLE);
 }
 
 bool WindowHge::Gfx_BeginScene() {

@@ -4,14 +4,18 @@
 #include "instance_lock.h"
 #include "platform.h"
 #include "vorn_config.h"
+#include "vorn_cursor.h"
 #include "vorn_file.h"
 #include "vorn_input.h"
 #include "vorn_log.h"
 #include "vorn_lua.h"
 #include "vorn_fnt.h"
+#include "vorn_image_grid_node.h"
 #include "vorn_ps_manager.h"
 #include "vorn_resource_manager.h"
 #include "vorn_scene.h"
+#include "vorn_text_node.h"
+#include "vorn_sound.h"
 
 #include <boost/format.hpp>
 
@@ -57,7 +61,9 @@ bool CoreFrame() {
     if (!core.focused) system.Sleep(50);
     const uint32_t start = system.Milliseconds();
     PollInput();
+    UpdateCursor();
     if (core.instance.TakeRaiseRequest()) core.hge->System_RaiseWindow();
+    UpdateVolumeSlides();
     if (core.frame) core.frame();
     core.stats.update_ms += system.Milliseconds() - start;
     ++core.stats.frames;
@@ -78,12 +84,14 @@ bool CoreRender() {
 }
 
 bool CoreFocusLost() {
+    PauseAllSounds();
     Core().focused = false;
     if (Core().focus_lost) Core().focus_lost();
     return false;
 }
 
 bool CoreFocusGain() {
+    ResumeAllSounds();
     Core().focused = true;
     if (Core().focus_gain) Core().focus_gain();
     return false;
@@ -200,9 +208,16 @@ bool InitCore(void* parent) {
     }
 
     InitResources();
+    RegisterTextNodeType();
+    RegisterImageGridNodeType();
+    InitCursors();
+    InitSound();
+    SetSoundGroupVolume(0, GetCoreConfig().sound_volume);
+    SetSoundGroupVolume(1, GetCoreConfig().music_volume);
     RegisterDistortionEffects();
     RegisterEmitterTypes();
     RegisterAffectorTypes();
+    SetTextBreakMode(1);
     return true;
 }
 
@@ -218,9 +233,11 @@ void ShutdownCore() {
     core.instance.Release();
     if (!core.hge) return;
     SaveConfig();
+    ShutdownSound();
     ClearParticleTemplates();
     // Nodes and fonts hold textures; they go before the resources they reference.
     ClearScene();
+    ShutdownCursors();
     ClearFontCache();
     FreeAllResources();
     const FrameStats& s = core.stats;

@@ -348,4 +348,6 @@ std::string WriteLuaStringField(const std::string& name, const std::string& text
     return (boost::format("%1% = %2%;") % name % QuoteLuaText(text)).str();
 }
 
+std::string WriteLuaString(const std::string& text) { return QuoteLuaText(text); }
+
 }  // namespace vorn_engine

@@ -144,5 +144,7 @@ std::string WriteLuaColorField(const std::string& name, const ColorRGBA& color);
 std::string WriteLuaIntField(const std::string& name, int32_t n);
 // The text as an escaped Lua string literal: any text reads back the same, none runs as code.
 std::string WriteLuaStringField(const std::string& name, const std::string& text);
+// The same literal alone, quotes included, for writers that lay out their own lines.
+std::string WriteLuaString(const std::string& text);
 
 }  // namespace vorn_engine

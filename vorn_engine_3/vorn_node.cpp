@@ -8,22 +8,6 @@
 
 namespace vorn_engine {
 
-namespace {
-
-NodeFxOps& FxOps() {
-    static NodeFxOps ops;
-    return ops;
-}
-
-FxPtr CreateFx(const std::string& name, float x0, float y0, float x1, float y1) {
-    const NodeFxOps& ops = FxOps();
-    return ops.create ? ops.create(name, x0, y0, x1, y1) : FxPtr();
-}
-
-}  // namespace
-
-void SetNodeFxOps(const NodeFxOps& ops) { FxOps() = ops; }
-
 Node::~Node() {
     // A child held elsewhere must not keep pointing at a dead parent.
     for (const NodePtr& child : children_)
@@ -45,7 +29,12 @@ void Node::Render() {}
 void Node::SetPosition(float x, float y, bool restart) {
     current_.x = x;
     current_.y = y;
-    if (fx_ && FxOps().move_start) FxOps().move_start(*fx_, x, y, restart);
+    if (!fx_) return;
+    // The fx runs on to its own end point; without a restart a running motion keeps its course.
+    if (restart)
+        fx_->StartAt(x, y);
+    else
+        fx_->StartMode(x, y, kFxUnsetCoord, kFxUnsetCoord, Fx::START_POINTS_ONLY);
 }
 
 void Node::SetZ(float z) {
@@ -100,8 +89,7 @@ void Node::StartFx(const std::string& name) {
 }
 
 void Node::StartFxBetween(const std::string& name, float x0, float y0, float x1, float y1) {
-    fx_name_ = name;
-    fx_ = CreateFx(name, x0, y0, x1, y1);
+    fx_ = std::make_shared<Fx>(name, x0, y0, x1, y1);
 }
 
 void Node::Die(bool with_children) {
@@ -125,7 +113,7 @@ void Node::Die(bool with_children) {
 
 NodePtr Node::Clone(bool with_children) const {
     const NodePtr copy = CloneSelf();
-    if (copy->fx_ && FxOps().copy) copy->fx_ = FxOps().copy(*copy->fx_);
+    if (copy->fx_) copy->fx_ = std::make_shared<Fx>(*copy->fx_);
     copy->children_.clear();
     // Cleared before the children are added, so that none of them enters the scene.
     copy->in_scene_ = false;
@@ -150,9 +138,17 @@ void Node::Update(bool with_children) {
         if ((*it)->parent_ == this) (*it)->parent_ = nullptr;
     children_.erase(dead, children_.end());
 
-    if (fx_ && FxOps().advance) {
-        const bool finished = FxOps().advance(*fx_, current_);
-        if (finished && die_with_fx_stop_) Die(die_with_children_);
+    if (fx_) {
+        // Every frame, also once finished: while a node has an fx, the fx decides these.
+        fx_->Update(Fx::kFrameDelta);
+        const LuaVector position = fx_->GetPosition();
+        current_.x = position.x;
+        current_.y = position.y;
+        current_.angle = fx_->GetAngle();
+        current_.hscale = fx_->GetHScale();
+        current_.vscale = fx_->GetVScale();
+        SetColor(fx_->GetColor());
+        if (fx_->IsFinished() && die_with_fx_stop_) Die(die_with_children_);
     }
     if (!with_children) return;
     // By position with the length read anew: children appended meanwhile are updated too.

@@ -2,18 +2,14 @@
 // The plain node (type 0) draws nothing; drawing types derive from it.
 #pragma once
 
+#include "vorn_fx.h"
 #include "vorn_lua.h"
-
-#include <boost/function.hpp>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace vorn_engine {
-
-class Fx;
-using FxPtr = std::shared_ptr<Fx>;
 
 class Node;
 using NodePtr = std::shared_ptr<Node>;
@@ -25,9 +21,6 @@ struct NodeData {
     float hscale = 1, vscale = 1;
     float r = 1, g = 1, b = 1, a = 1;
 };
-
-// Stands for "the fx entry's own point" in fx start and end coordinates.
-constexpr float kFxUnsetCoord = -1000.0f;
 
 class Node {
 public:
@@ -98,8 +91,6 @@ public:
     void RemoveAllChildren(bool remove_from_scene = true);
 
     const FxPtr& GetFx() const { return fx_; }
-    // The name of the fx last started, kept also while no fx module is installed.
-    const std::string& GetFxName() const { return fx_name_; }
     // Replaces the fx by the FX entry of that name, from the current position to the
     // entry's own end point.
     void StartFx(const std::string& name);
@@ -132,7 +123,6 @@ private:
     // What Update hands to Die when the fx ends the node.
     bool die_with_children_ = true;
     FxPtr fx_;
-    std::string fx_name_;
     LuaVector fx_end_{kFxUnsetCoord, kFxUnsetCoord};
     bool die_with_fx_stop_ = false;
     Node* parent_ = nullptr;
@@ -150,19 +140,5 @@ void CollectDescendants(const NodePtr& node, std::vector<NodePtr>& list, bool re
 void RenderTreeSorted(const NodePtr& node);
 // Update, transform and sorted drawing of a tree nobody put into the scene.
 void UpdateAndRenderNode(const NodePtr& node);
-
-// What a node needs of its fx. The fx module fills these in; until then nodes get no fx.
-struct NodeFxOps {
-    // An fx from the FX entry of that name; kFxUnsetCoord stands for the entry's own point.
-    boost::function<FxPtr(const std::string& name, float x0, float y0, float x1, float y1)> create;
-    // An independent copy of a running fx.
-    boost::function<FxPtr(const Fx& fx)> copy;
-    // Moves the start point (end point: the entry's own); restart starts the fx over.
-    boost::function<void(Fx& fx, float x, float y, bool restart)> move_start;
-    // Advances by the frame delta and writes position, angle, scales and colour into data
-    // (z stays); true when the fx has finished.
-    boost::function<bool(Fx& fx, NodeData& data)> advance;
-};
-void SetNodeFxOps(const NodeFxOps& ops);
 
 }  // namespace vorn_engine

@@ -292,10 +292,10 @@ protected:
 };
 
 bool Near(uint32_t a, uint32_t b, int tolerance) {
-    for (int shift : {24, 16, 8, 0})
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
-            tolerance)
-            return false;
+    for (int shift : {24, 16, 8, 0}) {
+        const int x = (a >> shift) & 0xFF, y = (b >> shift) & 0xFF;
+        if (std::abs(x - y) > tolerance) return false;
+    }
     return true;
 }
 
@@ -330,7 +330,8 @@ TEST_F(TextureLoadTest, ImagesLoadIntoPowerOfTwoTexturesWithTheirOwnSize) {
         ASSERT_NE(texels, nullptr);
         auto at = [&](int x, int y) { return texels[y * c.tex_width + x]; };
         const int y = c.height / 2;
-        EXPECT_TRUE(Near(at(c.width / 4, y), c.left, c.tolerance)) << std::hex << at(c.width / 4, y);
+        EXPECT_TRUE(Near(at(c.width / 4, y), c.left, c.tolerance))
+            << std::hex << at(c.width / 4, y);
         EXPECT_TRUE(Near(at(c.width * 3 / 4 + 1, y), c.right, c.tolerance))
             << std::hex << at(c.width * 3 / 4 + 1, y);
         // The padding up to the power of two stays empty.

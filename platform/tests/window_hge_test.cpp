@@ -5,8 +5,10 @@
 #include "image_decode.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,6 +76,8 @@ hgeQuad Rect(float x0, float y0, float x1, float y1, uint32_t color, HTEXTURE te
     return quad;
 }
 
+hgeQuad WholeScreen(HTEXTURE tex) { return Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, tex); }
+
 HTEXTURE SolidTexture(Hge& hge, int width, int height, uint32_t color) {
     HTEXTURE tex = hge.Texture_Create(width, height);
     uint32_t* texels = hge.Texture_Lock(tex, false);
@@ -94,6 +98,22 @@ SDL_Event KeyEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode sym, Uint8 re
     return event;
 }
 
+// Mesa unloads its driver when the display closes; what the driver keeps until exit would
+// then be reported by LeakSanitizer without a module name, out of reach of tools/lsan.supp.
+// Holding the driver open keeps the name.
+void HoldGlDriver() {
+    static bool held = false;
+    if (held) return;
+    held = true;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
+            return 0;
+        },
+        nullptr);
+}
+
 // The loop's callbacks are plain function pointers; they forward to what the test sets.
 std::function<bool()> g_frame, g_render, g_exit, g_focus_lost, g_focus_gained;
 bool FrameFunc() { return g_frame ? g_frame() : false; }
@@ -105,6 +125,7 @@ bool FocusGainedFunc() { return g_focus_gained ? g_focus_gained() : false; }
 class WindowHgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Without one SDL falls back to an off-screen driver, which is no window to test.
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
             GTEST_SKIP() << "no display";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -114,6 +135,7 @@ protected:
         g_frame = g_render = g_exit = g_focus_lost = g_focus_gained = nullptr;
         hge_ = MakeHge(kWidth, kHeight, true);
         ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
+        HoldGlDriver();
     }
 
     void TearDown() override {
@@ -212,7 +234,8 @@ TEST_F(WindowHgeTest, UntexturedQuadFillsItsRectangleWithYDown) {
 TEST_F(WindowHgeTest, VertexColoursUseTheirOwnChannels) {
     const uint32_t colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF123456};
     for (uint32_t color : colors) {
-        const Image image = Render([&] { hge_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, color)); });
+        const Image image =
+            Render([&] { hge_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, color)); });
         EXPECT_TRUE(ColorNear(image.At(kWidth / 2, kHeight / 2), color));
     }
 }
@@ -323,7 +346,7 @@ TEST_F(WindowHgeTest, WriteLockChangesWhatLaterQuadsDraw) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(std::vector<uint32_t>(read, read + 4), std::vector<uint32_t>(4, 0xFFFF8000));
     hge_->Texture_Unlock(tex);
-    const Image again = Render([&] { hge_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, tex)); });
+    const Image again = Render([&] { hge_->Gfx_RenderQuad(WholeScreen(tex)); });
     EXPECT_TRUE(ColorNear(again.At(8, 24), 0xFF8000));
 }
 
@@ -343,13 +366,13 @@ TEST_F(WindowHgeTest, TexturesMadeBeforeInitiateAreDrawn) {
     hge_ = MakeHge(kWidth, kHeight, true);
     HTEXTURE tex = SolidTexture(*hge_, 2, 2, 0xFF4080C0);
     ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
-    Image image = Render([&] { hge_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, tex)); });
+    Image image = Render([&] { hge_->Gfx_RenderQuad(WholeScreen(tex)); });
     EXPECT_TRUE(ColorNear(image.At(32, 24), 0x4080C0));
 
     // And again after a shutdown dropped the GL copy.
     hge_->System_Shutdown();
     ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
-    image = Render([&] { hge_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, tex)); });
+    image = Render([&] { hge_->Gfx_RenderQuad(WholeScreen(tex)); });
     EXPECT_TRUE(ColorNear(image.At(32, 24), 0x4080C0));
 }
 
@@ -432,7 +455,7 @@ TEST_F(WindowHgeTest, WindowCloseAsksTheExitFunction) {
 TEST_F(WindowHgeTest, KeysMapToTheProgramsKeyCodes) {
     struct Case {
         SDL_Scancode scancode;
-        SDL_Keycode sym;  // SDLK_UNKNOWN: what the current layout says
+        SDL_Keycode sym;  // 0: what the current layout gives the key
         int key;
     };
     const Case cases[] = {
@@ -560,6 +583,22 @@ TEST_F(WindowHgeTest, MouseMovesAndButtonsReachTheInputState) {
     EXPECT_EQ(y, 31);
 }
 
+TEST_F(WindowHgeTest, HideMouseStateHidesTheSystemCursor) {
+    hge_->System_Shutdown();
+    hge_ = MakeHge(kWidth, kHeight, true);
+    hge_->System_SetState(HGE_HIDEMOUSE, true);
+    ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    int shown = -1;
+    g_frame = [&] {
+        hge_->System_SetState(HGE_HIDEMOUSE, false);
+        shown = SDL_ShowCursor(SDL_QUERY);
+        return true;
+    };
+    ASSERT_TRUE(hge_->System_Start());
+    EXPECT_EQ(shown, SDL_ENABLE);
+}
+
 TEST_F(WindowHgeTest, FocusChangesCallTheFocusFunctions) {
     std::string focus;  // real window-system focus events may come too; the pushed ones come last
     g_focus_lost = [&] {
@@ -672,6 +711,7 @@ bool IsFullScreen() {
            SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
+// Xvfb has no window manager to carry the switches out, so these check what SDL is told.
 class FullScreenTest : public WindowHgeTest {
 protected:
     void SetUp() override {

@@ -1,6 +1,7 @@
 // Runs the engine on the headless backend with a scratch program and user folder.
 #pragma once
 
+#include "audio_null.h"
 #include "headless_hge.h"
 #include "platform.h"
 #include "vorn_core.h"
@@ -28,6 +29,9 @@ protected:
         system_ = std::make_shared<platform::HeadlessSystem>();
         platform::SetHgeFactory([hge = hge_] { return hge; });
         platform::SetSystem(system_);
+        // No test reaches a real sound device.
+        audio_ = std::make_shared<platform::NullAudio>();
+        platform::SetAudio(audio_);
         vorn_engine::SetProgramFolder((root_ / "program").string());
         vorn_engine::SetAppName("EngineTest");
         vorn_engine::SetLogging(true);
@@ -41,6 +45,7 @@ protected:
         vorn_engine::ShutdownCore();
         platform::SetHgeFactory(nullptr);
         platform::SetSystem(nullptr);
+        platform::SetAudio(nullptr);
         std::filesystem::remove_all(root_);
     }
 
@@ -61,6 +66,7 @@ protected:
     std::filesystem::path root_;
     std::shared_ptr<platform::HeadlessHge> hge_;
     std::shared_ptr<platform::HeadlessSystem> system_;
+    std::shared_ptr<platform::NullAudio> audio_;
 };
 
 }  // namespace vorn_test

@@ -173,7 +173,7 @@ TEST_F(NodeFactoryTest, MalformedDataGivesDefaultsWithoutALogLine) {
 }
 
 TEST_F(NodeFactoryTest, ADescriptorFillsTheCommonFieldsTheOwnKeysAndTheChildren) {
-    vorn_test::FakeFxModule fx_module;
+    vorn_test::SetFxTable("{ glide = { pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = { data = { 0, 100, 100 } } } }");
     Nodes(R"({
         leaf = { id = 'leaf', node_data = { x = 1, hscale = 1, vscale = 1 },
                  children = { { id = 'grandchild' } } },
@@ -201,11 +201,12 @@ TEST_F(NodeFactoryTest, ADescriptorFillsTheCommonFieldsTheOwnKeysAndTheChildren)
     EXPECT_FLOAT_EQ(tree->GetLoadedData().x, 10);
 
     // The fx starts at the loaded position and ends where the descriptor says.
-    EXPECT_EQ(tree->GetFxName(), "glide");
     ASSERT_TRUE(tree->GetFx());
-    const vorn_test::FakeFx& fx = vorn_test::AsFake(tree->GetFx());
-    EXPECT_EQ(std::vector<float>({fx.x0, fx.y0, fx.x1, fx.y1}), std::vector<float>({10, 20, 300, 400}));
-    EXPECT_EQ(fx.advances, 0);
+    vorn_engine::Fx& fx = *tree->GetFx();
+    EXPECT_FLOAT_EQ(fx.GetTime(), 0);
+    EXPECT_EQ(std::vector<float>({fx.GetX(), fx.GetY()}), std::vector<float>({10, 20}));
+    fx.Update(100);
+    EXPECT_EQ(std::vector<float>({fx.GetX(), fx.GetY()}), std::vector<float>({300, 400}));
 
     // A name, a nested descriptor, a number (nothing), the same name again.
     ASSERT_EQ(tree->GetChildCount(), 3);

@@ -15,7 +15,6 @@ using ::testing::ElementsAre;
 using vorn_engine::Node;
 using vorn_engine::NodeData;
 using vorn_engine::NodePtr;
-using vorn_test::FakeFxModule;
 using vorn_test::Named;
 using vorn_test::NamedNode;
 
@@ -420,44 +419,74 @@ TEST_F(TreeTest, UpdateSkipsInactiveNodesAndReachesChildrenAddedDuringTheWalk) {
     EXPECT_EQ(orphan->GetParent(), r.get());
 }
 
+// Effects from an FX table of the test's own; without a running engine the frame delta is 0,
+// so the tests advance an fx by hand.
 class NodeFxTest : public NodeTest {
 protected:
-    FakeFxModule fx_module;
+    void SetUp() override {
+        vorn_test::SetFxTable(R"({
+            glide = { pos = { 0, 0, 300, 400 }, motion = { type = 1 }, velocity = { data = { 0, 100, 100 } } },
+            pose = { pos = { 0, 0, 0, 0 }, angle = { data = { 0, 90, 90 } }, hscale = { data = { 0, 2, 2 } },
+                     vscale = { data = { 0, 3, 3 } }, color_a = { data = { 0, 204, 204 } },
+                     color_r = { data = { 0, 51, 51 } }, color_g = { data = { 0, 102, 102 } },
+                     color_b = { data = { 0, 153, 153 } } },
+            still = { pos = { 0, 0, 0, 0 }, hscale = { data = { 0, 2, 2 } } },
+            pop = { pos = { 0, 0, 0, 0 }, stopflags = 1, lifetime = 0 },
+        })");
+    }
 };
 
 TEST_F(NodeFxTest, StartFxRunsFromTheCurrentPositionToTheEntrysOwnEnd) {
     const auto node = Make("n");
     node->SetPosition(30, 40);
-    node->StartFx("fade");
+    node->StartFx("glide");
     ASSERT_TRUE(node->GetFx());
-    const vorn_test::FakeFx& fx = vorn_test::AsFake(node->GetFx());
-    EXPECT_EQ(fx.name, "fade");
-    EXPECT_EQ(node->GetFxName(), "fade");
-    EXPECT_EQ(std::vector<float>({fx.x0, fx.y0, fx.x1, fx.y1}), std::vector<float>({30, 40, -1000, -1000}));
+    vorn_engine::Fx& fx = *node->GetFx();
+    EXPECT_FLOAT_EQ(fx.GetX(), 30);
+    EXPECT_FLOAT_EQ(fx.GetY(), 40);
+    fx.Update(100);
+    node->Update(false);
+    EXPECT_FLOAT_EQ(node->GetPosition().x, 300);
+    EXPECT_FLOAT_EQ(node->GetPosition().y, 400);
 }
 
 TEST_F(NodeFxTest, TheFxDecidesPositionAngleScalesAndColourButNotDepth) {
     const auto node = Make("n", 7);
-    node->StartFx("move");
-    vorn_test::FakeFx& fx = vorn_test::AsFake(node->GetFx());
-    fx.shown = Tinted(Data(5, 6, 0.5f, 2, 3), 0.1f, 0.2f, 0.3f, 0.4f);
-    node->SetPosition(100, 100);  // lasts until the next update only
+    node->SetPosition(5, 6);
+    node->StartFx("pose");
+    NodeData direct = Tinted(Data(100, 100, 1, 1, 1), 1, 1, 1, 1);
+    direct.z = 7;
+    node->SetData(direct);  // lasts until the next update only
     node->Update(false);
-    NodeData expected = fx.shown;
+    NodeData expected = Tinted(Data(5, 6, kPi / 2, 2, 3), 0.2f, 0.4f, 0.6f, 0.8f);
     expected.z = 7;
     ExpectData(node->GetData(), expected);
-    EXPECT_EQ(fx.advances, 1);
 }
 
 TEST_F(NodeFxTest, SetPositionMovesTheFxStartAndRestartsOnlyWhenAsked) {
-    for (const bool restart : {false, true}) {
+    struct Case {
+        const char* fx;
+        bool restart;
+        float x, y, time;
+    };
+    const Case cases[] = {
+        // A running motion keeps its course until the next restart.
+        {"glide", false, 30, 40, 0.5f},
+        {"glide", true, 8, 9, 0},
+        // Without a motion the new start point shows at once.
+        {"still", false, 8, 9, 0.5f},
+        {"still", true, 8, 9, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fx) + (c.restart ? " restarted" : " moved"));
         const auto node = Make("n");
-        node->StartFx("move");
-        node->SetPosition(8, 9, restart);
-        const vorn_test::FakeFx& fx = vorn_test::AsFake(node->GetFx());
-        EXPECT_EQ(fx.moves, 1);
-        EXPECT_EQ(fx.restarts, restart ? 1 : 0);
-        EXPECT_EQ(std::vector<float>({fx.x0, fx.y0}), std::vector<float>({8, 9}));
+        node->StartFx(c.fx);
+        node->GetFx()->Update(0.5f);
+        node->SetPosition(8, 9, c.restart);
+        node->Update(false);
+        EXPECT_NEAR(node->GetPosition().x, c.x, 1e-4);
+        EXPECT_NEAR(node->GetPosition().y, c.y, 1e-4);
+        EXPECT_FLOAT_EQ(node->GetFx()->GetTime(), c.time);
     }
 }
 
@@ -468,7 +497,6 @@ TEST_F(NodeFxTest, AFinishedFxEndsTheNodeAndItsSubtreeOnlyWhenAsked) {
         node->AddChild(child);
         node->SetDieWithFxStop(die);
         node->StartFx("pop");
-        vorn_test::AsFake(node->GetFx()).finished = true;
         parent->Update(true);
         EXPECT_EQ(node->IsAlive(), !die);
         EXPECT_EQ(child->IsAlive(), !die);
@@ -479,29 +507,32 @@ TEST_F(NodeFxTest, AFinishedFxEndsTheNodeAndItsSubtreeOnlyWhenAsked) {
 
 TEST_F(NodeFxTest, ACloneRunsItsOwnCopyOfTheFx) {
     const auto node = Make("n");
-    node->StartFx("spin");
-    vorn_test::AsFake(node->GetFx()).advances = 4;
+    node->StartFx("glide");
+    node->GetFx()->Update(0.5f);
     const NodePtr copy = node->Clone(true);
     ASSERT_TRUE(copy->GetFx());
     EXPECT_NE(copy->GetFx(), node->GetFx());
-    EXPECT_EQ(vorn_test::AsFake(copy->GetFx()).advances, 4);
-    copy->Update(false);
-    EXPECT_EQ(vorn_test::AsFake(node->GetFx()).advances, 4);
+    EXPECT_NE(copy->GetFx()->GetMotion(), node->GetFx()->GetMotion());
+    EXPECT_FLOAT_EQ(copy->GetFx()->GetTime(), 0.5f);
+    copy->GetFx()->Update(0.25f);
+    EXPECT_FLOAT_EQ(copy->GetFx()->GetX(), 45);
+    EXPECT_FLOAT_EQ(node->GetFx()->GetTime(), 0.5f);
+    EXPECT_FLOAT_EQ(node->GetFx()->GetX(), 30);
 }
 
-TEST_F(NodeTest, WithoutAnFxModuleStartFxOnlyReleasesTheOldFx) {
+TEST_F(NodeFxTest, ANameFXLacksStillReplacesTheOldFxAndHoldsTheNodeAtItsStart) {
     const auto node = Make("n");
-    {
-        FakeFxModule fx_module;
-        node->StartFx("first");
-        ASSERT_TRUE(node->GetFx());
-    }
-    node->StartFx("second");
-    EXPECT_FALSE(node->GetFx());
-    EXPECT_EQ(node->GetFxName(), "second");
+    node->SetPosition(1, 2);
+    node->StartFx("still");
+    const vorn_engine::FxPtr first = node->GetFx();
+    node->StartFx("missing");
+    ASSERT_TRUE(node->GetFx());
+    EXPECT_NE(node->GetFx(), first);
+    node->SetData(Tinted(Data(50, 60, 1, 4, 5), 0, 0, 0, 0));
     node->Update(true);
-    node->SetPosition(1, 2, true);
-    EXPECT_FLOAT_EQ(node->GetPosition().x, 1);
+    ExpectData(node->GetData(), Data(1, 2));
+    EXPECT_FALSE(node->GetFx()->IsFinished());
+    EXPECT_TRUE(node->IsAlive());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Node types and a stand-in fx module for the node, factory and scene tests.
+// Node types and an FX table for the node, factory and scene tests.
 #pragma once
 
 #include "vorn_node.h"
@@ -39,24 +39,7 @@ inline std::shared_ptr<NamedNode> Named(const std::string& name, std::vector<std
     return node;
 }
 
-// What the stand-in fx module keeps per fx; the node sees it only as an opaque Fx.
-struct FakeFx {
-    std::string name;
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    vorn_engine::NodeData shown;  // what advance writes into the node
-    bool finished = false;
-    int advances = 0, restarts = 0, moves = 0;
-};
-
-FakeFx& AsFake(const vorn_engine::FxPtr& fx);
-
-// Installs the stand-in module for its lifetime.
-class FakeFxModule {
-public:
-    FakeFxModule();
-    ~FakeFxModule();
-    // Every fx made so far, copies included, in order of making.
-    std::vector<std::shared_ptr<FakeFx>> made;
-};
+// Replaces the engine's FX table by this Lua table constructor.
+void SetFxTable(const std::string& lua);
 
 }  // namespace vorn_test

@@ -1,0 +1,185 @@
+#include "profile_start.h"
+
+#include "profile_file.h"
+
+#include "profile_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using shell_test::ProfileFixture;
+using shell_test::Replace;
+
+const char* const empty_list =
+    "next_uin = 1;\nactive_num = -1;\nis_live = { 0,0,0,0,0,0 };\n"
+    "name = { \"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };";
+
+class ProfileStartTest : public ProfileFixture {
+protected:
+    // What game_init does with the options and profiles.
+    static void StartGame() {
+        game_options = game_options_record();
+        options_load();
+        init_profiles();
+        load_current_profile();
+    }
+
+    std::string PlayedWithUin(int uin) {
+        return Replace(Fixture("played_profile.lua"), "uin = 42;", "uin = " + std::to_string(uin) + ";");
+    }
+};
+
+TEST_F(ProfileStartTest, FirstStartWritesTheListAndAPlaceholderProfileAndTheOptionsAtExit) {
+    StartGame();
+    EXPECT_EQ(ReadUserFile("profile_list.lua"), empty_list);
+    EXPECT_EQ(ReadUserFile("profile_0.lua"), Fixture("new_profile.lua"));
+    EXPECT_FALSE(UserFileExists("options.lua"));
+    EXPECT_EQ(profile_slots.active_num, 0);
+    EXPECT_EQ(profile_slots.name[0], placeholder_profile_name);
+    EXPECT_EQ(player_progress.uin, 1);
+    EXPECT_EQ(profile_slots.next_uin, 2);
+
+    // What game_exit does.
+    save_options();
+    save_profile_list();
+    save_profile();
+    EXPECT_EQ(ReadUserFile("options.lua"),
+              "mouse_sen = 6;\nsound_volume = 50;\nmusic_volume = 50;\nis_cursor_system = true;\n");
+    EXPECT_EQ(ReadUserFile("profile_list.lua"),
+              "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+              "name = { \"a1994505\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };");
+    EXPECT_EQ(ReadUserFile("profile_0.lua"), Fixture("new_profile.lua"));
+
+    // The next start purges the never-named placeholder and makes a new one.
+    StartGame();
+    EXPECT_EQ(player_progress.uin, 2);
+    EXPECT_EQ(profile_slots.next_uin, 3);
+}
+
+TEST_F(ProfileStartTest, ALostListIsRebuiltFromTheProfileFilesFound) {
+    WriteUserFile("profile_0.lua", "uin = 7;");
+    WriteUserFile("profile_4.lua", "uin = 3;");
+    init_profiles();
+    EXPECT_EQ(profile_slots.active_num, 0);
+    EXPECT_EQ(profile_slots.next_uin, 8);
+    EXPECT_EQ(profile_slots.name[0], "Player 1");
+    EXPECT_EQ(profile_slots.slot[0], 0);
+    EXPECT_EQ(profile_slots.name[1], "Player 2");
+    EXPECT_EQ(profile_slots.slot[1], 4);
+    EXPECT_FALSE(profile_slots.is_live[2]);
+    EXPECT_EQ(ReadUserFile("profile_list.lua"),
+              "next_uin = 8;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\n"
+              "name = { \"Player 1\",\"Player 2\",\"\",\"\",\"\",\"\" };\nslot = { 0,4,2,3,4,5 };");
+}
+
+TEST_F(ProfileStartTest, ARebuildKeepsUnusableFilesAsideAndBoundsTheNextNumber) {
+    WriteUserFile("profile_1.lua", "uin = ");
+    WriteUserFile("profile_2.lua", "score = 1;");
+    WriteUserFile("profile_3.lua", "uin = 9999;");
+    WriteUserFile("profile_5.lua", "uin = 1e12;");
+    init_profiles();
+    EXPECT_TRUE(UserFileExists("profile_1.lua.bad"));
+    EXPECT_TRUE(UserFileExists("profile_2.lua.bad"));
+    EXPECT_FALSE(UserFileExists("profile_1.lua"));
+    EXPECT_EQ(profile_slots.slot[0], 3);
+    EXPECT_EQ(profile_slots.slot[1], 5);
+    EXPECT_FALSE(profile_slots.is_live[2]);
+    // The saved list would read a number past 9999 as 100 at the next start.
+    EXPECT_EQ(profile_slots.next_uin, 100);
+}
+
+TEST_F(ProfileStartTest, ARebuildThatFindsNothingSavesTheEmptyList) {
+    init_profiles();
+    EXPECT_EQ(profile_slots.active_num, -1);
+    EXPECT_EQ(profile_slots.next_uin, 1);
+    EXPECT_EQ(ReadUserFile("profile_list.lua"), empty_list);
+}
+
+TEST_F(ProfileStartTest, ListsWhoseLiveSlotsShareAFileAreRebuilt) {
+    WriteUserFile("profile_list.lua",
+                  "next_uin = 50;\nactive_num = 1;\nis_live = { 1,1,0,0,0,0 };\n"
+                  "name = { \"Ann\",\"Bob\",\"\",\"\",\"\",\"\" };\nslot = { 2,2,2,3,4,5 };");
+    WriteUserFile("profile_2.lua", "uin = 20;");
+    init_profiles();
+    EXPECT_EQ(profile_slots.name[0], "Player 1");
+    EXPECT_EQ(profile_slots.slot[0], 2);
+    EXPECT_FALSE(profile_slots.is_live[1]);
+    EXPECT_EQ(profile_slots.next_uin, 21);
+}
+
+TEST_F(ProfileStartTest, AProfileThatFailsToLoadIsSetAsideAndTheNextOneLoads) {
+    WriteUserFile("profile_list.lua",
+                  "next_uin = 50;\nactive_num = 1;\nis_live = { 1,1,1,0,0,0 };\n"
+                  "name = { \"Ann\",\"Bob\",\"Cy\",\"\",\"\",\"\" };\nslot = { 0,3,1,3,4,5 };");
+    const std::string broken = Replace(PlayedWithUin(43), "chapter = 6;", "chapter = 70;");
+    WriteUserFile("profile_0.lua", PlayedWithUin(42));
+    WriteUserFile("profile_3.lua", broken);
+    WriteUserFile("profile_3.lua.bad", "older");
+    StartGame();
+    EXPECT_EQ(ReadUserFile("profile_3.lua.bad1"), broken);
+    EXPECT_EQ(ReadUserFile("profile_3.lua.bad"), "older");
+    EXPECT_FALSE(UserFileExists("profile_3.lua"));
+    EXPECT_EQ(profile_slots.active_num, 0);
+    EXPECT_EQ(profile_slots.name[1], "Cy");
+    EXPECT_FALSE(profile_slots.is_live[2]);
+    EXPECT_EQ(player_progress.uin, 42);
+    EXPECT_EQ(player_progress.chapter, 6);
+    EXPECT_NE(ReadUserFile("profile_list.lua").find("name = { \"Ann\",\"Cy\",\"\","), std::string::npos);
+}
+
+TEST_F(ProfileStartTest, WhenNoProfileLoadsAPlaceholderIsMadeAndTheOldFilesAreKept) {
+    WriteUserFile("profile_list.lua",
+                  "next_uin = 50;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                  "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };");
+    WriteUserFile("profile_0.lua", "uin = 5;\n" + PlantedExecute());
+    StartGame();
+    EXPECT_FALSE(MarkerExists());
+    EXPECT_EQ(ReadUserFile("profile_0.lua.bad"), "uin = 5;\n" + PlantedExecute());
+    EXPECT_EQ(profile_slots.name[0], placeholder_profile_name);
+    EXPECT_EQ(player_progress.uin, 50);
+    EXPECT_EQ(profile_slots.next_uin, 51);
+    EXPECT_NE(ReadUserFile("profile_0.lua").find("uin = 50;\n"), std::string::npos);
+}
+
+TEST_F(ProfileStartTest, StartPurgesAPlaceholderThatWasNeverNamed) {
+    WriteUserFile("profile_list.lua",
+                  "next_uin = 50;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\n"
+                  "name = { \"a1994505\",\"Bob\",\"\",\"\",\"\",\"\" };\nslot = { 0,2,2,3,4,5 };");
+    WriteUserFile("profile_0.lua", PlayedWithUin(49));
+    WriteUserFile("profile_2.lua", PlayedWithUin(30));
+    StartGame();
+    EXPECT_FALSE(UserFileExists("profile_0.lua"));
+    EXPECT_FALSE(UserFileExists("profile_0.lua.bad"));
+    EXPECT_EQ(profile_slots.name[0], "Bob");
+    EXPECT_EQ(profile_slots.active_num, 0);
+    EXPECT_EQ(player_progress.uin, 30);
+}
+
+TEST_F(ProfileStartTest, AListSavedWithoutAnActiveProfileGetsAPlaceholder) {
+    WriteUserFile("profile_list.lua", empty_list);
+    StartGame();
+    EXPECT_EQ(profile_slots.active_num, 0);
+    EXPECT_EQ(profile_slots.name[0], placeholder_profile_name);
+    EXPECT_EQ(profile_slots.next_uin, 2);
+}
+
+TEST_F(ProfileStartTest, APlaceholderMadeFromTheProfilesScreenStartsTheIntro) {
+    std::vector<int> transitions;
+    bool profiles_open = false;
+    profile_services.screen_is_active = [&profiles_open](int screen) { return screen == 9 && profiles_open; };
+    profile_services.start_transition = [&transitions](int kind) { transitions.push_back(kind); };
+    StartGame();
+    EXPECT_TRUE(transitions.empty());
+
+    profiles_open = true;
+    profile_slots.name[0] = "Ann";
+    std::filesystem::remove(UserFolder() / "profile_0.lua");
+    load_current_profile();
+    EXPECT_EQ(transitions, std::vector<int>{37});
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// The program's own content in a test's program folder: the generated art, fonts, sounds and
+// gen_resources.lua, and the engine script that runs it.
+#pragma once
+
+#include <filesystem>
+
+namespace vorn_test {
+
+inline void CopyProgramContent(const std::filesystem::path& program_folder) {
+    namespace fs = std::filesystem;
+    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::copy(QUORVANE_GENERATED_CONTENT_DIR, program_folder, options);
+    fs::copy(fs::path(QUORVANE_CONTENT_DIR) / "vorn_engine.lua", program_folder, options);
+}
+
+}  // namespace vorn_test
