@@ -4,46 +4,24 @@
 #include "profile_file.h"
 #include "profile_list.h"
 
-#include "headless_hge.h"
-#include "platform.h"
-#include "vorn_core.h"
+#include "headless_engine.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The engine in a scratch folder for the whole run, with slot 0 active.
 class ProfileBench {
 public:
-    ProfileBench() : root_(fs::temp_directory_path() / ("bench_profile_" + std::to_string(::getpid()))) {
-        fs::create_directories(root_ / "program");
-        std::ofstream(root_ / "program" / "vorn_engine.lua") << "";
-        setenv("XDG_DATA_HOME", root_.c_str(), 1);
-        platform::SetHgeFactory([] { return std::make_shared<platform::HeadlessHge>(); });
-        platform::SetSystem(std::make_shared<platform::HeadlessSystem>());
-        vorn_engine::SetProgramFolder((root_ / "program").string());
-        vorn_engine::SetAppName("BenchProfile");
-        vorn_engine::SetFrameCallback([] { return false; });
-        started_ = vorn_engine::InitCore();
+    ProfileBench() : engine_("bench_profile", "") {
         profile_slots.is_live[0] = true;
         profile_slots.name[0] = "Bench";
         profile_slots.active_num = 0;
         FillProgress();
     }
-    ~ProfileBench() {
-        vorn_engine::ShutdownCore();
-        fs::remove_all(root_);
-    }
-    bool Started() const { return started_; }
+    bool Started() const { return engine_.Started(); }
 
 private:
     static void FillProgress() {
@@ -60,8 +38,7 @@ private:
         p.stat_playtime = 987654;
     }
 
-    fs::path root_;
-    bool started_ = false;
+    bench::HeadlessEngine engine_;
 };
 
 ProfileBench& Bench() {

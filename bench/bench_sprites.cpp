@@ -1,37 +1,21 @@
 // Sprites drawn per frame through the whole path: node tree, world transform, sprite quad and
 // the draw call, on the headless backend with the engine started on a small program folder.
-#include "headless_hge.h"
+#include "headless_engine.h"
 #include "image_decode.h"
-#include "platform.h"
-#include "vorn_core.h"
 #include "vorn_image_node.h"
 #include "vorn_node_factory.h"
 #include "vorn_resource_manager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-bool NoFrame() { return false; }
-
 // The engine on the headless backend, started once for all benchmarks.
 class Engine {
 public:
-    Engine() : root_(fs::temp_directory_path() / ("bench_sprites_" + std::to_string(::getpid()))) {
-        fs::create_directories(root_ / "program");
-        fs::create_directories(root_ / "xdg");
-        setenv("XDG_DATA_HOME", (root_ / "xdg").c_str(), 1);
-        const std::vector<uint32_t> texels(256 * 64, 0xFF8040C0);
-        platform::WritePng((root_ / "program" / "sheet.png").string(), 256, 64, texels.data());
-        std::ofstream(root_ / "program" / "vorn_engine.lua") << R"(
+    Engine() : engine_("bench_sprites", R"(
             TEXTURES = { sheet = { file = "sheet.png", group = "bench" } }
             IMAGES = { sheet = { tex = "sheet", x = 0, y = 0, w = 32, h = 32, frames = 16,
                                  hot_spot = { 0.5, 0.5 }, hot_stop_relative = true } }
@@ -42,37 +26,21 @@ public:
                 window = { type = 2, node_data = data, image = "sheet", counter = "anim",
                            alfa_window = 0.3 },
             }
-        )";
-        hge_ = std::make_shared<platform::HeadlessHge>();
-        hge_->SetFrameDelta(1.0f / 60.0f);
-        platform::SetHgeFactory([hge = hge_] { return hge; });
-        platform::SetSystem(std::make_shared<platform::HeadlessSystem>());
-        vorn_engine::SetProgramFolder((root_ / "program").string());
-        vorn_engine::SetAppName("BenchSprites");
-        vorn_engine::SetLogging(false);
-        vorn_engine::SetFrameCallback(&NoFrame);
-        started_ = vorn_engine::InitCore();
-        if (started_ && !vorn_engine::HasResource("texture.default")) vorn_engine::InitResources();
+        )") {
+        const std::vector<uint32_t> texels(256 * 64, 0xFF8040C0);
+        platform::WritePng((engine_.ProgramFolder() / "sheet.png").string(), 256, 64, texels.data());
+        engine_.Hge().SetFrameDelta(1.0f / 60.0f);
         vorn_engine::LoadResourceGroup("bench");
         // One frame so that the timer holds a frame time for the counters.
-        hge_->SetFrameLimit(1);
-        if (started_) vorn_engine::RunCore();
+        engine_.Hge().SetFrameLimit(1);
+        if (engine_.Started()) vorn_engine::RunCore();
     }
 
-    ~Engine() {
-        vorn_engine::FreeAllResources();
-        vorn_engine::ShutdownCore();
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-
-    bool Started() const { return started_; }
-    platform::HeadlessHge& Hge() { return *hge_; }
+    bool Started() const { return engine_.Started(); }
+    platform::HeadlessHge& Hge() { return engine_.Hge(); }
 
 private:
-    fs::path root_;
-    std::shared_ptr<platform::HeadlessHge> hge_;
-    bool started_ = false;
+    bench::HeadlessEngine engine_;
 };
 
 Engine& TheEngine() {
