@@ -360,6 +360,17 @@ TEST_F(WindowHgeTest, TextureFreedMidSceneStillDrawsItsQueuedQuads) {
     EXPECT_TRUE(ColorNear(image.At(32, 24), 0x00FFFF));
 }
 
+// Only a pointer comparison: a stale handle must not reach freed memory.
+TEST_F(WindowHgeTest, QuadOfAFreedTextureDrawsNothing) {
+    HTEXTURE tex = SolidTexture(*hge_, 2, 2, 0xFF00FFFF);
+    hge_->Texture_Free(tex);
+    const Image image = Render([&] {
+        hge_->Gfx_Clear(0xFF000000);
+        hge_->Gfx_RenderQuad(WholeScreen(tex));
+    });
+    EXPECT_TRUE(ColorNear(image.At(32, 24), 0x000000));
+}
+
 // Textures made while there is no GL context go up once there is one.
 TEST_F(WindowHgeTest, TexturesMadeBeforeInitiateAreDrawn) {
     hge_->System_Shutdown();
@@ -655,6 +666,10 @@ protected:
 };
 
 TEST_F(LetterboxTest, ScreenIsScaledIntoBlackBars) {
+    // A back buffer holds whatever it held before; the bars must not show it.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     uint32_t top = 1, middle = 0, bottom = 1;
     const Image image = Render([&] {
         hge_->Gfx_Clear(0xFFFF0000);
