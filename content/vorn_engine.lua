@@ -18,14 +18,20 @@ local gen_resources = loadfile("gen_resources.lua"); if gen_resources then gen_r
 
 -- A small node tree, a parent with two children: one nested, one named.
 NODES.sample_leaf = {
-	type = 0, id = "sample_leaf",
+	type = 1, id = "sample_leaf", image = "img_checkbox_on",
 	node_data = { x = 64, y = 0, z = 1, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
 }
+-- The tree circles below the centre for ever; its children follow it.
+FX.fx_tree_circle = {
+	stopflags = 1, lifetime = 2000, restarts = -1, pos = { 0, 0, 0, 0 },
+	motion = { type = 2, data = { data = { 0, 0, 0, 2000, 360, 360 } } },
+	velocity = { data = { 0, 150, 150 } },
+}
 NODES.sample_tree = {
-	type = 0, id = "sample_tree", layer = 0,
-	node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+	type = 1, id = "sample_tree", layer = 0, image = "img_gem", fx = "fx_tree_circle",
+	node_data = { x = 512, y = 660, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
 	children = {
-		{ type = 0, id = "sample_left",
+		{ type = 1, id = "sample_left", image = "img_checkbox_off",
 		  node_data = { x = -64, y = 0, z = 1, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
 		"sample_leaf",
 	},
@@ -40,3 +46,8 @@ NODES.sample_text = {
 	font = "font_main", h_al = 1, v_al = 1, max_width = 480, vivid_letters = true,
 	text = "Draw chains of like chips with the mouse, free the lands from the storm and rebuild the castle, one level at a time.",
 }
+
+local shell_nodes = loadfile("shell_nodes.lua"); if shell_nodes then shell_nodes() end  -- border nodes and the frame-rate text
+local texts_format_script = loadfile("texts_format.lua"); if texts_format_script then texts_format_script() end  -- number formats
+local cover_samples = loadfile("cover_samples.lua"); if cover_samples then cover_samples() end  -- the sample hover window
+local gui_samples = loadfile("gui_samples.lua"); if gui_samples then gui_samples() end  -- the sample GUI window

@@ -10,6 +10,7 @@
 #include "vorn_log.h"
 #include "vorn_lua.h"
 #include "vorn_fnt.h"
+#include "vorn_gui_capture.h"
 #include "vorn_image_grid_node.h"
 #include "vorn_ps_manager.h"
 #include "vorn_resource_manager.h"
@@ -64,6 +65,7 @@ bool CoreFrame() {
     UpdateCursor();
     if (core.instance.TakeRaiseRequest()) core.hge->System_RaiseWindow();
     UpdateVolumeSlides();
+    SetGuiInputCaptured(false);
     if (core.frame) core.frame();
     core.stats.update_ms += system.Milliseconds() - start;
     ++core.stats.frames;

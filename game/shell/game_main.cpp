@@ -1,31 +1,61 @@
 #include "game_main.h"
 
 #include "bomb_node.h"
+#include "game_callbacks.h"
+#include "game_globals.h"
+#include "game_init.h"
+#include "screen_dispatch.h"
+
+#include "platform.h"
 #include "vorn_config.h"
 #include "vorn_core.h"
 
 namespace {
 
-bool game_frame() { return false; }
+const int screen_width = 1024;
+const int screen_height = 768;
+const int default_volume = 50;
+const uint16_t icon_resource = 101;
 
-bool game_render() {
-    vorn_engine::GetHge()->Gfx_Clear(0xFF000000);
-    return false;
+// A desktop of unknown size is taken to fit: the player's settings decide then.
+bool usable_desktop_fits() {
+    int width = 0, height = 0;
+    if (!platform::GetSystem().GetUsableDesktop(&width, &height)) return true;
+    return width >= screen_width && height >= screen_height;
 }
 
 }  // namespace
 
 int game_main() {
-    vorn_engine::SetFrameCallback(game_frame);
+    vorn_engine::SetFrameCallback(screen_frame_dispatch);
     vorn_engine::SetRenderCallback(game_render);
+    vorn_engine::SetFocusLostCallback(on_focus_lost);
+    vorn_engine::SetFocusGainCallback(on_focus_gain);
+    vorn_engine::SetExitCallback(on_exit);
+    vorn_engine::SetState1003Callback(on_state_1003);
+
+    vorn_engine::SetLocalFolder(false);
     vorn_engine::SetAppName("Quorvane");
+    vorn_engine::SetIcon(icon_resource);
     vorn_engine::SetLogging(false);
-    vorn_engine::SetIcon(101);
+
     vorn_engine::SetConfigDefaults();
-    vorn_engine::GetCoreConfig().fullscreen = false;
+    vorn_engine::CoreConfig& config = vorn_engine::GetCoreConfig();
+    config.screen_width = screen_width;
+    config.screen_height = screen_height;
+    desktop_fits = usable_desktop_fits();
+    // What "config.lua" finds here it may change.
+    config.fullscreen = true;
+    config.sound_volume = default_volume;
+    config.music_volume = default_volume;
+
     if (vorn_engine::InitCore(nullptr)) {
+        if (!desktop_fits) vorn_engine::SetFullscreen(true);
         register_bomb_node_type();
+        game_data_init();
+        game_init();
         vorn_engine::RunCore();
+        game_exit();
     }
     vorn_engine::ShutdownCore();
     return 0;

@@ -105,9 +105,11 @@ class FxContentTest : public FxNodeTest {
 protected:
     void SetUp() override {
         FxNodeTest::SetUp();
+        // The content's scripts only; its sub-folders hold the game's configuration.
         for (const auto& entry : std::filesystem::directory_iterator(QUORVANE_CONTENT_DIR))
-            std::filesystem::copy_file(entry.path(), root_ / "program" / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+            if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(), root_ / "program" / entry.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(vorn_engine::InitCore());
     }
 };

@@ -13,4 +13,11 @@ inline void CopyProgramContent(const std::filesystem::path& program_folder) {
     fs::copy(fs::path(QUORVANE_CONTENT_DIR) / "vorn_engine.lua", program_folder, options);
 }
 
+// Every script of the content folder too, as the staged program folder holds them.
+inline void CopyAllProgramContent(const std::filesystem::path& program_folder) {
+    namespace fs = std::filesystem;
+    fs::copy(QUORVANE_CONTENT_DIR, program_folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    CopyProgramContent(program_folder);
+}
+
 }  // namespace vorn_test

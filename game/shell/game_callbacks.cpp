@@ -1,0 +1,54 @@
+#include "game_callbacks.h"
+
+#include "cover_manager.h"
+#include "game_globals.h"
+#include "screen_table.h"
+#include "standins/standin_level.h"
+#include "standins/standin_menus.h"
+
+#include "hge.h"
+#include "vorn_input.h"
+
+namespace {
+
+const int level_screen = 1;
+const int options_screen = 5;
+const int level_start_screen = 35;
+
+// The level is in play: not decided, no window of its own up, its start window gone or
+// going, and the panels not hidden for view mode.
+bool level_may_pause() {
+    if (!screen_is_active(level_screen)) return false;
+    if (standin_level.level_won || standin_level.level_failed) return false;
+    if (level_window_open) return false;
+    if (screen_is_active(level_start_screen) && !level_start_window_closing) return false;
+    return !standin_level.view_mode;
+}
+
+}  // namespace
+
+bool on_exit() {
+    level_score_gold_restore();
+    return true;
+}
+
+void on_focus_lost() {
+    no_focus = true;
+    if (!level_may_pause()) return;
+    cover_manager_hide_all(interface_covers);
+    cover_manager_hide_all(hero_panel_covers);
+    tasks_uncover_all();
+    A50_Open();
+}
+
+void on_focus_gain() {
+    no_focus = false;
+    vorn_engine::LatchKey(platform::HGEK_LBUTTON);
+    skip_input = true;
+}
+
+bool on_state_1003() {
+    if (!desktop_fits) return false;
+    if (screen_is_active(options_screen)) A5_StartClose();
+    return true;
+}

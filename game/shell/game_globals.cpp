@@ -1,0 +1,34 @@
+#include "game_globals.h"
+
+#include <memory>
+
+bool desktop_fits = true;
+bool no_focus = false;
+bool skip_input = false;
+bool modal_window_open = false;
+
+std::string game_version;
+
+namespace {
+
+std::unique_ptr<vorn_engine::LuaState> game_script_state = std::make_unique<vorn_engine::LuaState>();
+
+}  // namespace
+
+vorn_engine::LuaState& game_script() { return *game_script_state; }
+
+// A fresh state, so that no table of an earlier start stands in for one the script lacks.
+void game_script_renew() { game_script_state = std::make_unique<vorn_engine::LuaState>(); }
+
+std::string cursor_wanted = "cursor_menu";
+std::string cursor_applied = "cursor_menu";
+
+void cursor_set(const std::string& name) { cursor_wanted = name; }
+
+vorn_engine::DelayedCalls game_delayed_calls;
+
+std::array<vorn_engine::NodePtr, border_count> border_nodes;
+
+vorn_engine::TextNodePtr fps_text_node;
+bool show_fps = false;
+bool show_timer_text = false;

@@ -1,0 +1,128 @@
+#include "game_init.h"
+
+#include "cover_config.h"
+#include "game_globals.h"
+#include "game_settings.h"
+#include "gameplay_log_session.h"
+#include "help_topics.h"
+#include "hit_zones.h"
+#include "key_sets.h"
+#include "options_file.h"
+#include "profile_file.h"
+#include "profile_list.h"
+#include "profile_services.h"
+#include "profile_start.h"
+#include "screen_table.h"
+#include "tick_30hz.h"
+#include "standins/standin_level.h"
+#include "standins/standin_logos.h"
+#include "standins/standin_map.h"
+#include "standins/standin_loader.h"
+#include "standins/standin_menus.h"
+#include "standins/standin_transition.h"
+
+#include "vorn_core.h"
+#include "vorn_cursor.h"
+#include "vorn_node_factory.h"
+#include "vorn_random.h"
+#include "vorn_sound.h"
+#include "vorn_text_node.h"
+
+#include <ctime>
+
+namespace {
+
+const int sound_fade_ms = 1500;
+
+void fill_profile_services() {
+    profile_services.game_script = &game_script();
+    profile_services.help_topic_index = help_topic_index;
+    profile_services.clear_modal_window = [] { modal_window_open = false; };
+    profile_services.screen_is_active = screen_is_active;
+    profile_services.start_transition = start_transition;
+}
+
+void make_border_nodes() {
+    border_nodes[border_left] = vorn_engine::GetNodeByName("wide_border_stone2_l")->Clone(true);
+    border_nodes[border_right] = vorn_engine::GetNodeByName("wide_border_stone2_r")->Clone(true);
+    border_nodes[border_top] = vorn_engine::GetNodeByName("wide_upborder_black_u");
+    border_nodes[border_bottom] = vorn_engine::GetNodeByName("wide_upborder_black_d");
+}
+
+void log_start_game() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    log_gameplay_start_game(local, game_version);
+}
+
+}  // namespace
+
+bool game_data_init() {
+    screen_table_clear();
+    tick_30hz_reset();
+    intersects_load();
+    covertext_config_load();
+    covernode_config_load();
+    return true;
+}
+
+bool game_init() {
+    vorn_engine::SeedRandom(0);
+    game_version = vorn_engine::GetVersion();
+    game_script_renew();
+    game_script().DoLuaFile("vorn_game.lua");
+
+    if (script_bool(game_script().GetGlobal("debug"), "is_text_auto_division_after_any_symbol"))
+        vorn_engine::SetTextBreakMode(0);
+
+    vorn_engine::SetDefaultFadeIn(sound_fade_ms);
+    vorn_engine::SetDefaultFadeOut(sound_fade_ms);
+    vorn_engine::SetRestartMusicIfPlaying(true);
+
+    no_focus = false;
+    modal_window_open = false;
+    standin_level.score_gold_saved = false;
+    loading_progress = 0;
+
+    game_settings_read(game_script(), vorn_engine::LuaState::Instance());
+
+    reel_current = standin_reel_record();
+    main_menu_state = 0;
+    skip_input = false;
+
+    fill_profile_services();
+    game_options = game_options_record();
+    options_load();
+    init_profiles();
+    load_current_profile();
+
+    vorn_engine::SetCursorMode(game_options.is_cursor_system, true, platform::IDC_ARROW);
+    vorn_engine::PushCursor("cursor_menu");
+    cursor_wanted = cursor_applied = "cursor_menu";
+
+    key_sets_init();
+
+    vorn_engine::SetSoundGroupVolume(0, game_options.sound_volume);
+    vorn_engine::SetSoundGroupVolume(1, game_options.music_volume);
+
+    transition_reset();
+    make_border_nodes();
+    log_start_game();
+    fps_text_node = vorn_engine::GetTextNode("nt_global_fps");
+    A13_Open();
+    return true;
+}
+
+bool game_exit() {
+    save_options();
+    save_profile_list();
+    save_profile();
+    log_gameplay_exit_game();
+    // The shell's nodes go before the engine frees the resources they use.
+    border_nodes.fill(nullptr);
+    fps_text_node.reset();
+    game_delayed_calls.Clear();
+    standin_logos_release();
+    return true;
+}

@@ -1,0 +1,20 @@
+// The heavy start-up loading, cut into small steps that the logos screen (13) runs one per
+// frame behind its loading bar, so that the window keeps drawing meanwhile.
+#pragma once
+
+#include "vorn_node.h"
+
+// 0 to 110 in steps of 5; the bar shows it. 110 means done.
+extern int loading_progress;
+constexpr int loading_done = 110;
+
+// The light rays that the mini-games draw, and those of the hero presentation, the gallery,
+// the trophy room and the castle; made by the loader.
+extern vorn_engine::NodePtr rays_node;
+extern vorn_engine::NodePtr rays_light_node;
+
+// Runs the step of the current progress and moves the progress on; at 110 (or any value that
+// is not a step) it does nothing. Always true.
+bool loading_step();
+// Drops the loader's nodes before the engine frees the resources they use.
+void loader_nodes_release();

@@ -1,0 +1,3 @@
+#include "standin_loader.h"
+
+int loading_progress = 0;

@@ -1,0 +1,3 @@
+#include "standin_map.h"
+
+standin_reel_record reel_current;

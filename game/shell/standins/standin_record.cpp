@@ -1,0 +1,7 @@
+#include "standin_record.h"
+
+boost::function<void(const char*)> standin_call_hook;
+
+void standin_record(const char* call) {
+    if (standin_call_hook) standin_call_hook(call);
+}

@@ -1,0 +1,10 @@
+// Stand-ins for services of subsystems not built yet report each call here by name
+// ("A2_Input", "A50_Open", ...), so that the shell's use of them can be watched. Nothing
+// listens unless a hook is set.
+#pragma once
+
+#include <boost/function.hpp>
+
+extern boost::function<void(const char*)> standin_call_hook;
+
+void standin_record(const char* call);

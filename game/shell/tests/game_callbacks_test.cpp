@@ -1,0 +1,117 @@
+// What the game answers to the window's events: the desktop size and the switch to a window,
+// the pause on focus loss during a level, and the exit during a level.
+#include "game_fixture.h"
+
+#include "game_callbacks.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace {
+
+using shell_test::GameFixture;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class GameCallbacksTest : public GameFixture {};
+
+TEST_F(GameCallbacksTest, ADesktopSmallerThanTheScreenForcesFullScreenAndRefusesAWindow) {
+    struct Case {
+        int width, height;
+        bool fits;
+    };
+    const Case cases[] = {{1920, 1040, true}, {1024, 768, true}, {800, 600, false}, {1280, 767, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        ResetBackend();
+        system_->SetDesktop(c.width, c.height);
+        // The player's settings ask for a window.
+        WriteGameUserFile("config.lua", "CONFIG = { fullscreen = 0 }");
+        bool windowed = false;
+        bool may_switch = false;
+        hge_->At(1, [&] {
+            windowed = hge_->System_GetState(platform::HGE_WINDOWED);
+            may_switch = on_state_1003();
+        });
+        ASSERT_EQ(Run(2), 0);
+        EXPECT_EQ(windowed, c.fits);
+        EXPECT_EQ(may_switch, c.fits);
+        EXPECT_EQ(vorn_engine::GetCoreConfig().fullscreen, !c.fits);
+    }
+}
+
+TEST_F(GameCallbacksTest, SwitchToAWindowStartsTheCloseOfTheOptionsWindow) {
+    std::vector<bool> answers;
+    hge_->At(1, [&] { answers.push_back(on_state_1003()); });
+    OpenAt(2, {5});
+    hge_->At(3, [&] { answers.push_back(on_state_1003()); });
+    ASSERT_EQ(Run(4), 0);
+    EXPECT_THAT(answers, ElementsAre(true, true));
+    EXPECT_THAT(CallsIn(1, "StartClose"), IsEmpty());
+    EXPECT_THAT(CallsIn(3, "StartClose"), ElementsAre("A5_StartClose"));
+    EXPECT_FALSE(screen_is_active(5));
+}
+
+TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> open;
+        standin_level_record level;
+        bool window_open;
+        bool start_window_closing;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"level in play", {1}, {}, false, false, true},
+        {"main menu", {2}, {}, false, false, false},
+        {"level won", {1}, {true, false, false}, false, false, false},
+        {"level failed", {1}, {false, true, false}, false, false, false},
+        {"view mode", {1}, {false, false, true}, false, false, false},
+        {"a window of the level", {1}, {}, true, false, false},
+        {"level start window showing", {1, 35}, {}, false, false, false},
+        {"level start window closing", {1, 35}, {}, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetBackend();
+        OnlyOpenAt(1, c.open);
+        hge_->At(1, [&c] {
+            standin_level = c.level;
+            level_window_open = c.window_open;
+            level_start_window_closing = c.start_window_closing;
+        });
+        hge_->FocusLost(2);
+        bool unfocused = false;
+        hge_->At(3, [&] { unfocused = no_focus; });
+        ASSERT_EQ(Run(4), 0);
+        EXPECT_TRUE(unfocused);
+        EXPECT_EQ(screen_is_active(50), c.pauses);
+        const std::vector<std::string> pause_calls = {"tasks_uncover_all", "A50_Open"};
+        std::vector<std::string> made;
+        for (const std::string& call : CallsIn(2))
+            if (std::find(pause_calls.begin(), pause_calls.end(), call) != pause_calls.end()) made.push_back(call);
+        EXPECT_EQ(made, c.pauses ? pause_calls : std::vector<std::string>());
+    }
+}
+
+TEST_F(GameCallbacksTest, ClosingDuringALevelGivesBackScoreAndGoldBeforeTheProfileIsSaved) {
+    hge_->At(1, [] {
+        player_progress.score = 900;
+        player_progress.gold = 50;
+        standin_level.score_gold_saved = true;
+        standin_level.saved_score = 120;
+        standin_level.saved_gold = 7;
+    });
+    hge_->CloseRequest(3);
+    ASSERT_EQ(Run(10), 0);
+    EXPECT_EQ(hge_->FramesRun(), 3) << "the close ends the loop";
+    EXPECT_THAT(CallsIn(3), ElementsAre("level_score_gold_restore"));
+    vorn_engine::LuaState saved;
+    ASSERT_EQ(saved.DoLuaString(ReadGameUserFile("profile_0.lua")), 0);
+    EXPECT_EQ(saved.GetGlobal("score").ToInt(), 120);
+    EXPECT_EQ(saved.GetGlobal("gold").ToInt(), 7);
+    EXPECT_FALSE(standin_level.score_gold_saved);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The whole game on the headless backend: the real start-up (game_main) on a program folder
+// holding the project's content and generated art, in a scratch per-user folder. Tests
+// script input and events by frame, then run the game to its frame limit and exit; the
+// stand-ins report their calls with the frame they came in.
+#pragma once
+
+#include "game_globals.h"
+#include "game_main.h"
+#include "game_settings.h"
+#include "player_progress.h"
+#include "profile_services.h"
+#include "screen_table.h"
+#include "standins/standin_level.h"
+#include "standins/standin_menus.h"
+#include "standins/standin_record.h"
+#include "standins/standin_transition.h"
+
+#include "engine_fixture.h"
+#include "program_content.h"
+#include "vorn_config.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/format.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace shell_test {
+
+struct recorded_call {
+    int frame;
+    std::string name;
+};
+
+class GameFixture : public vorn_test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        vorn_test::CopyAllProgramContent(root_ / "program");
+        // What an earlier test left in the game's globals.
+        standin_level = standin_level_record();
+        level_window_open = false;
+        level_start_window_closing = false;
+        screen_transition = standin_transition_record();
+        game_settings = game_settings_record();
+        player_progress = player_progress_record();
+        profile_services = profile_services_record();
+        show_fps = show_timer_text = false;
+        standin_call_hook = [this](const char* call) { calls_.push_back({hge_->FramesRun(), call}); };
+    }
+
+    void TearDown() override {
+        standin_call_hook.clear();
+        EngineFixture::TearDown();
+    }
+
+    // Runs frames 0 to frames - 1, then the close and the exit; the program's exit status.
+    int Run(int frames) {
+        hge_->SetFrameLimit(frames);
+        return game_main();
+    }
+
+    // A new backend and an empty record, for one more run in the same test; script it after.
+    void ResetBackend() {
+        hge_ = std::make_shared<platform::HeadlessHge>();
+        platform::SetHgeFactory([hge = hge_] { return hge; });
+        calls_.clear();
+    }
+
+    void OpenAt(int frame, std::initializer_list<int> screens) {
+        std::vector<int> list(screens);
+        hge_->At(frame, [list] {
+            for (int n : list) screen_open(n);
+        });
+    }
+
+    // These screens alone: the logos screen that start-up opened closes too.
+    void OnlyOpenAt(int frame, std::initializer_list<int> screens) {
+        hge_->At(frame, [] { screen_table_clear(); });
+        OpenAt(frame, screens);
+    }
+
+    // The names reported in that frame, in order; with a suffix, only names ending in it.
+    std::vector<std::string> CallsIn(int frame, const std::string& suffix = std::string()) const {
+        std::vector<std::string> names;
+        for (const recorded_call& call : calls_) {
+            const std::string& name = call.name;
+            const bool ends = name.size() >= suffix.size() &&
+                              name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+            if (call.frame == frame && ends) names.push_back(name);
+        }
+        return names;
+    }
+
+    static std::vector<std::string> StepNames(std::initializer_list<int> screens, const char* kind) {
+        std::vector<std::string> names;
+        for (int n : screens) names.push_back((boost::format("A%1%_%2%") % n % kind).str());
+        return names;
+    }
+
+    std::filesystem::path GameUserFolder() const { return root_ / "xdg" / "Pellumbra" / "Lethrin" / "Quorvane"; }
+
+    void WriteGameUserFile(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(GameUserFolder());
+        std::ofstream(GameUserFolder() / name, std::ios::binary) << text;
+    }
+
+    std::string ReadGameUserFile(const std::string& name) const {
+        std::ifstream in(GameUserFolder() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::vector<recorded_call> calls_;
+};
+
+}  // namespace shell_test

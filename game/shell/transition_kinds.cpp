@@ -1,0 +1,345 @@
+#include "transition_kinds.h"
+
+#include "gameplay_log.h"
+#include "gameplay_log_lines.h"
+#include "player_progress.h"
+#include "profile_list.h"
+#include "screen_table.h"
+#include "standins/standin_level.h"
+#include "standins/standin_logos.h"
+#include "standins/standin_map.h"
+#include "standins/standin_menus.h"
+#include "standins/standin_minigames.h"
+
+#include "vorn_core.h"
+#include "vorn_sound.h"
+
+#include <boost/format.hpp>
+
+#include <array>
+#include <string>
+
+namespace {
+
+enum screen_number {
+    level_screen = 1,
+    main_menu = 2,
+    map_screen = 3,
+    ingame_menu = 4,
+    logos_screen = 13,
+    comics_screen = 23,
+    view_mode = 31,
+    temple_screen = 34,
+    level_failed_window = 36,
+};
+
+// Where a screen names the one it was left from, none.
+const int from_nowhere = -1;
+const char* const intro_comics = "intro";
+const int default_fade = -1000;
+
+void set_loading_phase() { loading_phase = true; }
+
+void close_menu_and_temple() {
+    screen_close(main_menu);
+    screen_close(temple_screen);
+}
+
+void start_chosen_level() {
+    A1_Open();
+    level_music_start();
+    level_log_start();
+}
+
+// The main menu closes under the gallery; only the temple under it is left as it is.
+void back_to_gallery() {
+    A2_Open(from_nowhere);
+    close_menu_and_temple();
+    A19_Open(0, gallery_return_battle);
+}
+
+void abort_level() {
+    A14_Close();
+    A4_Close();
+    A1_Close();
+}
+
+void leave_ended_level() {
+    if (screen_is_active(level_failed_window)) A36_Close();
+    A1_Close();
+}
+
+void logos_to_loading() {
+    logo_phase = false;
+    loading_phase = true;
+}
+
+void logos_to_main_menu() {
+    A13_Close();
+    A2_Open(logos_screen);
+}
+
+void logos_to_intro() {
+    A13_Close();
+    A23_Open(intro_comics);
+}
+
+void quit_game() { vorn_engine::RequestExit(); }
+
+void menu_to_trophy_room() {
+    if (screen_is_active(view_mode)) A31_Close();
+    close_menu_and_temple();
+    A25_Open();
+    trophy_room_origin = 0;
+}
+
+void menu_to_map() {
+    A2_Close();
+    A3_Open(0, 2);
+    level_choose();
+}
+
+void menu_to_new_play_through() {
+    A2_Close();
+    reset_progress(false);
+    A3_Open(0, 2);
+    level_choose();
+}
+
+void menu_to_castle() {
+    A2_Close();
+    A18_Open(0);
+}
+
+void menu_to_gallery() {
+    close_menu_and_temple();
+    A19_Open(1, 0);
+}
+
+void map_to_menu() {
+    A3_Close();
+    A2_Open(map_screen);
+}
+
+void map_to_minigame() {
+    A3_Close();
+    A32_Open(level_name);
+}
+
+void map_to_level() {
+    A3_Close();
+    start_chosen_level();
+}
+
+void aborted_level_to_menu() {
+    abort_level();
+    A2_Open(level_screen);
+}
+
+void aborted_level_to_castle() {
+    abort_level();
+    A18_Open(2);
+}
+
+void aborted_level_to_gallery() {
+    abort_level();
+    back_to_gallery();
+}
+
+void comics_to_menu() {
+    A23_Close();
+    A2_Open(comics_screen);
+}
+
+void trophy_room_to_menu_and_temple() {
+    A25_Close();
+    screen_open(temple_screen);
+    screen_open(main_menu);
+}
+
+void trophy_room_to_menu() {
+    A25_Close();
+    A2_Open(from_nowhere);
+}
+
+void trophy_room_to_map() {
+    A25_Close();
+    A3_Open(1, 25);
+}
+
+void trophy_room_to_castle() {
+    A25_Close();
+    A18_Open(3);
+}
+
+// Unlike the other ways back to the gallery, the temple screen stays open under it.
+void trophy_room_to_gallery() {
+    A25_Close();
+    A2_Open(from_nowhere);
+    screen_close(main_menu);
+    A19_Open(0, gallery_return_battle);
+}
+
+void trophy_room_to_level() {
+    A25_Close();
+    screen_open(level_screen);
+    screen_open(ingame_menu);
+}
+
+void ended_level_to_map() {
+    leave_ended_level();
+    A3_Open(1, 1);
+}
+
+void ended_level_to_menu() {
+    leave_ended_level();
+    A2_Open(level_screen);
+}
+
+void ended_level_to_gallery() {
+    leave_ended_level();
+    back_to_gallery();
+}
+
+void ended_castle_level_to_castle() {
+    A36_Close();
+    A1_Close();
+    A18_Open(1);
+}
+
+void restart_level() {
+    if (screen_is_active(level_failed_window)) A36_Close();
+    if (screen_is_active(ingame_menu)) A4_Close();
+    A1_Close();
+    A1_Reopen();
+}
+
+void new_player_to_intro() {
+    A48_Close();
+    A9_Close();
+    A2_Close();
+    A23_Open(intro_comics);
+}
+
+void menu_to_intro() {
+    A2_Close();
+    A23_Open(intro_comics);
+}
+
+void castle_to_menu() {
+    A18_Close();
+    A2_Open(from_nowhere);
+}
+
+void castle_to_level() {
+    A18_Close();
+    A1_Open();
+}
+
+void minigame_to_menu() {
+    A32_Close();
+    A2_Open(level_screen);
+}
+
+void minigame_to_map() {
+    A32_Close();
+    A3_Open(0, 1);
+}
+
+void intro_to_menu() {
+    A23_Close();
+    A2_Open(from_nowhere);
+}
+
+void gallery_to_menu() {
+    A19_Close();
+    screen_open(temple_screen);
+    screen_open(main_menu);
+    vorn_engine::PlayMusic("music_menu", default_fade, default_fade);
+}
+
+void gallery_to_battle() {
+    A19_Close();
+    A2_Close();
+    start_chosen_level();
+}
+
+void change_player() {
+    const int active = profile_slots.active_num;
+    // No active slot: the line is still written, with no name.
+    const std::string name =
+        active >= 0 && active < profile_slot_count ? profile_slots.name[active] : std::string();
+    log_gameplay(gamelog_blank_line, false);
+    log_gameplay((boost::format(gamelog_change_player) % name).str(), true);
+}
+
+using effect = transition_effect;
+
+const std::array<transition_kind_entry, 39> kind_table = {{
+    // kind, effect, start sound, end sound, "music_menu" at the end, on start, switch
+    {0, effect::fade_out, false, false, false, nullptr, nullptr},
+    {1, effect::fade_out, false, false, true, &set_loading_phase, nullptr},
+    {2, effect::cloud, true, true, true, nullptr, &logos_to_loading},
+    {3, effect::cloud_loading, true, true, false, nullptr, &logos_to_main_menu},
+    {4, effect::cloud, true, true, false, nullptr, &logos_to_intro},
+    {6, effect::fade_in_quit, false, false, false, nullptr, &quit_game},
+    {7, effect::cloud_loading, true, true, false, nullptr, &menu_to_trophy_room},
+    {8, effect::cloud, false, true, false, nullptr, &menu_to_map},
+    {9, effect::cloud, true, false, false, nullptr, &menu_to_new_play_through},
+    {10, effect::cloud, true, true, false, nullptr, &menu_to_castle},
+    {11, effect::cloud, true, true, false, nullptr, &menu_to_gallery},
+    {13, effect::cloud, false, true, false, nullptr, &map_to_menu},
+    {14, effect::cloud, true, true, false, nullptr, &map_to_minigame},
+    {15, effect::cloud_loading, true, true, false, nullptr, &map_to_level},
+    {18, effect::cloud, true, true, false, nullptr, &aborted_level_to_menu},
+    {19, effect::cloud, true, true, false, nullptr, &aborted_level_to_castle},
+    {20, effect::cloud, true, true, false, nullptr, &aborted_level_to_gallery},
+    {21, effect::cloud, true, true, false, nullptr, &comics_to_menu},
+    {22, effect::cloud, true, true, false, nullptr, &trophy_room_to_menu_and_temple},
+    {23, effect::cloud, true, true, false, nullptr, &trophy_room_to_menu},
+    {24, effect::cloud, true, true, false, nullptr, &trophy_room_to_map},
+    {25, effect::cloud, true, true, false, nullptr, &trophy_room_to_castle},
+    {26, effect::cloud, true, true, false, nullptr, &trophy_room_to_gallery},
+    {27, effect::cloud, true, true, false, nullptr, &trophy_room_to_level},
+    {29, effect::cloud, true, true, false, nullptr, &ended_level_to_map},
+    {30, effect::cloud, true, true, false, nullptr, &ended_level_to_menu},
+    {31, effect::cloud, true, true, false, nullptr, &ended_level_to_gallery},
+    {32, effect::cloud, true, true, false, nullptr, &ended_castle_level_to_castle},
+    {33, effect::cloud_loading, true, true, false, nullptr, &restart_level},
+    {36, effect::cloud, true, true, false, nullptr, &new_player_to_intro},
+    {37, effect::cloud, true, true, false, nullptr, &menu_to_intro},
+    {38, effect::cloud, true, true, false, nullptr, &castle_to_menu},
+    {39, effect::cloud_loading, true, true, false, nullptr, &castle_to_level},
+    {40, effect::cloud, true, true, false, nullptr, &minigame_to_menu},
+    {41, effect::cloud, true, true, false, nullptr, &minigame_to_map},
+    {42, effect::cloud, true, true, false, nullptr, &intro_to_menu},
+    {43, effect::cloud, true, true, false, nullptr, &gallery_to_menu},
+    {44, effect::cloud_loading, true, true, false, nullptr, &gallery_to_battle},
+    {45, effect::cloud, true, false, false, nullptr, &change_player},
+}};
+
+}  // namespace
+
+const transition_kind_entry* find_transition_kind(int kind) {
+    for (const transition_kind_entry& entry : kind_table)
+        if (entry.kind == kind) return &entry;
+    return nullptr;
+}
+
+const char* transition_start_node(transition_effect effect) {
+    switch (effect) {
+    case transition_effect::fade_out: return "trans_fadeout";
+    case transition_effect::fade_in_quit: return "trans_fadein";
+    case transition_effect::cloud: return "trans_cloud_start_3";
+    case transition_effect::cloud_loading: return "trans_cloud_start_3_loading";
+    }
+    return nullptr;
+}
+
+const char* transition_end_node(transition_effect effect) {
+    switch (effect) {
+    case transition_effect::cloud: return "trans_cloud_end_3";
+    case transition_effect::cloud_loading: return "trans_cloud_end_3_loading";
+    default: return nullptr;
+    }
+}

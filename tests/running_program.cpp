@@ -1,0 +1,36 @@
+#include "running_program.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <thread>
+
+RunningProgram::RunningProgram(const char* executable, const std::filesystem::path& data_home) {
+    pid_ = fork();
+    if (pid_ != 0) return;
+    setenv("XDG_DATA_HOME", data_home.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execl(executable, executable, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+RunningProgram::~RunningProgram() {
+    if (pid_ <= 0 || ended_) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+}
+
+int RunningProgram::WaitExit(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        int status = 0;
+        if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
+            ended_ = true;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < end);
+    return -1;
+}
