@@ -21,7 +21,7 @@ NODES.sample_leaf = {
 	type = 1, id = "sample_leaf", image = "img_checkbox_on",
 	node_data = { x = 64, y = 0, z = 1, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
 }
--- The tree circles below the centre for ever; its children follow it.
+-- The tree circles on the right for ever; its children follow it.
 FX.fx_tree_circle = {
 	stopflags = 1, lifetime = 2000, restarts = -1, pos = { 0, 0, 0, 0 },
 	motion = { type = 2, data = { data = { 0, 0, 0, 2000, 360, 360 } } },
@@ -29,7 +29,7 @@ FX.fx_tree_circle = {
 }
 NODES.sample_tree = {
 	type = 1, id = "sample_tree", layer = 0, image = "img_gem", fx = "fx_tree_circle",
-	node_data = { x = 512, y = 660, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+	node_data = { x = 860, y = 620, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
 	children = {
 		{ type = 1, id = "sample_left", image = "img_checkbox_off",
 		  node_data = { x = -64, y = 0, z = 1, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },

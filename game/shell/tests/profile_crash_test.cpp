@@ -29,16 +29,26 @@ TEST_F(ProfileCrashTest, AProcessKilledWhileSavingAlwaysLeavesAProfileThatLoads)
     std::mt19937 random(seed);
     int newest_score = 0;
     for (int round = 0; round < 30; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             // Sizes change from save to save, so a torn file could not pass for a whole one.
             for (int n = 1;; ++n) {
                 player_progress.score = n;
                 player_progress.castle_name[0] = std::string(static_cast<size_t>(n % 300), 'x');
                 save_profile();
+                // The first whole save is announced, so the kill lands among saves even on a
+                // slow machine.
+                if (n == 1) (void)!write(ready[1], "s", 1);
             }
         }
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
