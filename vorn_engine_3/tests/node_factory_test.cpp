@@ -253,8 +253,8 @@ TEST_F(NodeFactoryTest, TheContentsSampleTreeIsAParentWithTwoChildren) {
     ASSERT_EQ(tree->GetChildCount(), 2);
     EXPECT_EQ(tree->GetChild(0)->GetId(), "sample_left");
     EXPECT_EQ(tree->GetChild(1)->GetId(), "sample_leaf");
-    EXPECT_FLOAT_EQ(tree->GetChild(0)->GetWorldData().x, 448);
-    EXPECT_FLOAT_EQ(tree->GetChild(1)->GetWorldData().x, 576);
+    EXPECT_FLOAT_EQ(tree->GetChild(0)->GetWorldData().x, 796);
+    EXPECT_FLOAT_EQ(tree->GetChild(1)->GetWorldData().x, 924);
     EXPECT_THAT(FactoryLog(), IsEmpty());
 }
 
