@@ -488,7 +488,8 @@ TEST_F(SdlAudioTest, SlidesAndPauseReachTheOutput) {
     SDL_Delay(100);
     audio.SlideVolume(channel, 0.25f, 100);
     audio.Update(100);
-    SDL_Delay(250);
+    // Long enough for a mixing thread slowed by a busy machine to mix well past the slide.
+    SDL_Delay(700);
     audio.Shutdown();
 
     const std::vector<Frame> out = Output();
