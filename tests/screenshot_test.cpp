@@ -104,7 +104,10 @@ protected:
 
 TEST_F(ScreenshotTest, TheSampleScreenShowsPictureSheetTextAndCursor) {
     ASSERT_NE(window_, 0u) << "no window";
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // Start-up loads the content before the first picture; a slow machine takes longer.
+    for (int i = 0; i < 60 && Capture().At(43, 43) == 0xFF000000; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     MoveMouse(700, 150);
     const Screen first = Capture();
     ASSERT_EQ(first.width, 1024);
