@@ -1,4 +1,5 @@
 // What a player sees: the real program in a real window under Xvfb, read back from the screen.
+#include "running_program.h"
 #include "x11_window.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,23 +66,12 @@ protected:
         // A window (no window manager runs under Xvfb) and the game's own drawn cursor.
         std::ofstream(user / "config.lua") << "CONFIG = {\nfullscreen = 0;\n};\n";
         std::ofstream(user / "options.lua") << "is_cursor_system = false;\n";
-        pid_ = fork();
-        if (pid_ == 0) {
-            setenv("XDG_DATA_HOME", xdg_.c_str(), 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            const char* asan = std::getenv("ASAN_OPTIONS");
-            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-            execl(QUORVANE_EXE, QUORVANE_EXE, static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        program_ = std::make_unique<RunningProgram>(QUORVANE_EXE, xdg_);
         window_ = x11_window::WaitForWindow("Quorvane", 20000);
     }
 
     void TearDown() override {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        program_.reset();
         fs::remove_all(xdg_);
     }
 
@@ -98,7 +89,7 @@ protected:
     }
 
     fs::path xdg_;
-    pid_t pid_ = -1;
+    std::unique_ptr<RunningProgram> program_;
     unsigned long window_ = 0;
 };
 
