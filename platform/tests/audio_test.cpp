@@ -428,6 +428,18 @@ protected:
         return frames;
     }
 
+    // Waits until the device has written `frames` more frames: a busy machine slows the mixing
+    // thread, so the output is measured in frames mixed, not in time passed.
+    void MixFrames(size_t frames) const {
+        const auto written = [&] {
+            std::error_code error;
+            const auto size = std::filesystem::file_size(dir_ / "out.raw", error);
+            return error ? size_t(0) : size_t(size / sizeof(Frame));
+        };
+        const size_t target = written() + frames;
+        for (int waited = 0; written() < target && waited < 20000; waited += 10) SDL_Delay(10);
+    }
+
     std::filesystem::path dir_;
 };
 
@@ -467,7 +479,7 @@ TEST_F(SdlAudioTest, APlaybackSoundsAtItsVolumeAndPan) {
             audio.SetPan(channel, c.pan);
         }
         ASSERT_TRUE(audio.Play(channel, false)) << audio.LastError();
-        SDL_Delay(250);
+        MixFrames(kRate / 4);
         EXPECT_TRUE(audio.IsPlaying(channel));
         audio.Shutdown();
         const auto [left, right] = PeakFractions(Output());
@@ -481,15 +493,14 @@ TEST_F(SdlAudioTest, SlidesAndPauseReachTheOutput) {
     ASSERT_TRUE(audio.Start()) << audio.LastError();
     const int channel = audio.GetChannel(audio.LoadSample(Path("sine.wav"), 3, true));
     ASSERT_TRUE(audio.Play(channel, false)) << audio.LastError();
-    SDL_Delay(150);
+    MixFrames(kRate / 8);
     audio.Pause();
-    SDL_Delay(300);
+    MixFrames(kRate / 4);
     audio.Resume();
-    SDL_Delay(100);
+    MixFrames(kRate / 8);
     audio.SlideVolume(channel, 0.25f, 100);
     audio.Update(100);
-    // Long enough for a mixing thread slowed by a busy machine to mix well past the slide.
-    SDL_Delay(700);
+    MixFrames(kRate / 4);
     audio.Shutdown();
 
     const std::vector<Frame> out = Output();
@@ -528,7 +539,7 @@ TEST_F(SdlAudioTest, ATrackerModuleLoadsAndSoundsAtTheModulesVolume) {
         ASSERT_NE(music, 0) << audio.LastError();
         audio.SetMusicVolume(music, c.volume);
         ASSERT_TRUE(audio.PlayMusic(music, false)) << audio.LastError();
-        SDL_Delay(300);
+        MixFrames(kRate / 4);
         EXPECT_TRUE(audio.IsMusicPlaying(music));
         EXPECT_NE(Mix_PlayingMusic(), 0);
         audio.Shutdown();
