@@ -51,3 +51,6 @@ local shell_nodes = loadfile("shell_nodes.lua"); if shell_nodes then shell_nodes
 local texts_format_script = loadfile("texts_format.lua"); if texts_format_script then texts_format_script() end  -- number formats
 local cover_samples = loadfile("cover_samples.lua"); if cover_samples then cover_samples() end  -- the sample hover window
 local gui_samples = loadfile("gui_samples.lua"); if gui_samples then gui_samples() end  -- the sample GUI window
+local transitions = loadfile("transitions.lua"); if transitions then transitions() end  -- the transitions' fades and cloud curtains
+local staged_loading = loadfile("staged_loading.lua"); if staged_loading then staged_loading() end  -- rays, sound effects, shared groups
+local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- loading bar and main menu of the stand-in screens

@@ -13,13 +13,14 @@
 #include "profile_services.h"
 #include "profile_start.h"
 #include "screen_table.h"
+#include "staged_loader.h"
 #include "tick_30hz.h"
+#include "transitions.h"
 #include "standins/standin_level.h"
 #include "standins/standin_logos.h"
+#include "standins/standin_main_menu.h"
 #include "standins/standin_map.h"
-#include "standins/standin_loader.h"
 #include "standins/standin_menus.h"
-#include "standins/standin_transition.h"
 
 #include "vorn_core.h"
 #include "vorn_cursor.h"
@@ -124,5 +125,8 @@ bool game_exit() {
     fps_text_node.reset();
     game_delayed_calls.Clear();
     standin_logos_release();
+    standin_main_menu_release();
+    loader_nodes_release();
+    transition_release_node();
     return true;
 }

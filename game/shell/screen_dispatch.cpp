@@ -6,7 +6,7 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "tick_30hz.h"
-#include "standins/standin_transition.h"
+#include "transitions.h"
 
 #include "vorn_core.h"
 #include "vorn_cursor.h"

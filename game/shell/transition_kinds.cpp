@@ -5,11 +5,9 @@
 #include "player_progress.h"
 #include "profile_list.h"
 #include "screen_table.h"
-#include "standins/standin_level.h"
 #include "standins/standin_logos.h"
-#include "standins/standin_map.h"
-#include "standins/standin_menus.h"
-#include "standins/standin_minigames.h"
+#include "standins/standin_main_menu.h"
+#include "standins/standin_screen_changes.h"
 
 #include "vorn_core.h"
 #include "vorn_sound.h"

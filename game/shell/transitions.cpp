@@ -108,3 +108,5 @@ void transition_draw() {
     if (transition_busy() && screen_transition.effect_node)
         vorn_engine::UpdateAndRenderNode(screen_transition.effect_node);
 }
+
+void transition_release_node() { screen_transition.effect_node.reset(); }

@@ -37,3 +37,5 @@ void start_transition(int kind);
 void update_transition();
 // Once per frame, over every screen but the pause screen: advances and draws the effect.
 void transition_draw();
+// Drops the last effect node before the engine frees the resources it uses.
+void transition_release_node();

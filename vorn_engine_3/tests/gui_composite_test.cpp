@@ -44,6 +44,8 @@ protected:
                           button_unchecked = { "btn", nd(0, 0) }, text = { "caption", nd(30, 0) } }
             GUI.broken_check = { type = 4, node_data = nd(100, 100), button_checked = { "ghost", nd(0, 0) },
                                  button_unchecked = { "btn", nd(0, 0) }, text = { "caption", nd(30, 0) } }
+            GUI.unlabelled_check = { type = 4, node_data = nd(100, 100), button_checked = { "btn", nd(0, 0) },
+                                     button_unchecked = { "btn", nd(0, 0) } }
             GUI.twin_a = button(0, 0); GUI.twin_a.name = "twin"; GUI.twin_a.text = "a"
             GUI.twin_b = button(0, 0); GUI.twin_b.name = "twin"; GUI.twin_b.text = "b"
             GUI.twins = { type = 6, node_data = nd(0, 0), "twin_a", "ghost", "twin_b" }
@@ -201,6 +203,11 @@ TEST_F(GuiCompositeTest, MissingPiecesAreLeftOutWithOneLogLineEach) {
     Click(5);
     RunFrames(7);
     EXPECT_TRUE(check->IsChecked());
+    // A pair left out altogether is read as an empty name: the empty text node stands in.
+    const Gui::CheckBoxPtr unlabelled = GetGuiElementOfKind<Gui::CheckBox>("unlabelled_check");
+    ASSERT_TRUE(unlabelled);
+    EXPECT_EQ(unlabelled->GetChildCount(), 3);
+    EXPECT_EQ(LogCount("| Error     | node [] not found."), 1);
     // The window: the two buttons of the same name, of which the later one is found.
     ASSERT_EQ(twins->GetChildCount(), 2);
     const Gui::ButtonPtr found = twins->GetChildOfKind<Gui::Button>("twin");

@@ -5,18 +5,72 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "standin_record.h"
-#include "standin_loader.h"
 #include "standin_gui_sample.h"
+#include "staged_loader.h"
+#include "transitions.h"
 
+#include "hge.h"
+#include "vorn_input.h"
 #include "vorn_node_factory.h"
 #include "vorn_sound.h"
 #include "vorn_sprite.h"
 
+#include <algorithm>
 #include <array>
+
+bool logo_phase = false;
+bool loading_phase = false;
 
 namespace {
 
 const int logos_screen = 13;
+// There are no logos yet: the opening fade goes straight to loading.
+const int fade_to_loading = 1;
+const int loaded_to_main_menu = 3;
+
+// The loading bar at the top: its track, and a fill stretched over it as far as the progress.
+vorn_engine::SpritePtr bar_track;
+vorn_engine::SpritePtr bar_fill;
+const float bar_left = 312, bar_top = 12, bar_width = 400, bar_height = 16, bar_inset = 4;
+// The track picture's own size.
+const float track_width = 256, track_height = 12;
+// Loaded, and the main menu not asked for yet.
+bool loaded = false;
+// Shown once loaded: how to go on.
+vorn_engine::NodePtr continue_hint;
+
+void render_loading_bar() {
+    if (!bar_track || !bar_fill) return;
+    bar_track->RenderEx(bar_left + bar_width / 2, bar_top + bar_height / 2, 0, bar_width / track_width,
+                       bar_height / track_height);
+    const float left = bar_left + bar_inset, top = bar_top + bar_inset, bottom = bar_top + bar_height - bar_inset;
+    // Done reads 110 for one frame before the screen sets it back to 100.
+    const float right = left + (bar_width - 2 * bar_inset) * std::min(loading_progress, 100) / 100.0f;
+    bar_fill->Render4V(left, top, right, top, right, bottom, left, bottom);
+}
+
+// One loader step a frame; once loaded the bar stays full and the player may go on.
+void step_loading() {
+    if (!loading_phase) return;
+    if (loading_progress != loading_done) {
+        loading_step();
+        return;
+    }
+    loading_progress = 100;
+    loading_phase = false;
+    loaded = true;
+}
+
+// Space or Enter: the keys of going on that neither the clicks nor the sample window use.
+bool continue_released() {
+    static const vorn_engine::KeyGroup keys = [] {
+        vorn_engine::KeyGroup group;
+        group.Add(platform::HGEK_SPACE);
+        group.Add(platform::HGEK_ENTER);
+        return group;
+    }();
+    return keys.AnyReleased();
+}
 
 vorn_engine::SpritePtr backdrop;
 vorn_engine::SpritePtr test_picture;
@@ -48,6 +102,19 @@ void A13_Open() {
     cover_managers_load(picture_covers, "a13_sample");
     vorn_engine::PlayMusic("mus_theme", -1, -1);
     gui_sample_open();
+    bar_track = vorn_engine::GetSpriteByName("img_slider_track", true);
+    bar_fill = vorn_engine::GetSpriteByName("img_loading_fill", true);
+    continue_hint = vorn_engine::GetNodeByName("standin_logos_continue");
+    logo_phase = false;
+    loading_phase = false;
+    loaded = false;
+    start_transition(fade_to_loading);
+}
+
+void A13_Close() {
+    standin_record("A13_Close");
+    screen_close(logos_screen);
+    standin_logos_release();
 }
 
 void standin_logos_release() {
@@ -56,10 +123,19 @@ void standin_logos_release() {
     samples.fill(nullptr);
     cover_manager_destroy(picture_covers);
     gui_sample_release();
+    bar_track.reset();
+    bar_fill.reset();
+    continue_hint.reset();
 }
 
 void A13_Input() {
     standin_record("A13_Input");
+    // Screens leave their input alone while a transition runs.
+    if (loaded && !transition_busy() && continue_released()) {
+        loaded = false;
+        start_transition(loaded_to_main_menu);
+        return;
+    }
     // A click on the sample window is the window's.
     if (gui_sample_input()) return;
     if (!keys_click.AnyReleased()) return;
@@ -73,6 +149,7 @@ void A13_Frame() {
     for (const vorn_engine::NodePtr& node : samples)
         if (node) node->Update();
     cover_manager_update(picture_covers);
+    step_loading();
 }
 
 void A13_Render() {
@@ -86,4 +163,6 @@ void A13_Render() {
     }
     cover_manager_render(picture_covers);
     gui_sample_render();
+    render_loading_bar();
+    if (loaded && continue_hint) vorn_engine::UpdateAndRenderNode(continue_hint);
 }

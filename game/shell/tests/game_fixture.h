@@ -10,10 +10,10 @@
 #include "player_progress.h"
 #include "profile_services.h"
 #include "screen_table.h"
+#include "transitions.h"
 #include "standins/standin_level.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
-#include "standins/standin_transition.h"
 
 #include "engine_fixture.h"
 #include "program_content.h"
@@ -45,7 +45,7 @@ protected:
         standin_level = standin_level_record();
         level_window_open = false;
         level_start_window_closing = false;
-        screen_transition = standin_transition_record();
+        screen_transition = screen_transition_record();
         game_settings = game_settings_record();
         player_progress = player_progress_record();
         profile_services = profile_services_record();
@@ -78,9 +78,13 @@ protected:
         });
     }
 
-    // These screens alone: the logos screen that start-up opened closes too.
+    // These screens alone: the logos screen that start-up opened closes too, and its opening
+    // fade stops.
     void OnlyOpenAt(int frame, std::initializer_list<int> screens) {
-        hge_->At(frame, [] { screen_table_clear(); });
+        hge_->At(frame, [] {
+            screen_table_clear();
+            transition_reset();
+        });
         OpenAt(frame, screens);
     }
 

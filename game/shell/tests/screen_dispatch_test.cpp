@@ -46,12 +46,13 @@ TEST_F(ScreenDispatchTest, EveryOpenScreenRunsInTheFixedOrders) {
     OpenAt(1, all_but_47_50);
     OpenAt(3, {47, 50});
     ASSERT_EQ(Run(4), 0);
-    EXPECT_EQ(CallsIn(2), Joined({StepNames(input_order, "Input"), {"update_transition"},
-                                  StepNames(frame_order_without_47_50, "Frame"),
-                                  StepNames(render_order_without_47, "Render"), {"transition_draw"}}));
-    // With the pause screen open only it takes input; it is drawn over the transition.
-    EXPECT_EQ(CallsIn(3), Joined({{"A50_Input", "update_transition"}, StepNames(frame_order, "Frame"),
-                                  StepNames(render_order, "Render"), {"transition_draw", "A50_Render"}}));
+    // Where the transition comes in these orders is seen with real transitions
+    // (game_transition_test.cpp).
+    EXPECT_EQ(CallsIn(2), Joined({StepNames(input_order, "Input"), StepNames(frame_order_without_47_50, "Frame"),
+                                  StepNames(render_order_without_47, "Render")}));
+    // With the pause screen open only it takes input; it is drawn last, over the transition.
+    EXPECT_EQ(CallsIn(3), Joined({{"A50_Input"}, StepNames(frame_order, "Frame"), StepNames(render_order, "Render"),
+                                  {"A50_Render"}}));
 }
 
 TEST_F(ScreenDispatchTest, PauseScreenAndHiddenWindowTakeTheInputAlone) {
@@ -113,14 +114,18 @@ TEST_F(ScreenDispatchTest, NoInputWithoutFocusNorInTheFrameAfterItReturns) {
 
 TEST_F(ScreenDispatchTest, TransitionStartPhaseWithholdsInputButNotTheDeveloperKeys) {
     OnlyOpenAt(1, {2});
-    hge_->At(1, [] { screen_transition.active = true; });
+    // A cloud transition whose start phase outlasts the test; the opening fade makes way.
+    hge_->At(1, [] {
+        transition_reset();
+        start_transition(10);
+    });
     hge_->KeyDown(2, platform::HGEK_F2);
     hge_->KeyUp(3, platform::HGEK_F2);
     hge_->KeyDown(2, platform::HGEK_CTRL);
     hge_->KeyDown(2, platform::HGEK_SHIFT);
     hge_->KeyDown(3, 'F');
     hge_->KeyUp(4, 'F');
-    hge_->At(5, [] { screen_transition.active = false; });
+    hge_->At(5, [] { transition_reset(); });
     ASSERT_EQ(Run(6), 0);
     for (int frame = 1; frame <= 4; ++frame) {
         EXPECT_THAT(CallsIn(frame, "_Input"), IsEmpty()) << frame;

@@ -5,7 +5,6 @@
 #include "standins/standin_record.h"
 
 #include "engine_fixture.h"
-#include "vorn_node_factory.h"
 #include "vorn_resource_manager.h"
 
 #include <gmock/gmock.h>

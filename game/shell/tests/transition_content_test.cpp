@@ -4,13 +4,13 @@
 #include "transition_kinds.h"
 
 #include "engine_fixture.h"
+#include "program_content.h"
 #include "vorn_lua.h"
 #include "vorn_node_factory.h"
 #include "vorn_sound.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -20,10 +20,7 @@ class TransitionContentTest : public vorn_test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        namespace fs = std::filesystem;
-        const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-        fs::copy(QUORVANE_CONTENT_DIR, root_ / "program", options);
-        fs::copy(QUORVANE_GENERATED_CONTENT_DIR, root_ / "program", options);
+        vorn_test::CopyAllProgramContent(root_ / "program");
         ASSERT_TRUE(vorn_engine::InitCore());
     }
 };

@@ -44,6 +44,10 @@ protected:
         screen_transition = screen_transition_record();
         vorn_engine::SetFrameCallback(advance_transition);
         vorn_engine::SetRenderCallback(draw_transition);
+        // What a test of the whole game left set.
+        vorn_engine::SetExitCallback(nullptr);
+        vorn_engine::SetFocusLostCallback(nullptr);
+        vorn_engine::SetFocusGainCallback(nullptr);
         for (const char* name : effect_nodes) SetEffectNode(name, "fx_three_frames");
     }
 

@@ -1,3 +1,0 @@
-#include "standin_loader.h"
-
-int loading_progress = 0;
