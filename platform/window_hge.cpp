@@ -1,5 +1,6 @@
 #include "window_hge.h"
 
+#include "display_loss.h"
 #include "hge_base.h"
 #include "image_decode.h"
 #include "sdl_cursors.h"
@@ -256,6 +257,7 @@ bool WindowHge::System_Initiate() {
         return false;
     }
     video_ = true;
+    EndOnDisplayLoss();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

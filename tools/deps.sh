@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libepoxy-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libepoxy-dev libx11-dev
   liblua5.1-0-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-dejavu-core
   xvfb xauth xdotool libgl1-mesa-dri
