@@ -1,6 +1,7 @@
 #include "running_program.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,9 @@
 RunningProgram::RunningProgram(const char* executable, const std::filesystem::path& data_home) {
     pid_ = fork();
     if (pid_ != 0) return;
+    // A test killed by its time limit takes the program with it, so no stray window is left
+    // for the next test to find by its title.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     setenv("XDG_DATA_HOME", data_home.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     execl(executable, executable, static_cast<char*>(nullptr));
