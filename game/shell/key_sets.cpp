@@ -12,13 +12,13 @@ vorn_engine::KeyGroup keys_menu_click;
 key_chord keys_fps_chord;
 key_chord keys_time_chord;
 
-namespace {
-
 vorn_engine::KeyGroup key_group(std::initializer_list<int> codes) {
     vorn_engine::KeyGroup group;
     for (int code : codes) group.Add(code);
     return group;
 }
+
+namespace {
 
 key_chord ctrl_shift_chord(int key) {
     return key_chord{key_group({platform::HGEK_CTRL}), key_group({platform::HGEK_SHIFT}), key_group({key})};

@@ -3,6 +3,8 @@
 
 #include "vorn_input.h"
 
+#include <initializer_list>
+
 // Two sets held down while a third is released in the same frame.
 struct key_chord {
     vorn_engine::KeyGroup held_first;
@@ -20,6 +22,8 @@ extern key_chord keys_fps_chord;
 // Ctrl+Shift+T: the timer text.
 extern key_chord keys_time_chord;
 
+// A set of the given platform key codes.
+vorn_engine::KeyGroup key_group(std::initializer_list<int> codes);
 // Fills the sets (start-up); a later call fills them anew.
 void key_sets_init();
 bool key_chord_completed(const key_chord& chord);

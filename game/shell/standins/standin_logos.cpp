@@ -10,7 +10,6 @@
 #include "transitions.h"
 
 #include "hge.h"
-#include "vorn_input.h"
 #include "vorn_node_factory.h"
 #include "vorn_sound.h"
 #include "vorn_sprite.h"
@@ -63,12 +62,7 @@ void step_loading() {
 
 // Space or Enter: the keys of going on that neither the clicks nor the sample window use.
 bool continue_released() {
-    static const vorn_engine::KeyGroup keys = [] {
-        vorn_engine::KeyGroup group;
-        group.Add(platform::HGEK_SPACE);
-        group.Add(platform::HGEK_ENTER);
-        return group;
-    }();
+    static const vorn_engine::KeyGroup keys = key_group({platform::HGEK_SPACE, platform::HGEK_ENTER});
     return keys.AnyReleased();
 }
 
