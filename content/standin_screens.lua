@@ -17,3 +17,20 @@ NODES.standin_logos_continue = {
 	node_data = { x = 512, y = 50, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
 	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "Press Space to go on",
 }
+-- The stand-in main menu's level picker: the level shown, Left and Right to change it.
+NODES.standin_level_picker = {
+	type = 4, id = "standin_level_picker", layer = 0,
+	node_data = { x = 512, y = 400, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "",
+}
+-- The stand-in level screen: the level's name and its task totals at the top.
+NODES.standin_level_name = {
+	type = 4, id = "standin_level_name", layer = 0,
+	node_data = { x = 512, y = 14, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "",
+}
+NODES.standin_level_totals = {
+	type = 4, id = "standin_level_totals", layer = 0,
+	node_data = { x = 512, y = 735, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+	font = "font_main", h_al = 1, v_al = 1, max_width = 1000, text = "",
+}

@@ -30,3 +30,5 @@ a30_reel = {
 
 -- The chapters' levels; filled by the level data.
 levels_levels = {}
+-- The level tables.
+local levels = loadfile("gamedata/levels.lua"); if levels then levels() end

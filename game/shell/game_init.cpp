@@ -1,12 +1,14 @@
 #include "game_init.h"
 
 #include "cover_config.h"
+#include "game_field.h"
 #include "game_globals.h"
 #include "game_settings.h"
 #include "gameplay_log_session.h"
 #include "help_topics.h"
 #include "hit_zones.h"
 #include "key_sets.h"
+#include "level_services.h"
 #include "options_file.h"
 #include "profile_file.h"
 #include "profile_list.h"
@@ -17,6 +19,7 @@
 #include "tick_30hz.h"
 #include "transitions.h"
 #include "standins/standin_level.h"
+#include "standins/standin_level_screen.h"
 #include "standins/standin_logos.h"
 #include "standins/standin_main_menu.h"
 #include "standins/standin_map.h"
@@ -126,6 +129,9 @@ bool game_exit() {
     game_delayed_calls.Clear();
     standin_logos_release();
     standin_main_menu_release();
+    standin_level_screen_release();
+    game_field_destroy();
+    node_instance_list_destroy(panel_instances);
     loader_nodes_release();
     transition_release_node();
     return true;

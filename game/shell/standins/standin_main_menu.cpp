@@ -3,6 +3,7 @@
 #include "key_sets.h"
 #include "screen_steps.h"
 #include "screen_table.h"
+#include "standin_level_picker.h"
 #include "standin_record.h"
 #include "transitions.h"
 
@@ -26,6 +27,7 @@ void A2_Open(int) {
     screen_open(temple_screen);
     backdrop = vorn_engine::GetSpriteByName("img_backdrop", true);
     title = vorn_engine::GetNodeByName("standin_main_menu_title");
+    level_picker_open();
 }
 
 void A2_Close() {
@@ -38,11 +40,13 @@ void A2_Close() {
 void standin_main_menu_release() {
     backdrop.reset();
     title.reset();
+    level_picker_release();
 }
 
 void A2_Input() {
     standin_record("A2_Input");
     if (keys_cancel.AnyReleased()) start_transition(quit_game);
+    level_picker_input();
 }
 
 void A2_Frame() { standin_record("A2_Frame"); }
@@ -51,4 +55,5 @@ void A2_Render() {
     standin_record("A2_Render");
     if (backdrop) backdrop->Render(0, 0);
     if (title) vorn_engine::UpdateAndRenderNode(title);
+    level_picker_render();
 }

@@ -1,5 +1,6 @@
 // Stand-in for screen 2, the main menu: until it is built it shows its name over the backdrop,
 // so a player sees where the transitions lead; Escape quits as the exit confirmation would.
+// Its level picker starts a sample level (standin_level_picker.h).
 #pragma once
 
 // from: the screen left (13 logos, 1 a level, 3 the map, 23 the comics, -1 none).

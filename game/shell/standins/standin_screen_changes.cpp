@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 
-std::string level_name;
 int trophy_room_origin = 0;
 int gallery_return_battle = 0;
 
@@ -22,13 +21,6 @@ void closes(const char* call, std::initializer_list<int> screens) {
 }
 
 }  // namespace
-
-void A1_Open() { opens("A1_Open", {1}); }
-void A1_Reopen() { opens("A1_Reopen", {1}); }
-void A1_Close() { closes("A1_Close", {1}); }
-void level_choose() { standin_record("level_choose"); }
-void level_music_start() { standin_record("level_music_start"); }
-void level_log_start() { standin_record("level_log_start"); }
 
 void A4_Close() { closes("A4_Close", {4}); }
 void A9_Close() { closes("A9_Close", {9}); }

@@ -5,14 +5,8 @@
 
 #include <string>
 
-// Level flow (subsystem 5).
-extern std::string level_name;
-void A1_Open();
-void A1_Reopen();
-void A1_Close();
-void level_choose();
-void level_music_start();
-void level_log_start();
+// Level flow (subsystem 5): the stand-in level screen.
+#include "standin_level_screen.h"
 
 // Menu screens and windows (subsystem 8); the main menu has a stand-in screen of its own.
 void A4_Close();

@@ -1,4 +1,4 @@
-// Stand-ins for the steps of the screens of subsystems 5, 8, 9 and 11: each reports its call.
+// Stand-ins for the steps of the screens of subsystems 8, 9 and 11: each reports its call.
 // A screen's own file replaces its line here.
 #include "screen_steps.h"
 
@@ -11,7 +11,6 @@
     void A##n##_Render() { standin_record("A" #n "_Render"); }
 #define STANDIN_SCREEN(n) STANDIN_INPUT(n) STANDIN_DRAWN(n)
 
-STANDIN_SCREEN(1)
 STANDIN_SCREEN(3)
 STANDIN_SCREEN(4)
 STANDIN_SCREEN(5)

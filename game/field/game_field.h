@@ -1,0 +1,409 @@
+// The board of a level: its 16 by 11 hex grid of cell and element records, the node layers
+// its scene nodes live in, the refill schedule, the player's chain and the turn's state.
+// One global object, `board`; its operations are the methods below.
+#pragma once
+
+#include "countdown_timer.h"
+#include "node_instances.h"
+
+#include "vorn_fx.h"
+#include "vorn_node.h"
+
+#include <array>
+#include <cstdint>
+
+using byte = std::uint8_t;
+
+constexpr int field_columns = 16;
+constexpr int field_rows = 11;
+constexpr int field_places = field_columns * field_rows;
+constexpr int field_hit_slots = 100;
+constexpr int field_channel_count = 10;
+constexpr int refill_slot_count = 25;
+constexpr int refill_stage_max = 10;
+constexpr int chain_step_rows = 58;
+constexpr int chain_step_columns = 85;
+constexpr int neighbour_modes = 11;
+
+// Hex directions, the order of every neighbour list.
+enum hex_direction { dir_u, dir_u_r, dir_d_r, dir_d, dir_d_l, dir_u_l, hex_direction_count };
+
+// (-1, -1) is no cell.
+struct field_pos {
+    int column = -1;
+    int row = -1;
+    bool operator==(const field_pos& other) const { return column == other.column && row == other.row; }
+};
+
+inline int field_index(int column, int row) { return column * field_rows + row; }
+inline bool field_on_grid(int column, int row) {
+    return column >= 0 && column < field_columns && row >= 0 && row < field_rows;
+}
+
+// Board nodes are placed at whole pixels and restart their effect from there.
+inline void place_node(const vorn_engine::NodePtr& node, int x, int y) {
+    node->SetPosition(static_cast<float>(x), static_cast<float>(y), true);
+}
+
+// element_kind: the code in field_element::kind.
+enum element_kind_code : int {
+    kind_none = -1,
+    kind_plain_last = 6,
+    kind_goal = 7,
+    kind_stone = 8,
+    kind_goal_bottom = 9,
+    kind_emerald_first = 10,
+    kind_emerald_last = 12,
+    kind_time = 15,
+    kind_points = 16,
+    kind_magnet = 20,
+    kind_destroyer = 21,
+    kind_lightning_first = 26,
+    kind_lightning_last = 30,
+    kind_bomb = 31,
+    kind_mega_bomb = 32,
+    kind_coin = 35,
+    kind_coin_bundle = 36,
+    kind_chest = 40,
+    kind_kombo = 41,
+    kind_key = 43,
+    kind_door = 44,
+    kind_trigger = 46,
+    kind_port_closed = 96,
+    kind_port_exit = 97,
+};
+
+// The entries of target_totals, by task kind 1, 2, 3, 5, 6, 9, 11, 12, 15, 16.
+enum target_total : int {
+    total_tile,
+    total_goal,
+    total_monolith,
+    total_chest,
+    total_phoenix,
+    total_stone,
+    total_bomb,
+    total_combo,
+    total_meduza,
+    total_cloud,
+    target_total_count,
+};
+
+struct field_cell {
+    byte exists = 0;
+    int x = 0, y = 0;
+    int tile_level = 0;
+    byte selected = 0;
+    byte struck = 0;
+    byte holds_element = 0;
+    byte fall_open = 0;
+    byte search_mark = 0;
+    byte hint_mark = 0;
+    int monolith_level = -1;
+    int hidden_content = 0;
+    int cloud = -1;
+    int cloud_variant = 0;
+    byte cloud_struck = 0;
+    int trigger_type = -1;
+    byte trigger_cell = 0;
+    int trigger_charge = 0;
+    int turn_counter_a = 0, turn_counter_b = 0;
+    int lock_hits = 0;
+    std::array<byte, field_hit_slots> bonus_hit_flags{};
+    byte turn_flag_on = 0;
+    byte wave_flag = 0;
+    byte shown = 0;
+    byte failed_wave_done = 0;
+    int wave_delay_ms = 0;
+    int wave_countdown = -1;
+    byte combo_element = 0;
+    byte scattered = 0;
+    int scatter_direction = 0;
+    byte blast_marked = 0;
+    vorn_engine::NodePtr tile_node;
+    vorn_engine::NodePtr selection_node;
+    vorn_engine::NodePtr monolith_node;
+    vorn_engine::NodePtr lock_node;
+    vorn_engine::NodePtr blast_mark_node;
+    vorn_engine::NodePtr cloud_node;
+    vorn_engine::NodePtr tile_flash_node;
+};
+
+struct field_element {
+    int fall_from_x = 0, fall_from_y = 0;
+    int fall_to_x = 0, fall_to_y = 0;
+    int kind = 0;
+    int chip_skin = -1;
+    std::array<int, field_hit_slots> hit_times{};
+    int variant = -1;
+    int prize_chance = 0, prize_range = 0;
+    // score, gold, spec, time, coin: three values each.
+    std::array<int, 15> chest_prize_values{};
+    int key_number = 0;
+    int trigger_effect = 0;
+    std::array<int, field_places> trigger_values_a{}, trigger_values_b{};
+    int trigger_skin = 0;
+    int trigger_cell_count = 0;
+    std::array<int, field_places> trigger_cell_columns{}, trigger_cell_rows{};
+    int action_code = -1, action_value = -1;
+    std::array<byte, field_hit_slots> hit_flags{};
+    byte turn_flag = 0;
+    byte moving = 0;
+    byte present = 0;
+    byte black = 0;
+    byte attracted = 0;
+    byte has_overlay = 0;
+    int overlay_kind = -1;
+    int port_number = -1;
+    std::array<int, 2> entry_port_cell{}, exit_port_cell{};
+    byte port_closed = 1;
+    byte via_port = 0;
+    int goal_number = 0;
+    int hero_timer_ms = 0, hero_pause1_ms = 0, hero_pause2_ms = 0;
+    byte trigger_action_pending = 0;
+    int action_elapsed_ms = 0, action_delay_ms = 0;
+    int hero_step = 0;
+    int hero_pair_id = 0, hero_flight_id = 0;
+    byte hero_target = 0;
+    byte pointer_blink_shown = 0;
+    byte arrow_shown = 0;
+    int flash_node_id = -1;
+    int monolith_picture = 0;
+    byte bounce_pending = 0;
+    byte overlay_stays = 0;
+    int flash_elapsed_ms = 0, flash_delay_ms = 0;
+    byte flash_marked = 0;
+    byte reposition_skip = 0;
+    byte hides_bonus = 0;
+    vorn_engine::NodePtr node;
+    vorn_engine::NodePtr overlay_node;
+    vorn_engine::NodePtr hero_target_node;
+    vorn_engine::NodePtr arrow_node;
+    std::array<byte, hex_direction_count> border_shown{};
+    std::array<vorn_engine::NodePtr, hex_direction_count> border_nodes;
+    std::array<vorn_engine::NodePtr, hex_direction_count> border2_nodes;
+    std::array<int, hex_direction_count> border2_variants{};
+};
+
+struct chain_entry {
+    byte active = 0;
+    byte flag = 0;
+    int column = 0, row = 0;
+};
+
+// A record of chain_steps, in the role of a chain_step of the chain search.
+struct field_effect_slot {
+    byte active = 0;
+    int column = 0, row = 0;
+    byte step_expanded = 0;
+};
+
+struct cell_channel {
+    byte in_use = 0;
+    vorn_engine::FxPtr fx;
+    vorn_engine::NodePtr node;
+};
+
+struct chest_show_slot {
+    byte active = 0;
+    int node_id = 0;
+    int prize_type = 0, prize_min = 0, prize_max = 0;
+};
+
+struct key_show_slot {
+    byte active = 0;
+    int node_id = 0;
+};
+
+struct sign_slot {
+    byte active = 0;
+    int stage = 0;
+    int column = 0, row = 0;
+    countdown_timer timer;
+};
+
+struct refill_entry {
+    byte used = 0;
+    int column = 0, row = 0;
+};
+
+struct wait_entry {
+    byte active = 0;
+    int node_id = 0;
+};
+
+struct cell_node_entry {
+    byte active = 0;
+    int node_id = 0;
+    int column = 0, row = 0;
+};
+
+class game_field {
+public:
+    // 1. Task target totals and the first fields of the hero power.
+    std::array<int, target_total_count> target_totals{};
+    int fire_level = 0;
+    int fire_strike_id = 0;
+    byte fire_strike_expl_started = 0;
+    float fire_strike_x = 0, fire_strike_y = 0;
+    std::array<int, field_places> fire_cell_flight_id{};
+
+    // 2. The first node layers.
+    node_instance_list effect_layer;
+    node_instance_list top_layer;
+    node_instance_list hero_layer;
+
+    // 3. The state of the turn.
+    byte chest_open_pending = 0, chest_payout_pending = 0, chest_opening = 0;
+    int chain_length = 0;
+    byte arrival_check_pending = 0;
+    byte chain_started = 0;
+    int hint_idle_ms = 0;
+    byte board_settled = 0;
+    byte appear_wave_active = 0, failed_wave_active = 0;
+    int start_x = 0, start_y = 0;
+    int chain_clock_ms = 0;
+    int wave_clock_ms = 0;
+    // 3 waiting for the player, 0 hits resolving, -1 magnet or destroyer, 1 fall due, 2 fall made.
+    int move_phase = 3;
+    int monolith_hits_pending = 0;
+    int last_hit_time = 0;
+    byte rays_active = 0;
+    byte channel_release_pending = 0;
+    byte failed_wave_flag = 0;
+    int hero_target_mode = 0;
+    int tip_tile_pause_ms = 0, tip_tile_elapsed_ms = 0;
+    int blink_elapsed_ms = 0, blink_pause_ms = 0;
+
+    // 4. The other node layers.
+    node_instance_list floor_layer;
+    node_instance_list border_layer;
+    node_instance_list tile_tip_layer;
+    node_instance_list flash_layer;
+
+    // 5. The refill schedule, one slot per kind of element that drops in.
+    std::array<int, refill_slot_count> refill_stage_count{};
+    std::array<int, refill_slot_count> refill_cap{};
+    std::array<std::array<int, refill_stage_max>, refill_slot_count> refill_min{};
+    std::array<std::array<int, refill_stage_max>, refill_slot_count> refill_max{};
+    std::array<std::array<int, refill_stage_max>, refill_slot_count> refill_weight{};
+    std::array<std::array<int, refill_stage_max>, refill_slot_count> refill_extra{};
+    std::array<int, refill_slot_count> refill_threshold{};
+    std::array<int, refill_slot_count> refill_counter{};
+    std::array<int, refill_slot_count> refill_stage{};
+
+    // 6.
+    byte chest_prizes_active = 0;
+    int current_channel = 0;
+
+    // 7. Flags and counters of the frame cycle.
+    int chains_found = 0;
+    byte board_reset = 0;
+    byte kombo_running = 0;
+    byte fire_active = 0;
+    int tip_monolith_ms = 0, tip_chest_ms = 0, tip_stone_ms = 0;
+    byte keys_doors_pending = 0;
+    byte wait_animations_pending = 0;
+    byte coins_landing_pending = 0;
+    byte trigger_actions_pending = 0;
+    byte sign_running = 0, sign_starting = 0, medusa_running = 0;
+    byte board_idle = 0;
+    byte blackchip_check_pending = 0;
+    byte board_ready = 0;
+    int kombo_wait_ms = 0, kombo_elapsed_ms = 0;
+    int no_moves_state = 0, no_moves_elapsed_ms = 0;
+    int flash_wait_ms = 0;
+    byte flash_wait_pending = 0, flash_blocked = 0, flash_suspended = 0;
+    int fall_sound_elapsed_ms = 0;
+    byte fall_sound_recent = 0;
+    byte coin_fly_pending = 0;
+    int coin_fly_amount = 0;
+    byte chest_coins_pending = 0;
+    byte reposition_pending = 0;
+    byte monolith_recount_pending = 0;
+    int monolith_count = 0;
+    byte port_transfer_pending = 0;
+    byte fly_away_pending = 0;
+    int fly_away_count = 0;
+    int blast_hits_state = 0;
+
+    // 8. Cells the level leaves out of the random fill.
+    std::array<byte, field_places> keep_empty{};
+
+    // 9. Places and what lies on them, same index.
+    std::array<field_cell, field_places> cells;
+    std::array<field_element, field_places> elements;
+
+    // 10.
+    std::array<field_pos, hex_direction_count> neighbours;
+    std::array<field_pos, field_places> candidate_cells;
+
+    // 11. The player's chain in order.
+    std::array<chain_entry, field_places> chain{};
+
+    // 12. The chain search's table of 58 rows of 85.
+    std::array<field_effect_slot, chain_step_rows * chain_step_columns> chain_steps{};
+
+    // 13. Each field_neighbours result under its mode.
+    std::array<std::array<field_pos, hex_direction_count>, neighbour_modes> neighbours_by_mode;
+
+    // 14.
+    std::array<field_pos, field_places> cell_list;
+
+    // 15. Per cell ten effect channels.
+    std::array<std::array<cell_channel, field_channel_count>, field_places> channels;
+
+    // 16.-21.
+    std::array<refill_entry, field_places> refill_list{};
+    std::array<chest_show_slot, 5> chest_shows{};
+    std::array<key_show_slot, 3> key_shows{};
+    std::array<wait_entry, 30> wait_list{};
+    std::array<cell_node_entry, 50> coin_flights{};
+    std::array<cell_node_entry, 50> follow_list{};
+    std::array<sign_slot, 20> signs{};
+
+    field_cell& cell(int column, int row) { return cells[field_index(column, row)]; }
+    field_element& element(int column, int row) { return elements[field_index(column, row)]; }
+
+    // Fills `neighbours` with the six neighbours of (column, row) in hex direction order,
+    // filtered for a chain or effect of `kind` by `mode` (0..10); copies them into
+    // neighbours_by_mode[mode].
+    void field_neighbours(int column, int row, int kind, int mode);
+    // The lowest channel index that no cell has in use; 0 when all ten are in use somewhere.
+    void field_channel_pick();
+    void field_channels_release();
+    bool field_chest_show_active() const;
+    // Removes the chip flash nodes and suspends the flash.
+    void field_flash_stop();
+
+    // Clears `exists` and `keep_empty` of every place, the grid the build starts from; marks
+    // the board as reset.
+    void game_field_clear_grid();
+    // Builds the level's board from its tables and script (the level flow's current level).
+    void field_level_build();
+    // Loads the refill slots first_slot .. first_slot + 4 of the lightning bonuses.
+    void field_bonus_settings_load(int first_slot);
+    // The schedule of a chip colour in play without one of its own.
+    void field_bonus_default_schedule(int slot);
+    // Ports are not built yet: the build's call leaves them as they are.
+    void field_ports_update(bool force);
+
+    // Cell node builders.
+    void field_cell_node_build(int column, int row);
+    void field_monolith_node_build(int column, int row);
+    void field_tile_node_build(int column, int row, int tile_level);
+    void field_tile_channel_node(int tile_level, int slot);
+    void field_lock_node_build(int column, int row);
+    void field_blackchip_appear(int column, int row, bool quiet);
+    void field_blackchip_place(int column, int row, bool quiet);
+
+private:
+    bool neighbour_filtered(int column, int row, int kind, int mode) const;
+    int trigger_colour(const field_element& e) const;
+    void preset_pass();
+};
+
+extern game_field board;
+
+// At exit, before the engine frees the resources the board's nodes use: releases every node
+// the board holds.
+void game_field_destroy();

@@ -1,0 +1,91 @@
+// The board on the headless engine: a level named "test_level" whose tables and script the
+// test writes, every NODES name answered by a descriptor whose id is the name, and random
+// draws scripted by the test.
+#pragma once
+
+#include "game_field.h"
+#include "game_globals.h"
+#include "level_services.h"
+#include "level_tables.h"
+#include "random_range.h"
+#include "standin_level_services.h"
+
+#include "shared_config_fixture.h"
+
+#include "vorn_node_factory.h"
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace field_test {
+
+// Any name is a node descriptor whose id is the name.
+const char* const any_node = R"(
+    NODES = setmetatable({}, { __index = function(_, name) return { id = name } end })
+    dir_leveldata = 'leveldata\\'
+)";
+
+// Five colours of skins 1, 5, 9, 3, 7 over a board of plain cells.
+const char* const default_tables = R"(
+    levels_startxy = { test_level = { 100, 50 } }
+    levels_chips = { test_level = { num = 5, skin = { 1, 5, 9, 3, 7 } } }
+    levels_ver = { test_level = {} }
+    levels_crash = nil
+)";
+
+class BoardFixture : public shell_test::SharedConfigFixture {
+protected:
+    void SetUp() override {
+        SharedConfigFixture::SetUp();
+        StartWithConfig(any_node);
+        game_script_renew();
+        standin_level_services_reset();
+        level_name = "test_level";
+        level_mode = "normal";
+        Tables(default_tables);
+        Level("");
+        random_range_script = [this](int a, int b) {
+            ranges_.emplace_back(a, b);
+            if (draws_.empty()) return a;
+            const int value = draws_.front();
+            draws_.pop_front();
+            return value;
+        };
+    }
+
+    void TearDown() override {
+        random_range_script.clear();
+        game_field_destroy();
+        SharedConfigFixture::TearDown();
+    }
+
+    void Tables(const std::string& lua) { ASSERT_EQ(game_script().DoLuaString(lua), 0) << lua; }
+
+    // A level script: every place a plain cell, then the given lines (presets, tile changes).
+    void Level(const std::string& lua) {
+        const std::string all_plain =
+            "tiles = {} for r = 0, 10 do local row = {} for c = 1, 16 do row[c] = 1 end tiles['yy_' .. r] = row end\n"
+            "predefined_element = nil\n";
+        ASSERT_EQ(level_script_state().DoLuaString(all_plain + lua), 0) << lua;
+    }
+
+    // The check, then the build on a cleared grid, as the level start runs them.
+    bool Build() {
+        board.game_field_clear_grid();
+        board.monolith_count = 0;
+        if (!field_level_tables_check()) return false;
+        board.field_level_build();
+        return true;
+    }
+
+    static std::string Id(const vorn_engine::NodePtr& node) { return node ? node->GetId() : std::string("<none>"); }
+
+    int LogLines(const std::string& text) const { return LogCount(text); }
+
+    std::deque<int> draws_;
+    std::vector<std::pair<int, int>> ranges_;
+};
+
+}  // namespace field_test

@@ -1,0 +1,63 @@
+#include "standin_level_picker.h"
+
+#include "game_globals.h"
+#include "key_sets.h"
+#include "level_services.h"
+#include "standin_level_screen.h"
+#include "standin_main_menu.h"
+
+#include "hge.h"
+#include "vorn_text_node.h"
+
+#include <boost/format.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int main_menu = 2;
+
+std::vector<std::string> levels;
+int picked = 0;
+vorn_engine::TextNodePtr picked_text;
+
+void show_picked() {
+    if (!picked_text) return;
+    const std::string name = levels.empty() ? std::string("no levels") : levels[picked];
+    picked_text->SetTextUtf8((boost::format("< %1% >   Enter: play") % name).str());
+}
+
+}  // namespace
+
+void level_picker_open() {
+    levels.clear();
+    const vorn_engine::StackValue list = game_script().GetGlobal("standin_level_picker");
+    if (list.IsTable())
+        for (int i = 1; i <= list.Length(); ++i) levels.push_back(list.GetAt(i).ToString());
+    if (picked >= static_cast<int>(levels.size())) picked = 0;
+    picked_text = vorn_engine::GetTextNode("standin_level_picker");
+    show_picked();
+}
+
+void level_picker_input() {
+    static const vorn_engine::KeyGroup left = key_group({platform::HGEK_LEFT});
+    static const vorn_engine::KeyGroup right = key_group({platform::HGEK_RIGHT});
+    static const vorn_engine::KeyGroup enter = key_group({platform::HGEK_ENTER});
+    if (levels.empty()) return;
+    const int count = static_cast<int>(levels.size());
+    if (left.AnyPressed()) picked = (picked + count - 1) % count;
+    if (right.AnyPressed()) picked = (picked + 1) % count;
+    show_picked();
+    if (enter.AnyReleased()) {
+        level_name = levels[picked];
+        A2_Close();
+        A1_Open();
+    }
+}
+
+void level_picker_render() {
+    if (picked_text) vorn_engine::UpdateAndRenderNode(picked_text);
+}
+
+void level_picker_release() { picked_text.reset(); }

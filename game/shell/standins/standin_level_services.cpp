@@ -1,0 +1,121 @@
+#include "standin_level_services.h"
+
+#include "game_field.h"
+#include "level_services.h"
+#include "standin_record.h"
+
+#include "vorn_node_factory.h"
+#include "vorn_sound.h"
+
+#include <boost/format.hpp>
+
+#include <algorithm>
+
+std::string level_name;
+std::string level_mode;
+std::string level_background;
+vorn_engine::DelayedCalls level_delayed_calls;
+int hint_delay_ms = 7000;
+int level_forced_drop_flag = 0;
+int chain_cycle = 0;
+vorn_engine::LuaVector meduza_sword_offset;
+bool castle_level_flag = false;
+node_instance_list panel_instances;
+int turns_left = 0;
+
+standin_level_answers standin_answers;
+bool level_play_active = false;
+weapon_cell_list weapon_cells;
+
+namespace {
+
+const int default_fade = -1000;
+
+// The call and its arguments, as the record shows it.
+template <typename... Args>
+void record(const char* pattern, Args... args) {
+    boost::format line(pattern);
+    (void)std::initializer_list<int>{(line % args, 0)...};
+    standin_record(line.str().c_str());
+}
+
+}  // namespace
+
+vorn_engine::LuaState& level_script_state() {
+    static vorn_engine::LuaState state;
+    return state;
+}
+
+void board_effect_spawn(std::string node, std::string animation, float x, float y) {
+    node_instance_create_at_ex(board.effect_layer, node, animation, x, y);
+}
+
+void bomb_blast_spawn(std::string node, std::string animation, float x, float y) {
+    node_instance_create_at_ex(board.top_layer, node, animation, x, y);
+    vorn_engine::PlaySoundByName(node == "vzriv_bomba" ? "g_bomb_expl" : "g_megabomb_expl", default_fade);
+}
+
+void screen_effect_spawn(std::string node, std::string animation) {
+    node_instance_create_at(board.top_layer, node, animation);
+}
+
+bool level_accepts_input() { return level_play_active && !standin_answers.hero_power_busy; }
+
+bool heroes_any_charged() { return standin_answers.any_charged; }
+
+bool heroes_charge_chip(int chip_skin, float x, float y) {
+    record("heroes_charge_chip(%1%, %2%, %3%)", chip_skin, x, y);
+    return standin_answers.hero_takes_chip;
+}
+
+bool heroes_chip_in_flight() { return standin_answers.chip_in_flight; }
+void heroes_fire_armed() { standin_record("heroes_fire_armed"); }
+void heroes_fire_target_notify(float x, float y) { record("heroes_fire_target_notify(%1%, %2%)", x, y); }
+
+void level_stats_activate() { level_play_active = true; }
+void level_stats_chain_made() { standin_record("level_stats_chain_made"); }
+void level_stats_chain_length(int length) { record("level_stats_chain_length(%1%)", length); }
+void level_stats_chain_bonuses(int count) { record("level_stats_chain_bonuses(%1%)", count); }
+void puzzle_no_moves() { standin_record("puzzle_no_moves"); }
+
+void task_progress_event(int task_kind, int amount, int sub_id) {
+    record("task_progress_event(%1%, %2%, %3%)", task_kind, amount, sub_id);
+}
+bool tasks_has_open(int, int) { return standin_answers.task_open; }
+bool tasks_all_complete() { return standin_answers.all_tasks_complete; }
+int tasks_remaining(int, int) { return standin_answers.task_remaining; }
+void tasks_monoliths_cleared() { standin_record("tasks_monoliths_cleared"); }
+
+void collect_effects(int kind, int amount, float x, float y, int extra, int column, int row) {
+    record("collect_effects(%1%, %2%, %3%, %4%, %5%, %6%, %7%)", kind, amount, x, y, extra, column, row);
+}
+void res_panel_score_add(int kind, int amount, float x, float y, int extra) {
+    record("res_panel_score_add(%1%, %2%, %3%, %4%, %5%)", kind, amount, x, y, extra);
+}
+void res_panel_cell_event_noop(int, int, float, float) {}
+void res_panel_value_event_noop(int, int, float, float, int) {}
+void weapon_panel_event_noop(int, float, float) {}
+
+// Once the list is full every further push overwrites its last entry, which the list's
+// readers (the first `count` entries) never see.
+void res_panel_queue_push(int column, int row) {
+    weapon_cells.cells[weapon_cells.count] = {column, row};
+    weapon_cells.count = std::min(weapon_cells.count + 1, weapon_cell_capacity - 1);
+}
+
+int chest_list_next() { return standin_answers.chest_value; }
+
+void standin_level_services_reset() {
+    standin_answers = standin_level_answers();
+    level_play_active = false;
+    weapon_cells = weapon_cell_list();
+    level_name.clear();
+    level_mode.clear();
+    level_background.clear();
+    level_delayed_calls.Clear();
+    hint_delay_ms = 7000;
+    level_forced_drop_flag = 0;
+    chain_cycle = 0;
+    castle_level_flag = false;
+    turns_left = 0;
+}

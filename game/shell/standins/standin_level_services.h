@@ -1,0 +1,32 @@
+// Until the level flow and its interface are built, their state and spawners are held here
+// for real, while the panel hooks report their calls ("task_progress_event(8, 1, 2)") and the
+// panel queries answer what a test sets.
+#pragma once
+
+#include <array>
+
+struct standin_level_answers {
+    bool any_charged = false;
+    bool hero_takes_chip = false;
+    bool chip_in_flight = false;
+    bool hero_power_busy = false;
+    bool task_open = false;
+    bool all_tasks_complete = false;
+    int task_remaining = 0;
+    int chest_value = 0;
+};
+
+extern standin_level_answers standin_answers;
+// The statistics' play-active flag: level_stats_activate sets it, each level frame clears it first.
+extern bool level_play_active;
+
+// The resources panel's weapon cells (column, row), as res_panel_queue_push fills them.
+constexpr int weapon_cell_capacity = 100;
+struct weapon_cell_list {
+    int count = 0;
+    std::array<std::array<int, 2>, weapon_cell_capacity> cells{};
+};
+extern weapon_cell_list weapon_cells;
+
+// Back to the values before any level: answers, flags, lists and the level state.
+void standin_level_services_reset();
