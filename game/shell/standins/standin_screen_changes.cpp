@@ -1,6 +1,8 @@
 #include "standin_screen_changes.h"
 
 #include "screen_table.h"
+#include "standin_level.h"
+#include "standin_named_screens.h"
 #include "standin_record.h"
 
 #include <initializer_list>
@@ -13,18 +15,25 @@ namespace {
 
 void opens(const char* call, std::initializer_list<int> screens) {
     standin_record(call);
-    for (int n : screens) screen_open(n);
+    for (int n : screens) standin_screen_show(n);
 }
 
 void closes(const char* call, std::initializer_list<int> screens) {
     standin_record(call);
-    for (int n : screens) screen_close(n);
+    for (int n : screens) standin_screen_hide(n);
+}
+
+// A level load starts the clock anew and free of every hold.
+void level_load(const char* call) {
+    opens(call, {1});
+    timer_pause_clear_all();
+    level_clock_ms = 0;
 }
 
 }  // namespace
 
-void A1_Open() { opens("A1_Open", {1}); }
-void A1_Reopen() { opens("A1_Reopen", {1}); }
+void A1_Open() { level_load("A1_Open"); }
+void A1_Reopen() { level_load("A1_Reopen"); }
 void A1_Close() { closes("A1_Close", {1}); }
 void level_choose() { standin_record("level_choose"); }
 void level_music_start() { standin_record("level_music_start"); }
