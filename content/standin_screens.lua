@@ -1,36 +1,35 @@
--- What the stand-in screens show until the real ones are built.
+-- What the stand-in screens show until the real ones are built: their name and what leads
+-- on, over the backdrop (screens) or on a panel (windows).
 
--- The loading bar's fill on the logos screen.
-IMAGES.img_loading_fill = {
-	tex = "tex_backdrop", x = 805, y = 216, w = 110, h = 24, hot_spot = { 0, 0 },
-	frames = 1, blend_mode = 2, name = "img_loading_fill",
-}
--- The title of the stand-in main menu.
-NODES.standin_main_menu_title = {
-	type = 4, id = "standin_main_menu_title", layer = 0,
-	node_data = { x = 512, y = 300, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
-	font = "font_title", h_al = 1, v_al = 1, max_width = 0, text = "Main menu",
-}
--- Under the full loading bar: how to go on to the main menu.
-NODES.standin_logos_continue = {
-	type = 4, id = "standin_logos_continue", layer = 0,
-	node_data = { x = 512, y = 50, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
-	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "Press Space to go on",
-}
--- The stand-in main menu's level picker: the level shown, Left and Right to change it.
-NODES.standin_level_picker = {
-	type = 4, id = "standin_level_picker", layer = 0,
-	node_data = { x = 512, y = 400, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
-	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "",
-}
+local white = { 255, 255, 255, 255 }
+local function at(x, y, z)
+	return { x = x, y = y, z = z or 0, angle = 0, hscale = 1, vscale = 1, color = white }
+end
+local function title(id, y)
+	return { type = 4, id = id, layer = 0, node_data = at(512, y, 1), font = "font_title", h_al = 1, v_al = 1,
+	         max_width = 0, text = "" }
+end
+local function note(id, y)
+	return { type = 4, id = id, layer = 0, node_data = at(512, y, 1), font = "font_main", h_al = 1, v_al = 1,
+	         max_width = 760, text = "" }
+end
+
+NODES.standin_backdrop = { type = 1, id = "standin_backdrop", image = "img_backdrop", layer = 0, node_data = at(0, 0) }
+NODES.standin_window_panel = { type = 1, id = "standin_window_panel", image = "img_panel", layer = 0,
+                               node_data = at(512, 384) }
+NODES.standin_screen_title = title("standin_screen_title", 90)
+NODES.standin_screen_note = note("standin_screen_note", 160)
+NODES.standin_window_title = title("standin_window_title", 330)
+NODES.standin_window_note = note("standin_window_note", 420)
+
+-- The stand-in map's level picker: the level shown, Left and Right to change it.
+NODES.standin_level_picker = note("standin_level_picker", 400)
 -- The stand-in level screen: the level's name and its task totals at the top.
 NODES.standin_level_name = {
-	type = 4, id = "standin_level_name", layer = 0,
-	node_data = { x = 512, y = 14, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
-	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "",
+	type = 4, id = "standin_level_name", layer = 0, node_data = at(512, 14), font = "font_main",
+	h_al = 1, v_al = 1, max_width = 0, text = "",
 }
 NODES.standin_level_totals = {
-	type = 4, id = "standin_level_totals", layer = 0,
-	node_data = { x = 512, y = 735, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
-	font = "font_main", h_al = 1, v_al = 1, max_width = 1000, text = "",
+	type = 4, id = "standin_level_totals", layer = 0, node_data = at(512, 735), font = "font_main",
+	h_al = 1, v_al = 1, max_width = 1000, text = "",
 }

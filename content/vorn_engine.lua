@@ -53,4 +53,6 @@ local cover_samples = loadfile("cover_samples.lua"); if cover_samples then cover
 local gui_samples = loadfile("gui_samples.lua"); if gui_samples then gui_samples() end  -- the sample GUI window
 local transitions = loadfile("transitions.lua"); if transitions then transitions() end  -- the transitions' fades and cloud curtains
 local staged_loading = loadfile("staged_loading.lua"); if staged_loading then staged_loading() end  -- rays, sound effects, shared groups
-local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- loading bar and main menu of the stand-in screens
+local menu_screens = loadfile("menu_screens.lua"); if menu_screens then menu_screens() end  -- logos, main menu, dialogs, pause
+local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- the stand-in screens' names
+local menu_texts = loadfile("menu_texts.lua"); if menu_texts then menu_texts() end  -- texts the menu screens format

@@ -3,7 +3,8 @@
 -- Developer switches.
 debug = {
 	is_gamelog = false,
-	is_draw_ver = false,
+	-- The main menu shows the program's version.
+	is_draw_ver = true,
 	is_show_fps = false,
 	-- The name card screen: mode 3 shows no card; its four phase times in ms.
 	a49_is_mode3_empty = false,
@@ -32,3 +33,22 @@ a30_reel = {
 levels_levels = {}
 -- The level tables.
 local levels = loadfile("gamedata/levels.lua"); if levels then levels() end
+
+-- The logos and loading screen: where the loading bar's end marker sits while the bar is
+-- empty, and how long the prompt waits before the game goes on by itself (ms).
+a13_intro = {
+	loading_end_pos = { 312, 620 },
+	time_go = 20000,
+}
+
+-- The main menu: each panel's shown and hidden places, the play highlight's blink periods
+-- before and after the first level is played, and the mouse's rest before view mode (ms).
+a2_mainmenu = {
+	main_show_pos = { 170, 420 }, main_hide_pos = { -190, 420 },
+	player_show_pos = { 600, 48 }, player_hide_pos = { 600, -60 },
+	exit_show_pos = { 910, 720 }, exit_hide_pos = { 1140, 720 },
+	view_show_pos = { 910, 630 }, view_hide_pos = { 1140, 630 },
+	play_blink_pause_1 = 2000,
+	play_blink_pause_2 = 5000,
+	idle_time = 60000,
+}

@@ -9,3 +9,20 @@ a13_sample = {
 		rect = { { 40, 40, 256, 256 } },
 	},
 }
+
+-- The dialog frames' windows: a click outside its window's zone cancels a dialog.
+menu = {
+	win_medium = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 232, 194, 560, 380 } } },
+	win_dialog = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 262, 234, 500, 300 } } },
+	win_huge = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 112, 84, 800, 600 } } },
+	win_scrool = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 212, 84, 600, 600 } } },
+}
+
+-- The main menu's temple: three hidden spots clicked in order open the hidden window (the
+-- three clouds of the sky), and the sun is the teleport of the last chapter.
+a2_mainmenu = {
+	al_place_1 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 150, 130, 60, 50 } } },
+	al_place_2 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 480, 95, 80, 35 } } },
+	al_place_3 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 830, 180, 70, 60 } } },
+	teleport = { nr = 0, nc = 1, np = 0, sx = 0, sy = 0, circ = { { 760, 430, 60 } } },
+}

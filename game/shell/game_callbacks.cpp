@@ -4,6 +4,7 @@
 #include "game_globals.h"
 #include "screen_table.h"
 #include "standins/standin_level.h"
+#include "pause_overlay.h"
 #include "standins/standin_menus.h"
 
 #include "hge.h"

@@ -18,12 +18,16 @@
 #include "staged_loader.h"
 #include "tick_30hz.h"
 #include "transitions.h"
+#include "exit_window.h"
+#include "logos_screen.h"
+#include "main_menu.h"
+#include "menu_blocks.h"
+#include "pause_overlay.h"
 #include "standins/standin_level.h"
 #include "standins/standin_level_screen.h"
-#include "standins/standin_logos.h"
-#include "standins/standin_main_menu.h"
 #include "standins/standin_map.h"
 #include "standins/standin_menus.h"
+#include "standins/standin_named_screens.h"
 
 #include "vorn_core.h"
 #include "vorn_cursor.h"
@@ -91,7 +95,8 @@ bool game_init() {
 
     game_settings_read(game_script(), vorn_engine::LuaState::Instance());
 
-    reel_current = standin_reel_record();
+    reel_state = reel_state_record();
+    menu_blocks_clear();
     main_menu_state = 0;
     skip_input = false;
 
@@ -127,8 +132,11 @@ bool game_exit() {
     border_nodes.fill(nullptr);
     fps_text_node.reset();
     game_delayed_calls.Clear();
-    standin_logos_release();
-    standin_main_menu_release();
+    logos_release();
+    main_menu_release();
+    exit_window_release();
+    pause_overlay_release();
+    standin_screens_release();
     standin_level_screen_release();
     game_field_destroy();
     node_instance_list_destroy(panel_instances);

@@ -7,6 +7,7 @@
 #include "screen_table.h"
 #include "tick_30hz.h"
 #include "transitions.h"
+#include "standins/standin_record.h"
 
 #include "vorn_core.h"
 #include "vorn_cursor.h"
@@ -20,10 +21,11 @@ namespace {
 struct screen_step {
     int screen;
     void (*step)();
+    const char* name;
 };
 
 #define STEP(n, kind) \
-    screen_step { n, &A##n##_##kind }
+    screen_step { n, &A##n##_##kind, "A" #n "_" #kind }
 
 const int pause_screen = 50;
 const int hidden_window = 47;
@@ -58,7 +60,17 @@ const screen_step render_order[] = {
     STEP(11, Render), STEP(20, Render), STEP(8, Render),
 };
 
+const screen_step pause_input = STEP(50, Input);
+const screen_step pause_render = STEP(50, Render);
+const screen_step hidden_window_input = STEP(47, Input);
+
 #undef STEP
+
+// Each step is reported by name, so that tests can watch the orders.
+void run(const screen_step& s) {
+    call_record(s.name);
+    s.step();
+}
 
 const char* const menu_cursor = "cursor_menu";
 const char* const hand_cursor = "cursor_hand";
@@ -90,12 +102,12 @@ bool screen_input_dispatch() {
     if (transition_active()) return true;
 
     if (screen_has_input(pause_screen)) {
-        A50_Input();
+        run(pause_input);
     } else if (screen_has_input(hidden_window)) {
-        A47_Input();
+        run(hidden_window_input);
     } else {
         for (const screen_step& s : input_order)
-            if (screen_has_input(s.screen)) s.step();
+            if (screen_has_input(s.screen)) run(s);
     }
     return true;
 }
@@ -110,7 +122,7 @@ bool screen_frame_dispatch() {
     for (const screen_step& s : frame_order) {
         // The comics stand still while the window is in the background.
         if (s.screen == comics_screen && no_focus) continue;
-        if (screen_has_frame(s.screen)) s.step();
+        if (screen_has_frame(s.screen)) run(s);
     }
     if (vorn_engine::IsGuiInputCaptured()) cursor_wanted = hand_cursor;
     apply_cursor();
@@ -120,9 +132,9 @@ bool screen_frame_dispatch() {
 
 bool game_render() {
     for (const screen_step& s : render_order)
-        if (screen_has_render(s.screen)) s.step();
+        if (screen_has_render(s.screen)) run(s);
     transition_draw();
-    if (screen_has_render(pause_screen)) A50_Render();
+    if (screen_has_render(pause_screen)) run(pause_render);
     for (const vorn_engine::NodePtr& border : border_nodes)
         if (border) vorn_engine::UpdateAndRenderNode(border);
     if (!no_focus) vorn_engine::RenderSceneLayer(vorn_engine::kCursorLayer);

@@ -6,8 +6,8 @@
 #include "player_progress.h"
 #include "profile_list.h"
 #include "screen_table.h"
-#include "standins/standin_logos.h"
-#include "standins/standin_main_menu.h"
+#include "logos_screen.h"
+#include "main_menu.h"
 #include "standins/standin_screen_changes.h"
 
 #include "vorn_core.h"

@@ -9,6 +9,7 @@
 
 #include "art.h"
 #include "font_sheet.h"
+#include "menu_art.h"
 #include "music.h"
 #include "sounds.h"
 #include "tracker.h"
@@ -16,6 +17,53 @@
 
 namespace contentgen {
 namespace {
+
+// One IMAGES entry per state of a button sheet, named prefix + "_normal", "_hover", "_pressed".
+void ButtonImages(ContentWriter& out, const std::string& texture, const std::string& prefix,
+                  const art::ButtonLook& look) {
+    const char* const states[art::kMenuButtonStates] = {"_normal", "_hover", "_pressed"};
+    for (int s = 0; s < art::kMenuButtonStates; ++s)
+        out.Image(prefix + states[s], ImageEntry(texture, {0, s * look.h, look.w, look.h}).HotRelative(0.5, 0.5));
+}
+
+// The menu screens' pictures, each texture in the resource group of the screen that shows it
+// ("9901" the logos, "13" the loading bar, "2" the main menu, "10" the exit window).
+void ProduceMenuArt(ContentWriter& out) {
+    using namespace art;
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i + 1);
+        out.Texture("logo_" + n, "gfx/logo_" + n + ".png", Logo(i), "9901");
+        out.Image("img_logo_" + n, ImageEntry("logo_" + n, {0, 0, kLogoSize, kLogoSize}).HotRelative(0.5, 0.5));
+    }
+    out.Texture("tex_a13_bar", "gfx/loading_bar.png", LoadingBar(), "13");
+    out.Image("img_a13_bar", ImageEntry("tex_a13_bar", kBarFrame).HotRelative(0.5, 0.5));
+    // The fill is cut from the left, so its hot spot is its left edge.
+    out.Image("img_a13_fill", ImageEntry("tex_a13_bar", kBarFill).HotRelative(0, 0.5));
+    out.Image("img_a13_end", ImageEntry("tex_a13_bar", kBarEnd).HotRelative(0.5, 0.5));
+
+    out.Texture("tex_a2_panels", "gfx/menu_panels.png", MenuPanels(), "2");
+    out.Image("img_a2_main", ImageEntry("tex_a2_panels", kMainPanel).HotRelative(0.5, 0.5));
+    out.Image("img_a2_player", ImageEntry("tex_a2_panels", kPlayerPanel).HotRelative(0.5, 0.5));
+    out.Image("img_a2_corner", ImageEntry("tex_a2_panels", kCornerPanel).HotRelative(0.5, 0.5));
+    out.Texture("tex_a2_button", "gfx/menu_button.png", MenuButton(kMenuButton), "2");
+    ButtonImages(out, "tex_a2_button", "img_a2_button", kMenuButton);
+    out.Texture("tex_a2_play", "gfx/play_button.png", MenuButton(kPlayButton), "2");
+    ButtonImages(out, "tex_a2_play", "img_a2_play", kPlayButton);
+    out.Texture("tex_a2_glow", "gfx/menu_glow.png", Glow(), "2");
+    out.Image("img_a2_glow", ImageEntry("tex_a2_glow", {0, 0, kGlowW, kGlowH}).HotRelative(0.5, 0.5));
+    // Small buttons serve the menu and the dialogs alike.
+    out.Texture("tex_small_button", "gfx/small_button.png", MenuButton(kSmallButton));
+    ButtonImages(out, "tex_small_button", "img_small_button", kSmallButton);
+
+    out.Texture("tex_win_medium", "gfx/win_medium.png", DialogFrame());
+    out.Image("img_win_medium", ImageEntry("tex_win_medium", {0, 0, kFrameW, kFrameH}).HotRelative(0.5, 0.5));
+    out.Texture("tex_shadow", "gfx/shadow.png", Shadow());
+    out.Image("img_shadow", ImageEntry("tex_shadow", {0, 0, kShadowSize, kShadowSize}).HotRelative(0.5, 0.5));
+    out.Texture("tex_a10_faces", "gfx/exit_faces.png", ExitFaces(), "10");
+    const char* const faces[kFaceCount] = {"img_a10_normal", "img_a10_yes", "img_a10_no"};
+    for (int f = 0; f < kFaceCount; ++f)
+        out.Image(faces[f], ImageEntry("tex_a10_faces", {f * kFaceW, 0, kFaceW, kFaceH}).HotRelative(0.5, 0.5));
+}
 
 // Every generated asset, in the order its descriptors appear in gen_resources.lua.
 void ProduceAll(ContentWriter& out, const std::string& font_dir) {
@@ -55,6 +103,8 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Texture("tex_backdrop", "gfx/backdrop.jpg", Backdrop());
     out.Image("img_backdrop", ImageEntry("tex_backdrop", {0, 0, kBackdropW, kBackdropH}));
 
+    ProduceMenuArt(out);
+
     out.Font("font_main", "gfx/font_main.png",
              RenderFontSheet({font_dir + "/DejaVuSans.ttf", 24, 512, StandardCodePoints()}));
     out.Font("font_title", "gfx/font_title.png",
@@ -65,6 +115,9 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Sound("snd_whoosh", "sfx/whoosh.wav", sounds::Whoosh(), kEffects, false, 100);
     out.Sound("snd_chime", "sfx/chime.wav", sounds::Chime(), kEffects, false, 100);
     out.Sound("snd_error", "sfx/error.wav", sounds::ErrorBuzz(), kEffects, false, 100);
+    out.Sound("menu_show", "sfx/menu_show.wav", sounds::MenuSlide(true), kEffects, false, 80);
+    out.Sound("menu_hide", "sfx/menu_hide.wav", sounds::MenuSlide(false), kEffects, false, 80);
+    out.Sound("a13_loading_done", "sfx/loading_done.wav", sounds::LoadingDone(), kEffects, false, 90);
     out.Sound("mus_ambience", "music/ambience.wav", sounds::Ambience(), kMusicSample, true, 80);
     out.Module("mus_theme", "music/theme.mod", mod::Encode(ThemeModule()), 100);
 }

@@ -1,5 +1,6 @@
 #include "sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -78,6 +79,33 @@ Signal ErrorBuzz() {
                                return lp.Next(a.Next(110) + 0.7 * b.Next(116.5), 1800) * gate;
                            }),
                     0.7);
+}
+
+Signal MenuSlide(bool in) {
+    Noise noise(in ? 0x51DE : 0x51DF);
+    BandPass bp;
+    Oscillator tone(Wave::Sine);
+    constexpr double kLength = 0.45;
+    return Finished(Render(kLength,
+                           [&](double t) {
+                               const double x = in ? t / kLength : 1 - t / kLength;
+                               const double env = AttackRelease(t, 0.03, 0.2, kLength);
+                               return (bp.Next(noise.Next(), 400 + 2400 * x, 2) + 0.25 * tone.Next(300 + 500 * x)) * env;
+                           }),
+                    0.6);
+}
+
+Signal LoadingDone() {
+    Oscillator tone(Wave::Triangle);
+    const double notes[] = {523.25, 659.25, 783.99};
+    constexpr double kStep = 0.11, kLength = 0.8;
+    return Finished(Render(kLength,
+                           [&](double t) {
+                               const int n = std::min(2, int(t / kStep));
+                               const double since = t - n * kStep;
+                               return tone.Next(notes[n]) * Decay(since, n == 2 ? 0.25 : 0.08);
+                           }),
+                    0.6);
 }
 
 Signal Ambience() {

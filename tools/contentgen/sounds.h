@@ -10,6 +10,10 @@ Signal Hover();
 Signal Whoosh();
 Signal Chime();
 Signal ErrorBuzz();
+// The main menu's panels sliding in (a rising sweep) or out (a falling one).
+Signal MenuSlide(bool in);
+// The loading bar is full: a rising three-note arpeggio.
+Signal LoadingDone();
 // Loops seamlessly: every component repeats a whole number of times.
 Signal Ambience();
 

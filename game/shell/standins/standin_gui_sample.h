@@ -1,4 +1,4 @@
-// The sample GUI window on the stand-in logos screen: a button that counts its clicks, a check
+// The sample GUI window of the stand-in trophy room: a button that counts its clicks, a check
 // box, a slider bound to the sound volume and an edit field, with a text showing their state.
 #pragma once
 

@@ -3,8 +3,6 @@
 #include "game_globals.h"
 #include "key_sets.h"
 #include "level_services.h"
-#include "standin_level_screen.h"
-#include "standin_main_menu.h"
 
 #include "hge.h"
 #include "vorn_text_node.h"
@@ -16,8 +14,6 @@
 
 namespace {
 
-const int main_menu = 2;
-
 std::vector<std::string> levels;
 int picked = 0;
 vorn_engine::TextNodePtr picked_text;
@@ -25,7 +21,7 @@ vorn_engine::TextNodePtr picked_text;
 void show_picked() {
     if (!picked_text) return;
     const std::string name = levels.empty() ? std::string("no levels") : levels[picked];
-    picked_text->SetTextUtf8((boost::format("< %1% >   Enter: play") % name).str());
+    picked_text->SetTextUtf8((boost::format("< %1% >") % name).str());
 }
 
 }  // namespace
@@ -37,23 +33,19 @@ void level_picker_open() {
         for (int i = 1; i <= list.Length(); ++i) levels.push_back(list.GetAt(i).ToString());
     if (picked >= static_cast<int>(levels.size())) picked = 0;
     picked_text = vorn_engine::GetTextNode("standin_level_picker");
+    if (!levels.empty()) level_name = levels[picked];
     show_picked();
 }
 
 void level_picker_input() {
     static const vorn_engine::KeyGroup left = key_group({platform::HGEK_LEFT});
     static const vorn_engine::KeyGroup right = key_group({platform::HGEK_RIGHT});
-    static const vorn_engine::KeyGroup enter = key_group({platform::HGEK_ENTER});
     if (levels.empty()) return;
     const int count = static_cast<int>(levels.size());
     if (left.AnyPressed()) picked = (picked + count - 1) % count;
     if (right.AnyPressed()) picked = (picked + 1) % count;
+    level_name = levels[picked];
     show_picked();
-    if (enter.AnyReleased()) {
-        level_name = levels[picked];
-        A2_Close();
-        A1_Open();
-    }
 }
 
 void level_picker_render() {

@@ -7,6 +7,7 @@
 #include "level_tables.h"
 #include "screen_steps.h"
 #include "screen_table.h"
+#include "standin_level.h"
 #include "standin_level_services.h"
 #include "standin_record.h"
 #include "transitions.h"
@@ -71,7 +72,10 @@ void show_level() {
                                  .str());
 }
 
+// A level load also starts the level clock anew and free of every hold.
 void level_start() {
+    timer_pause_clear_all();
+    level_clock_ms = 0;
     level_mode = level_row_name("levels_mode");
     level_background = level_row_name("levels_back");
     level_forced_drop_flag = 0;
@@ -121,6 +125,7 @@ void A1_Input() {
 void A1_Frame() {
     standin_record("A1_Frame");
     level_play_active = false;
+    level_clock_step();
     level_delayed_calls.Update();
     if (start_failed && !transition_busy()) {
         start_failed = false;

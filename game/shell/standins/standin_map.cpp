@@ -1,3 +1,40 @@
 #include "standin_map.h"
 
-standin_reel_record reel_current;
+#include "screen_table.h"
+#include "standin_named_screens.h"
+#include "standin_record.h"
+
+reel_state_record reel_state;
+
+namespace {
+
+const int reel_screen = 30;
+const int temple_screen = 34;
+
+}  // namespace
+
+void reel_start(const std::string&) {
+    standin_record("reel_start");
+    screen_open(reel_screen);
+    reel_state.reel_active = true;
+    reel_state.a3_forb = "all";
+}
+
+void reel_stop() {
+    standin_record("reel_stop");
+    screen_close(reel_screen);
+    reel_state.reel_active = false;
+    reel_state.a3_forb.clear();
+}
+
+void reel_resume() { standin_record("reel_resume"); }
+
+void A34_Open() {
+    standin_record("A34_Open");
+    standin_screen_show(temple_screen);
+}
+
+void A34_Close() {
+    standin_record("A34_Close");
+    standin_screen_hide(temple_screen);
+}

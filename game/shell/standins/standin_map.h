@@ -1,13 +1,27 @@
-// Stand-ins for what the shell uses of the map and progression (subsystem 9).
+// Stand-ins for what the shell and the screens use of the map and progression (subsystem 9):
+// the story reels, the temple under the main menu.
 #pragma once
 
-#include <array>
 #include <string>
 
-// The story reel being played, with its two running flags.
-struct standin_reel_record {
-    std::string name;
-    std::array<bool, 2> running{};
+// The story reel player's state that other screens read.
+struct reel_state_record {
+    // A reel holds screen 30.
+    bool reel_active = false;
+    // The reel's input restriction: "all" blocks the menu's and the map's own controls,
+    // "play" leaves their play controls, any other text lifts it.
+    std::string a3_forb;
 };
 
-extern standin_reel_record reel_current;
+extern reel_state_record reel_state;
+
+// Opens screen 30 and starts the reel; input is restricted to nothing until the reel says.
+void reel_start(const std::string& name);
+// Stops the reel and closes screen 30.
+void reel_stop();
+// The window the reel waits for has closed.
+void reel_resume();
+
+// The temple screen (34) under the main menu.
+void A34_Open();
+void A34_Close();

@@ -1,17 +1,64 @@
 #include "standin_menus.h"
 
+#include "main_menu.h"
+#include "menu_blocks.h"
+#include "screen_steps.h"
 #include "screen_table.h"
+#include "standin_named_screens.h"
 #include "standin_record.h"
 
 int main_menu_state = 0;
 bool level_start_window_closing = false;
 
-void A50_Open() {
-    standin_record("A50_Open");
-    screen_open(50);
+namespace {
+
+const int main_menu = 2;
+const int name_card_screen = 49;
+enum from_screen { from_level = 1, from_map = 3, from_logos = 13, from_comics = 23 };
+
+// A window over the main menu: it blocks the menu while it is up.
+void menu_window(const char* call, int screen) {
+    standin_record(call);
+    main_menu_blocked = true;
+    standin_screen_show(screen);
 }
+
+void name_card_done() {
+    if (screen_is_active(main_menu)) A2_StartPendingReel();
+}
+
+}  // namespace
 
 void A5_StartClose() {
     standin_record("A5_StartClose");
-    screen_close(5);
+    standin_screen_hide(5);
 }
+
+void options_window_open() { menu_window("options_window_open", 5); }
+void profiles_window_open(int) { menu_window("profiles_window_open", 9); }
+void A11_Open(int, int) { menu_window("A11_Open", 11); }
+void A31_Open(int, bool by_idle) { menu_window(by_idle ? "A31_Open by idle" : "A31_Open", 31); }
+
+void hidden_window_open() {
+    standin_record("hidden_window_open");
+    standin_screen_show(47);
+}
+
+void A6_Open(const std::string&, const std::string&, int) { standin_record("A6_Open"); }
+
+void A49_Open(int from) {
+    standin_record("A49_Open");
+    if (from == from_level || from == from_map || from == from_logos || from == from_comics)
+        screen_open(name_card_screen);
+    else
+        A2_StartPendingReel();
+}
+
+void A49_Input() {}
+
+void A49_Frame() {
+    screen_close(name_card_screen);
+    name_card_done();
+}
+
+void A49_Render() {}

@@ -1,12 +1,27 @@
-// Stand-ins for what the shell uses of the menu screens and windows (subsystem 8).
+// Stand-ins for what the shell and the screens use of the menu screens and windows
+// (subsystem 8) not built yet. Each reports its call; the windows show their name until a
+// click or Escape closes them (standin_named_screens).
 #pragma once
+
+#include <string>
 
 // The main menu's state value.
 extern int main_menu_state;
 // Screen 35, the level start window, has started to close.
 extern bool level_start_window_closing;
 
-// The pause screen (50); it opens at once here, without its fade-in.
-void A50_Open();
 // The options window (5) starts its close; here it closes at once.
 void A5_StartClose();
+void options_window_open();
+void profiles_window_open(int mode);
+// The question dialog (11) with its question kind.
+void A11_Open(int kind, int parameter);
+// View mode (31): origin 0 the main menu; by_idle when the mouse rested.
+void A31_Open(int origin, bool by_idle);
+// The hidden window (47), which takes input alone while it is up.
+void hidden_window_open();
+// The hero presentation (6).
+void A6_Open(const std::string& hero, const std::string& text_key, int origin);
+// The chapter name card (49): no card is shown; a frame later its end starts the menu's
+// pending reel.
+void A49_Open(int from);

@@ -2,6 +2,8 @@
 
 boost::function<void(const char*)> standin_call_hook;
 
-void standin_record(const char* call) {
+void call_record(const char* call) {
     if (standin_call_hook) standin_call_hook(call);
 }
+
+void standin_record(const char* call) { call_record(call); }

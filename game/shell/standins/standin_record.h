@@ -1,6 +1,7 @@
 // Stand-ins for services of subsystems not built yet report each call here by name
-// ("A2_Input", "A50_Open", ...), so that the shell's use of them can be watched. Nothing
-// listens unless a hook is set.
+// ("A3_Open", "reel_start", ...), so that the shell's use of them can be watched. The
+// dispatch reports each screen step it runs, and the built screens the calls the shell makes
+// of them, through the same hook. Nothing listens unless a hook is set.
 #pragma once
 
 #include <boost/function.hpp>
@@ -8,3 +9,5 @@
 extern boost::function<void(const char*)> standin_call_hook;
 
 void standin_record(const char* call);
+// The same report, from code that is no stand-in.
+void call_record(const char* call);

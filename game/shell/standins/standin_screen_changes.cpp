@@ -1,6 +1,8 @@
 #include "standin_screen_changes.h"
 
 #include "screen_table.h"
+#include "standin_level.h"
+#include "standin_named_screens.h"
 #include "standin_record.h"
 
 #include <initializer_list>
@@ -12,12 +14,12 @@ namespace {
 
 void opens(const char* call, std::initializer_list<int> screens) {
     standin_record(call);
-    for (int n : screens) screen_open(n);
+    for (int n : screens) standin_screen_show(n);
 }
 
 void closes(const char* call, std::initializer_list<int> screens) {
     standin_record(call);
-    for (int n : screens) screen_close(n);
+    for (int n : screens) standin_screen_hide(n);
 }
 
 }  // namespace

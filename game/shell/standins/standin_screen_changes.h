@@ -1,6 +1,6 @@
 // Stand-ins for the open and close operations of the screens that the transitions switch
 // between (subsystems 5, 8, 9 and 11), and the values the switch reads and writes. Each
-// reports its call and sets or clears the screen flags its screen would.
+// reports its call and shows or hides its screen as standin_named_screens does.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 // Level flow (subsystem 5): the stand-in level screen.
 #include "standin_level_screen.h"
 
-// Menu screens and windows (subsystem 8); the main menu has a stand-in screen of its own.
+// Menu screens and windows (subsystem 8).
 void A4_Close();
 void A9_Close();
 void A14_Close();

@@ -1,15 +1,19 @@
-// The level picker on the stand-in main menu and the stand-in level screen, through the
-// whole game: a sample level is picked, built and shown; Escape and a broken level lead back.
+// The level picker on the stand-in map and the stand-in level screen, through the whole
+// game: a sample level is picked, built and shown; Escape and a broken level lead back to
+// the main menu.
 #include "game_fixture.h"
 
 #include "game_field.h"
 #include "level_services.h"
 #include "standins/standin_level_screen.h"
-#include "standins/standin_main_menu.h"
+#include "standins/standin_screen_changes.h"
+#include "transitions.h"
 
 #include "hge.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -17,17 +21,29 @@ using shell_test::GameFixture;
 
 const int level_screen = 1;
 const int main_menu = 2;
+const int map_screen = 3;
 
 class StandinLevelTest : public GameFixture {
 protected:
-    // The main menu alone from that frame on.
-    void MenuAt(int frame, const std::string& lua = std::string()) {
+    // The map alone from that frame on.
+    void MapAt(int frame, const std::string& lua = std::string()) {
         hge_->At(frame, [lua] {
             screen_table_clear();
             transition_reset();
             if (!lua.empty()) game_script().DoLuaString(lua);
-            A2_Open(-1);
+            A3_Open(0, 0);
         });
+    }
+
+    // Runs `action` in the first frame from `from` on in which the level screen is open and
+    // no transition runs.
+    void WhenLevelOpen(int from, int to, std::function<void(int frame)> action) {
+        for (int f = from; f < to; ++f)
+            hge_->At(f, [this, f, action] {
+                if (level_seen_ || !screen_is_active(level_screen) || transition_busy()) return;
+                level_seen_ = true;
+                action(f);
+            });
     }
 
     void Tap(int frame, int key) {
@@ -47,26 +63,28 @@ protected:
     }
 
     bool menu_at_last_ = false;
+    bool level_seen_ = false;
 };
 
 TEST_F(StandinLevelTest, APickedLevelIsBuiltAndShownAndEscapeLeadsBackToTheMenu) {
-    MenuAt(1);
+    MapAt(1);
     // The list starts at sample_full; Right shows sample_holes.
     Tap(3, platform::HGEK_RIGHT);
     Tap(5, platform::HGEK_ENTER);
-    bool in_level = false, menu_closed = false;
-    int cells = 0, tiles = 0;
-    hge_->At(8, [&] {
-        in_level = screen_is_active(level_screen);
-        menu_closed = !screen_is_active(main_menu);
+    bool in_level = false, map_closed = false;
+    int cells = 0, tiles = 0, opened_at = -1;
+    WhenLevelOpen(6, 400, [&](int frame) {
+        in_level = true;
+        opened_at = frame;
+        map_closed = !screen_is_active(map_screen);
         cells = ExistingCells();
         tiles = board.target_totals[total_tile];
+        Tap(frame + 2, platform::HGEK_ESCAPE);
     });
-    Tap(10, platform::HGEK_ESCAPE);
-    ExpectMenuAtLast(400);
-    ASSERT_EQ(Run(400), 0);
+    ExpectMenuAtLast(800);
+    ASSERT_EQ(Run(800), 0);
     EXPECT_TRUE(in_level);
-    EXPECT_TRUE(menu_closed);
+    EXPECT_TRUE(map_closed);
     EXPECT_EQ(level_name, "sample_holes");
     EXPECT_EQ(level_mode, "normal");
     EXPECT_EQ(level_background, "back_sample");
@@ -74,23 +92,24 @@ TEST_F(StandinLevelTest, APickedLevelIsBuiltAndShownAndEscapeLeadsBackToTheMenu)
     // Four cut corners, a hole of 4 by 3 and four single holes.
     EXPECT_EQ(cells, 176 - 20);
     EXPECT_EQ(tiles, 50);
-    EXPECT_THAT(CallsIn(6), ::testing::Contains("A1_Open"));
+    ASSERT_GE(opened_at, 0);
+    EXPECT_EQ(std::count_if(calls_.begin(), calls_.end(), [](const shell_test::recorded_call& c) { return c.name == "A1_Open"; }), 1);
     // Transition 18 took the level down and opened the menu again.
     EXPECT_TRUE(menu_at_last_);
     EXPECT_EQ(std::count_if(calls_.begin(), calls_.end(), [](const shell_test::recorded_call& c) { return c.name == "A1_Close"; }), 1);
 }
 
 TEST_F(StandinLevelTest, ALevelMissingATableFallsBackToTheMenu) {
-    MenuAt(1, "standin_level_picker = { 'sample_broken' }; levels_mode.sample_broken = { name = 'normal' }");
+    MapAt(1, "standin_level_picker = { 'sample_broken' }; levels_mode.sample_broken = { name = 'normal' }");
     Tap(3, platform::HGEK_ENTER);
     bool in_level = false;
     int cells = -1;
-    hge_->At(5, [&] {
-        in_level = screen_is_active(level_screen);
+    WhenLevelOpen(4, 400, [&](int) {
+        in_level = true;
         cells = ExistingCells();
     });
-    ExpectMenuAtLast(400);
-    ASSERT_EQ(Run(400), 0);
+    ExpectMenuAtLast(800);
+    ASSERT_EQ(Run(800), 0);
     EXPECT_TRUE(in_level) << "the level screen opens first";
     EXPECT_EQ(cells, 0) << "nothing built";
     EXPECT_EQ(std::count_if(calls_.begin(), calls_.end(), [](const shell_test::recorded_call& c) { return c.name == "A1_Close"; }), 1);
@@ -99,19 +118,23 @@ TEST_F(StandinLevelTest, ALevelMissingATableFallsBackToTheMenu) {
 
 TEST_F(StandinLevelTest, EverySampleLevelBuildsWithoutAMissingTable) {
     const char* const samples[] = {"sample_full", "sample_holes", "sample_presets", "sample_weapon", "sample_puzzle"};
-    MenuAt(1);
+    MapAt(1);
     int frame = 3;
     std::vector<std::string> built;
     for (size_t i = 0; i < std::size(samples); ++i) {
         if (i > 0) Tap(frame, platform::HGEK_RIGHT);
-        Tap(frame + 2, platform::HGEK_ENTER);
+        // The map's Enter runs the level's start behind a transition; the switch is called here.
+        hge_->At(frame + 2, [] {
+            A3_Close();
+            A1_Open();
+        });
         hge_->At(frame + 4, [&] {
             const bool whole = screen_is_active(level_screen) && ExistingCells() > 0;
             built.push_back(level_name + (whole ? "" : " not built"));
         });
         hge_->At(frame + 5, [] {
             A1_Close();
-            A2_Open(level_screen);
+            A3_Open(0, 0);
         });
         frame += 8;
     }

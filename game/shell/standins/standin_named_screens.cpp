@@ -1,0 +1,160 @@
+#include "standin_named_screens.h"
+
+#include "key_sets.h"
+#include "main_menu.h"
+#include "menu_blocks.h"
+#include "screen_steps.h"
+#include "screen_table.h"
+#include "standin_level_picker.h"
+#include "standin_trophy_room.h"
+#include "transitions.h"
+
+#include "hge.h"
+#include "vorn_node_factory.h"
+#include "vorn_text_node.h"
+
+
+#include <array>
+#include <map>
+
+namespace {
+
+const int none = -1;
+
+struct standin_entry {
+    int screen;
+    // Null: nothing of its own is drawn (the temple under the menu shows the backdrop only).
+    const char* title;
+    const char* note;
+    // Screens lie over the backdrop; windows on a panel over what is below.
+    bool window;
+    // The transitions that leave it; a window closes on Escape or a click instead.
+    int escape_transition;
+    int click_transition;
+    int enter_transition;
+    // The window's opener slid the menu's panels out.
+    bool shows_menu_again;
+};
+
+const std::array<standin_entry, 11> entries = {{
+    {3, "Map", "Left, Right: pick a level \xC2\xB7 Enter: play it \xC2\xB7 Escape: the menu", false, 13, none, 15,
+     false},
+    {18, "Castle level map", "Enter: a castle level \xC2\xB7 Escape: the menu", false, 38, none, 39, false},
+    {19, "Gallery of heroes", "Enter: a battle \xC2\xB7 Escape: the menu", false, 43, none, 44, false},
+    {23, "Comics", "Click to go on", false, none, 21, none, false},
+    {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
+    {34, nullptr, nullptr, false, none, none, none, false},
+    {5, "Options", "Escape or a click: back", true, none, none, none, true},
+    {9, "Players", "Escape or a click: back", true, none, none, none, true},
+    {11, "Question", "Escape or a click: back", true, none, none, none, false},
+    {31, "View mode", "Escape or a click: back", true, none, none, none, false},
+    {47, "Hidden window", "Escape or a click: back", true, none, none, none, false},
+}};
+
+const standin_entry* entry_of(int screen) {
+    for (const standin_entry& e : entries)
+        if (e.screen == screen) return &e;
+    return nullptr;
+}
+
+struct standin_nodes {
+    vorn_engine::NodePtr ground;
+    vorn_engine::TextNodePtr title;
+    vorn_engine::TextNodePtr note;
+};
+std::map<int, standin_nodes> shown;
+
+const int map_screen = 3;
+const int trophy_room = 25;
+
+void close_window(const standin_entry& e) {
+    standin_screen_hide(e.screen);
+    main_menu_blocked = false;
+    if (e.shows_menu_again) A2_Show();
+}
+
+bool enter_released() {
+    static const vorn_engine::KeyGroup enter = key_group({platform::HGEK_ENTER});
+    return enter.AnyReleased();
+}
+
+}  // namespace
+
+void standin_screen_show(int screen) {
+    screen_open(screen);
+    const standin_entry* e = entry_of(screen);
+    if (!e) return;
+    standin_nodes& nodes = shown[screen];
+    nodes.ground = vorn_engine::GetNodeByName(e->window ? "standin_window_panel" : "standin_backdrop");
+    if (e->title) {
+        nodes.title = vorn_engine::GetTextNode(e->window ? "standin_window_title" : "standin_screen_title");
+        nodes.title->SetTextUtf8(e->title);
+        nodes.note = vorn_engine::GetTextNode(e->window ? "standin_window_note" : "standin_screen_note");
+        nodes.note->SetTextUtf8(e->note);
+    }
+    if (screen == trophy_room) trophy_samples_open();
+    if (screen == map_screen) level_picker_open();
+}
+
+void standin_screen_hide(int screen) {
+    screen_close(screen);
+    shown.erase(screen);
+    if (screen == trophy_room) trophy_samples_release();
+    if (screen == map_screen) level_picker_release();
+}
+
+void standin_screen_input(int screen) {
+    const standin_entry* e = entry_of(screen);
+    if (!e || transition_busy()) return;
+    if (e->window) {
+        if (keys_cancel.AnyReleased() || keys_click.AnyReleased()) close_window(*e);
+        return;
+    }
+    if (screen == trophy_room && trophy_samples_input()) return;
+    if (screen == map_screen) level_picker_input();
+    if (e->escape_transition != none && keys_cancel.AnyReleased())
+        start_transition(e->escape_transition);
+    else if (e->click_transition != none && keys_click.AnyReleased())
+        start_transition(e->click_transition);
+    else if (e->enter_transition != none && enter_released())
+        start_transition(e->enter_transition);
+}
+
+void standin_screen_frame(int screen) {
+    if (screen == trophy_room) trophy_samples_frame();
+}
+
+void standin_screen_render(int screen) {
+    const auto found = shown.find(screen);
+    if (found == shown.end()) return;
+    standin_nodes& nodes = found->second;
+    vorn_engine::UpdateAndRenderNode(nodes.ground);
+    if (screen == trophy_room) trophy_samples_render();
+    if (screen == map_screen) level_picker_render();
+    if (!nodes.title) return;
+    vorn_engine::UpdateAndRenderNode(nodes.title);
+    vorn_engine::UpdateAndRenderNode(nodes.note);
+}
+
+void standin_screens_release() {
+    shown.clear();
+    trophy_samples_release();
+    level_picker_release();
+}
+
+#define STANDIN_NAMED_SCREEN(n)                         \
+    void A##n##_Input() { standin_screen_input(n); }   \
+    void A##n##_Frame() { standin_screen_frame(n); }   \
+    void A##n##_Render() { standin_screen_render(n); }
+
+STANDIN_NAMED_SCREEN(3)
+STANDIN_NAMED_SCREEN(5)
+STANDIN_NAMED_SCREEN(9)
+STANDIN_NAMED_SCREEN(11)
+STANDIN_NAMED_SCREEN(18)
+STANDIN_NAMED_SCREEN(19)
+STANDIN_NAMED_SCREEN(23)
+STANDIN_NAMED_SCREEN(25)
+STANDIN_NAMED_SCREEN(31)
+STANDIN_NAMED_SCREEN(34)
+STANDIN_NAMED_SCREEN(47)
