@@ -196,7 +196,8 @@ NODES.windows_shadow_old = NODES.windows_shadow
 ---------------------------------------------------------------------------------------------
 -- Exit confirmation (10)
 
-NODES.a10_win = text("a10_win", "font_main", "Do you really want to leave Quorvane?", at(95, -50, 1), 300)
+NODES.a10_win = text("a10_win", "font_main", "Do you really want to leave Quorvane?",
+	at(95, -50, 1, 1, { 255, 70, 45, 20 }), 300)
 NODES.a10_zeus_normal = image("a10_zeus_normal", "img_a10_normal", at(-170, 0, 1))
 NODES.a10_zeus_yes = image("a10_zeus_yes", "img_a10_yes", at(-170, 0, 1))
 NODES.a10_zeus_no = image("a10_zeus_no", "img_a10_no", at(-170, 0, 1))
