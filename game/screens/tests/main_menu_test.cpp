@@ -15,9 +15,9 @@ const int open_frame = 2;
 const int shown_frame = 70;
 const int from_map = 3, from_logos = 13;
 const int kind_to_map = 8;
-// The highlights' glows: behind the play button, and (smaller) behind the castle button.
+// The highlights' glowing frames: over the play button, and (smaller) over the castle button.
 const float play_glow_left = 10, play_glow_top = 200;
-const float extra_glow_left = 34, extra_glow_top = 304;
+const float extra_glow_left = 26, extra_glow_top = 310;
 
 class MainMenuTest : public ScreenKit {
 protected:
