@@ -92,4 +92,9 @@ void HeadlessHge::At(int frame, std::function<void()> action) {
     script_.emplace(frame, std::move(action));
 }
 
+void HeadlessHge::System_Log(const std::string& text) {
+    log_lines_.push_back(text);
+    HgeBase::System_Log(text);
+}
+
 }  // namespace platform

@@ -23,6 +23,8 @@ public:
     void System_Shutdown() override;
     void System_Snapshot(const std::string& filename) override;
     void System_RaiseWindow() override { ++raise_count_; }
+    // Kept in memory too, whether or not a log file is named.
+    void System_Log(const std::string& text) override;
 
     bool Gfx_BeginScene() override;
     void Gfx_EndScene() override;
@@ -53,6 +55,7 @@ public:
     int RaiseCount() const { return raise_count_; }
     uint32_t LastClear() const { return last_clear_; }
     const std::vector<std::string>& Snapshots() const { return snapshots_; }
+    const std::vector<std::string>& LogLines() const { return log_lines_; }
     bool Initiated() const { return initiated_; }
     bool ShutDown() const { return shut_down_; }
 
@@ -63,6 +66,7 @@ private:
     int frame_ = 0;
     std::vector<RecordedQuad> quads_;
     std::vector<std::string> snapshots_;
+    std::vector<std::string> log_lines_;
     int scenes_begun_ = 0, scenes_ended_ = 0, raise_count_ = 0;
     uint32_t last_clear_ = 0;
     bool in_scene_ = false, initiated_ = false, shut_down_ = false, close_requested_ = false;

@@ -1,4 +1,5 @@
 // What a player sees: the real program in a real window under Xvfb, read back from the screen.
+#include "menu_route.h"
 #include "running_program.h"
 #include "x11_window.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,11 +93,52 @@ protected:
     unsigned long window_ = 0;
 };
 
-TEST_F(ScreenshotTest, TheSampleScreenShowsPictureSheetTextAndCursor) {
+// The golden play button and the wide player panel of the main menu, the temple's sky and
+// hills around them.
+void ExpectMainMenu(const Screen& s) {
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    EXPECT_GT(s.Count(40, 225, 300, 295, gold), 12000) << "the play button";
+    // The player panel's dark glass with the white letters of "Player: ..." on it.
+    const auto glass = [](uint32_t c) { return Red(c) < 80 && Green(c) < 70 && Blue(c) < 110; };
+    EXPECT_GT(s.Count(380, 20, 820, 76, glass), 10000) << "the player panel";
+    const auto letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; };
+    EXPECT_GT(s.Count(400, 30, 680, 66, letters), 200) << "the player line";
+}
+
+TEST_F(ScreenshotTest, TheMainMenuAndTheExitWindowOverItWithItsShadow) {
     ASSERT_NE(window_, 0u) << "no window";
-    // Start-up loads the content before the first picture; a slow machine takes longer.
-    for (int i = 0; i < 60 && Capture().At(43, 43) == 0xFF000000; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    // The highlight blinks behind the play button: a moment's picture is enough here.
+    MoveMouse(menu_route::kRestX, menu_route::kRestY);
+    const Screen menu = Capture();
+    ExpectMainMenu(menu);
+
+    // Escape: the panels slide out, the window comes up over a dimmed screen.
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(window_) + " key Escape").c_str()), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    const Screen dialog = Capture();
+    // The parchment of the window's frame, its corners within the zone.
+    const auto parchment = [](uint32_t c) { return Red(c) > 200 && Green(c) > 180 && Blue(c) > 120 && Blue(c) < 225; };
+    EXPECT_GT(dialog.Count(430, 220, 780, 260, parchment), 10000) << "the window";
+    // The shadow dims the sky outside the window to less than half.
+    for (const auto& [x, y] : {std::pair<int, int>{900, 60}, {120, 700}, {60, 100}}) {
+        const uint32_t before = menu.At(x, y), after = dialog.At(x, y);
+        EXPECT_LT(Red(after) + Green(after) + Blue(after), (Red(before) + Green(before) + Blue(before)) / 2)
+            << x << "," << y;
+    }
+    // The play button has slid away.
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    EXPECT_LT(dialog.Count(40, 225, 300, 295, gold), 500) << "the panels slid out";
+
+    // Yes ends the program with status 0.
+    ASSERT_TRUE(menu_route::Click(window_, 532, 484));
+    EXPECT_EQ(program_->WaitExit(std::chrono::seconds(30)), 0);
+}
+
+TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     MoveMouse(700, 150);
     const Screen first = Capture();

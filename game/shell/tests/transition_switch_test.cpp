@@ -80,6 +80,9 @@ protected:
         TransitionFixture::SetUp();
         screen_table_clear();
         standin_call_hook = [this](const char* call) {
+            // The temple and the name card are the main menu's own calls, not the switch's.
+            const std::string name = call;
+            if (name == "A34_Open" || name == "A34_Close" || name == "A49_Open") return;
             calls_.push_back(call);
             if (on_call_) on_call_(call);
         };
