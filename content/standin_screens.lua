@@ -26,11 +26,11 @@ NODES.standin_level_picker = {
 -- The stand-in level screen: the level's name and its task totals at the top.
 NODES.standin_level_name = {
 	type = 4, id = "standin_level_name", layer = 0,
-	node_data = { x = 512, y = 14, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+	node_data = { x = 512, y = 10, z = 0, angle = 0, hscale = 0.75, vscale = 0.75, color = { 255, 255, 255, 255 } },
 	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "",
 }
 NODES.standin_level_totals = {
 	type = 4, id = "standin_level_totals", layer = 0,
-	node_data = { x = 512, y = 735, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
-	font = "font_main", h_al = 1, v_al = 1, max_width = 1000, text = "",
+	node_data = { x = 512, y = 750, z = 0, angle = 0, hscale = 0.7, vscale = 0.7, color = { 255, 255, 255, 255 } },
+	font = "font_main", h_al = 1, v_al = 1, max_width = 1300, text = "",
 }

@@ -32,3 +32,4 @@ a30_reel = {
 levels_levels = {}
 -- The level tables.
 local levels = loadfile("gamedata/levels.lua"); if levels then levels() end
+local interface = loadfile("gamedata/interface.lua"); if interface then interface() end
