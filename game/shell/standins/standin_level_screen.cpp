@@ -75,6 +75,9 @@ void level_start() {
     level_forced_drop_flag = 0;
     chain_cycle = 0;
     hint_delay_ms = level_mode == "puzzle" ? puzzle_hint_delay_ms : hint_delay_default_ms;
+    const vorn_engine::StackValue tuning = game_script_table("g_interface");
+    if (tuning.IsTable() && tuning.GetField("meduza_fx_sword_dpos").IsTable())
+        meduza_sword_offset = vorn_engine::ReadLuaVector(tuning.GetField("meduza_fx_sword_dpos"));
     run_level_script();
     level_delayed_calls.Clear();
     start_failed = !start_board();
