@@ -26,10 +26,12 @@ NODES.standin_window_note = note("standin_window_note", 420)
 NODES.standin_level_picker = note("standin_level_picker", 400)
 -- The stand-in level screen: the level's name and its task totals at the top.
 NODES.standin_level_name = {
-	type = 4, id = "standin_level_name", layer = 0, node_data = at(512, 14), font = "font_main",
-	h_al = 1, v_al = 1, max_width = 0, text = "",
+	type = 4, id = "standin_level_name", layer = 0,
+	node_data = { x = 512, y = 10, z = 1, angle = 0, hscale = 0.75, vscale = 0.75, color = white },
+	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "",
 }
 NODES.standin_level_totals = {
-	type = 4, id = "standin_level_totals", layer = 0, node_data = at(512, 735), font = "font_main",
-	h_al = 1, v_al = 1, max_width = 1000, text = "",
+	type = 4, id = "standin_level_totals", layer = 0,
+	node_data = { x = 512, y = 750, z = 1, angle = 0, hscale = 0.7, vscale = 0.7, color = white },
+	font = "font_main", h_al = 1, v_al = 1, max_width = 1300, text = "",
 }

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -86,6 +87,25 @@ protected:
                                 std::to_string(x) + " " + std::to_string(y);
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+
+    // A key as the player presses it: to the focused window, through the X server's input.
+    void Press(const char* key) const {
+        const std::string focus = "xdotool windowfocus " + std::to_string(window_);
+        ASSERT_EQ(std::system(focus.c_str()), 0);
+        ASSERT_EQ(std::system((std::string("xdotool keydown ") + key + " sleep 0.15 keyup " + key).c_str()), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+    // Waits up to `seconds` for the screen to satisfy `test`; the last capture.
+    template <typename Test>
+    Screen WaitFor(int seconds, Test test) const {
+        Screen s = Capture();
+        for (int i = 0; i < seconds * 4 && !test(s); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            s = Capture();
+        }
+        return s;
     }
 
     fs::path xdg_;
@@ -171,6 +191,66 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
     const Screen moved = Capture();
     EXPECT_GT(moved.Differences(first, 700, 150, 720, 175), 40) << "no cursor left the old place";
     EXPECT_GT(moved.Differences(first, 150, 620, 170, 645), 40) << "no cursor at the new place";
+}
+
+// The centre of board cell (column, row) of the sample levels, whose cell (0, 0) is at (107, 52).
+int CellX(int column) { return 107 + 54 * column; }
+int CellY(int column, int row) { return 52 + 62 * row + (column % 2) * 31; }
+
+bool Saturated(uint32_t c) {
+    const int hi = std::max({Red(c), Green(c), Blue(c)}), lo = std::min({Red(c), Green(c), Blue(c)});
+    return hi - lo > 70;
+}
+
+TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
+    ASSERT_NE(window_, 0u) << "no window";
+    const auto logos_shown = [](const Screen& s) { return s.width == 1024 && Near(s.At(43, 43), 0xFF00FF); };
+    ASSERT_TRUE(logos_shown(WaitFor(60, logos_shown))) << "no logos screen";
+    // Space goes on once loading is done; until then it is pressed again.
+    Screen menu = Capture();
+    for (int i = 0; i < 60 && logos_shown(menu); ++i) {
+        Press("space");
+        menu = WaitFor(2, [&](const Screen& s) { return !logos_shown(s); });
+    }
+    ASSERT_FALSE(logos_shown(menu)) << "still on the logos screen";
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    menu = Capture();
+
+    // The picker starts at sample_full; sample_holes is next.
+    Press("Right");
+    Press("Return");
+    const auto chip_at = [](int column, int row) {
+        return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
+    };
+    Screen level = WaitFor(40, chip_at(15, 5));
+    // The wave rolls on from its start cells (0, 5) and (15, 5); then it has reached everything.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    level = Capture();
+
+    // A chip of one of the five colours at every cell centre of the board (below its symbol).
+    int chips = 0, cells = 0;
+    for (int column = 0; column < 16; ++column)
+        for (int row = 0; row < 11; ++row) {
+            const bool corner = (column == 0 || column == 15) && (row == 0 || row == 10);
+            const bool hole = (column >= 6 && column <= 9 && row >= 4 && row <= 6) ||
+                              ((column == 3 || column == 12) && (row == 2 || row == 8));
+            if (corner || hole) continue;
+            ++cells;
+            chips += Saturated(level.At(CellX(column), CellY(column, row) + 20)) ? 1 : 0;
+        }
+    EXPECT_EQ(chips, cells);
+
+    // Over a hole and a cut corner the backdrop shows as it did on the menu.
+    for (const auto& place : {std::make_pair(9, 6), std::make_pair(0, 0), std::make_pair(15, 10)}) {
+        const int x = CellX(place.first), y = CellY(place.first, place.second);
+        EXPECT_TRUE(Near(level.At(x, y), menu.At(x, y), 12))
+            << place.first << "," << place.second << " " << std::hex << level.At(x, y) << " " << menu.At(x, y);
+    }
+
+    // Tinted border pieces along the top edge of cell (1, 0) and the hole's edge above (9, 6).
+    const auto tint = [](uint32_t c) { return Near(c, 0x6ED2FF, 50); };
+    EXPECT_GT(level.Count(CellX(1) - 12, CellY(1, 0) - 33, CellX(1) + 12, CellY(1, 0) - 25, tint), 10);
+    EXPECT_GT(level.Count(CellX(8) - 12, CellY(8, 3) + 25, CellX(8) + 12, CellY(8, 3) + 33, tint), 10);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ void level_picker_open() {
     const vorn_engine::StackValue list = game_script().GetGlobal("standin_level_picker");
     if (list.IsTable())
         for (int i = 1; i <= list.Length(); ++i) levels.push_back(list.GetAt(i).ToString());
-    if (picked >= static_cast<int>(levels.size())) picked = 0;
+    // Back from a level the picker shows that level again.
+    const auto current = std::find(levels.begin(), levels.end(), level_name);
+    picked = current == levels.end() ? 0 : static_cast<int>(current - levels.begin());
     picked_text = vorn_engine::GetTextNode("standin_level_picker");
     if (!levels.empty()) level_name = levels[picked];
     show_picked();

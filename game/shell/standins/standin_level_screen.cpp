@@ -46,16 +46,14 @@ void run_level_script() {
     state.DoLuaFile(folder + level_name + ".lua");
 }
 
-bool build_board() {
-    board.game_field_clear_grid();
-    board.monolith_count = 0;
-    if (!field_level_tables_check()) return false;
+bool start_board() {
     try {
-        board.field_level_build();
+        if (!board.field_level_start(level_mode)) return false;
     } catch (const vorn_engine::Lua::Error&) {
         VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("level [%1%]: the board could not be built") % level_name);
         return false;
     }
+    board.field_appear_start();
     return true;
 }
 
@@ -81,9 +79,12 @@ void level_start() {
     level_forced_drop_flag = 0;
     chain_cycle = 0;
     hint_delay_ms = level_mode == "puzzle" ? puzzle_hint_delay_ms : hint_delay_default_ms;
+    const vorn_engine::StackValue tuning = game_script_table("g_interface");
+    if (tuning.IsTable() && tuning.GetField("meduza_fx_sword_dpos").IsTable())
+        meduza_sword_offset = vorn_engine::ReadLuaVector(tuning.GetField("meduza_fx_sword_dpos"));
     run_level_script();
     level_delayed_calls.Clear();
-    start_failed = !build_board();
+    start_failed = !start_board();
     show_level();
 }
 
@@ -104,6 +105,7 @@ void A1_Reopen() {
 void A1_Close() {
     standin_record("A1_Close");
     screen_close(level_screen);
+    board.game_field_clear();
     standin_level_screen_release();
 }
 
@@ -127,6 +129,7 @@ void A1_Frame() {
     level_play_active = false;
     level_clock_step();
     level_delayed_calls.Update();
+    board.field_update();
     if (start_failed && !transition_busy()) {
         start_failed = false;
         start_transition(aborted_level_to_menu);
@@ -136,6 +139,8 @@ void A1_Frame() {
 void A1_Render() {
     standin_record("A1_Render");
     if (backdrop) backdrop->Render(0, 0);
+    board.game_field_render();
+    node_instance_list_update(panel_instances);
     if (name_text) vorn_engine::UpdateAndRenderNode(name_text);
     if (totals_text) vorn_engine::UpdateAndRenderNode(totals_text);
 }

@@ -12,6 +12,7 @@
 #include "screen_table.h"
 #include "transitions.h"
 #include "standins/standin_level.h"
+#include "standins/standin_level_services.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
@@ -43,6 +44,7 @@ protected:
         vorn_test::CopyAllProgramContent(root_ / "program");
         // What an earlier test left in the game's globals.
         standin_level = standin_level_record();
+        standin_level_services_reset();
         level_window_open = false;
         level_start_window_closing = false;
         screen_transition = screen_transition_record();

@@ -142,4 +142,43 @@ TEST_F(StandinLevelTest, EverySampleLevelBuildsWithoutAMissingTable) {
     EXPECT_THAT(built, ::testing::ElementsAreArray(samples));
 }
 
+TEST_F(StandinLevelTest, TheBoardRollsInAndTheNextLevelStartsBare) {
+    MenuAt(1);
+    Tap(3, platform::HGEK_RIGHT);
+    Tap(5, platform::HGEK_ENTER);
+    std::vector<int> shown_cells;
+    std::vector<bool> ready;
+    for (int frame : {7, 9, 14, 40}) {
+        hge_->At(frame, [&] {
+            int shown = 0;
+            for (const field_cell& c : board.cells) shown += c.exists && c.shown;
+            shown_cells.push_back(shown);
+            ready.push_back(board.board_ready);
+        });
+    }
+    // Back to the menu and into sample_full: its first frame shows its start cell alone.
+    Tap(42, platform::HGEK_ESCAPE);
+    Tap(150, platform::HGEK_LEFT);
+    Tap(152, platform::HGEK_ENTER);
+    int shown_in_next = -1, quads_in_next = -1;
+    hge_->At(154, [&] {
+        shown_in_next = 0;
+        for (const field_cell& c : board.cells) shown_in_next += c.exists && c.shown;
+        hge_->ClearQuads();
+    });
+    hge_->At(155, [&] { quads_in_next = static_cast<int>(hge_->Quads().size()); });
+    ASSERT_EQ(Run(160), 0);
+    ASSERT_EQ(shown_cells.size(), 4u);
+    // Ring by ring from its two start cells, then every one of its 156 cells.
+    EXPECT_GT(shown_cells[0], 0);
+    EXPECT_LT(shown_cells[0], shown_cells[1]);
+    EXPECT_LT(shown_cells[1], shown_cells[2]);
+    EXPECT_EQ(shown_cells[3], 156);
+    EXPECT_EQ(ready, (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(level_name, "sample_full");
+    EXPECT_LT(shown_in_next, 30) << "the new board starts from its start cell";
+    // The backdrop, a few cells and the two texts, not the whole earlier board.
+    EXPECT_LT(quads_in_next, 600);
+}
+
 }  // namespace
