@@ -86,6 +86,29 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
 
+    // Holds the key long enough for the program to see it in a frame of its own.
+    void PressKey(const std::string& key) const {
+        const std::string cmd = "xdotool windowfocus --sync " + std::to_string(window_) + " keydown " + key +
+                                " sleep 0.5 keyup " + key;
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+
+    void Click(int x, int y) const {
+        MoveMouse(x, y);
+        ASSERT_EQ(std::system("xdotool mousedown 1 sleep 0.2 mouseup 1"), 0);
+    }
+
+    // Captures until the test holds, for at most the limit in half seconds.
+    template <typename Test>
+    Screen CaptureUntil(Test test, int half_seconds = 40) const {
+        Screen s = Capture();
+        for (int i = 0; i < half_seconds && !test(s); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            s = Capture();
+        }
+        return s;
+    }
+
     fs::path xdg_;
     std::unique_ptr<RunningProgram> program_;
     unsigned long window_ = 0;
@@ -128,6 +151,37 @@ TEST_F(ScreenshotTest, TheSampleScreenShowsPictureSheetTextAndCursor) {
     const Screen moved = Capture();
     EXPECT_GT(moved.Differences(first, 700, 150, 720, 175), 40) << "no cursor left the old place";
     EXPECT_GT(moved.Differences(first, 150, 620, 170, 645), 40) << "no cursor at the new place";
+}
+
+TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesAndABurstWhereThePlayerClicks) {
+    ASSERT_NE(window_, 0u) << "no window";
+    // Loaded: Space leads to the main menu, T from there to the trophy room.
+    CaptureUntil([](const Screen& s) { return s.At(43, 43) != 0xFF000000; }, 120);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    MoveMouse(1000, 20);
+    PressKey("space");
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    PressKey("t");
+
+    // The orange trail circling in the middle and the violet cloud on the right.
+    const auto orange = [](uint32_t c) { return Red(c) > 200 && Green(c) > 100 && Green(c) < 190 && Blue(c) < 90; };
+    const auto violet = [](uint32_t c) { return Red(c) > 150 && Green(c) < 130 && Blue(c) > 200; };
+    const auto shows_demos = [&](const Screen& s) {
+        return s.Count(330, 330, 640, 620, orange) > 150 && s.Count(680, 330, 980, 620, violet) > 150;
+    };
+    const Screen room = CaptureUntil(shows_demos);
+    EXPECT_GT(room.Count(330, 330, 640, 620, orange), 150) << "no trail";
+    EXPECT_GT(room.Count(680, 330, 980, 620, violet), 150) << "no carried cloud";
+    // The light blue fountain on the left.
+    const auto blue = [](uint32_t c) { return Blue(c) > 230 && Green(c) > 180 && Red(c) < 170; };
+    EXPECT_GT(room.Count(20, 380, 330, 640, blue), 150) << "no fountain";
+
+    // A click in the empty sky between the jets: yellow sparks there.
+    const auto yellow = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 170; };
+    EXPECT_LT(room.Count(480, 120, 580, 200, yellow), 20);
+    Click(530, 160);
+    const Screen burst = CaptureUntil([&](const Screen& s) { return s.Count(440, 80, 620, 260, yellow) > 200; }, 10);
+    EXPECT_GT(burst.Count(440, 80, 620, 260, yellow), 200) << "no burst at the click";
 }
 
 }  // namespace

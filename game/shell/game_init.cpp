@@ -21,6 +21,7 @@
 #include "standins/standin_main_menu.h"
 #include "standins/standin_map.h"
 #include "standins/standin_menus.h"
+#include "standins/standin_trophy_room.h"
 
 #include "vorn_core.h"
 #include "vorn_cursor.h"
@@ -126,6 +127,7 @@ bool game_exit() {
     game_delayed_calls.Clear();
     standin_logos_release();
     standin_main_menu_release();
+    standin_trophy_room_release();
     loader_nodes_release();
     transition_release_node();
     return true;

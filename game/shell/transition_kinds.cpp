@@ -8,6 +8,7 @@
 #include "standins/standin_logos.h"
 #include "standins/standin_main_menu.h"
 #include "standins/standin_screen_changes.h"
+#include "standins/standin_trophy_room.h"
 
 #include "vorn_core.h"
 #include "vorn_sound.h"

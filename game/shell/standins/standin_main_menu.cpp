@@ -14,6 +14,7 @@ namespace {
 const int main_menu = 2;
 const int temple_screen = 34;
 const int quit_game = 6;
+const int to_trophy_room = 7;
 
 vorn_engine::SpritePtr backdrop;
 vorn_engine::NodePtr title;
@@ -43,6 +44,9 @@ void standin_main_menu_release() {
 void A2_Input() {
     standin_record("A2_Input");
     if (keys_cancel.AnyReleased()) start_transition(quit_game);
+    // T stands for the treasures button until the menu is built.
+    static const vorn_engine::KeyGroup keys_trophy_room = key_group({'T'});
+    if (keys_trophy_room.AnyReleased()) start_transition(to_trophy_room);
 }
 
 void A2_Frame() { standin_record("A2_Frame"); }
