@@ -20,7 +20,7 @@ PS.ps_burst = {
 PS.ps_fountain = {
 	emitters = {
 		{ type = "point", position = { 0, 0 }, duration = -1, emission_rate = 90,
-		  time_to_live_min = 1.8, time_to_live_max = 2.2, velocity_min = 260, velocity_max = 320,
+		  time_to_live_min = 1.7, time_to_live_max = 1.9, velocity_min = 260, velocity_max = 320,
 		  direction = -1.5708, spread = 0.45, sprite = "particle_dot", blend_mode = 2 },
 	},
 	affectors = { { type = "linear_force", position = { 0, 0 }, force = { 0, 300 } } },

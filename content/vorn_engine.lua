@@ -55,3 +55,4 @@ local transitions = loadfile("transitions.lua"); if transitions then transitions
 local staged_loading = loadfile("staged_loading.lua"); if staged_loading then staged_loading() end  -- rays, sound effects, shared groups
 local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- loading bar and main menu of the stand-in screens
 local particle_samples = loadfile("particle_samples.lua"); if particle_samples then particle_samples() end  -- particle templates and nodes of the trophy room
+local ps_gallery = loadfile("ps_gallery.lua"); if ps_gallery then ps_gallery() end  -- one particle template per emitter shape, and their row

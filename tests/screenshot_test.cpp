@@ -153,7 +153,7 @@ TEST_F(ScreenshotTest, TheSampleScreenShowsPictureSheetTextAndCursor) {
     EXPECT_GT(moved.Differences(first, 150, 620, 170, 645), 40) << "no cursor at the new place";
 }
 
-TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesAndABurstWhereThePlayerClicks) {
+TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtAClick) {
     ASSERT_NE(window_, 0u) << "no window";
     // Loaded: Space leads to the main menu, T from there to the trophy room.
     CaptureUntil([](const Screen& s) { return s.At(43, 43) != 0xFF000000; }, 120);
@@ -166,6 +166,7 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesAndABurstWhereThePlayerClic
     // The orange trail circling in the middle and the violet cloud on the right.
     const auto orange = [](uint32_t c) { return Red(c) > 200 && Green(c) > 100 && Green(c) < 190 && Blue(c) < 90; };
     const auto violet = [](uint32_t c) { return Red(c) > 150 && Green(c) < 130 && Blue(c) > 200; };
+    const auto yellow_spark = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 150; };
     const auto shows_demos = [&](const Screen& s) {
         return s.Count(330, 330, 640, 620, orange) > 150 && s.Count(680, 330, 980, 620, violet) > 150;
     };
@@ -175,6 +176,21 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesAndABurstWhereThePlayerClic
     // The light blue fountain on the left.
     const auto blue = [](uint32_t c) { return Blue(c) > 230 && Green(c) > 180 && Red(c) < 170; };
     EXPECT_GT(room.Count(20, 380, 330, 640, blue), 150) << "no fountain";
+
+    // The gallery row along the bottom: the green box, the yellow sparks of the disc, the cyan
+    // ring and the pink sparks of the polygon outline, each in its place.
+    const auto green = [](uint32_t c) { return Green(c) > 200 && Red(c) < 170 && Blue(c) < 170; };
+    const auto cyan = [](uint32_t c) { return Red(c) < 160 && Green(c) > 200 && Blue(c) > 200; };
+    const auto pink = [](uint32_t c) { return Red(c) > 200 && Green(c) < 180 && Blue(c) > 170; };
+    const auto shows_gallery = [&](const Screen& s) {
+        return s.Count(120, 650, 230, 735, green) > 40 && s.Count(340, 650, 455, 735, yellow_spark) > 20 &&
+               s.Count(450, 640, 570, 735, cyan) > 40 && s.Count(780, 630, 910, 735, pink) > 20;
+    };
+    const Screen gallery = CaptureUntil(shows_gallery, 10);
+    EXPECT_GT(gallery.Count(120, 650, 230, 735, green), 40) << "no rect";
+    EXPECT_GT(gallery.Count(340, 650, 455, 735, yellow_spark), 20) << "no ellipse";
+    EXPECT_GT(gallery.Count(450, 640, 570, 735, cyan), 40) << "no ellipse_border";
+    EXPECT_GT(gallery.Count(780, 630, 910, 735, pink), 20) << "no poly_border";
 
     // A click in the empty sky between the jets: yellow sparks there.
     const auto yellow = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 170; };

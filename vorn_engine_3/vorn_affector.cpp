@@ -16,6 +16,22 @@ void Affector::LoadFields(const StackValue&) {}
 
 void Affector::InitParticles(Particle* const*, int) {}
 
+std::string Affector::ToLua() const {
+    return std::string("{ type = \"") + TypeName() + "\";" + WriteLuaPairField("position", position_.x, position_.y) +
+           WriteLuaFloatField("start_time", start_time_) + WriteLuaFloatField("end_time", end_time_) +
+           FieldsToLua() + "}";
+}
+
+std::vector<std::string> Affector::ParamNames() const {
+    return ParamSlotNames(const_cast<Affector*>(this)->ParamSlots());
+}
+
+std::string Affector::GetParam(const std::string& name) const {
+    return GetParamSlot(const_cast<Affector*>(this)->ParamSlots(), name);
+}
+
+void Affector::SetParam(const std::string& name, const std::string& text) { SetParamSlot(ParamSlots(), name, text); }
+
 bool Affector::InWindow(const Particle& p, float dt) const {
     return start_time_ * p.time_to_live <= p.age && p.age + dt < end_time_ * p.time_to_live;
 }
@@ -23,20 +39,6 @@ bool Affector::InWindow(const Particle& p, float dt) const {
 bool Affector::CrossesStart(const Particle& p, float dt) const {
     const float start = start_time_ * p.time_to_live;
     return p.age < start && start <= p.age + dt;
-}
-
-void LinearForceAffector::LoadFields(const StackValue& table) {
-    const LuaVector force = ReadLuaVector(table.GetField("force"));
-    force_ = ParticleVector{force.x, force.y};
-}
-
-void LinearForceAffector::Apply(Particle* const* particles, int count, float dt) {
-    for (int i = 0; i < count; ++i) {
-        Particle& p = *particles[i];
-        if (!InWindow(p, dt)) continue;
-        p.velocity.x += dt * force_.x;
-        p.velocity.y += dt * force_.y;
-    }
 }
 
 }  // namespace vorn_engine

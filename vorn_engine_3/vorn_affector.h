@@ -5,16 +5,21 @@
 
 #include "vorn_factory_lua.h"
 #include "vorn_lua.h"
+#include "vorn_param_access.h"
 #include "vorn_particle.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vorn_engine {
 
-class Affector {
+class Affector;
+using AffectorPtr = std::shared_ptr<Affector>;
+
+class Affector : public ParamAccess {
 public:
     Affector() = default;
-    virtual ~Affector() = default;
 
     // The common keys (position, and the window's start_time and end_time when given), then
     // the kind's own.
@@ -25,6 +30,14 @@ public:
     // Every live particle, before their age advances by dt.
     virtual void Apply(Particle* const* particles, int count, float dt) = 0;
     virtual const char* TypeName() const = 0;
+    // A new affector of the same kind with every field copied.
+    virtual AffectorPtr Clone() const = 0;
+    // The affector as a Lua table its loader reads back.
+    std::string ToLua() const;
+
+    std::vector<std::string> ParamNames() const override;
+    std::string GetParam(const std::string& name) const override;
+    void SetParam(const std::string& name, const std::string& text) override;
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -33,6 +46,10 @@ protected:
     Affector(const Affector&) = default;
 
     virtual void LoadFields(const StackValue& table);
+    // The kind's own fields as Lua text, after the common ones.
+    virtual std::string FieldsToLua() const = 0;
+    // The kind's parameters.
+    virtual std::vector<ParamSlot> ParamSlots() = 0;
     // The window is a span of each particle's life, as fractions of it: the particle is in
     // it during a step that starts after start_time and ends before end_time.
     bool InWindow(const Particle& particle, float dt) const;
@@ -45,22 +62,7 @@ protected:
     float end_time_ = 1;
 };
 
-using AffectorPtr = std::shared_ptr<Affector>;
-
 // The loader the affector factory calls.
 inline void LoadProduct(Affector& affector, const StackValue& table) { affector.Load(table); }
-
-// A constant push: the velocity changes by `force` every second.
-class LinearForceAffector : public Affector {
-public:
-    void Apply(Particle* const* particles, int count, float dt) override;
-    const char* TypeName() const override { return "linear_force"; }
-
-protected:
-    // `force`, a table {x, y}.
-    void LoadFields(const StackValue& table) override;
-
-    ParticleVector force_{0, 10};
-};
 
 }  // namespace vorn_engine

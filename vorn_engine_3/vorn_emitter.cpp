@@ -43,6 +43,34 @@ void Emitter::LoadFromLua(const StackValue& table) {
 
 void Emitter::LoadShape(const StackValue&) {}
 
+std::string Emitter::ToLua() const {
+    const EmitterFields& f = fields_;
+    return std::string("{ type = \"") + TypeName() + "\";" + WriteLuaPairField("position", f.position.x, f.position.y) +
+           WriteLuaFloatField("width", f.width) + WriteLuaFloatField("height", f.height) +
+           WriteLuaFloatField("duration", f.duration) + WriteLuaFloatField("start_time", f.start_time) +
+           WriteLuaFloatField("idle_time", f.idle_time) + WriteLuaIntField("repeat_count", f.repeat_count) +
+           WriteLuaFloatField("emission_rate", f.emission_rate) +
+           WriteLuaFloatField("time_to_live_min", f.time_to_live_min) +
+           WriteLuaFloatField("time_to_live_max", f.time_to_live_max) +
+           WriteLuaFloatField("velocity_min", f.velocity_min) + WriteLuaFloatField("velocity_max", f.velocity_max) +
+           WriteLuaFloatField("direction", f.direction) + WriteLuaFloatField("spread", f.spread) +
+           WriteLuaIntField("blend_mode", sprite_->GetBlendMode()) + ShapeToLua() + "}";
+}
+
+std::string Emitter::ShapeToLua() const { return std::string(); }
+
+std::vector<ParamSlot> Emitter::ParamSlots() { return {}; }
+
+std::vector<std::string> Emitter::ParamNames() const {
+    return ParamSlotNames(const_cast<Emitter*>(this)->ParamSlots());
+}
+
+std::string Emitter::GetParam(const std::string& name) const {
+    return GetParamSlot(const_cast<Emitter*>(this)->ParamSlots(), name);
+}
+
+void Emitter::SetParam(const std::string& name, const std::string& text) { SetParamSlot(ParamSlots(), name, text); }
+
 void Emitter::InitState(EmitterState& state) const {
     state.duration = fields_.duration;
     state.endless = fields_.duration == kEndless;

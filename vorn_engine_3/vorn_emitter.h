@@ -5,6 +5,7 @@
 
 #include "vorn_factory_lua.h"
 #include "vorn_lua.h"
+#include "vorn_param_access.h"
 #include "vorn_particle.h"
 #include "vorn_sprite.h"
 
@@ -31,11 +32,16 @@ struct EmitterFields {
     float spread = 6.28f;
 };
 
-class Emitter {
+class Emitter;
+using EmitterPtr = std::shared_ptr<Emitter>;
+
+// The shapes' own numeric parameters (the points of a line or triangle) are open to editing
+// tools; the common fields are not.
+class Emitter : public ParamAccess {
 public:
     // The fields of a fresh emitter and the sprite of "default_image".
     Emitter();
-    virtual ~Emitter() = default;
+    ~Emitter() override = default;
 
     // Every key read (absent ones give 0), the sprite with its blend flags, then the shape.
     void LoadFromLua(const StackValue& table);
@@ -53,6 +59,14 @@ public:
     void InitParticle(Particle& particle) const;
 
     virtual const char* TypeName() const = 0;
+    // A new emitter equal to this one, sharing its sprite.
+    virtual EmitterPtr Clone() const = 0;
+    // The emitter as a Lua table its loader reads back (the sprite's name is not written).
+    std::string ToLua() const;
+
+    std::vector<std::string> ParamNames() const override;
+    std::string GetParam(const std::string& name) const override;
+    void SetParam(const std::string& name, const std::string& text) override;
 
     const EmitterFields& Fields() const { return fields_; }
     const SpritePtr& GetSprite() const { return sprite_; }
@@ -64,23 +78,16 @@ protected:
     virtual void LoadShape(const StackValue& table);
     // Where the shape puts a new particle, drawing its random numbers first.
     virtual ParticleVector Place() const = 0;
+    // The shape's own fields as Lua text, after the common ones.
+    virtual std::string ShapeToLua() const;
+    // The shape's own parameters; none in most shapes.
+    virtual std::vector<ParamSlot> ParamSlots();
 
     EmitterFields fields_;
     SpritePtr sprite_;
 };
 
-using EmitterPtr = std::shared_ptr<Emitter>;
-
 // The loader the emitter factory calls.
 inline void LoadProduct(Emitter& emitter, const StackValue& table) { emitter.LoadFromLua(table); }
-
-// Born at the emitter's position.
-class PointEmitter : public Emitter {
-public:
-    const char* TypeName() const override { return "point"; }
-
-protected:
-    ParticleVector Place() const override { return fields_.position; }
-};
 
 }  // namespace vorn_engine

@@ -1,5 +1,8 @@
 #include "vorn_ps_manager.h"
 
+#include "vorn_affector_forces.h"
+#include "vorn_affector_spans.h"
+#include "vorn_emitter_shapes.h"
 #include "vorn_log.h"
 #include "vorn_particle_system.h"
 
@@ -42,11 +45,24 @@ Factory<Affector>& AffectorFactoryInstance() {
 void RegisterEmitterTypes() {
     Factory<Emitter>& factory = EmitterFactoryInstance();
     factory.Register("point") = &Make<Emitter, PointEmitter>;
+    factory.Register("line") = &Make<Emitter, LineEmitter>;
+    factory.Register("rect") = &Make<Emitter, RectEmitter>;
+    factory.Register("rect_border") = &Make<Emitter, RectBorderEmitter>;
+    factory.Register("ellipse") = &Make<Emitter, EllipseEmitter>;
+    factory.Register("ellipse_border") = &Make<Emitter, EllipseBorderEmitter>;
+    factory.Register("triangle") = &Make<Emitter, TriangleEmitter>;
+    factory.Register("poly") = &Make<Emitter, PolyEmitter>;
+    factory.Register("poly_border") = &Make<Emitter, PolyBorderEmitter>;
 }
 
 void RegisterAffectorTypes() {
     Factory<Affector>& factory = AffectorFactoryInstance();
     factory.Register("linear_force") = &Make<Affector, LinearForceAffector>;
+    factory.Register("radial_force") = &Make<Affector, RadialForceAffector>;
+    factory.Register("tangential_force") = &Make<Affector, TangentialForceAffector>;
+    factory.Register("rotation") = &Make<Affector, RotationAffector>;
+    factory.Register("scale") = &Make<Affector, ScaleAffector>;
+    factory.Register("color") = &Make<Affector, ColorAffector>;
 }
 
 void LoadParticleTemplates() { LoadPsTable(); }

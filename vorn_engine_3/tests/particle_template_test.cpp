@@ -2,6 +2,7 @@
 // name, and what happens to entries and names that are wrong.
 #include "particle_fixture.h"
 
+#include "vorn_emitter_shapes.h"
 #include "vorn_ps_manager.h"
 
 #include <gtest/gtest.h>

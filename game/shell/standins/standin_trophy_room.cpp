@@ -22,7 +22,7 @@ const int back_to_menu_and_temple = 22;
 const char* const demo_names[] = {
     "standin_trophy_room_title", "standin_trophy_room_hint", "ps_demo_rotation_1", "ps_demo_rotation_2",
     "ps_demo_rotation_3",        "ps_demo_rotation_text",    "ps_demo_fountain",   "ps_demo_trail",
-    "ps_demo_cloud",
+    "ps_demo_cloud",             "ps_gallery_row",
 };
 
 vorn_engine::SpritePtr backdrop;

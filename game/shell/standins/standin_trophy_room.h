@@ -1,6 +1,6 @@
 // Stand-in for screen 25, the trophy room, reached from the main menu: until the trophies are
-// built it shows the engine's particle demos and fires a burst where the player clicks;
-// Escape goes back to the main menu.
+// built it shows the engine's particle demos and a gallery of the emitter shapes, and fires a
+// burst where the player clicks; Escape goes back to the main menu.
 #pragma once
 
 // Opens screen 25 and builds its demos.
