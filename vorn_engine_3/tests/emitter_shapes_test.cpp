@@ -220,6 +220,12 @@ TEST_F(EmitterShapesTest, TheShapesDrawsComeFirstThenLifeSpeedAndAngle) {
              if (a + b > 1) a = 1 - a, b = 1 - b;
              return ParticleVector{a * 100, b * 50};
          }},
+        // Two vertices: no inside to test, one draw across the box and one down it.
+        {"poly_two",
+         [] {
+             const float x = RandomFloat(0, 30);
+             return ParticleVector{x, RandomFloat(0, 10)};
+         }},
         {"poly_border",
          [] {
              float d = RandomFloat(0, 40);
