@@ -35,3 +35,14 @@ NODES.standin_level_totals = {
 	node_data = { x = 512, y = 750, z = 1, angle = 0, hscale = 0.7, vscale = 0.7, color = white },
 	font = "font_main", h_al = 1, v_al = 1, max_width = 1300, text = "",
 }
+-- The title of the stand-in trophy room, and what a player can do there.
+NODES.standin_trophy_room_title = {
+	type = 4, id = "standin_trophy_room_title", layer = 0,
+	node_data = { x = 512, y = 50, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+	font = "font_title", h_al = 1, v_al = 1, max_width = 0, text = "Trophy room",
+}
+NODES.standin_trophy_room_hint = {
+	type = 4, id = "standin_trophy_room_hint", layer = 0,
+	node_data = { x = 512, y = 100, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "Click for a burst \194\183 Escape: back to the main menu",
+}

@@ -108,6 +108,11 @@ protected:
         return s;
     }
 
+    void Click(int x, int y) const {
+        MoveMouse(x, y);
+        ASSERT_EQ(std::system("xdotool mousedown 1 sleep 0.2 mouseup 1"), 0);
+    }
+
     fs::path xdg_;
     std::unique_ptr<RunningProgram> program_;
     unsigned long window_ = 0;
@@ -204,19 +209,12 @@ bool Saturated(uint32_t c) {
 
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
-    const auto logos_shown = [](const Screen& s) { return s.width == 1024 && Near(s.At(43, 43), 0xFF00FF); };
-    ASSERT_TRUE(logos_shown(WaitFor(60, logos_shown))) << "no logos screen";
-    // Space goes on once loading is done; until then it is pressed again.
-    Screen menu = Capture();
-    for (int i = 0; i < 60 && logos_shown(menu); ++i) {
-        Press("space");
-        menu = WaitFor(2, [&](const Screen& s) { return !logos_shown(s); });
-    }
-    ASSERT_FALSE(logos_shown(menu)) << "still on the logos screen";
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    menu = Capture();
-
-    // The picker starts at sample_full; sample_holes is next.
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    // Play leads to the map, whose picker starts at sample_full; sample_holes is next.
+    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    MoveMouse(1000, 20);
+    const Screen menu = Capture();
     Press("Right");
     Press("Return");
     const auto chip_at = [](int column, int row) {
@@ -240,7 +238,7 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
         }
     EXPECT_EQ(chips, cells);
 
-    // Over a hole and a cut corner the backdrop shows as it did on the menu.
+    // Over a hole and a cut corner the backdrop shows as it did on the map.
     for (const auto& place : {std::make_pair(9, 6), std::make_pair(0, 0), std::make_pair(15, 10)}) {
         const int x = CellX(place.first), y = CellY(place.first, place.second);
         EXPECT_TRUE(Near(level.At(x, y), menu.At(x, y), 12))
@@ -251,6 +249,49 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     const auto tint = [](uint32_t c) { return Near(c, 0x6ED2FF, 50); };
     EXPECT_GT(level.Count(CellX(1) - 12, CellY(1, 0) - 33, CellX(1) + 12, CellY(1, 0) - 25, tint), 10);
     EXPECT_GT(level.Count(CellX(8) - 12, CellY(8, 3) + 25, CellX(8) + 12, CellY(8, 3) + 33, tint), 10);
+}
+
+TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtAClick) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
+    MoveMouse(1000, 20);
+
+    // The orange trail circling in the middle and the violet cloud on the right.
+    const auto orange = [](uint32_t c) { return Red(c) > 200 && Green(c) > 100 && Green(c) < 190 && Blue(c) < 90; };
+    const auto violet = [](uint32_t c) { return Red(c) > 150 && Green(c) < 130 && Blue(c) > 200; };
+    const auto yellow_spark = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 150; };
+    const auto shows_demos = [&](const Screen& s) {
+        return s.Count(330, 330, 640, 620, orange) > 150 && s.Count(680, 330, 980, 620, violet) > 150;
+    };
+    const Screen room = WaitFor(20, shows_demos);
+    EXPECT_GT(room.Count(330, 330, 640, 620, orange), 150) << "no trail";
+    EXPECT_GT(room.Count(680, 330, 980, 620, violet), 150) << "no carried cloud";
+    // The light blue fountain on the left.
+    const auto blue = [](uint32_t c) { return Blue(c) > 230 && Green(c) > 180 && Red(c) < 170; };
+    EXPECT_GT(room.Count(20, 380, 330, 640, blue), 150) << "no fountain";
+
+    // The gallery row along the bottom: the green box, the yellow sparks of the disc, the cyan
+    // ring and the pink sparks of the polygon outline, each in its place.
+    const auto green = [](uint32_t c) { return Green(c) > 200 && Red(c) < 170 && Blue(c) < 170; };
+    const auto cyan = [](uint32_t c) { return Red(c) < 160 && Green(c) > 200 && Blue(c) > 200; };
+    const auto pink = [](uint32_t c) { return Red(c) > 200 && Green(c) < 180 && Blue(c) > 170; };
+    const auto shows_gallery = [&](const Screen& s) {
+        return s.Count(120, 650, 230, 735, green) > 40 && s.Count(340, 650, 455, 735, yellow_spark) > 20 &&
+               s.Count(450, 640, 570, 735, cyan) > 40 && s.Count(780, 630, 910, 735, pink) > 20;
+    };
+    const Screen gallery = WaitFor(5, shows_gallery);
+    EXPECT_GT(gallery.Count(120, 650, 230, 735, green), 40) << "no rect";
+    EXPECT_GT(gallery.Count(340, 650, 455, 735, yellow_spark), 20) << "no ellipse";
+    EXPECT_GT(gallery.Count(450, 640, 570, 735, cyan), 40) << "no ellipse_border";
+    EXPECT_GT(gallery.Count(780, 630, 910, 735, pink), 20) << "no poly_border";
+
+    // A click in the empty sky between the jets: yellow sparks there.
+    const auto yellow = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 170; };
+    EXPECT_LT(room.Count(480, 120, 580, 200, yellow), 20);
+    Click(530, 160);
+    const Screen burst = WaitFor(5, [&](const Screen& s) { return s.Count(440, 80, 620, 260, yellow) > 200; });
+    EXPECT_GT(burst.Count(440, 80, 620, 260, yellow), 200) << "no burst at the click";
 }
 
 }  // namespace

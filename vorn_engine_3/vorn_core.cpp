@@ -13,6 +13,7 @@
 #include "vorn_gui_capture.h"
 #include "vorn_image_grid_node.h"
 #include "vorn_ps_manager.h"
+#include "vorn_ps_node.h"
 #include "vorn_resource_manager.h"
 #include "vorn_scene.h"
 #include "vorn_text_node.h"
@@ -212,6 +213,7 @@ bool InitCore(void* parent) {
     InitResources();
     RegisterTextNodeType();
     RegisterImageGridNodeType();
+    RegisterParticleSystemNodeType();
     InitCursors();
     InitSound();
     SetSoundGroupVolume(0, GetCoreConfig().sound_volume);

@@ -125,6 +125,12 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Texture("tex_panel", "gfx/panel.png", Panel());
     out.Image("img_panel", ImageEntry("tex_panel", {0, 0, kPanelW, kPanelH}).HotRelative(0.5, 0.5));
 
+    out.Texture("tex_particle_dot", "gfx/particle_dot.png", ParticleDot());
+    out.Image("particle_dot", ImageEntry("tex_particle_dot", {0, 0, kParticleDot, kParticleDot}).HotRelative(0.5, 0.5));
+    out.Texture("tex_particle_spark", "gfx/particle_spark.png", ParticleSpark());
+    out.Image("default_image",
+              ImageEntry("tex_particle_spark", {0, 0, kParticleSpark, kParticleSpark}).HotRelative(0.5, 0.5));
+
     out.Texture("tex_backdrop", "gfx/backdrop.jpg", Backdrop());
     out.Image("img_backdrop", ImageEntry("tex_backdrop", {0, 0, kBackdropW, kBackdropH}));
 
