@@ -29,15 +29,15 @@ public:
         )") {
         const std::vector<uint32_t> texels(256 * 64, 0xFF8040C0);
         platform::WritePng((engine_.ProgramFolder() / "sheet.png").string(), 256, 64, texels.data());
-        engine_.Hge().SetFrameDelta(1.0f / 60.0f);
+        engine_.Window().SetFrameDelta(1.0f / 60.0f);
         vorn_engine::LoadResourceGroup("bench");
         // One frame so that the timer holds a frame time for the counters.
-        engine_.Hge().SetFrameLimit(1);
+        engine_.Window().SetFrameLimit(1);
         if (engine_.Started()) vorn_engine::RunCore();
     }
 
     bool Started() const { return engine_.Started(); }
-    platform::HeadlessHge& Hge() { return engine_.Hge(); }
+    platform::HeadlessGraphics& Graphics() { return engine_.Graphics(); }
 
 private:
     bench::HeadlessEngine engine_;
@@ -68,12 +68,12 @@ void DrawTree(benchmark::State& state, const char* name) {
     }
     const int count = static_cast<int>(state.range(0));
     const vorn_engine::NodePtr root = BuildTree(name, count);
-    platform::HeadlessHge& hge = engine.Hge();
+    platform::HeadlessGraphics& graphics = engine.Graphics();
     for (auto _ : state) {
-        hge.Gfx_BeginScene();
+        graphics.Gfx_BeginScene();
         vorn_engine::UpdateAndRenderNode(root);
-        hge.Gfx_EndScene();
-        hge.ClearQuads();
+        graphics.Gfx_EndScene();
+        graphics.ClearQuads();
     }
     state.SetItemsProcessed(state.iterations() * count);
 }

@@ -1,8 +1,6 @@
 // The engine's spine: start-up, the frame loop between the platform and the game, shutdown.
 #pragma once
 
-#include "hge.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,8 +50,6 @@ const std::string& GetNotice();
 const std::string& GetVersion();
 extern const char* const kEngineVersion;
 
-// The platform interface; null before InitCore creates it and after shutdown.
-platform::Hge* GetHge();
 bool IsZBufferEnabled();
 bool HasFocus();
 // Switches between full screen and a window at run time.

@@ -6,7 +6,7 @@
 #include "standins/standin_level.h"
 #include "standins/standin_menus.h"
 
-#include "hge.h"
+#include "input.h"
 #include "vorn_input.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "tick_30hz.h"
 #include "transitions.h"
 
+#include "vorn_context.h"
 #include "vorn_core.h"
 #include "vorn_cursor.h"
 #include "vorn_gui_capture.h"
@@ -72,7 +73,7 @@ void apply_cursor() {
 
 void draw_frame_rate() {
     if (!show_fps || !fps_text_node) return;
-    fps_text_node->SetTextUtf8((boost::format("%1%") % vorn_engine::GetHge()->Timer_GetFPS()).str());
+    fps_text_node->SetTextUtf8((boost::format("%1%") % vorn_engine::GetTimer()->Timer_GetFPS()).str());
     vorn_engine::UpdateAndRenderNode(fps_text_node);
 }
 

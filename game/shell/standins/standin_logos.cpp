@@ -9,7 +9,7 @@
 #include "staged_loader.h"
 #include "transitions.h"
 
-#include "hge.h"
+#include "input.h"
 #include "vorn_node_factory.h"
 #include "vorn_sound.h"
 #include "vorn_sprite.h"

@@ -10,10 +10,10 @@ protected:
     // Quads of the last of that many frames, with the cursor resting at (x, y).
     int LastFrameQuads(float x, float y, int frames) {
         ResetBackend();
-        hge_->MouseMove(0, x, y);
+        window_->MouseMove(0, x, y);
         EXPECT_EQ(Run(frames), 0);
         int quads = 0;
-        for (const platform::RecordedQuad& q : hge_->Quads()) quads += q.frame == frames - 1;
+        for (const platform::RecordedQuad& q : graphics_->Quads()) quads += q.frame == frames - 1;
         return quads;
     }
 };

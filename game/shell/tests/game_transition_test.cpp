@@ -26,8 +26,8 @@ const int frames_to_main_menu = 150;
 class GameTransitionTest : public GameFixture {
 protected:
     void PressSpace(int frame) {
-        hge_->KeyDown(frame, platform::HGEK_SPACE);
-        hge_->KeyUp(frame + 1, platform::HGEK_SPACE);
+        window_->KeyDown(frame, platform::HGEK_SPACE);
+        window_->KeyUp(frame + 1, platform::HGEK_SPACE);
     }
 
     // The first frame that reported the call; -1 when none did.
@@ -45,7 +45,7 @@ protected:
     // The index among the frame's quads of the first one whose corner is at (x, y); -1 for none.
     int QuadAt(int frame, float x, float y) const {
         int index = 0;
-        for (const platform::RecordedQuad& q : hge_->Quads()) {
+        for (const platform::RecordedQuad& q : graphics_->Quads()) {
             if (q.frame != frame) continue;
             if (q.quad.v[0].x == x && q.quad.v[0].y == y) return index;
             ++index;
@@ -56,7 +56,7 @@ protected:
     // The width of the loading bar's fill in each frame it was drawn.
     std::vector<float> BarWidths() const {
         std::vector<float> widths;
-        for (const platform::RecordedQuad& q : hge_->Quads())
+        for (const platform::RecordedQuad& q : graphics_->Quads())
             if (q.quad.v[0].x == 316 && q.quad.v[0].y == 16) widths.push_back(q.quad.v[1].x - q.quad.v[0].x);
         return widths;
     }
@@ -65,9 +65,9 @@ protected:
 TEST_F(GameTransitionTest, LoadingBarFillsThenTheCloudsLeadToTheMainMenu) {
     std::vector<int> progress;
     for (int frame = 1; frame < frames_to_main_menu; ++frame)
-        hge_->At(frame, [&] { progress.push_back(loading_progress); });
+        window_->At(frame, [&] { progress.push_back(loading_progress); });
     bool menu_music = false;
-    hge_->At(frames_to_main_menu - 1, [&] { menu_music = vorn_engine::IsSoundPlaying("music_menu"); });
+    window_->At(frames_to_main_menu - 1, [&] { menu_music = vorn_engine::IsSoundPlaying("music_menu"); });
     PressSpace(space_frame);
     ASSERT_EQ(Run(frames_to_main_menu), 0);
 
@@ -114,12 +114,12 @@ TEST_F(GameTransitionTest, EffectIsDrawnOverTheScreensAndUnderTheBorders) {
 TEST_F(GameTransitionTest, EscapeOnTheMainMenuFadesTheMusicAndQuits) {
     const int escape_frame = frames_to_main_menu;
     PressSpace(space_frame);
-    hge_->KeyDown(escape_frame, platform::HGEK_ESCAPE);
-    hge_->KeyUp(escape_frame + 1, platform::HGEK_ESCAPE);
+    window_->KeyDown(escape_frame, platform::HGEK_ESCAPE);
+    window_->KeyUp(escape_frame + 1, platform::HGEK_ESCAPE);
     bool covering = false;
     std::vector<std::string> audio_calls;
-    hge_->At(escape_frame + 1, [&] { audio_->ClearCalls(); });
-    hge_->At(escape_frame + 2, [&] {
+    window_->At(escape_frame + 1, [&] { audio_->ClearCalls(); });
+    window_->At(escape_frame + 2, [&] {
         covering = transition_active() && transition_kind() == 6;
         audio_calls = audio_->Calls();
     });
@@ -127,8 +127,8 @@ TEST_F(GameTransitionTest, EscapeOnTheMainMenuFadesTheMusicAndQuits) {
     EXPECT_TRUE(covering);
     // The second's fade to black runs out about 60 frames after the release, and the game
     // quits in that frame.
-    EXPECT_GT(hge_->FramesRun(), escape_frame + 55);
-    EXPECT_LT(hge_->FramesRun(), escape_frame + 70);
+    EXPECT_GT(window_->FramesRun(), escape_frame + 55);
+    EXPECT_LT(window_->FramesRun(), escape_frame + 70);
     // The music fades out over a second from the release on.
     EXPECT_THAT(audio_calls, Contains(HasSubstr(", 0, 1000)")));
 }

@@ -13,7 +13,7 @@ class StandinLogosTest : public GameFixture {
 protected:
     // Whether a quad of that frame spans exactly the rectangle.
     bool DrawnAt(int frame, float x1, float y1, float x2, float y2) const {
-        for (const platform::RecordedQuad& q : hge_->Quads())
+        for (const platform::RecordedQuad& q : graphics_->Quads())
             if (q.frame == frame && q.quad.tex && q.quad.v[0].x == x1 && q.quad.v[0].y == y1 &&
                 q.quad.v[2].x == x2 && q.quad.v[2].y == y2)
                 return true;
@@ -27,13 +27,13 @@ TEST_F(StandinLogosTest, DrawsBackdropPictureAndSamplesOverIt) {
     EXPECT_TRUE(DrawnAt(2, 40, 40, 296, 296)) << "the test picture";
     EXPECT_TRUE(DrawnAt(2, 868, 88, 932, 152)) << "the gem sheet";
     int quads = 0;
-    for (const platform::RecordedQuad& q : hge_->Quads()) quads += q.frame == 2;
+    for (const platform::RecordedQuad& q : graphics_->Quads()) quads += q.frame == 2;
     // Backdrop, picture, two gems, the letters of the sample text and the side borders.
     EXPECT_GT(quads, 60);
     // The backdrop comes first, under everything.
-    const auto first = std::find_if(hge_->Quads().begin(), hge_->Quads().end(),
+    const auto first = std::find_if(graphics_->Quads().begin(), graphics_->Quads().end(),
                                     [](const platform::RecordedQuad& q) { return q.frame == 2; });
-    ASSERT_NE(first, hge_->Quads().end());
+    ASSERT_NE(first, graphics_->Quads().end());
     EXPECT_EQ(first->quad.v[2].x, 1024);
 }
 
@@ -43,11 +43,11 @@ TEST_F(StandinLogosTest, PlaysTheThemeAndClicksOnALeftClick) {
         theme.push_back(vorn_engine::IsSoundPlaying("mus_theme"));
         click.push_back(vorn_engine::IsSoundPlaying("snd_click"));
     };
-    hge_->At(1, listen);
-    hge_->KeyDown(2, platform::HGEK_LBUTTON);
-    hge_->At(3, listen);
-    hge_->KeyUp(4, platform::HGEK_LBUTTON);
-    hge_->At(5, listen);
+    window_->At(1, listen);
+    window_->KeyDown(2, platform::HGEK_LBUTTON);
+    window_->At(3, listen);
+    window_->KeyUp(4, platform::HGEK_LBUTTON);
+    window_->At(5, listen);
     ASSERT_EQ(Run(6), 0);
     EXPECT_EQ(theme, (std::vector<bool>{true, true, true}));
     // The release makes the click, not the press.
