@@ -36,9 +36,6 @@ const char* const kDefaultTitle = "vorn_engine";
 struct CoreState {
     platform::Services platform;
     std::string program_folder_override;
-    std::string program_folder;
-    std::string user_folder;
-    std::shared_ptr<FileSystem> user_files;
     std::string app_name = "vorn_engine";
     std::string title = kDefaultTitle;
     std::string notice;
@@ -47,7 +44,7 @@ struct CoreState {
     BoolCallback frame = nullptr, render = nullptr, exit = nullptr, state1003 = nullptr;
     VoidCallback focus_lost = nullptr, focus_gain = nullptr;
     uint16_t icon = 0;
-    bool zbuffer = false, exit_requested = false, local_folder = false, logging = true,
+    bool exit_requested = false, local_folder = false, logging = true,
          focused = true;
     FrameStats stats;
 };
@@ -140,7 +137,7 @@ void SetStates(void* parent) {
     window.System_SetState(HGE_FULLSCREENHEIGHT, config.fullscreen_height);
     window.System_SetState(HGE_WINDOWED, !config.fullscreen);
     window.System_SetState(HGE_HIDEMOUSE, false);
-    window.System_SetState(HGE_ZBUFFER, Core().zbuffer);
+    window.System_SetState(HGE_ZBUFFER, IsZBufferEnabled());
     window.System_SetState(HGE_USESOUND, false);
     window.System_SetState(HGE_SHOWSPLASH, false);
     window.System_SetState(HGE_DONTSUSPEND, true);
@@ -170,10 +167,11 @@ bool InitCore(void* parent) {
     core.version.clear();
     ResetInput();
 
-    core.program_folder = core.program_folder_override.empty() ? platform::ProgramFolder()
-                                                               : core.program_folder_override;
-    if (!core.program_folder.empty() && core.program_folder.back() != '/') core.program_folder += '/';
-    if (!core.program_folder.empty()) (void)!chdir(core.program_folder.c_str());
+    std::string program_folder = core.program_folder_override.empty() ? platform::ProgramFolder()
+                                                                      : core.program_folder_override;
+    if (!program_folder.empty() && program_folder.back() != '/') program_folder += '/';
+    if (!program_folder.empty()) (void)!chdir(program_folder.c_str());
+    SetContextProgramFolder(program_folder);
 
     core.platform = platform::CreateServices();
     if (!core.platform.window || !core.platform.input || !core.platform.timer ||
@@ -183,17 +181,18 @@ bool InitCore(void* parent) {
         return false;
     }
 
-    if (core.local_folder || !platform::MakeUserFolder(core.app_name, &core.user_folder))
-        core.user_folder = core.program_folder + "userdata";
+    std::string user_folder;
+    if (core.local_folder || !platform::MakeUserFolder(core.app_name, &user_folder))
+        user_folder = program_folder + "userdata";
     SetPlatformServices(core.platform);
-    core.platform.window->System_SetState(platform::HGE_USERPATH, core.user_folder);
-    core.user_files = std::make_shared<FileSystem>(core.user_folder);
+    core.platform.window->System_SetState(platform::HGE_USERPATH, user_folder);
+    SetContextUserFolder(user_folder, std::make_shared<FileSystem>(user_folder));
 
     if (core.logging) SetLogFile("game.log");
     LoadConfig();
     ReadTitleScript();
 
-    if (!core.instance.Acquire(core.user_folder, core.app_name)) return false;
+    if (!core.instance.Acquire(user_folder, core.app_name)) return false;
 
     LogRaw((boost::format("%1% v.%2%\npowered by vorn_engine v.%3%\n%4%") % core.title %
             core.version % kEngineVersion % core.notice)
@@ -261,13 +260,9 @@ void ShutdownCore() {
     core.platform = platform::Services();
 }
 
-const std::string& GetUserFolder() { return Core().user_folder; }
-const std::string& GetProgramFolder() { return Core().program_folder; }
-const std::shared_ptr<FileSystem>& GetUserFileSystem() { return Core().user_files; }
 const std::string& GetTitle() { return Core().title; }
 const std::string& GetNotice() { return Core().notice; }
 const std::string& GetVersion() { return Core().version; }
-bool IsZBufferEnabled() { return Core().zbuffer; }
 bool HasFocus() { return Core().focused; }
 
 void SetFullscreen(bool on) {
