@@ -26,10 +26,6 @@ struct screen_step {
 #define STEP(n, kind) \
     screen_step { n, &A##n##_##kind }
 
-const int pause_screen = 50;
-const int hidden_window = 47;
-const int comics_screen = 23;
-
 const screen_step input_order[] = {
     STEP(1, Input),  STEP(34, Input), STEP(2, Input),  STEP(3, Input),  STEP(4, Input),  STEP(5, Input),
     STEP(6, Input),  STEP(9, Input),  STEP(10, Input), STEP(13, Input), STEP(14, Input), STEP(16, Input),
@@ -90,9 +86,9 @@ bool screen_input_dispatch() {
     if (key_chord_completed(keys_time_chord)) show_timer_text = !show_timer_text;
     if (transition_active()) return true;
 
-    if (screen_has_input(pause_screen)) {
+    if (screen_has_input(screen_pause)) {
         A50_Input();
-    } else if (screen_has_input(hidden_window)) {
+    } else if (screen_has_input(screen_hidden_window)) {
         A47_Input();
     } else {
         for (const screen_step& s : input_order)
@@ -110,7 +106,7 @@ bool screen_frame_dispatch() {
     game_delayed_calls.Update();
     for (const screen_step& s : frame_order) {
         // The comics stand still while the window is in the background.
-        if (s.screen == comics_screen && no_focus) continue;
+        if (s.screen == screen_comics && no_focus) continue;
         if (screen_has_frame(s.screen)) s.step();
     }
     if (vorn_engine::IsGuiInputCaptured()) cursor_wanted = hand_cursor;
@@ -123,7 +119,7 @@ bool game_render() {
     for (const screen_step& s : render_order)
         if (screen_has_render(s.screen)) s.step();
     transition_draw();
-    if (screen_has_render(pause_screen)) A50_Render();
+    if (screen_has_render(screen_pause)) A50_Render();
     for (const vorn_engine::NodePtr& border : border_nodes)
         if (border) vorn_engine::UpdateAndRenderNode(border);
     if (!no_focus) vorn_engine::RenderSceneLayer(vorn_engine::kCursorLayer);

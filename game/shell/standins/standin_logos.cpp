@@ -7,6 +7,7 @@
 #include "standin_record.h"
 #include "standin_gui_sample.h"
 #include "staged_loader.h"
+#include "transition_kinds.h"
 #include "transitions.h"
 
 #include "input.h"
@@ -21,11 +22,6 @@ bool logo_phase = false;
 bool loading_phase = false;
 
 namespace {
-
-const int logos_screen = 13;
-// There are no logos yet: the opening fade goes straight to loading.
-const int fade_to_loading = 1;
-const int loaded_to_main_menu = 3;
 
 // The loading bar at the top: its track, and a fill stretched over it as far as the progress.
 vorn_engine::SpritePtr bar_track;
@@ -84,7 +80,7 @@ vorn_engine::NodePtr placed_node(const char* name, float x, float y) {
 
 void A13_Open() {
     standin_record("A13_Open");
-    screen_open(logos_screen);
+    screen_open(screen_logos);
     loading_progress = 0;
     backdrop = vorn_engine::GetSpriteByName("img_backdrop", true);
     test_picture = vorn_engine::GetSpriteByName("img_test_picture", true);
@@ -102,12 +98,13 @@ void A13_Open() {
     logo_phase = false;
     loading_phase = false;
     loaded = false;
-    start_transition(fade_to_loading);
+    // There are no logos yet: the opening fade goes straight to loading.
+    start_transition(transition_fade_to_loading);
 }
 
 void A13_Close() {
     standin_record("A13_Close");
-    screen_close(logos_screen);
+    screen_close(screen_logos);
     standin_logos_release();
 }
 
@@ -127,7 +124,7 @@ void A13_Input() {
     // Screens leave their input alone while a transition runs.
     if (loaded && !transition_busy() && continue_released()) {
         loaded = false;
-        start_transition(loaded_to_main_menu);
+        start_transition(transition_logos_to_main_menu);
         return;
     }
     // A click on the sample window is the window's.

@@ -4,16 +4,13 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "standin_record.h"
+#include "transition_kinds.h"
 #include "transitions.h"
 
 #include "vorn_node_factory.h"
 #include "vorn_sprite.h"
 
 namespace {
-
-const int main_menu = 2;
-const int temple_screen = 34;
-const int quit_game = 6;
 
 vorn_engine::SpritePtr backdrop;
 vorn_engine::NodePtr title;
@@ -22,16 +19,16 @@ vorn_engine::NodePtr title;
 
 void A2_Open(int) {
     standin_record("A2_Open");
-    screen_open(main_menu);
-    screen_open(temple_screen);
+    screen_open(screen_main_menu);
+    screen_open(screen_temple);
     backdrop = vorn_engine::GetSpriteByName("img_backdrop", true);
     title = vorn_engine::GetNodeByName("standin_main_menu_title");
 }
 
 void A2_Close() {
     standin_record("A2_Close");
-    screen_close(main_menu);
-    screen_close(temple_screen);
+    screen_close(screen_main_menu);
+    screen_close(screen_temple);
     standin_main_menu_release();
 }
 
@@ -42,7 +39,7 @@ void standin_main_menu_release() {
 
 void A2_Input() {
     standin_record("A2_Input");
-    if (keys_cancel.AnyReleased()) start_transition(quit_game);
+    if (keys_cancel.AnyReleased()) start_transition(transition_quit_game);
 }
 
 void A2_Frame() { standin_record("A2_Frame"); }

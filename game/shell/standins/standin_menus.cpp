@@ -8,10 +8,10 @@ bool level_start_window_closing = false;
 
 void A50_Open() {
     standin_record("A50_Open");
-    screen_open(50);
+    screen_open(screen_pause);
 }
 
 void A5_StartClose() {
     standin_record("A5_StartClose");
-    screen_close(5);
+    screen_close(screen_options);
 }
