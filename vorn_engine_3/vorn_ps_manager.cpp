@@ -2,7 +2,8 @@
 
 namespace vorn_engine {
 
-// The effect kinds join these registries as they are built; until then none is known.
+// The registries are empty until particles, distortions and letter effects land: nothing is
+// registered and PS loads no template.
 void RegisterDistortionEffects() {}
 void RegisterEmitterTypes() {}
 void RegisterAffectorTypes() {}

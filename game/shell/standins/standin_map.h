@@ -1,4 +1,4 @@
-// Stand-ins for what the shell uses of the map and progression (subsystem 9).
+// Stand-ins for what the shell uses of the map and progression.
 #pragma once
 
 #include <array>

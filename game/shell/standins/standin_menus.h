@@ -1,4 +1,4 @@
-// Stand-ins for what the shell uses of the menu screens and windows (subsystem 8).
+// Stand-ins for what the shell uses of the menu screens and windows.
 #pragma once
 
 // The main menu's state value.

@@ -1,4 +1,4 @@
-// Stand-ins for services of subsystems not built yet report each call here by name
+// Stand-ins for screens and services not built yet report each call here by name
 // ("A2_Input", "A50_Open", ...), so that the shell's use of them can be watched. Nothing
 // listens unless a hook is set.
 #pragma once

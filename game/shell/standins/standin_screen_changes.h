@@ -1,11 +1,11 @@
 // Stand-ins for the open and close operations of the screens that the transitions switch
-// between (subsystems 5, 8, 9 and 11), and the values the switch reads and writes. Each
+// between (the level, the menus, the map and the mini-games), and the values the switch reads and writes. Each
 // reports its call and sets or clears the screen flags its screen would.
 #pragma once
 
 #include <string>
 
-// Level flow (subsystem 5).
+// Level flow.
 extern std::string level_name;
 void A1_Open();
 void A1_Reopen();
@@ -14,7 +14,7 @@ void level_choose();
 void level_music_start();
 void level_log_start();
 
-// Menu screens and windows (subsystem 8); the main menu has a stand-in screen of its own.
+// Menu screens and windows; the main menu has a stand-in screen of its own.
 void A4_Close();
 void A9_Close();
 void A14_Close();
@@ -22,7 +22,7 @@ void A31_Close();
 void A36_Close();
 void A48_Close();
 
-// Map and progression (subsystem 9).
+// Map and progression.
 extern int trophy_room_origin;
 extern int gallery_return_battle;
 void A3_Open(int from, int kind);
@@ -36,6 +36,6 @@ void A23_Close();
 void A25_Open();
 void A25_Close();
 
-// Mini-games (subsystem 11).
+// Mini-games.
 void A32_Open(const std::string& id);
 void A32_Close();

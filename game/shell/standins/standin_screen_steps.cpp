@@ -1,4 +1,4 @@
-// Stand-ins for the steps of the screens of subsystems 5, 8, 9 and 11: each reports its call.
+// Stand-ins for the steps of the level, menu, map and mini-game screens: each reports its call.
 // A screen's own file replaces its line here.
 #include "screen_steps.h"
 
