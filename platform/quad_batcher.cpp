@@ -1,6 +1,7 @@
 #include "quad_batcher.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace platform {
 
@@ -8,6 +9,8 @@ namespace {
 
 // 16-bit indices address at most 65536 vertices.
 constexpr int kMaxBatchQuads = 16384;
+// The streaming vertex buffer holds a few flushes of the largest size before it is orphaned.
+constexpr GLsizeiptr kBufferBytes = static_cast<GLsizeiptr>(kMaxBatchQuads) * 4 * sizeof(Vertex) * 4;
 
 }  // namespace
 
@@ -17,6 +20,8 @@ void QuadBatcher::Create(GLint color_add_uniform) {
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, kBufferBytes, nullptr, GL_STREAM_DRAW);
+    buffer_offset_ = 0;
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
@@ -65,18 +70,32 @@ void QuadBatcher::Add(const Quad& quad, GLuint texture, int mode) {
     vertices_.insert(vertices_.end(), quad.v, quad.v + 4);
 }
 
-// All pending quads go up in one upload, then one draw call per batch, in call order.
+// All pending quads go up in one write into the streaming buffer, then one draw call per batch,
+// in call order. The write goes past what earlier flushes left for the GPU, so it needs no
+// synchronisation; a full buffer is orphaned and written from its start.
 void QuadBatcher::Flush() {
     if (batches_.empty()) return;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
+    if (buffer_offset_ + bytes > kBufferBytes) {
+        glBufferData(GL_ARRAY_BUFFER, kBufferBytes, nullptr, GL_STREAM_DRAW);
+        buffer_offset_ = 0;
+    }
+    void* target = glMapBufferRange(GL_ARRAY_BUFFER, buffer_offset_, bytes,
+                                    GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (target) {
+        std::memcpy(target, vertices_.data(), static_cast<size_t>(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, buffer_offset_, bytes, vertices_.data());
+    }
+    const auto first_vertex = static_cast<GLint>(buffer_offset_ / static_cast<GLsizeiptr>(sizeof(Vertex)));
     for (const Batch& batch : batches_) {
         Bind(batch.texture);
         ApplyMode(batch.mode);
-        glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(static_cast<size_t>(batch.first_quad) * 6 *
-                                                     sizeof(GLushort)));
+        glDrawElementsBaseVertex(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr,
+                                 first_vertex + batch.first_quad * 4);
     }
+    buffer_offset_ += bytes;
     batches_.clear();
     vertices_.clear();
 }

@@ -1,5 +1,6 @@
 // Quads queued in call order and drawn in as few calls as textures and blend modes allow:
-// one vertex upload per flush, then one draw call per run of quads that share both.
+// one write into a streaming vertex buffer per flush, then one draw call per run of quads
+// that share both.
 #pragma once
 
 #include "graphics.h"
@@ -38,6 +39,8 @@ private:
     void ApplyMode(int mode);
 
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    // Where the next flush writes into the vertex buffer.
+    GLsizeiptr buffer_offset_ = 0;
     GLint color_add_uniform_ = -1;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;

@@ -18,8 +18,16 @@ namespace platform {
 
 namespace {
 
-// Vsync is not always there (Xvfb, some drivers); the cap keeps deltas above zero.
-constexpr double kMinFrameSeconds = 1.0 / 120.0;
+// Where the display reports no refresh rate.
+constexpr int kDefaultRefreshHz = 60;
+
+// The display's refresh period for the window, 60 Hz when unknown.
+double RefreshSeconds(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    return 1.0 / (known ? mode.refresh_rate : kDefaultRefreshHz);
+}
 
 class SdlWindow final : public WindowBase {
 public:
@@ -40,6 +48,8 @@ protected:
     void OnCursorChanged() override { ApplyCursor(); }
 
 private:
+    // Sleeps until the next frame is due, from the start of the last one.
+    void PaceFrame(Uint64 last, double frequency) const;
     void ApplyWindowMode();
     void ApplyCursor();
     // Handles the waiting events; true when a close was asked for and allowed.
@@ -51,6 +61,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool video_ = false;
+    // The shortest time between frames: the refresh period when vsync did not take, so a still
+    // screen is not drawn more often than the display shows it; half of it under vsync, which
+    // paces the loop itself but may let a hidden window swap at once.
+    double min_frame_seconds_ = 1.0 / kDefaultRefreshHz;
     SdlCursors cursors_;
 };
 
@@ -89,7 +103,9 @@ bool SdlWindow::System_Initiate() {
         System_Shutdown();
         return false;
     }
-    SDL_GL_SetSwapInterval(1);
+    // Drivers without vsync (Xvfb, some virtual machines) refuse the interval or read back 0.
+    const bool vsync = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    min_frame_seconds_ = RefreshSeconds(window_) / (vsync ? 2 : 1);
     SDL_StartTextInput();
     ApplyCursor();
     return true;
@@ -126,20 +142,24 @@ bool SdlWindow::System_Start() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     for (;;) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        for (double left = kMinFrameSeconds - (now - last) / frequency; left > 0;
-             left = kMinFrameSeconds - (now - last) / frequency) {
-            SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(left * 1000)));
-            now = SDL_GetPerformanceCounter();
-        }
+        PaceFrame(last, frequency);
         if (PumpEvents()) break;
-        now = SDL_GetPerformanceCounter();
+        const Uint64 now = SDL_GetPerformanceCounter();
         timer_->Advance(static_cast<float>((now - last) / frequency));
         last = now;
         if (RunFrame()) break;
     }
     running_ = false;
     return true;
+}
+
+void SdlWindow::PaceFrame(Uint64 last, double frequency) const {
+    for (;;) {
+        const double left = min_frame_seconds_ - (SDL_GetPerformanceCounter() - last) / frequency;
+        if (left <= 0) return;
+        // SDL_Delay sleeps whole milliseconds; the last part of one is slept as one too.
+        SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(left * 1000)));
+    }
 }
 
 bool SdlWindow::PumpEvents() {

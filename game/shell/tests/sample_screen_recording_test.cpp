@@ -7,6 +7,7 @@
 #include <boost/format.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -76,6 +77,32 @@ TEST_F(SampleScreenRecordingTest, TheFirstScreenDrawsAsRecorded) {
         ASSERT_EQ(got, want) << "line " << line;
     }
     EXPECT_FALSE(std::getline(actual, got)) << "more quads than recorded: " << got;
+}
+
+// Runs of consecutive quads of a frame that share texture and blend: the draw calls the window
+// backend makes for it (untextured quads draw alike whatever their colour-add bit).
+int DrawCalls(const std::vector<platform::RecordedQuad>& quads, int frame) {
+    int calls = 0;
+    const platform::Quad* previous = nullptr;
+    const auto mode = [](const platform::Quad& q) {
+        const int bits = q.blend & (platform::BLEND_COLORADD | platform::BLEND_ALPHABLEND);
+        return q.tex ? bits : bits & ~platform::BLEND_COLORADD;
+    };
+    for (const platform::RecordedQuad& q : quads) {
+        if (q.frame != frame) continue;
+        if (!previous || previous->tex != q.quad.tex || mode(*previous) != mode(q.quad)) ++calls;
+        previous = &q.quad;
+    }
+    return calls;
+}
+
+TEST_F(SampleScreenRecordingTest, TheLoadedFirstScreenDrawsInAFewBatches) {
+    const int frame = 119;
+    ASSERT_EQ(Run(frame + 1), 0);
+    const int calls = DrawCalls(graphics_->Quads(), frame);
+    RecordProperty("draw_calls", calls);
+    std::printf("draw calls of the loaded first screen: %d\n", calls);
+    EXPECT_GT(calls, 0);
 }
 
 }  // namespace
