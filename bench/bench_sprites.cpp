@@ -60,7 +60,8 @@ vorn_engine::NodePtr BuildTree(const char* name, int count) {
     return root;
 }
 
-void DrawTree(benchmark::State& state, const char* name) {
+// With `resort`, one node's z changes every frame, so the tree's draw order is sorted again.
+void DrawTree(benchmark::State& state, const char* name, bool resort = false) {
     Engine& engine = TheEngine();
     if (!engine.Started()) {
         state.SkipWithError("engine did not start");
@@ -69,7 +70,9 @@ void DrawTree(benchmark::State& state, const char* name) {
     const int count = static_cast<int>(state.range(0));
     const vorn_engine::NodePtr root = BuildTree(name, count);
     platform::HeadlessGraphics& graphics = engine.Graphics();
+    int frame = 0;
     for (auto _ : state) {
+        if (resort) root->GetChild(0)->SetZ(static_cast<float>(++frame % 7));
         graphics.Gfx_BeginScene();
         vorn_engine::UpdateAndRenderNode(root);
         graphics.Gfx_EndScene();
@@ -79,7 +82,10 @@ void DrawTree(benchmark::State& state, const char* name) {
 }
 
 void BM_ImageNodes(benchmark::State& state) { DrawTree(state, "image"); }
-BENCHMARK(BM_ImageNodes)->Arg(256)->Arg(4096);
+BENCHMARK(BM_ImageNodes)->Arg(256)->Arg(4096)->Arg(5000);
+
+void BM_ImageNodesResorting(benchmark::State& state) { DrawTree(state, "image", true); }
+BENCHMARK(BM_ImageNodesResorting)->Arg(5000);
 
 // Counters advance every frame; some frames draw two quads while cross-fading.
 void BM_AlphaWindowNodes(benchmark::State& state) { DrawTree(state, "window"); }
