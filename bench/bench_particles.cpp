@@ -88,7 +88,7 @@ void BM_ParticleDraw(benchmark::State& state) {
     }
     const std::vector<vorn_engine::ParticleSystemPtr> systems = FullSystems(static_cast<int>(state.range(0)));
     const vorn_engine::ColorRGBA tint{1, 0.8f, 0.6f, 0.9f};
-    platform::HeadlessHge& hge = TheEngine().Hge();
+    platform::HeadlessGraphics& hge = TheEngine().Graphics();
     for (auto _ : state) {
         hge.Gfx_BeginScene();
         for (const auto& system : systems) system->Render(system->GetX(), system->GetY(), 0.3f, 1.5f, 1.5f, tint);

@@ -64,8 +64,8 @@ protected:
         DrawWork() = std::move(draw);
         vorn_engine::SetFrameCallback(&FrameStep);
         vorn_engine::SetRenderCallback(&DrawStep);
-        hge_->SetFrameDelta(dt);
-        hge_->SetFrameLimit(hge_->FramesRun() + frames);
+        window_->SetFrameDelta(dt);
+        window_->SetFrameLimit(window_->FramesRun() + frames);
         vorn_engine::RunCore();
     }
 
@@ -73,7 +73,7 @@ protected:
     struct QuadShape {
         float x, y, angle, width, height;
     };
-    static QuadShape ShapeOf(const platform::hgeQuad& q) {
+    static QuadShape ShapeOf(const platform::Quad& q) {
         QuadShape s;
         s.x = (q.v[0].x + q.v[1].x + q.v[2].x + q.v[3].x) / 4;
         s.y = (q.v[0].y + q.v[1].y + q.v[2].y + q.v[3].y) / 4;

@@ -35,7 +35,7 @@ protected:
     }
 
     // The drawn quads of the system, drawn at (x, y) with the angle, scales and colour.
-    std::vector<platform::hgeQuad> Draw(const ParticleSystemPtr& system, float x, float y, float angle = 0,
+    std::vector<platform::Quad> Draw(const ParticleSystemPtr& system, float x, float y, float angle = 0,
                                         float hscale = 1, float vscale = 1,
                                         const vorn_engine::ColorRGBA& color = vorn_engine::ColorRGBA()) {
         return Drawn([&] { system->Render(x, y, angle, hscale, vscale, color); });
@@ -92,7 +92,7 @@ TEST_F(ParticleSystemTest, RemovalKeepsTheSurvivorsInOrderAndDrawingFollowsIt) {
         EXPECT_GE(list[i - 1]->age, list[i]->age - 1e-4f) << i;
     }
     // Oldest first: each quad is drawn where its particle is, in list order.
-    const std::vector<platform::hgeQuad> quads = Draw(system, 100, 100);
+    const std::vector<platform::Quad> quads = Draw(system, 100, 100);
     ASSERT_EQ(static_cast<int>(quads.size()), live);
     for (int i = 0; i < live; ++i) {
         EXPECT_NEAR(ShapeOf(quads[i]).x, 100 + list[i]->position.x, 1e-3f);
@@ -217,7 +217,7 @@ TEST_F(ParticleSystemTest, MovingLeavesATrailUnlessTheParticlesTravelWithTheSyst
         system->Update(1.0f);
         system->MoveTo(80, 40);
         system->Update(1.0f);
-        const std::vector<platform::hgeQuad> quads = Draw(system, system->GetX(), system->GetY());
+        const std::vector<platform::Quad> quads = Draw(system, system->GetX(), system->GetY());
         ASSERT_EQ(quads.size(), 2u);
         const bool carried = std::string(name) == "carried";
         // The first was born at (50, 50); the second at the new origin.
@@ -247,7 +247,7 @@ TEST_F(ParticleSystemTest, RotationTypesTurnPositionsAndSpritesAsTheySay) {
         system->Update(1.0f);
         // Rotation type 1 turned the position once; a later turn of the system does not.
         system->SetTransform(0, 2, 2);
-        const std::vector<platform::hgeQuad> quads = Draw(system, 100, 100, kPi / 2, 2, 2);
+        const std::vector<platform::Quad> quads = Draw(system, 100, 100, kPi / 2, 2, 2);
         ASSERT_EQ(quads.size(), 1u);
         const QuadShape s = ShapeOf(quads[0]);
         EXPECT_NEAR(s.x, 100 + c.dx, 1e-4f);
@@ -274,7 +274,7 @@ TEST_F(ParticleSystemTest, ScalingTypesScalePositionsAndSpritesAsTheySay) {
         system->SetTransform(0, 2, 3);
         system->Update(1.0f);
         system->SetTransform(0, 1, 1);
-        const std::vector<platform::hgeQuad> quads = Draw(system, 100, 100, 0, 2, 3);
+        const std::vector<platform::Quad> quads = Draw(system, 100, 100, 0, 2, 3);
         ASSERT_EQ(quads.size(), 1u);
         const QuadShape s = ShapeOf(quads[0]);
         EXPECT_NEAR(s.x, 100 + c.dx, 1e-4f);
@@ -288,9 +288,9 @@ TEST_F(ParticleSystemTest, TheOwnersColourTintsEveryParticleAndTheSpriteKeepsIts
     StartWith(R"(PS.c = { emitters = { point({ blend_mode = 1 }) } })");
     const ParticleSystemPtr system = Fired("c");
     system->Update(1.0f);
-    const std::vector<platform::hgeQuad> quads = Draw(system, 0, 0, 0, 1, 1, vorn_engine::ColorRGBA{1, 0.5f, 0.25f, 0.5f});
+    const std::vector<platform::Quad> quads = Draw(system, 0, 0, 0, 1, 1, vorn_engine::ColorRGBA{1, 0.5f, 0.25f, 0.5f});
     ASSERT_EQ(quads.size(), 1u);
-    for (const platform::hgeVertex& v : quads[0].v) EXPECT_EQ(v.col, 0x7FFF7F3Fu);
+    for (const platform::Vertex& v : quads[0].v) EXPECT_EQ(v.col, 0x7FFF7F3Fu);
     EXPECT_EQ(quads[0].blend, 1);
 }
 

@@ -159,7 +159,7 @@ TEST_F(ParticleSystemNodeTest, TheNodesAlphaAndScaleReachItsParticles) {
         const ParticleSystemNodePtr n = vorn_engine::GetParticleSystemNode(name);
         Frames(n, 2);
         n->UpdateTransform();
-        const std::vector<platform::hgeQuad> quads = Drawn([&] { n->Render(); });
+        const std::vector<platform::Quad> quads = Drawn([&] { n->Render(); });
         ASSERT_FALSE(quads.empty());
         const bool doubled = std::string(name) == "double";
         const QuadShape s = ShapeOf(quads[0]);

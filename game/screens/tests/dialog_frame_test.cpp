@@ -21,7 +21,7 @@ class DialogFrameTest : public ScreenKit {
 protected:
     void OpenAt(int frame, dialog_frame* dialog, int screen, window_kind kind) {
         HostDialog(screen, dialog);
-        hge_->At(frame, [dialog, screen, kind] {
+        window_->At(frame, [dialog, screen, kind] {
             dialog_begin_open(*dialog, screen, kind, dialog_switches());
             dialog_show(*dialog);
         });

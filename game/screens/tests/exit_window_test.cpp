@@ -39,7 +39,7 @@ protected:
     // Which picture the frame shows: 0 neutral, 1 yes, 2 no; -1 none or several.
     int PictureIn(int frame) const {
         int shown = -1, count = 0;
-        for (const platform::RecordedQuad& q : hge_->Quads()) {
+        for (const platform::RecordedQuad& q : graphics_->Quads()) {
             if (q.frame != frame || q.quad.v[0].x != picture_left || q.quad.v[0].y != picture_top) continue;
             ++count;
             shown = static_cast<int>(q.quad.v[0].tx * 3 + 0.5f);
@@ -71,9 +71,9 @@ TEST_F(ExitWindowTest, EscapeSlidesThePanelsOutAndOpensTheWindow) {
 }
 
 TEST_F(ExitWindowTest, ThePictureFollowsTheButtonUnderTheMouse) {
-    hge_->MouseMove(shown_frame, 532, 484);  // over yes
-    hge_->MouseMove(shown_frame + 3, 682, 484);  // straight to no
-    hge_->MouseMove(shown_frame + 6, 400, 300);  // off both, still in the window
+    window_->MouseMove(shown_frame, 532, 484);  // over yes
+    window_->MouseMove(shown_frame + 3, 682, 484);  // straight to no
+    window_->MouseMove(shown_frame + 6, 400, 300);  // off both, still in the window
     ASSERT_EQ(Run(shown_frame + 9), 0);
     EXPECT_EQ(PictureIn(shown_frame - 1), 0);
     EXPECT_EQ(PictureIn(shown_frame + 1), 1);
@@ -130,8 +130,8 @@ TEST_F(ExitWindowTest, YesFadesTheMusicAndQuitsWithTheWindowStillUp) {
     ASSERT_EQ(Run(shown_frame + 200), 0);
     EXPECT_EQ(kind, kind_quit);
     // The second's fade to black runs out about 60 frames after the click; the game ends then.
-    EXPECT_GT(hge_->FramesRun(), shown_frame + 55);
-    EXPECT_LT(hge_->FramesRun(), shown_frame + 70);
+    EXPECT_GT(window_->FramesRun(), shown_frame + 55);
+    EXPECT_LT(window_->FramesRun(), shown_frame + 70);
     EXPECT_THAT(audio_calls, Contains(HasSubstr(", 0, 1000)")));
     // No close animation: the window is drawn to the last frame.
     EXPECT_EQ(PictureIn(shown_frame + 50), 1);

@@ -19,7 +19,7 @@ class LogosScreenTest : public ScreenKit {
 protected:
     // The first frame that draws two logos over each other: the second logo fades in.
     int CrossFadeFrame() const {
-        for (int frame = 0; frame < hge_->FramesRun(); ++frame)
+        for (int frame = 0; frame < window_->FramesRun(); ++frame)
             if (QuadsAt(frame, logo_left, logo_top) == 2) return frame;
         return -1;
     }

@@ -100,10 +100,10 @@ TEST_F(MainMenuTest, ViewModeOpensAfterTheMouseRestsAndAOnePixelMoveIsRest) {
         ResetBackend();
         AppendToScript("vorn_game.lua", "a2_mainmenu.idle_time = 500");
         OpenMenu();
-        hge_->MouseMove(open_frame + 1, 600, 500);
+        window_->MouseMove(open_frame + 1, 600, 500);
         // Back and forth by the step every 10 frames.
         for (int frame = open_frame + 10; frame < open_frame + 2 * second; frame += 10)
-            hge_->MouseMove(frame, 600.0f + static_cast<float>((frame / 10) % 2 * step), 500);
+            window_->MouseMove(frame, 600.0f + static_cast<float>((frame / 10) % 2 * step), 500);
         ASSERT_EQ(Run(open_frame + 2 * second), 0);
         if (step == 1) {
             // Half a second after the last move that counted: the one into place.

@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         ScreenKit::SetUp();
         StartOn(open_frame, [] { A1_Open(); });
-        hge_->FocusLost(focus_lost_frame);
-        hge_->FocusGained(focus_back_frame);
+        window_->FocusLost(focus_lost_frame);
+        window_->FocusGained(focus_back_frame);
     }
 };
 

@@ -41,7 +41,7 @@ protected:
     // At the frame, every screen closes, the running transition ends and `open` runs: the
     // screen it opens is the only one.
     void StartOn(int frame, std::function<void()> open) {
-        hge_->At(frame, [open] {
+        window_->At(frame, [open] {
             screen_table_clear();
             transition_reset();
             open();
@@ -51,7 +51,7 @@ protected:
     // At the frame the active player is named and `edit` changes the profile.
     void WithPlayer(int frame, const std::string& name,
                     std::function<void(player_progress_record&)> edit = std::function<void(player_progress_record&)>()) {
-        hge_->At(frame, [name, edit] {
+        window_->At(frame, [name, edit] {
             profile_slots.name[static_cast<size_t>(std::max(profile_slots.active_num, 0))] = name;
             if (edit) edit(player_progress);
         });
@@ -59,23 +59,23 @@ protected:
 
     // A release of the key: down at the frame, up at the next.
     void Release(int frame, int key) {
-        hge_->KeyDown(frame, key);
-        hge_->KeyUp(frame + 1, key);
+        window_->KeyDown(frame, key);
+        window_->KeyUp(frame + 1, key);
     }
 
     // The mouse goes to the point in the next frame, presses in the one after and releases in
     // the third: a click lands in frame + 3.
     void ClickAt(int frame, float x, float y) {
-        hge_->MouseMove(frame + 1, x, y);
+        window_->MouseMove(frame + 1, x, y);
         Release(frame + 2, platform::HGEK_LBUTTON);
     }
 
     // As ClickAt, on the centre of the live GUI element of that name as it was last drawn.
     void ClickElement(int frame, const std::string& name) {
-        hge_->At(frame, [this, frame, name] {
+        window_->At(frame, [this, frame, name] {
             const vorn_engine::Gui::ElementPtr element = gui_live_element(name);
             ASSERT_TRUE(element) << name;
-            hge_->MouseMove(frame + 1, element->GetWorldData().x, element->GetWorldData().y);
+            window_->MouseMove(frame + 1, element->GetWorldData().x, element->GetWorldData().y);
         });
         Release(frame + 2, platform::HGEK_LBUTTON);
     }
@@ -101,16 +101,16 @@ protected:
     }
 
     // Runs `check` at the frame, before its callbacks.
-    void At(int frame, std::function<void()> check) { hge_->At(frame, std::move(check)); }
+    void At(int frame, std::function<void()> check) { window_->At(frame, std::move(check)); }
 
     // Whether the sound plays at the frame (the silent backend never ends a sound by itself).
     void SoundAt(int frame, const std::string& name, bool* playing) {
-        hge_->At(frame, [name, playing] { *playing = vorn_engine::IsSoundPlaying(name); });
+        window_->At(frame, [name, playing] { *playing = vorn_engine::IsSoundPlaying(name); });
     }
 
     // The kind of the transition that runs at the frame, -1 when none does.
     void TransitionAt(int frame, int* kind) {
-        hge_->At(frame, [kind] { *kind = transition_kind(); });
+        window_->At(frame, [kind] { *kind = transition_kind(); });
     }
 
     // The dialog's steps run as those of the screen, a stand-in that shows nothing itself.
@@ -119,14 +119,14 @@ protected:
     // Engine log lines that contain the text.
     int LogLinesWith(const std::string& text) const {
         int n = 0;
-        for (const std::string& line : hge_->LogLines()) n += line.find(text) != std::string::npos;
+        for (const std::string& line : window_->LogLines()) n += line.find(text) != std::string::npos;
         return n;
     }
 
     // Quads of the frame spanning exactly the rectangle from (x1, y1) to (x2, y2).
     std::vector<platform::RecordedQuad> QuadsSpanning(int frame, float x1, float y1, float x2, float y2) const {
         std::vector<platform::RecordedQuad> found;
-        for (const platform::RecordedQuad& q : hge_->Quads())
+        for (const platform::RecordedQuad& q : graphics_->Quads())
             if (q.frame == frame && q.quad.v[0].x == x1 && q.quad.v[0].y == y1 && q.quad.v[2].x == x2 &&
                 q.quad.v[2].y == y2)
                 found.push_back(q);
@@ -136,7 +136,7 @@ protected:
     // The index among the frame's quads of the first whose top left corner is (x, y); -1 for none.
     int DrawIndex(int frame, float x, float y) const {
         int index = 0;
-        for (const platform::RecordedQuad& q : hge_->Quads()) {
+        for (const platform::RecordedQuad& q : graphics_->Quads()) {
             if (q.frame != frame) continue;
             if (q.quad.v[0].x == x && q.quad.v[0].y == y) return index;
             ++index;
@@ -147,14 +147,14 @@ protected:
     // Quads of the frame whose top left corner is (x, y).
     int QuadsAt(int frame, float x, float y) const {
         int n = 0;
-        for (const platform::RecordedQuad& q : hge_->Quads())
+        for (const platform::RecordedQuad& q : graphics_->Quads())
             n += q.frame == frame && q.quad.v[0].x == x && q.quad.v[0].y == y;
         return n;
     }
 
     // The first frame from `from` on with a quad whose top left corner is (x, y); -1 for none.
     int FirstFrameWithQuadAt(float x, float y, int from = 0) const {
-        for (const platform::RecordedQuad& q : hge_->Quads())
+        for (const platform::RecordedQuad& q : graphics_->Quads())
             if (q.frame >= from && q.quad.v[0].x == x && q.quad.v[0].y == y) return q.frame;
         return -1;
     }
@@ -174,7 +174,7 @@ protected:
     // Installs the hook that records calls and runs the hosted dialogs; call before Run.
     void Listen() {
         standin_call_hook = [this](const char* call) {
-            calls_.push_back({hge_->FramesRun(), call});
+            calls_.push_back({window_->FramesRun(), call});
             for (auto& [screen, dialog] : hosted_) {
                 const std::string prefix = "A" + std::to_string(screen) + "_";
                 const std::string name = call;

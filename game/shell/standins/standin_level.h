@@ -1,5 +1,4 @@
-// Stand-ins for what the shell and the screens use of the level flow and its interface
-// (subsystem 5).
+// Stand-ins for what the shell and the screens use of the level flow and its interface.
 #pragma once
 
 #include "cover_manager.h"

@@ -4,7 +4,9 @@
 #include "key_sets.h"
 #include "level_services.h"
 
-#include "hge.h"
+#include "input.h"
+#include "window.h"
+#include "graphics.h"
 #include "vorn_text_node.h"
 
 #include <boost/format.hpp>

@@ -9,7 +9,9 @@
 #include "standins/standin_screen_changes.h"
 #include "transitions.h"
 
-#include "hge.h"
+#include "input.h"
+#include "window.h"
+#include "graphics.h"
 
 #include <gmock/gmock.h>
 
@@ -27,7 +29,7 @@ class StandinLevelTest : public GameFixture {
 protected:
     // The map alone from that frame on.
     void MapAt(int frame, const std::string& lua = std::string()) {
-        hge_->At(frame, [lua] {
+        window_->At(frame, [lua] {
             screen_table_clear();
             transition_reset();
             if (!lua.empty()) game_script().DoLuaString(lua);
@@ -39,7 +41,7 @@ protected:
     // no transition runs.
     void WhenLevelOpen(int from, int to, std::function<void(int frame)> action) {
         for (int f = from; f < to; ++f)
-            hge_->At(f, [this, f, action] {
+            window_->At(f, [this, f, action] {
                 if (level_seen_ || !screen_is_active(level_screen) || transition_busy()) return;
                 level_seen_ = true;
                 action(f);
@@ -47,8 +49,8 @@ protected:
     }
 
     void Tap(int frame, int key) {
-        hge_->KeyDown(frame, key);
-        hge_->KeyUp(frame + 1, key);
+        window_->KeyDown(frame, key);
+        window_->KeyUp(frame + 1, key);
     }
 
     int ExistingCells() const {
@@ -59,7 +61,7 @@ protected:
 
     // The main menu alone is open in the last frame of a run of that many frames.
     void ExpectMenuAtLast(int frames) {
-        hge_->At(frames - 1, [this] { menu_at_last_ = screen_is_active(main_menu) && !screen_is_active(level_screen); });
+        window_->At(frames - 1, [this] { menu_at_last_ = screen_is_active(main_menu) && !screen_is_active(level_screen); });
     }
 
     bool menu_at_last_ = false;
@@ -124,15 +126,15 @@ TEST_F(StandinLevelTest, EverySampleLevelBuildsWithoutAMissingTable) {
     for (size_t i = 0; i < std::size(samples); ++i) {
         if (i > 0) Tap(frame, platform::HGEK_RIGHT);
         // The map's Enter runs the level's start behind a transition; the switch is called here.
-        hge_->At(frame + 2, [] {
+        window_->At(frame + 2, [] {
             A3_Close();
             A1_Open();
         });
-        hge_->At(frame + 4, [&] {
+        window_->At(frame + 4, [&] {
             const bool whole = screen_is_active(level_screen) && ExistingCells() > 0;
             built.push_back(level_name + (whole ? "" : " not built"));
         });
-        hge_->At(frame + 5, [] {
+        window_->At(frame + 5, [] {
             A1_Close();
             A3_Open(0, 0);
         });
@@ -149,7 +151,7 @@ TEST_F(StandinLevelTest, TheBoardRollsInAndTheNextLevelStartsBare) {
     std::vector<int> shown_cells;
     std::vector<bool> ready;
     for (int frame : {7, 9, 14, 40}) {
-        hge_->At(frame, [&] {
+        window_->At(frame, [&] {
             int shown = 0;
             for (const field_cell& c : board.cells) shown += c.exists && c.shown;
             shown_cells.push_back(shown);
@@ -161,12 +163,12 @@ TEST_F(StandinLevelTest, TheBoardRollsInAndTheNextLevelStartsBare) {
     Tap(150, platform::HGEK_LEFT);
     Tap(152, platform::HGEK_ENTER);
     int shown_in_next = -1, quads_in_next = -1;
-    hge_->At(154, [&] {
+    window_->At(154, [&] {
         shown_in_next = 0;
         for (const field_cell& c : board.cells) shown_in_next += c.exists && c.shown;
-        hge_->ClearQuads();
+        graphics_->ClearQuads();
     });
-    hge_->At(155, [&] { quads_in_next = static_cast<int>(hge_->Quads().size()); });
+    window_->At(155, [&] { quads_in_next = static_cast<int>(graphics_->Quads().size()); });
     ASSERT_EQ(Run(160), 0);
     ASSERT_EQ(shown_cells.size(), 4u);
     // Ring by ring from its two start cells, then every one of its 156 cells.

@@ -30,16 +30,16 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Press(space_frame, platform::HGEK_SPACE);
-        hge_->At(t_frame, [] { start_transition(7); });
-        hge_->MouseMove(click_frame - 5, click_x, click_y);
+        window_->At(t_frame, [] { start_transition(7); });
+        window_->MouseMove(click_frame - 5, click_x, click_y);
         Press(click_frame, platform::HGEK_LBUTTON);
         Press(escape_frame, platform::HGEK_ESCAPE);
-        hge_->At(click_frame, [this] { busy_at_click_ = transition_busy(); });
+        window_->At(click_frame, [this] { busy_at_click_ = transition_busy(); });
     }
 
     void Press(int frame, int key) {
-        hge_->KeyDown(frame, key);
-        hge_->KeyUp(frame + 1, key);
+        window_->KeyDown(frame, key);
+        window_->KeyUp(frame + 1, key);
     }
 
     int FrameOf(const std::string& name) const {
@@ -51,8 +51,8 @@ protected:
     // Particle dots drawn in that frame, all of them or those centred within `radius` of the point.
     int DotsIn(int frame, float x = 0, float y = 0, float radius = 1e6f) const {
         int n = 0;
-        for (const platform::RecordedQuad& r : hge_->Quads()) {
-            const platform::hgeQuad& q = r.quad;
+        for (const platform::RecordedQuad& r : graphics_->Quads()) {
+            const platform::Quad& q = r.quad;
             if (r.frame != frame || std::fabs(q.v[1].x - q.v[0].x - dot_side) > 0.01f) continue;
             const float cx = (q.v[0].x + q.v[2].x) / 2, cy = (q.v[0].y + q.v[2].y) / 2;
             n += std::hypot(cx - x, cy - y) <= radius ? 1 : 0;
@@ -91,7 +91,7 @@ TEST_F(StandinTrophyRoomTest, UnknownTypesAndMissingTemplatesAreLoggedAndTheGame
     std::ofstream(root_ / "program" / "particle_samples.lua", std::ios::app)
         << "\nNODES.ps_node_fountain.ps_file = \"ps_missing\"\n";
     // The game keeps the engine log off; this run writes it, from before the loading.
-    hge_->At(0, [this] { hge_->System_SetState(platform::HGE_LOGFILE, std::string("game.log")); });
+    window_->At(0, [this] { window_->System_SetState(platform::HGE_LOGFILE, std::string("game.log")); });
     ASSERT_EQ(Run(last_frame), 0);
     const std::string log = GameLog();
     EXPECT_THAT(log, ::testing::HasSubstr(

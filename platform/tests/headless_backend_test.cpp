@@ -1,5 +1,5 @@
 // The headless backend: the loop, scripted input, recorded quads and textures in memory.
-#include "headless_hge.h"
+#include "headless_backend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,44 +25,49 @@ bool FrameFunc() { return g_frame ? g_frame() : false; }
 bool RenderFunc() { return g_render ? g_render() : false; }
 bool ExitFunc() { return g_exit ? g_exit() : true; }
 
-class HeadlessHgeTest : public ::testing::Test {
+class HeadlessBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_frame = g_render = g_exit = nullptr;
-        hge_.System_SetState(HGE_FRAMEFUNC, &FrameFunc);
-        hge_.System_SetState(HGE_RENDERFUNC, &RenderFunc);
-        hge_.System_SetState(HGE_EXITFUNC, &ExitFunc);
-        ASSERT_TRUE(hge_.System_Initiate());
+        window_.System_SetState(HGE_FRAMEFUNC, &FrameFunc);
+        window_.System_SetState(HGE_RENDERFUNC, &RenderFunc);
+        window_.System_SetState(HGE_EXITFUNC, &ExitFunc);
+        ASSERT_TRUE(window_.System_Initiate());
     }
     void TearDown() override { g_frame = g_render = g_exit = nullptr; }
 
-    HeadlessHge hge_;
-    // The interface carries the default arguments of Texture_Lock.
-    Hge& api_ = hge_;
+    HeadlessBackend backend_;
+    HeadlessWindow& window_ = *backend_.window;
+    HeadlessGraphics& graphics_ = *backend_.graphics;
+    // The interfaces carry the default arguments of Texture_Lock and the timer's reads.
+    Graphics& api_ = graphics_;
+    Input& input_ = *backend_.input;
+    Timer& timer_ = *backend_.timer;
 };
 
-TEST_F(HeadlessHgeTest, LoopRunsFrameThenRenderUntilTheFrameFunctionEndsIt) {
+TEST_F(HeadlessBackendTest, LoopRunsFrameThenRenderUntilTheFrameFunctionEndsIt) {
     std::string calls;
     std::vector<float> times;
-    hge_.SetFrameDelta(0.25f);
+    window_.SetFrameDelta(0.25f);
     g_frame = [&] {
         calls += 'F';
-        times.push_back(hge_.Timer_GetTime());
+        times.push_back(timer_.Timer_GetTime());
         return std::count(calls.begin(), calls.end(), 'F') == 3;
     };
     g_render = [&] {
         calls += 'R';
         return false;
     };
-    ASSERT_TRUE(hge_.System_Start());
+    ASSERT_TRUE(window_.System_Start());
     EXPECT_EQ(calls, "FRFRF");
     EXPECT_EQ(times, (std::vector<float>{0.25f, 0.5f, 0.75f}));
-    EXPECT_FLOAT_EQ(hge_.Timer_GetDelta(), 0.25f);
-    EXPECT_EQ(hge_.FramesRun(), 3);
+    EXPECT_FLOAT_EQ(timer_.Timer_GetDelta(), 0.25f);
+    EXPECT_EQ(window_.FramesRun(), 3);
 }
 
-TEST_F(HeadlessHgeTest, StartWithoutInitiateRunsNothing) {
-    HeadlessHge other;
+TEST_F(HeadlessBackendTest, StartWithoutInitiateRunsNothing) {
+    HeadlessBackend backend;
+    HeadlessWindow& other = *backend.window;
     int frames = 0;
     g_frame = [&] { return ++frames > 0; };
     other.System_SetState(HGE_FRAMEFUNC, &FrameFunc);
@@ -72,7 +77,7 @@ TEST_F(HeadlessHgeTest, StartWithoutInitiateRunsNothing) {
 
 // A close asks the exit function; refused, the loop runs on. Past the frame limit the loop
 // ends whatever the answer.
-TEST_F(HeadlessHgeTest, CloseRequestAsksTheExitFunction) {
+TEST_F(HeadlessBackendTest, CloseRequestAsksTheExitFunction) {
     struct Case {
         const char* name;
         int close_at;
@@ -87,25 +92,26 @@ TEST_F(HeadlessHgeTest, CloseRequestAsksTheExitFunction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessHge hge;
-        hge.System_SetState(HGE_FRAMEFUNC, &FrameFunc);
-        hge.System_SetState(HGE_EXITFUNC, &ExitFunc);
-        ASSERT_TRUE(hge.System_Initiate());
-        if (c.close_at >= 0) hge.CloseRequest(c.close_at);
-        hge.SetFrameLimit(c.frame_limit);
+        HeadlessBackend backend;
+        HeadlessWindow& window = *backend.window;
+        window.System_SetState(HGE_FRAMEFUNC, &FrameFunc);
+        window.System_SetState(HGE_EXITFUNC, &ExitFunc);
+        ASSERT_TRUE(window.System_Initiate());
+        if (c.close_at >= 0) window.CloseRequest(c.close_at);
+        window.SetFrameLimit(c.frame_limit);
         int frames = 0, asks = 0;
         g_frame = [&] { return ++frames == 5; };
         g_exit = [&] {
             ++asks;
             return c.allow;
         };
-        ASSERT_TRUE(hge.System_Start());
+        ASSERT_TRUE(window.System_Start());
         EXPECT_EQ(frames, c.frames_called);
         EXPECT_EQ(asks, 1);
     }
 }
 
-TEST_F(HeadlessHgeTest, ScriptedInputArrivesBeforeThatFramesCallbacks) {
+TEST_F(HeadlessBackendTest, ScriptedInputArrivesBeforeThatFramesCallbacks) {
     struct Seen {
         bool a, shift;
         float x, y;
@@ -115,25 +121,25 @@ TEST_F(HeadlessHgeTest, ScriptedInputArrivesBeforeThatFramesCallbacks) {
         }
     };
     std::vector<Seen> seen;
-    hge_.KeyDown(1, HGEK_A);
-    hge_.KeyDown(2, HGEK_SHIFT);
-    hge_.KeyUp(3, HGEK_A);
-    hge_.MouseMove(2, 10.5f, 20.25f);
-    hge_.TypeChar(1, U'x');
-    hge_.TypeChar(1, 0x20AC);
-    hge_.TypeChar(3, 8);
+    window_.KeyDown(1, HGEK_A);
+    window_.KeyDown(2, HGEK_SHIFT);
+    window_.KeyUp(3, HGEK_A);
+    window_.MouseMove(2, 10.5f, 20.25f);
+    window_.TypeChar(1, U'x');
+    window_.TypeChar(1, 0x20AC);
+    window_.TypeChar(3, 8);
     g_frame = [&] {
-        Seen now{hge_.Input_GetKeyState(HGEK_A), hge_.Input_GetKeyState(HGEK_SHIFT), 0, 0, {}};
-        hge_.Input_GetMousePos(&now.x, &now.y);
-        hgeInputEvent event;
-        while (hge_.Input_GetEvent(&event)) {
+        Seen now{input_.Input_GetKeyState(HGEK_A), input_.Input_GetKeyState(HGEK_SHIFT), 0, 0, {}};
+        input_.Input_GetMousePos(&now.x, &now.y);
+        InputEvent event;
+        while (input_.Input_GetEvent(&event)) {
             EXPECT_EQ(event.type, INPUT_KEYDOWN);
             now.typed.push_back(event.chr);
         }
         seen.push_back(now);
         return seen.size() == 4;
     };
-    ASSERT_TRUE(hge_.System_Start());
+    ASSERT_TRUE(window_.System_Start());
     const std::vector<Seen> expected = {
         {false, false, 0, 0, {}},
         {true, false, 0, 0, {U'x', 0x20AC}},
@@ -144,33 +150,33 @@ TEST_F(HeadlessHgeTest, ScriptedInputArrivesBeforeThatFramesCallbacks) {
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(seen[i] == expected[i]) << "frame " << i;
 }
 
-TEST_F(HeadlessHgeTest, FocusChangesCallTheFocusFunctions) {
+TEST_F(HeadlessBackendTest, FocusChangesCallTheFocusFunctions) {
     static std::string focus;
     focus.clear();
-    hge_.System_SetState(HGE_FOCUSLOSTFUNC, +[] {
+    window_.System_SetState(HGE_FOCUSLOSTFUNC, +[] {
         focus += 'L';
         return false;
     });
-    hge_.System_SetState(HGE_FOCUSGAINFUNC, +[] {
+    window_.System_SetState(HGE_FOCUSGAINFUNC, +[] {
         focus += 'G';
         return false;
     });
-    hge_.FocusLost(1);
-    hge_.FocusGained(3);
+    window_.FocusLost(1);
+    window_.FocusGained(3);
     std::string at_frames;
     int frames = 0;
     g_frame = [&] {
         at_frames += focus + '|';
         return ++frames == 4;
     };
-    ASSERT_TRUE(hge_.System_Start());
+    ASSERT_TRUE(window_.System_Start());
     EXPECT_EQ(at_frames, "|L|L|LG|");
 }
 
-bool SameQuad(const hgeQuad& a, const hgeQuad& b) {
+bool SameQuad(const Quad& a, const Quad& b) {
     if (a.tex != b.tex || a.blend != b.blend) return false;
     for (int i = 0; i < 4; ++i) {
-        const hgeVertex &u = a.v[i], &v = b.v[i];
+        const Vertex &u = a.v[i], &v = b.v[i];
         if (u.x != v.x || u.y != v.y || u.z != v.z || u.col != v.col || u.tx != v.tx ||
             u.ty != v.ty)
             return false;
@@ -178,8 +184,8 @@ bool SameQuad(const hgeQuad& a, const hgeQuad& b) {
     return true;
 }
 
-hgeQuad MakeQuad(float x, HTEXTURE tex, int blend, uint32_t color) {
-    hgeQuad quad;
+Quad MakeQuad(float x, TextureHandle tex, int blend, uint32_t color) {
+    Quad quad;
     quad.tex = tex;
     quad.blend = blend;
     for (int i = 0; i < 4; ++i) {
@@ -192,42 +198,42 @@ hgeQuad MakeQuad(float x, HTEXTURE tex, int blend, uint32_t color) {
     return quad;
 }
 
-TEST_F(HeadlessHgeTest, QuadsAreRecordedInOrderWithTextureBlendAndCorners) {
-    HTEXTURE tex = hge_.Texture_Create(8, 8);
-    const hgeQuad first = MakeQuad(1, tex, BLEND_COLORADD | BLEND_ALPHAADD, 0xFF102030);
-    const hgeQuad second = MakeQuad(2, nullptr, BLEND_DEFAULT, 0x80405060);
-    const hgeQuad outside = MakeQuad(3, tex, BLEND_DEFAULT, 0xFFFFFFFF);
+TEST_F(HeadlessBackendTest, QuadsAreRecordedInOrderWithTextureBlendAndCorners) {
+    TextureHandle tex = graphics_.Texture_Create(8, 8);
+    const Quad first = MakeQuad(1, tex, BLEND_COLORADD | BLEND_ALPHAADD, 0xFF102030);
+    const Quad second = MakeQuad(2, nullptr, BLEND_DEFAULT, 0x80405060);
+    const Quad outside = MakeQuad(3, tex, BLEND_DEFAULT, 0xFFFFFFFF);
     int frames = 0;
     g_render = [&] {
-        hge_.Gfx_RenderQuad(outside);  // not in a scene: dropped
-        EXPECT_TRUE(hge_.Gfx_BeginScene());
-        EXPECT_FALSE(hge_.Gfx_BeginScene());
-        hge_.Gfx_Clear(0xFF123456);
-        hge_.Gfx_RenderQuad(first);
-        hge_.Gfx_RenderQuad(second);
-        hge_.Gfx_EndScene();
+        graphics_.Gfx_RenderQuad(outside);  // not in a scene: dropped
+        EXPECT_TRUE(graphics_.Gfx_BeginScene());
+        EXPECT_FALSE(graphics_.Gfx_BeginScene());
+        graphics_.Gfx_Clear(0xFF123456);
+        graphics_.Gfx_RenderQuad(first);
+        graphics_.Gfx_RenderQuad(second);
+        graphics_.Gfx_EndScene();
         return false;
     };
     g_frame = [&] { return ++frames == 3; };
-    ASSERT_TRUE(hge_.System_Start());
+    ASSERT_TRUE(window_.System_Start());
 
-    const auto& quads = hge_.Quads();
+    const auto& quads = graphics_.Quads();
     ASSERT_EQ(quads.size(), 4u);
-    const hgeQuad* expected[] = {&first, &second, &first, &second};
+    const Quad* expected[] = {&first, &second, &first, &second};
     for (size_t i = 0; i < quads.size(); ++i) {
         EXPECT_EQ(quads[i].frame, static_cast<int>(i / 2)) << i;
         EXPECT_TRUE(SameQuad(quads[i].quad, *expected[i])) << i;
     }
-    EXPECT_EQ(hge_.ScenesBegun(), 2);
-    EXPECT_EQ(hge_.ScenesEnded(), 2);
-    EXPECT_EQ(hge_.LastClear(), 0xFF123456u);
+    EXPECT_EQ(graphics_.ScenesBegun(), 2);
+    EXPECT_EQ(graphics_.ScenesEnded(), 2);
+    EXPECT_EQ(graphics_.LastClear(), 0xFF123456u);
 }
 
-TEST_F(HeadlessHgeTest, LockedTexelsRoundTrip) {
-    HTEXTURE tex = hge_.Texture_Create(4, 3);
+TEST_F(HeadlessBackendTest, LockedTexelsRoundTrip) {
+    TextureHandle tex = graphics_.Texture_Create(4, 3);
     ASSERT_NE(tex, nullptr);
-    EXPECT_EQ(hge_.Texture_GetWidth(tex), 4);
-    EXPECT_EQ(hge_.Texture_GetHeight(tex), 3);
+    EXPECT_EQ(graphics_.Texture_GetWidth(tex), 4);
+    EXPECT_EQ(graphics_.Texture_GetHeight(tex), 3);
 
     // A rectangle lock points at its top-left texel; rows keep the texture's width.
     uint32_t* rect = api_.Texture_Lock(tex, false, 1, 1, 2, 2);
@@ -235,7 +241,7 @@ TEST_F(HeadlessHgeTest, LockedTexelsRoundTrip) {
     EXPECT_EQ(api_.Texture_Lock(tex, true), nullptr);  // already locked
     rect[0] = 0xFF000001, rect[1] = 0xFF000002;
     rect[4] = 0xFF000003, rect[5] = 0xFF000004;
-    hge_.Texture_Unlock(tex);
+    graphics_.Texture_Unlock(tex);
 
     const uint32_t* all = api_.Texture_Lock(tex, true);
     ASSERT_NE(all, nullptr);
@@ -245,26 +251,26 @@ TEST_F(HeadlessHgeTest, LockedTexelsRoundTrip) {
         0, 0xFF000003, 0xFF000004, 0,
     };
     EXPECT_EQ(std::vector<uint32_t>(all, all + 12), expected);
-    hge_.Texture_Unlock(tex);
+    graphics_.Texture_Unlock(tex);
 
     EXPECT_EQ(api_.Texture_Lock(tex, true, 4, 0, 1, 1), nullptr);
     EXPECT_EQ(api_.Texture_Lock(tex, true, 0, -1, 1, 1), nullptr);
-    hge_.Texture_Free(tex);
-    EXPECT_EQ(hge_.Texture_GetWidth(tex), 0);
+    graphics_.Texture_Free(tex);
+    EXPECT_EQ(graphics_.Texture_GetWidth(tex), 0);
     EXPECT_EQ(api_.Texture_Lock(tex, true), nullptr);
 }
 
 // Image files are written by SDL_image here, so the decoder meets real encoder output.
-class TextureLoadTest : public HeadlessHgeTest {
+class TextureLoadTest : public HeadlessBackendTest {
 protected:
     void SetUp() override {
-        HeadlessHgeTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("headless_hge_test." + std::to_string(getpid()));
+        HeadlessBackendTest::SetUp();
+        dir_ = fs::temp_directory_path() / ("headless_backend_test." + std::to_string(getpid()));
         fs::create_directories(dir_);
     }
     void TearDown() override {
         fs::remove_all(dir_);
-        HeadlessHgeTest::TearDown();
+        HeadlessBackendTest::TearDown();
     }
 
     // Left half one colour, right half another.
@@ -319,12 +325,12 @@ TEST_F(TextureLoadTest, ImagesLoadIntoPowerOfTwoTexturesWithTheirOwnSize) {
         const std::vector<char> bytes = Encode(c.png, c.width, c.height, c.left, c.right);
         ASSERT_FALSE(bytes.empty());
         ImageInfo info;
-        HTEXTURE tex = hge_.Texture_Load(bytes.data(), bytes.size(), &info);
+        TextureHandle tex = graphics_.Texture_Load(bytes.data(), bytes.size(), &info);
         ASSERT_NE(tex, nullptr);
         EXPECT_EQ(info.width, c.width);
         EXPECT_EQ(info.height, c.height);
-        ASSERT_EQ(hge_.Texture_GetWidth(tex), c.tex_width);
-        ASSERT_EQ(hge_.Texture_GetHeight(tex), c.tex_height);
+        ASSERT_EQ(graphics_.Texture_GetWidth(tex), c.tex_width);
+        ASSERT_EQ(graphics_.Texture_GetHeight(tex), c.tex_height);
 
         const uint32_t* texels = api_.Texture_Lock(tex, true);
         ASSERT_NE(texels, nullptr);
@@ -341,16 +347,16 @@ TEST_F(TextureLoadTest, ImagesLoadIntoPowerOfTwoTexturesWithTheirOwnSize) {
         if (c.tex_height > c.height) {
             EXPECT_EQ(at(0, c.height), 0u);
         }
-        hge_.Texture_Unlock(tex);
-        hge_.Texture_Free(tex);
+        graphics_.Texture_Unlock(tex);
+        graphics_.Texture_Free(tex);
     }
 }
 
 TEST_F(TextureLoadTest, DataThatIsNoImageGivesNoTexture) {
     const char junk[] = "certainly not a picture";
     ImageInfo info{7, 9};
-    EXPECT_EQ(hge_.Texture_Load(junk, sizeof(junk), &info), nullptr);
-    EXPECT_EQ(hge_.Texture_Load(nullptr, 0, &info), nullptr);
+    EXPECT_EQ(graphics_.Texture_Load(junk, sizeof(junk), &info), nullptr);
+    EXPECT_EQ(graphics_.Texture_Load(nullptr, 0, &info), nullptr);
     EXPECT_EQ(info.width, 7);
     EXPECT_EQ(info.height, 9);
 }

@@ -1,6 +1,6 @@
 // The SDL2/OpenGL backend in a real window: drawn pixels are read back through snapshots,
 // input arrives as SDL events pushed from inside the frame function.
-#include "window_hge.h"
+#include "window_sdl.h"
 
 #include "image_decode.h"
 
@@ -61,9 +61,9 @@ Image LoadPng(const fs::path& path) {
 }
 
 // Corners TL, TR, BR, BL with the texture's corners in the same order.
-hgeQuad Rect(float x0, float y0, float x1, float y1, uint32_t color, HTEXTURE tex = nullptr,
+Quad Rect(float x0, float y0, float x1, float y1, uint32_t color, TextureHandle tex = nullptr,
              int blend = BLEND_DEFAULT) {
-    hgeQuad quad;
+    Quad quad;
     quad.tex = tex;
     quad.blend = blend;
     const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
@@ -76,13 +76,13 @@ hgeQuad Rect(float x0, float y0, float x1, float y1, uint32_t color, HTEXTURE te
     return quad;
 }
 
-hgeQuad WholeScreen(HTEXTURE tex) { return Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, tex); }
+Quad WholeScreen(TextureHandle tex) { return Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, tex); }
 
-HTEXTURE SolidTexture(Hge& hge, int width, int height, uint32_t color) {
-    HTEXTURE tex = hge.Texture_Create(width, height);
-    uint32_t* texels = hge.Texture_Lock(tex, false);
+TextureHandle SolidTexture(Graphics& graphics, int width, int height, uint32_t color) {
+    TextureHandle tex = graphics.Texture_Create(width, height);
+    uint32_t* texels = graphics.Texture_Lock(tex, false);
     std::fill_n(texels, width * height, color);
-    hge.Texture_Unlock(tex);
+    graphics.Texture_Unlock(tex);
     return tex;
 }
 
@@ -122,7 +122,7 @@ bool ExitFunc() { return g_exit ? g_exit() : true; }
 bool FocusLostFunc() { return g_focus_lost ? g_focus_lost() : false; }
 bool FocusGainedFunc() { return g_focus_gained ? g_focus_gained() : false; }
 
-class WindowHgeTest : public ::testing::Test {
+class WindowSdlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Without one SDL falls back to an off-screen driver, which is no window to test.
@@ -130,49 +130,63 @@ protected:
             GTEST_SKIP() << "no display";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() /
-               (std::string("window_hge_test.") + info->name() + "." + std::to_string(getpid()));
+               (std::string("window_sdl_test.") + info->name() + "." + std::to_string(getpid()));
         fs::create_directories(dir_);
         g_frame = g_render = g_exit = g_focus_lost = g_focus_gained = nullptr;
-        hge_ = MakeHge(kWidth, kHeight, true);
-        ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
+        Use(MakeServices(kWidth, kHeight, true));
+        ASSERT_TRUE(window_->System_Initiate()) << window_->System_GetErrorMessage();
         HoldGlDriver();
     }
 
     void TearDown() override {
-        if (hge_) hge_->System_Shutdown();
-        hge_.reset();
+        if (window_) window_->System_Shutdown();
+        Use(Services());
         g_frame = g_render = g_exit = g_focus_lost = g_focus_gained = nullptr;
         if (!dir_.empty()) fs::remove_all(dir_);
     }
 
-    HgePtr MakeHge(int width, int height, bool windowed) const {
-        HgePtr hge = CreateWindowHge();
-        hge->System_SetState(HGE_WINDOWED, windowed);
-        hge->System_SetState(HGE_SCREENWIDTH, width);
-        hge->System_SetState(HGE_SCREENHEIGHT, height);
-        hge->System_SetState(HGE_TITLE, std::string("window_hge_test"));
-        hge->System_SetState(HGE_USERPATH, dir_.string());
-        hge->System_SetState(HGE_FRAMEFUNC, &FrameFunc);
-        hge->System_SetState(HGE_RENDERFUNC, &RenderFunc);
-        hge->System_SetState(HGE_EXITFUNC, &ExitFunc);
-        hge->System_SetState(HGE_FOCUSLOSTFUNC, &FocusLostFunc);
-        hge->System_SetState(HGE_FOCUSGAINFUNC, &FocusGainedFunc);
-        return hge;
+    Services MakeServices(int width, int height, bool windowed) const {
+        Services services = CreateWindowServices();
+        Window* window = services.window.get();
+        window->System_SetState(HGE_WINDOWED, windowed);
+        window->System_SetState(HGE_SCREENWIDTH, width);
+        window->System_SetState(HGE_SCREENHEIGHT, height);
+        window->System_SetState(HGE_TITLE, std::string("window_sdl_test"));
+        window->System_SetState(HGE_USERPATH, dir_.string());
+        window->System_SetState(HGE_FRAMEFUNC, &FrameFunc);
+        window->System_SetState(HGE_RENDERFUNC, &RenderFunc);
+        window->System_SetState(HGE_EXITFUNC, &ExitFunc);
+        window->System_SetState(HGE_FOCUSLOSTFUNC, &FocusLostFunc);
+        window->System_SetState(HGE_FOCUSGAINFUNC, &FocusGainedFunc);
+        return services;
     }
 
     // Draws one scene and returns what the snapshot of it holds.
     Image Render(const std::function<void()>& draw) {
-        hge_->System_Snapshot("frame.png");
-        EXPECT_TRUE(hge_->Gfx_BeginScene());
+        window_->System_Snapshot("frame.png");
+        EXPECT_TRUE(graphics_->Gfx_BeginScene());
         draw();
-        hge_->Gfx_EndScene();
+        graphics_->Gfx_EndScene();
         Image image = LoadPng(dir_ / "frame.png");
         fs::remove(dir_ / "frame.png");
         return image;
     }
 
+    // Makes these the services the test talks to.
+    void Use(Services services) {
+        services_ = std::move(services);
+        window_ = services_.window.get();
+        input_ = services_.input.get();
+        timer_ = services_.timer.get();
+        graphics_ = services_.graphics.get();
+    }
+
     fs::path dir_;
-    HgePtr hge_;
+    Services services_;
+    Window* window_ = nullptr;
+    Input* input_ = nullptr;
+    Timer* timer_ = nullptr;
+    Graphics* graphics_ = nullptr;
 };
 
 struct BlendCase {
@@ -182,7 +196,7 @@ struct BlendCase {
     uint32_t texel, vertex, background, expected;
 };
 
-TEST_F(WindowHgeTest, BlendModesGiveTheirPixelsOverTheBackground) {
+TEST_F(WindowSdlTest, BlendModesGiveTheirPixelsOverTheBackground) {
     const BlendCase cases[] = {
         {"mul, blend", BLEND_COLORMUL | BLEND_ALPHABLEND, true, 0xFFC08040, 0x80FF8080, 0xFF204060,
          0x704040},
@@ -203,24 +217,24 @@ TEST_F(WindowHgeTest, BlendModesGiveTheirPixelsOverTheBackground) {
     };
     for (const BlendCase& c : cases) {
         SCOPED_TRACE(c.name);
-        HTEXTURE tex = c.textured ? SolidTexture(*hge_, 4, 4, c.texel) : nullptr;
+        TextureHandle tex = c.textured ? SolidTexture(*graphics_, 4, 4, c.texel) : nullptr;
         const Image image = Render([&] {
-            hge_->Gfx_Clear(c.background);
-            hge_->Gfx_RenderQuad(Rect(16, 12, 48, 36, c.vertex, tex, c.blend));
+            graphics_->Gfx_Clear(c.background);
+            graphics_->Gfx_RenderQuad(Rect(16, 12, 48, 36, c.vertex, tex, c.blend));
         });
         ASSERT_EQ(image.width, kWidth);
         ASSERT_EQ(image.height, kHeight);
         EXPECT_TRUE(ColorNear(image.At(32, 24), c.expected));
         EXPECT_TRUE(ColorNear(image.At(4, 4), c.background));
         EXPECT_TRUE(ColorNear(image.At(60, 44), c.background));
-        if (tex) hge_->Texture_Free(tex);
+        if (tex) graphics_->Texture_Free(tex);
     }
 }
 
-TEST_F(WindowHgeTest, UntexturedQuadFillsItsRectangleWithYDown) {
+TEST_F(WindowSdlTest, UntexturedQuadFillsItsRectangleWithYDown) {
     const Image image = Render([&] {
-        hge_->Gfx_Clear(0xFF000000);
-        hge_->Gfx_RenderQuad(Rect(8, 4, 24, 20, 0xFF30C050));
+        graphics_->Gfx_Clear(0xFF000000);
+        graphics_->Gfx_RenderQuad(Rect(8, 4, 24, 20, 0xFF30C050));
     });
     EXPECT_TRUE(ColorNear(image.At(8, 4), 0x30C050));
     EXPECT_TRUE(ColorNear(image.At(23, 19), 0x30C050));
@@ -231,26 +245,26 @@ TEST_F(WindowHgeTest, UntexturedQuadFillsItsRectangleWithYDown) {
     EXPECT_TRUE(ColorNear(image.At(16, 40), 0x000000));
 }
 
-TEST_F(WindowHgeTest, VertexColoursUseTheirOwnChannels) {
+TEST_F(WindowSdlTest, VertexColoursUseTheirOwnChannels) {
     const uint32_t colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF123456};
     for (uint32_t color : colors) {
         const Image image =
-            Render([&] { hge_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, color)); });
+            Render([&] { graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, color)); });
         EXPECT_TRUE(ColorNear(image.At(kWidth / 2, kHeight / 2), color));
     }
 }
 
 // Texture corners follow the quad's corners TL, TR, BR, BL.
-TEST_F(WindowHgeTest, TextureCornersLandInTheirScreenCorners) {
+TEST_F(WindowSdlTest, TextureCornersLandInTheirScreenCorners) {
     constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF,
                        kWhite = 0xFFFFFFFF;
     // Quadrants of 2x2 texels each, so a quadrant's middle samples one colour only.
-    HTEXTURE tex = hge_->Texture_Create(4, 4);
-    uint32_t* texels = hge_->Texture_Lock(tex, false);
+    TextureHandle tex = graphics_->Texture_Create(4, 4);
+    uint32_t* texels = graphics_->Texture_Lock(tex, false);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             texels[y * 4 + x] = y < 2 ? (x < 2 ? kRed : kGreen) : (x < 2 ? kBlue : kWhite);
-    hge_->Texture_Unlock(tex);
+    graphics_->Texture_Unlock(tex);
 
     struct Case {
         const char* name;
@@ -264,9 +278,9 @@ TEST_F(WindowHgeTest, TextureCornersLandInTheirScreenCorners) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        hgeQuad quad = Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, tex);
+        Quad quad = Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, tex);
         for (int i = 0; i < 4; ++i) quad.v[i].tx = c.u[i], quad.v[i].ty = c.v[i];
-        const Image image = Render([&] { hge_->Gfx_RenderQuad(quad); });
+        const Image image = Render([&] { graphics_->Gfx_RenderQuad(quad); });
         EXPECT_TRUE(ColorNear(image.At(kWidth / 4, kHeight / 4), c.top_left));
         EXPECT_TRUE(ColorNear(image.At(kWidth * 3 / 4, kHeight / 4), c.top_right));
         EXPECT_TRUE(ColorNear(image.At(kWidth / 4, kHeight * 3 / 4), c.bottom_left));
@@ -275,50 +289,50 @@ TEST_F(WindowHgeTest, TextureCornersLandInTheirScreenCorners) {
 }
 
 // Batches must not reorder: a later quad of an earlier texture or blend stays on top.
-TEST_F(WindowHgeTest, QuadsDrawInCallOrderAcrossTextureAndBlendChanges) {
-    HTEXTURE red = SolidTexture(*hge_, 2, 2, 0xFFFF0000);
-    HTEXTURE green = SolidTexture(*hge_, 2, 2, 0xFF00FF00);
+TEST_F(WindowSdlTest, QuadsDrawInCallOrderAcrossTextureAndBlendChanges) {
+    TextureHandle red = SolidTexture(*graphics_, 2, 2, 0xFFFF0000);
+    TextureHandle green = SolidTexture(*graphics_, 2, 2, 0xFF00FF00);
     Image image = Render([&] {
-        hge_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, red));
-        hge_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, green));
-        hge_->Gfx_RenderQuad(Rect(0, 0, kWidth / 2, kHeight, 0xFFFFFFFF, red));
+        graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, red));
+        graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, green));
+        graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth / 2, kHeight, 0xFFFFFFFF, red));
     });
     EXPECT_TRUE(ColorNear(image.At(8, 24), 0xFF0000));
     EXPECT_TRUE(ColorNear(image.At(56, 24), 0x00FF00));
 
     image = Render([&] {
-        hge_->Gfx_Clear(0xFF000000);
-        hge_->Gfx_RenderQuad(Rect(0, 0, kWidth / 2, kHeight, 0xFF800000));
-        hge_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFF008000, nullptr, BLEND_ALPHAADD));
-        hge_->Gfx_RenderQuad(Rect(kWidth / 2, 0, kWidth, kHeight, 0xFF000080));
+        graphics_->Gfx_Clear(0xFF000000);
+        graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth / 2, kHeight, 0xFF800000));
+        graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFF008000, nullptr, BLEND_ALPHAADD));
+        graphics_->Gfx_RenderQuad(Rect(kWidth / 2, 0, kWidth, kHeight, 0xFF000080));
     });
     EXPECT_TRUE(ColorNear(image.At(8, 24), 0x808000));
     EXPECT_TRUE(ColorNear(image.At(56, 24), 0x000080));
 
     // A clear in the middle of the scene wipes only what came before it.
     image = Render([&] {
-        hge_->Gfx_RenderQuad(Rect(0, 0, kWidth / 2, kHeight, 0xFFFFFFFF, red));
-        hge_->Gfx_Clear(0xFF0000FF);
-        hge_->Gfx_RenderQuad(Rect(kWidth / 2, 0, kWidth, kHeight, 0xFFFFFFFF, green));
+        graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth / 2, kHeight, 0xFFFFFFFF, red));
+        graphics_->Gfx_Clear(0xFF0000FF);
+        graphics_->Gfx_RenderQuad(Rect(kWidth / 2, 0, kWidth, kHeight, 0xFFFFFFFF, green));
     });
     EXPECT_TRUE(ColorNear(image.At(8, 24), 0x0000FF));
     EXPECT_TRUE(ColorNear(image.At(56, 24), 0x00FF00));
 }
 
 // More quads than one upload holds: the first, the one after the overflow and the last all show.
-TEST_F(WindowHgeTest, SceneLargerThanOneBatchDrawsEveryQuad) {
+TEST_F(WindowSdlTest, SceneLargerThanOneBatchDrawsEveryQuad) {
     constexpr int kQuads = 40000;
     const Image image = Render([&] {
-        hge_->Gfx_Clear(0xFF000000);
+        graphics_->Gfx_Clear(0xFF000000);
         for (int i = 0; i < kQuads; ++i) {
             if (i == 0)
-                hge_->Gfx_RenderQuad(Rect(0, 0, 8, 8, 0xFF0000FF));
+                graphics_->Gfx_RenderQuad(Rect(0, 0, 8, 8, 0xFF0000FF));
             else if (i == 16384)
-                hge_->Gfx_RenderQuad(Rect(0, 40, 8, 48, 0xFFFFFFFF));
+                graphics_->Gfx_RenderQuad(Rect(0, 40, 8, 48, 0xFFFFFFFF));
             else if (i == kQuads - 1)
-                hge_->Gfx_RenderQuad(Rect(56, 0, 64, 8, 0xFF00FF00));
+                graphics_->Gfx_RenderQuad(Rect(56, 0, 64, 8, 0xFF00FF00));
             else
-                hge_->Gfx_RenderQuad(Rect(30, 20, 31, 21, 0xFFFF0000));
+                graphics_->Gfx_RenderQuad(Rect(30, 20, 31, 21, 0xFFFF0000));
         }
     });
     EXPECT_TRUE(ColorNear(image.At(4, 4), 0x0000FF));
@@ -329,72 +343,72 @@ TEST_F(WindowHgeTest, SceneLargerThanOneBatchDrawsEveryQuad) {
 }
 
 // A write lock uploads on unlock; quads queued before it keep the old texels.
-TEST_F(WindowHgeTest, WriteLockChangesWhatLaterQuadsDraw) {
-    HTEXTURE tex = SolidTexture(*hge_, 2, 2, 0xFFFFFFFF);
+TEST_F(WindowSdlTest, WriteLockChangesWhatLaterQuadsDraw) {
+    TextureHandle tex = SolidTexture(*graphics_, 2, 2, 0xFFFFFFFF);
     const Image image = Render([&] {
-        hge_->Gfx_RenderQuad(Rect(0, 0, kWidth / 2, kHeight, 0xFFFFFFFF, tex));
-        uint32_t* texels = hge_->Texture_Lock(tex, false);
+        graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth / 2, kHeight, 0xFFFFFFFF, tex));
+        uint32_t* texels = graphics_->Texture_Lock(tex, false);
         ASSERT_NE(texels, nullptr);
         std::fill_n(texels, 4, 0xFFFF8000);
-        hge_->Texture_Unlock(tex);
-        hge_->Gfx_RenderQuad(Rect(kWidth / 2, 0, kWidth, kHeight, 0xFFFFFFFF, tex));
+        graphics_->Texture_Unlock(tex);
+        graphics_->Gfx_RenderQuad(Rect(kWidth / 2, 0, kWidth, kHeight, 0xFFFFFFFF, tex));
     });
     EXPECT_TRUE(ColorNear(image.At(8, 24), 0xFFFFFF));
     EXPECT_TRUE(ColorNear(image.At(56, 24), 0xFF8000));
 
-    const uint32_t* read = hge_->Texture_Lock(tex, true);
+    const uint32_t* read = graphics_->Texture_Lock(tex, true);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(std::vector<uint32_t>(read, read + 4), std::vector<uint32_t>(4, 0xFFFF8000));
-    hge_->Texture_Unlock(tex);
-    const Image again = Render([&] { hge_->Gfx_RenderQuad(WholeScreen(tex)); });
+    graphics_->Texture_Unlock(tex);
+    const Image again = Render([&] { graphics_->Gfx_RenderQuad(WholeScreen(tex)); });
     EXPECT_TRUE(ColorNear(again.At(8, 24), 0xFF8000));
 }
 
-TEST_F(WindowHgeTest, TextureFreedMidSceneStillDrawsItsQueuedQuads) {
-    HTEXTURE tex = SolidTexture(*hge_, 2, 2, 0xFF00FFFF);
+TEST_F(WindowSdlTest, TextureFreedMidSceneStillDrawsItsQueuedQuads) {
+    TextureHandle tex = SolidTexture(*graphics_, 2, 2, 0xFF00FFFF);
     const Image image = Render([&] {
-        hge_->Gfx_Clear(0xFF000000);
-        hge_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, tex));
-        hge_->Texture_Free(tex);
+        graphics_->Gfx_Clear(0xFF000000);
+        graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, tex));
+        graphics_->Texture_Free(tex);
     });
     EXPECT_TRUE(ColorNear(image.At(32, 24), 0x00FFFF));
 }
 
 // Only a pointer comparison: a stale handle must not reach freed memory.
-TEST_F(WindowHgeTest, QuadOfAFreedTextureDrawsNothing) {
-    HTEXTURE tex = SolidTexture(*hge_, 2, 2, 0xFF00FFFF);
-    hge_->Texture_Free(tex);
+TEST_F(WindowSdlTest, QuadOfAFreedTextureDrawsNothing) {
+    TextureHandle tex = SolidTexture(*graphics_, 2, 2, 0xFF00FFFF);
+    graphics_->Texture_Free(tex);
     const Image image = Render([&] {
-        hge_->Gfx_Clear(0xFF000000);
-        hge_->Gfx_RenderQuad(WholeScreen(tex));
+        graphics_->Gfx_Clear(0xFF000000);
+        graphics_->Gfx_RenderQuad(WholeScreen(tex));
     });
     EXPECT_TRUE(ColorNear(image.At(32, 24), 0x000000));
 }
 
 // Textures made while there is no GL context go up once there is one.
-TEST_F(WindowHgeTest, TexturesMadeBeforeInitiateAreDrawn) {
-    hge_->System_Shutdown();
-    hge_ = MakeHge(kWidth, kHeight, true);
-    HTEXTURE tex = SolidTexture(*hge_, 2, 2, 0xFF4080C0);
-    ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
-    Image image = Render([&] { hge_->Gfx_RenderQuad(WholeScreen(tex)); });
+TEST_F(WindowSdlTest, TexturesMadeBeforeInitiateAreDrawn) {
+    window_->System_Shutdown();
+    Use(MakeServices(kWidth, kHeight, true));
+    TextureHandle tex = SolidTexture(*graphics_, 2, 2, 0xFF4080C0);
+    ASSERT_TRUE(window_->System_Initiate()) << window_->System_GetErrorMessage();
+    Image image = Render([&] { graphics_->Gfx_RenderQuad(WholeScreen(tex)); });
     EXPECT_TRUE(ColorNear(image.At(32, 24), 0x4080C0));
 
     // And again after a shutdown dropped the GL copy.
-    hge_->System_Shutdown();
-    ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
-    image = Render([&] { hge_->Gfx_RenderQuad(WholeScreen(tex)); });
+    window_->System_Shutdown();
+    ASSERT_TRUE(window_->System_Initiate()) << window_->System_GetErrorMessage();
+    image = Render([&] { graphics_->Gfx_RenderQuad(WholeScreen(tex)); });
     EXPECT_TRUE(ColorNear(image.At(32, 24), 0x4080C0));
 }
 
-TEST_F(WindowHgeTest, UnnamedSnapshotTakesTheNextNumberAndOnlyOneFrame) {
+TEST_F(WindowSdlTest, UnnamedSnapshotTakesTheNextNumberAndOnlyOneFrame) {
     fs::path first = dir_ / "shot001.png", second = dir_ / "shot002.png";
     std::ofstream(first).put('x');  // taken already
-    hge_->System_Snapshot();
+    window_->System_Snapshot();
     for (int frame = 0; frame < 2; ++frame) {
-        ASSERT_TRUE(hge_->Gfx_BeginScene());
-        hge_->Gfx_Clear(0xFF336699);
-        hge_->Gfx_EndScene();
+        ASSERT_TRUE(graphics_->Gfx_BeginScene());
+        graphics_->Gfx_Clear(0xFF336699);
+        graphics_->Gfx_EndScene();
     }
     const Image image = LoadPng(second);
     ASSERT_EQ(image.width, kWidth);
@@ -404,40 +418,40 @@ TEST_F(WindowHgeTest, UnnamedSnapshotTakesTheNextNumberAndOnlyOneFrame) {
     EXPECT_FALSE(fs::exists(dir_ / "shot003.png"));
 }
 
-TEST_F(WindowHgeTest, LoopRunsFrameThenRenderUntilTheFrameFunctionEndsIt) {
+TEST_F(WindowSdlTest, LoopRunsFrameThenRenderUntilTheFrameFunctionEndsIt) {
     std::string calls;
     std::vector<float> deltas;
     g_frame = [&] {
         calls += 'F';
-        deltas.push_back(hge_->Timer_GetDelta());
+        deltas.push_back(timer_->Timer_GetDelta());
         return std::count(calls.begin(), calls.end(), 'F') == 4;
     };
     g_render = [&] {
         calls += 'R';
-        hge_->Gfx_BeginScene();
-        hge_->Gfx_Clear(0xFF000000);
-        hge_->Gfx_EndScene();
+        graphics_->Gfx_BeginScene();
+        graphics_->Gfx_Clear(0xFF000000);
+        graphics_->Gfx_EndScene();
         return false;
     };
-    ASSERT_TRUE(hge_->System_Start());
+    ASSERT_TRUE(window_->System_Start());
     EXPECT_EQ(calls, "FRFRFRF");
     // The frame cap keeps every frame, the first too, from being 0 ms long.
     for (float delta : deltas) EXPECT_GE(delta, 1.0f / 120.0f - 1e-4f);
     float total = 0;
     for (float delta : deltas) total += delta;
-    EXPECT_NEAR(hge_->Timer_GetTime(), total, 1e-4f);
+    EXPECT_NEAR(timer_->Timer_GetTime(), total, 1e-4f);
 }
 
-TEST_F(WindowHgeTest, StartBeforeInitiateFails) {
-    hge_->System_Shutdown();
+TEST_F(WindowSdlTest, StartBeforeInitiateFails) {
+    window_->System_Shutdown();
     int frames = 0;
     g_frame = [&] { return ++frames > 0; };
-    EXPECT_FALSE(hge_->System_Start());
+    EXPECT_FALSE(window_->System_Start());
     EXPECT_EQ(frames, 0);
 }
 
 // A close asks the exit function; a refusal keeps the loop going.
-TEST_F(WindowHgeTest, WindowCloseAsksTheExitFunction) {
+TEST_F(WindowSdlTest, WindowCloseAsksTheExitFunction) {
     struct Case {
         bool allow;
         int frames;
@@ -457,13 +471,13 @@ TEST_F(WindowHgeTest, WindowCloseAsksTheExitFunction) {
             ++asks;
             return c.allow;
         };
-        ASSERT_TRUE(hge_->System_Start());
+        ASSERT_TRUE(window_->System_Start());
         EXPECT_EQ(frames, c.frames);
         EXPECT_EQ(asks, 1);
     }
 }
 
-TEST_F(WindowHgeTest, KeysMapToTheProgramsKeyCodes) {
+TEST_F(WindowSdlTest, KeysMapToTheProgramsKeyCodes) {
     struct Case {
         SDL_Scancode scancode;
         SDL_Keycode sym;  // 0: what the current layout gives the key
@@ -507,7 +521,7 @@ TEST_F(WindowHgeTest, KeysMapToTheProgramsKeyCodes) {
         const int k = frame / 2;
         if (frame % 2 == 0) {
             if (k > 0) {
-                EXPECT_FALSE(hge_->Input_GetKeyState(cases[k - 1].key))
+                EXPECT_FALSE(input_->Input_GetKeyState(cases[k - 1].key))
                     << SDL_GetScancodeName(cases[k - 1].scancode);
             }
             if (k == kCases) return true;
@@ -516,18 +530,18 @@ TEST_F(WindowHgeTest, KeysMapToTheProgramsKeyCodes) {
                                c.sym ? c.sym : SDL_GetKeyFromScancode(c.scancode)));
         } else {
             const Case& c = cases[k];
-            EXPECT_TRUE(hge_->Input_GetKeyState(c.key)) << SDL_GetScancodeName(c.scancode);
+            EXPECT_TRUE(input_->Input_GetKeyState(c.key)) << SDL_GetScancodeName(c.scancode);
             PushEvent(KeyEvent(SDL_KEYUP, c.scancode,
                                c.sym ? c.sym : SDL_GetKeyFromScancode(c.scancode)));
         }
         ++frame;
         return false;
     };
-    ASSERT_TRUE(hge_->System_Start());
+    ASSERT_TRUE(window_->System_Start());
     EXPECT_EQ(frame, kCases * 2);
 }
 
-TEST_F(WindowHgeTest, TypedTextAndEditingKeysQueueCharacters) {
+TEST_F(WindowSdlTest, TypedTextAndEditingKeysQueueCharacters) {
     std::vector<char32_t> typed;
     int frame = 0;
     g_frame = [&] {
@@ -545,18 +559,18 @@ TEST_F(WindowHgeTest, TypedTextAndEditingKeysQueueCharacters) {
             PushEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_X, SDLK_x));  // text comes as text only
             return false;
         }
-        hgeInputEvent event;
-        while (hge_->Input_GetEvent(&event)) {
+        InputEvent event;
+        while (input_->Input_GetEvent(&event)) {
             EXPECT_EQ(event.type, INPUT_KEYDOWN);
             typed.push_back(event.chr);
         }
         return true;
     };
-    ASSERT_TRUE(hge_->System_Start());
+    ASSERT_TRUE(window_->System_Start());
     EXPECT_EQ(typed, (std::vector<char32_t>{U'a', 0xE9, 0x20AC, 0x1F600, U'b', 8, 8, 13, 13}));
 }
 
-TEST_F(WindowHgeTest, MouseMovesAndButtonsReachTheInputState) {
+TEST_F(WindowSdlTest, MouseMovesAndButtonsReachTheInputState) {
     int frame = 0;
     float x = -1, y = -1;
     g_frame = [&] {
@@ -574,43 +588,43 @@ TEST_F(WindowHgeTest, MouseMovesAndButtonsReachTheInputState) {
                 PushEvent(event);
             }
         } else if (frame == 2) {
-            hge_->Input_GetMousePos(&x, &y);
+            input_->Input_GetMousePos(&x, &y);
             for (int key : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON})
-                EXPECT_TRUE(hge_->Input_GetKeyState(key)) << key;
+                EXPECT_TRUE(input_->Input_GetKeyState(key)) << key;
             event.type = SDL_MOUSEBUTTONUP;
             event.button.button = SDL_BUTTON_RIGHT;
             event.button.x = 21, event.button.y = 31;
             PushEvent(event);
         } else {
-            EXPECT_TRUE(hge_->Input_GetKeyState(HGEK_LBUTTON));
-            EXPECT_FALSE(hge_->Input_GetKeyState(HGEK_RBUTTON));
-            EXPECT_TRUE(hge_->Input_GetKeyState(HGEK_MBUTTON));
+            EXPECT_TRUE(input_->Input_GetKeyState(HGEK_LBUTTON));
+            EXPECT_FALSE(input_->Input_GetKeyState(HGEK_RBUTTON));
+            EXPECT_TRUE(input_->Input_GetKeyState(HGEK_MBUTTON));
             return true;
         }
         return false;
     };
-    ASSERT_TRUE(hge_->System_Start());
+    ASSERT_TRUE(window_->System_Start());
     EXPECT_EQ(x, 21);
     EXPECT_EQ(y, 31);
 }
 
-TEST_F(WindowHgeTest, HideMouseStateHidesTheSystemCursor) {
-    hge_->System_Shutdown();
-    hge_ = MakeHge(kWidth, kHeight, true);
-    hge_->System_SetState(HGE_HIDEMOUSE, true);
-    ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
+TEST_F(WindowSdlTest, HideMouseStateHidesTheSystemCursor) {
+    window_->System_Shutdown();
+    Use(MakeServices(kWidth, kHeight, true));
+    window_->System_SetState(HGE_HIDEMOUSE, true);
+    ASSERT_TRUE(window_->System_Initiate()) << window_->System_GetErrorMessage();
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
     int shown = -1;
     g_frame = [&] {
-        hge_->System_SetState(HGE_HIDEMOUSE, false);
+        window_->System_SetState(HGE_HIDEMOUSE, false);
         shown = SDL_ShowCursor(SDL_QUERY);
         return true;
     };
-    ASSERT_TRUE(hge_->System_Start());
+    ASSERT_TRUE(window_->System_Start());
     EXPECT_EQ(shown, SDL_ENABLE);
 }
 
-TEST_F(WindowHgeTest, FocusChangesCallTheFocusFunctions) {
+TEST_F(WindowSdlTest, FocusChangesCallTheFocusFunctions) {
     std::string focus;  // real window-system focus events may come too; the pushed ones come last
     g_focus_lost = [&] {
         focus += 'L';
@@ -640,17 +654,17 @@ TEST_F(WindowHgeTest, FocusChangesCallTheFocusFunctions) {
                 return true;
         }
     };
-    ASSERT_TRUE(hge_->System_Start());
+    ASSERT_TRUE(window_->System_Start());
     EXPECT_EQ(frame, 3);
 }
 
 // A drawable larger than the screen, as full screen gives: a 64x48 screen in a 256x240
 // window is drawn four times as large, with 24 rows of black above and below. (Xvfb has no
 // window manager to make a window full screen, so the window is resized instead.)
-class LetterboxTest : public WindowHgeTest {
+class LetterboxTest : public WindowSdlTest {
 protected:
     void SetUp() override {
-        WindowHgeTest::SetUp();
+        WindowSdlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         SDL_Window* window = SDL_GL_GetCurrentWindow();
         ASSERT_NE(window, nullptr);
@@ -660,8 +674,8 @@ protected:
         ASSERT_EQ(w, 256);
         ASSERT_EQ(h, 240);
         // GL takes the new size at a swap.
-        ASSERT_TRUE(hge_->Gfx_BeginScene());
-        hge_->Gfx_EndScene();
+        ASSERT_TRUE(graphics_->Gfx_BeginScene());
+        graphics_->Gfx_EndScene();
     }
 };
 
@@ -672,8 +686,8 @@ TEST_F(LetterboxTest, ScreenIsScaledIntoBlackBars) {
     glClear(GL_COLOR_BUFFER_BIT);
     uint32_t top = 1, middle = 0, bottom = 1;
     const Image image = Render([&] {
-        hge_->Gfx_Clear(0xFFFF0000);
-        hge_->Gfx_RenderQuad(Rect(0, 0, 32, 24, 0xFF00FF00));
+        graphics_->Gfx_Clear(0xFFFF0000);
+        graphics_->Gfx_RenderQuad(Rect(0, 0, 32, 24, 0xFF00FF00));
         // GL counts rows from the bottom.
         glReadPixels(128, 240 - 10, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &top);
         glReadPixels(200, 120, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &middle);
@@ -706,7 +720,7 @@ TEST_F(LetterboxTest, MouseMapsBackToTheScreen) {
     g_frame = [&] {
         if (frame > 0) {
             float x = -1, y = -1;
-            hge_->Input_GetMousePos(&x, &y);
+            input_->Input_GetMousePos(&x, &y);
             EXPECT_FLOAT_EQ(x, cases[frame - 1].x) << frame - 1;
             EXPECT_FLOAT_EQ(y, cases[frame - 1].y) << frame - 1;
         }
@@ -718,7 +732,7 @@ TEST_F(LetterboxTest, MouseMapsBackToTheScreen) {
         ++frame;
         return false;
     };
-    ASSERT_TRUE(hge_->System_Start());
+    ASSERT_TRUE(window_->System_Start());
 }
 
 bool IsFullScreen() {
@@ -727,14 +741,14 @@ bool IsFullScreen() {
 }
 
 // Xvfb has no window manager to carry the switches out, so these check what SDL is told.
-class FullScreenTest : public WindowHgeTest {
+class FullScreenTest : public WindowSdlTest {
 protected:
     void SetUp() override {
-        WindowHgeTest::SetUp();
+        WindowSdlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        hge_->System_Shutdown();
-        hge_ = MakeHge(640, 480, false);
-        ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
+        window_->System_Shutdown();
+        Use(MakeServices(640, 480, false));
+        ASSERT_TRUE(window_->System_Initiate()) << window_->System_GetErrorMessage();
     }
 };
 
@@ -745,14 +759,14 @@ TEST_F(FullScreenTest, SwitchToAWindowFollowsTheWindowedQuery) {
     for (bool allowed : {false, true}) {
         SCOPED_TRACE(allowed ? "allowed" : "refused");
         allow = allowed;
-        hge_->System_SetState(HGE_WINDOWEDQUERYFUNC, +[] { return allow; });
+        window_->System_SetState(HGE_WINDOWEDQUERYFUNC, +[] { return allow; });
         int frame = 0;
         g_frame = [&] {
-            if (++frame == 1) hge_->System_SetState(HGE_WINDOWED, true);
+            if (++frame == 1) window_->System_SetState(HGE_WINDOWED, true);
             return frame == 2;
         };
-        ASSERT_TRUE(hge_->System_Start());
-        EXPECT_EQ(hge_->System_GetState(HGE_WINDOWED), allowed);
+        ASSERT_TRUE(window_->System_Start());
+        EXPECT_EQ(window_->System_GetState(HGE_WINDOWED), allowed);
         EXPECT_EQ(IsFullScreen(), !allowed);
     }
     int w = 0, h = 0;
@@ -763,19 +777,19 @@ TEST_F(FullScreenTest, SwitchToAWindowFollowsTheWindowedQuery) {
     allow = false;
     int frame = 0;
     g_frame = [&] {
-        if (++frame == 1) hge_->System_SetState(HGE_WINDOWED, false);
+        if (++frame == 1) window_->System_SetState(HGE_WINDOWED, false);
         return frame == 2;
     };
-    ASSERT_TRUE(hge_->System_Start());
-    EXPECT_FALSE(hge_->System_GetState(HGE_WINDOWED));
+    ASSERT_TRUE(window_->System_Start());
+    EXPECT_FALSE(window_->System_GetState(HGE_WINDOWED));
     EXPECT_TRUE(IsFullScreen());
 }
 
 // A change made between System_Initiate and System_Start still reaches the window.
 TEST_F(FullScreenTest, WindowedStateSetBeforeStartIsApplied) {
-    hge_->System_SetState(HGE_WINDOWED, true);
+    window_->System_SetState(HGE_WINDOWED, true);
     g_frame = [] { return true; };
-    ASSERT_TRUE(hge_->System_Start());
+    ASSERT_TRUE(window_->System_Start());
     EXPECT_FALSE(IsFullScreen());
 }
 

@@ -1,4 +1,4 @@
-#include "system.h"
+#include "system_sdl.h"
 
 #include <SDL.h>
 
@@ -26,20 +26,5 @@ bool SdlSystem::GetUsableDesktop(int* width, int* height) {
 uint32_t SdlSystem::Milliseconds() { return SDL_GetTicks(); }
 
 void SdlSystem::Sleep(uint32_t ms) { SDL_Delay(ms); }
-
-void HeadlessSystem::ShowError(const std::string& text, const std::string& caption) {
-    boxes_.push_back(Box{text, caption});
-}
-
-bool HeadlessSystem::GetUsableDesktop(int* width, int* height) {
-    *width = desktop_w_;
-    *height = desktop_h_;
-    return true;
-}
-
-void HeadlessSystem::Sleep(uint32_t ms) {
-    sleeps_.push_back(ms);
-    clock_ms_ += ms;
-}
 
 }  // namespace platform
