@@ -9,7 +9,6 @@
 #include "logos_screen.h"
 #include "main_menu.h"
 #include "standins/standin_screen_changes.h"
-#include "standins/standin_trophy_room.h"
 
 #include "vorn_core.h"
 #include "vorn_sound.h"

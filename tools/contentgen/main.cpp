@@ -64,6 +64,8 @@ void ProduceMenuArt(ContentWriter& out) {
     const char* const faces[kFaceCount] = {"img_a10_normal", "img_a10_yes", "img_a10_no"};
     for (int f = 0; f < kFaceCount; ++f)
         out.Image(faces[f], ImageEntry("tex_a10_faces", {f * kFaceW, 0, kFaceW, kFaceH}).HotRelative(0.5, 0.5));
+}
+
 // The board's sheets: chips, pieces, border pieces and shards, every picture centred on its cell.
 void ProduceBoard(ContentWriter& out) {
     using namespace board_art;

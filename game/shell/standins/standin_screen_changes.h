@@ -27,6 +27,8 @@ void A19_Open(int origin, int battle);
 void A19_Close();
 void A23_Open(const std::string& set);
 void A23_Close();
+void A25_Open();
+void A25_Close();
 
 // Mini-games.
 void A32_Open(const std::string& id);

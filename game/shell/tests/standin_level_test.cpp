@@ -145,9 +145,14 @@ TEST_F(StandinLevelTest, EverySampleLevelBuildsWithoutAMissingTable) {
 }
 
 TEST_F(StandinLevelTest, TheBoardRollsInAndTheNextLevelStartsBare) {
-    MenuAt(1);
+    MapAt(1);
     Tap(3, platform::HGEK_RIGHT);
-    Tap(5, platform::HGEK_ENTER);
+    // The map's Enter runs the level's start behind a transition; the switch is called here.
+    const auto map_to_level = [] {
+        A3_Close();
+        A1_Open();
+    };
+    window_->At(5, map_to_level);
     std::vector<int> shown_cells;
     std::vector<bool> ready;
     for (int frame : {7, 9, 14, 40}) {
@@ -158,18 +163,21 @@ TEST_F(StandinLevelTest, TheBoardRollsInAndTheNextLevelStartsBare) {
             ready.push_back(board.board_ready);
         });
     }
-    // Back to the menu and into sample_full: its first frame shows its start cell alone.
-    Tap(42, platform::HGEK_ESCAPE);
-    Tap(150, platform::HGEK_LEFT);
-    Tap(152, platform::HGEK_ENTER);
+    // Back to the map and into sample_full: its first frame shows its start cell alone.
+    window_->At(42, [] {
+        A1_Close();
+        A3_Open(0, 0);
+    });
+    Tap(44, platform::HGEK_LEFT);
+    window_->At(46, map_to_level);
     int shown_in_next = -1, quads_in_next = -1;
-    window_->At(154, [&] {
+    window_->At(48, [&] {
         shown_in_next = 0;
         for (const field_cell& c : board.cells) shown_in_next += c.exists && c.shown;
         graphics_->ClearQuads();
     });
-    window_->At(155, [&] { quads_in_next = static_cast<int>(graphics_->Quads().size()); });
-    ASSERT_EQ(Run(160), 0);
+    window_->At(49, [&] { quads_in_next = static_cast<int>(graphics_->Quads().size()); });
+    ASSERT_EQ(Run(60), 0);
     ASSERT_EQ(shown_cells.size(), 4u);
     // Ring by ring from its two start cells, then every one of its 156 cells.
     EXPECT_GT(shown_cells[0], 0);
