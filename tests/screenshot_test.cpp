@@ -139,11 +139,20 @@ TEST_F(ScreenshotTest, TheMainMenuAndTheExitWindowOverItWithItsShadow) {
     ExpectMainMenu(menu);
 
     // Escape: the panels slide out, the window comes up over a dimmed screen.
-    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(window_) + " key Escape").c_str()), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-    const Screen dialog = Capture();
+    // Held a moment, so that a slow frame sees the key go down and come up.
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(window_) +
+                           " keydown Escape sleep 0.3 keyup Escape").c_str()),
+              0);
     // The parchment of the window's frame, its corners within the zone.
     const auto parchment = [](uint32_t c) { return Red(c) > 200 && Green(c) > 180 && Blue(c) > 120 && Blue(c) < 225; };
+    Screen dialog = Capture();
+    for (int i = 0; i < 40 && dialog.Count(430, 220, 780, 260, parchment) < 10000; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        dialog = Capture();
+    }
+    // The window's and the shadow's animations have run out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    dialog = Capture();
     EXPECT_GT(dialog.Count(430, 220, 780, 260, parchment), 10000) << "the window";
     // The shadow dims the sky outside the window to less than half.
     for (const auto& [x, y] : {std::pair<int, int>{900, 60}, {120, 700}, {60, 100}}) {

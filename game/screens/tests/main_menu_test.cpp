@@ -182,4 +182,22 @@ TEST_F(MainMenuTest, OnlyAMenuOpenedAfterTheLogosLeavesTheMusicAlone) {
     }
 }
 
+TEST_F(MainMenuTest, TheTrophyRoomAndBackKeepTheMenuAsItWas) {
+    OpenMenu();
+    ClickElement(shown_frame, "a2_treasures");
+    Release(shown_frame + 3 * second, platform::HGEK_ESCAPE);
+    bool in_trophy_room = false;
+    At(shown_frame + 3 * second, [&] { in_trophy_room = screen_is_active(25) && !screen_is_active(2); });
+    const int back = shown_frame + 6 * second;
+    ASSERT_EQ(Run(back + 1), 0);
+    EXPECT_TRUE(in_trophy_room);
+    EXPECT_TRUE(screen_is_active(2));
+    EXPECT_TRUE(screen_is_active(34));
+    EXPECT_FALSE(screen_is_active(25));
+    // Set again, not opened anew: the panels stand where they were, the play button drawn.
+    EXPECT_EQ(CountOf("A2_Open"), 1);
+    EXPECT_GT(QuadsAt(back, 35, 221), 0);
+    EXPECT_EQ(QuadsAt(back, 35, 221), QuadsAt(shown_frame, 35, 221));
+}
+
 }  // namespace

@@ -82,9 +82,13 @@ protected:
 
     // As ClickAt, on the centre of the hit zone's first rectangle or circle.
     void ClickZone(int frame, const std::string& group, const std::string& zone) {
-        float x = 0, y = 0;
-        ZoneCentre(group, zone, &x, &y);
-        ClickAt(frame, x, y);
+        // The zones are read once the game has loaded them.
+        hge_->At(frame, [this, frame, group, zone] {
+            float x = 0, y = 0;
+            ZoneCentre(group, zone, &x, &y);
+            hge_->MouseMove(frame + 1, x, y);
+        });
+        Release(frame + 2, platform::HGEK_LBUTTON);
     }
 
     static void ZoneCentre(const std::string& group, const std::string& zone, float* x, float* y) {
