@@ -83,10 +83,10 @@ protected:
     // As ClickAt, on the centre of the hit zone's first rectangle or circle.
     void ClickZone(int frame, const std::string& group, const std::string& zone) {
         // The zones are read once the game has loaded them.
-        hge_->At(frame, [this, frame, group, zone] {
+        window_->At(frame, [this, frame, group, zone] {
             float x = 0, y = 0;
             ZoneCentre(group, zone, &x, &y);
-            hge_->MouseMove(frame + 1, x, y);
+            window_->MouseMove(frame + 1, x, y);
         });
         Release(frame + 2, platform::HGEK_LBUTTON);
     }
