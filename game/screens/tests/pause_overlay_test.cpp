@@ -2,6 +2,8 @@
 // level clock stands until the fade-out has ended, and a tip's hold on the clock outlives it.
 #include "screen_kit.h"
 
+#include "level_services.h"
+
 #include "standins/standin_level.h"
 #include "standins/standin_screen_changes.h"
 
@@ -18,7 +20,11 @@ class PauseOverlayTest : public ScreenKit {
 protected:
     void SetUp() override {
         ScreenKit::SetUp();
-        StartOn(open_frame, [] { A1_Open(); });
+        // A level that builds, so that the level stays open and its clock runs.
+        StartOn(open_frame, [] {
+            level_name = "sample_full";
+            A1_Open();
+        });
         window_->FocusLost(focus_lost_frame);
         window_->FocusGained(focus_back_frame);
     }

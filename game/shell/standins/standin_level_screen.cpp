@@ -120,12 +120,10 @@ void level_music_start() { standin_record("level_music_start"); }
 void level_log_start() { standin_record("level_log_start"); }
 
 void A1_Input() {
-    standin_record("A1_Input");
     if (keys_cancel.AnyReleased()) start_transition(aborted_level_to_menu);
 }
 
 void A1_Frame() {
-    standin_record("A1_Frame");
     level_play_active = false;
     level_clock_step();
     level_delayed_calls.Update();
@@ -137,7 +135,6 @@ void A1_Frame() {
 }
 
 void A1_Render() {
-    standin_record("A1_Render");
     if (backdrop) backdrop->Render(0, 0);
     board.game_field_render();
     node_instance_list_update(panel_instances);

@@ -37,12 +37,12 @@ protected:
         });
     }
 
-    // Runs `action` in the first frame from `from` on in which the level screen is open and
-    // no transition runs.
-    void WhenLevelOpen(int from, int to, std::function<void(int frame)> action) {
+    // Runs `action` in the first frame from `from` on in which the level screen is open and,
+    // unless `during_transition`, no transition runs.
+    void WhenLevelOpen(int from, int to, std::function<void(int frame)> action, bool during_transition = false) {
         for (int f = from; f < to; ++f)
-            window_->At(f, [this, f, action] {
-                if (level_seen_ || !screen_is_active(level_screen) || transition_busy()) return;
+            window_->At(f, [this, f, action, during_transition] {
+                if (level_seen_ || !screen_is_active(level_screen) || (transition_busy() && !during_transition)) return;
                 level_seen_ = true;
                 action(f);
             });
@@ -106,10 +106,11 @@ TEST_F(StandinLevelTest, ALevelMissingATableFallsBackToTheMenu) {
     Tap(3, platform::HGEK_ENTER);
     bool in_level = false;
     int cells = -1;
+    // The level leaves again as soon as the curtain that brought it has opened.
     WhenLevelOpen(4, 400, [&](int) {
         in_level = true;
         cells = ExistingCells();
-    });
+    }, true);
     ExpectMenuAtLast(800);
     ASSERT_EQ(Run(800), 0);
     EXPECT_TRUE(in_level) << "the level screen opens first";
