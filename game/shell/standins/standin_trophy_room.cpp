@@ -64,9 +64,10 @@ void trophy_samples_render() {
         node->UpdateTransform();
         vorn_engine::RenderTreeSorted(node);
     }
-    particle_demos_render();
     cover_manager_render(picture_covers);
     gui_sample_render();
+    // Over the sample window, which would hide part of the gallery row.
+    particle_demos_render();
 }
 
 void trophy_samples_release() {
