@@ -22,6 +22,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 namespace vorn_engine {
 
 const char* const kEngineVersion = "0.905 b2017-11-16";
@@ -166,6 +168,7 @@ bool InitCore(void* parent) {
     core.title = kDefaultTitle;
     core.notice.clear();
     core.version.clear();
+    core.user_files.reset();
     ResetInput();
 
     core.program_folder = core.program_folder_override.empty() ? platform::ProgramFolder()
@@ -173,22 +176,29 @@ bool InitCore(void* parent) {
     if (!core.program_folder.empty() && core.program_folder.back() != '/') core.program_folder += '/';
     if (!core.program_folder.empty()) (void)!chdir(core.program_folder.c_str());
 
+    // A full disk or a file-size limit then fails a write with an error the writer reports,
+    // instead of ending the program in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    if (core.local_folder || !platform::MakeUserFolder(core.app_name, &core.user_folder))
+        core.user_folder = core.program_folder + "userdata";
+    // A second instance stops before anything exists that would write to the folder, so it
+    // leaves every file of the first as it was.
+    if (!core.instance.Acquire(core.user_folder, core.app_name)) return false;
+
     core.hge = platform::CreateHge();
     if (!core.hge) {
         platform::GetSystem().ShowError("Can't create hge", "");
         return false;
     }
-
-    if (core.local_folder || !platform::MakeUserFolder(core.app_name, &core.user_folder))
-        core.user_folder = core.program_folder + "userdata";
     core.hge->System_SetState(platform::HGE_USERPATH, core.user_folder);
     core.user_files = std::make_shared<FileSystem>(core.user_folder);
 
     if (core.logging) SetLogFile("game.log");
+    // With the lock held no other instance writes here: what a killed save left can go.
+    RemoveStrayTempFiles(core.user_folder);
     LoadConfig();
     ReadTitleScript();
-
-    if (!core.instance.Acquire(core.user_folder, core.app_name)) return false;
 
     LogRaw((boost::format("%1% v.%2%\npowered by vorn_engine v.%3%\n%4%") % core.title %
             core.version % kEngineVersion % core.notice)
@@ -232,8 +242,11 @@ void RequestExit() { Core().exit_requested = true; }
 
 void ShutdownCore() {
     CoreState& core = Core();
-    core.instance.Release();
-    if (!core.hge) return;
+    // The platform exists only once the instance lock was had: without it nothing is saved.
+    if (!core.hge) {
+        core.instance.Release();
+        return;
+    }
     SaveConfig();
     ShutdownSound();
     ClearParticleTemplates();
@@ -253,6 +266,8 @@ void ShutdownCore() {
     VORN_LOGF(LOG_NOTICE, boost::format("average FPS: %1%") % avg_fps);
     core.hge->System_Shutdown();
     core.hge.reset();
+    // Held through the last save, so a new instance never reads a file half way to its end.
+    core.instance.Release();
 }
 
 const std::string& GetUserFolder() { return Core().user_folder; }

@@ -6,7 +6,14 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -141,6 +148,42 @@ TEST_F(CoreTest, SecondInstanceStopsAndRaisesTheFirst) {
     exit_after_frames = 2;
     vorn_engine::RunCore();
     EXPECT_EQ(hge_->RaiseCount(), 1);
+}
+
+// Bytes and inode of every file in a folder.
+std::map<std::string, std::pair<std::string, ino_t>> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::pair<std::string, ino_t>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        struct stat info {};
+        ::lstat(entry.path().c_str(), &info);
+        files[entry.path().filename()] = {
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), info.st_ino};
+    }
+    return files;
+}
+
+TEST_F(CoreTest, ASecondInstanceStopsBeforeItWritesAnything) {
+    std::filesystem::create_directories(UserFolder());
+    std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 };\n";
+    std::ofstream(UserFolder() / "game.log") << "the first instance's log\n";
+    platform::InstanceLock first;
+    ASSERT_TRUE(first.Acquire(UserFolder().string(), "EngineTest"));
+    const auto before = Snapshot(UserFolder());
+
+    EXPECT_FALSE(vorn_engine::InitCore());
+    vorn_engine::ShutdownCore();
+    EXPECT_FALSE(hge_->Initiated());
+    EXPECT_EQ(Snapshot(UserFolder()), before);
+}
+
+TEST_F(CoreTest, StartUpLetsAFileSizeLimitFailWritesInsteadOfKillingTheProgram) {
+    const auto old_handler = std::signal(SIGXFSZ, SIG_DFL);
+    ASSERT_TRUE(vorn_engine::InitCore());
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_IGN);
+    std::signal(SIGXFSZ, old_handler);
 }
 
 TEST_F(CoreTest, TheUserFolderIsMadeUnderXdgData) {
