@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "folder_snapshot.h"
 
 #include "instance_lock.h"
 #include "vorn_config.h"
@@ -6,14 +7,10 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/stat.h>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -150,17 +147,20 @@ TEST_F(CoreTest, SecondInstanceStopsAndRaisesTheFirst) {
     EXPECT_EQ(hge_->RaiseCount(), 1);
 }
 
-// Bytes and inode of every file in a folder.
-std::map<std::string, std::pair<std::string, ino_t>> Snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::pair<std::string, ino_t>> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        struct stat info {};
-        ::lstat(entry.path().c_str(), &info);
-        files[entry.path().filename()] = {
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), info.st_ino};
-    }
-    return files;
+// As in a read-only folder, where no lock file can be made: the socket alone keeps a second
+// instance out, and it still raises the first.
+TEST_F(CoreTest, WhereNoLockFileCanBeMadeASecondInstanceStillStops) {
+    std::filesystem::create_directories(UserFolder() / "EngineTest.lock");
+    ASSERT_TRUE(vorn_engine::InitCore());
+    platform::InstanceLock second;
+    EXPECT_FALSE(second.Acquire(UserFolder().string(), "EngineTest"));
+    hge_->At(1, [] {});
+    exit_after_frames = 2;
+    vorn_engine::RunCore();
+    EXPECT_EQ(hge_->RaiseCount(), 1);
+    // Once the first is gone, the next start runs.
+    vorn_engine::ShutdownCore();
+    EXPECT_TRUE(second.Acquire(UserFolder().string(), "EngineTest"));
 }
 
 TEST_F(CoreTest, ASecondInstanceStopsBeforeItWritesAnything) {
@@ -169,12 +169,12 @@ TEST_F(CoreTest, ASecondInstanceStopsBeforeItWritesAnything) {
     std::ofstream(UserFolder() / "game.log") << "the first instance's log\n";
     platform::InstanceLock first;
     ASSERT_TRUE(first.Acquire(UserFolder().string(), "EngineTest"));
-    const auto before = Snapshot(UserFolder());
+    const auto before = vorn_test::SnapshotFolder(UserFolder());
 
     EXPECT_FALSE(vorn_engine::InitCore());
     vorn_engine::ShutdownCore();
     EXPECT_FALSE(hge_->Initiated());
-    EXPECT_EQ(Snapshot(UserFolder()), before);
+    EXPECT_EQ(vorn_test::SnapshotFolder(UserFolder()), before);
 }
 
 TEST_F(CoreTest, StartUpLetsAFileSizeLimitFailWritesInsteadOfKillingTheProgram) {

@@ -2,6 +2,8 @@
 // and what a killed save leaves.
 #include "game_fixture.h"
 
+#include "folder_snapshot.h"
+
 #include "instance_lock.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +16,7 @@
 
 #include <chrono>
 #include <csignal>
-#include <map>
 #include <regex>
-#include <utility>
 
 namespace {
 
@@ -32,17 +32,6 @@ bool is_temp_name(const std::string& name) { return std::regex_match(name, std::
 
 class SavedFilesGameTest : public GameFixture {
 protected:
-    // Bytes and inode of every entry of the user folder.
-    std::map<std::string, std::pair<std::string, ino_t>> Snapshot() const {
-        std::map<std::string, std::pair<std::string, ino_t>> files;
-        for (const auto& entry : fs::directory_iterator(GameUserFolder())) {
-            struct stat info {};
-            ::lstat(entry.path().c_str(), &info);
-            files[entry.path().filename()] = {ReadGameUserFile(entry.path().filename()), info.st_ino};
-        }
-        return files;
-    }
-
     std::vector<std::string> TempFiles() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(GameUserFolder()))
@@ -96,20 +85,20 @@ TEST_F(SavedFilesGameTest, ASecondStartLeavesEveryFileAsItWas) {
     ASSERT_EQ(Run(2), 0);
     platform::InstanceLock first;
     ASSERT_TRUE(first.Acquire(GameUserFolder().string(), "Quorvane"));
-    const auto before = Snapshot();
+    const auto before = vorn_test::SnapshotFolder(GameUserFolder());
     ASSERT_GE(before.size(), 4u);
 
     ResetBackend();
     EXPECT_EQ(Run(2), 0);
     EXPECT_FALSE(hge_->Initiated());
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(vorn_test::SnapshotFolder(GameUserFolder()), before);
 }
 
 // `ulimit -f 1`: every save that grows past 1 KiB fails, as on a full disk.
 TEST_F(SavedFilesGameTest, UnderAFileSizeLimitTheGameEndsNormallyAndKeepsEveryFile) {
     ASSERT_EQ(Run(2), 0);
     WritePlayedProfile();
-    const auto before = Snapshot();
+    const auto before = vorn_test::SnapshotFolder(GameUserFolder());
     ASSERT_GT(before.at("profile_0.lua").first.size(), 1024u);
     const fs::path errors = root_ / "stderr.txt";
 
