@@ -137,30 +137,28 @@ TEST_F(CoreTest, MissingFrameCallbackIsCritical) {
     EXPECT_FALSE(hge_->Initiated());
 }
 
+// Also as in a read-only folder, where no lock file can be made: the socket alone then keeps a
+// second instance out, and it still raises the first.
 TEST_F(CoreTest, SecondInstanceStopsAndRaisesTheFirst) {
-    ASSERT_TRUE(vorn_engine::InitCore());
-    platform::InstanceLock second;
-    EXPECT_FALSE(second.Acquire(UserFolder().string(), "EngineTest"));
-    hge_->At(1, [] {});
-    exit_after_frames = 2;
-    vorn_engine::RunCore();
-    EXPECT_EQ(hge_->RaiseCount(), 1);
-}
-
-// As in a read-only folder, where no lock file can be made: the socket alone keeps a second
-// instance out, and it still raises the first.
-TEST_F(CoreTest, WhereNoLockFileCanBeMadeASecondInstanceStillStops) {
-    std::filesystem::create_directories(UserFolder() / "EngineTest.lock");
-    ASSERT_TRUE(vorn_engine::InitCore());
-    platform::InstanceLock second;
-    EXPECT_FALSE(second.Acquire(UserFolder().string(), "EngineTest"));
-    hge_->At(1, [] {});
-    exit_after_frames = 2;
-    vorn_engine::RunCore();
-    EXPECT_EQ(hge_->RaiseCount(), 1);
-    // Once the first is gone, the next start runs.
-    vorn_engine::ShutdownCore();
-    EXPECT_TRUE(second.Acquire(UserFolder().string(), "EngineTest"));
+    for (const bool lock_file : {true, false}) {
+        SCOPED_TRACE(lock_file);
+        if (!lock_file) {
+            std::filesystem::remove(UserFolder() / "EngineTest.lock");
+            std::filesystem::create_directories(UserFolder() / "EngineTest.lock");
+        }
+        hge_ = std::make_shared<platform::HeadlessHge>();
+        platform::SetHgeFactory([hge = hge_] { return hge; });
+        ASSERT_TRUE(vorn_engine::InitCore());
+        platform::InstanceLock second;
+        EXPECT_FALSE(second.Acquire(UserFolder().string(), "EngineTest"));
+        hge_->At(1, [] {});
+        exit_after_frames = 2;
+        vorn_engine::RunCore();
+        EXPECT_EQ(hge_->RaiseCount(), 1);
+        // Once the first is gone, the next start runs.
+        vorn_engine::ShutdownCore();
+        EXPECT_TRUE(second.Acquire(UserFolder().string(), "EngineTest"));
+    }
 }
 
 TEST_F(CoreTest, ASecondInstanceStopsBeforeItWritesAnything) {
