@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -44,24 +45,33 @@ bool InstanceLock::Acquire(const std::string& folder, const std::string& name) {
                    std::to_string(std::hash<std::string>()(
                        std::filesystem::weakly_canonical(lock_path).string()));
     const int fd = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return true;  // no lock to be had: run rather than refuse to start
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
         close(fd);
         AskFirstToRaise(socket_name_);
         return false;
     }
     lock_fd_ = fd;
-    listen_fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (listen_fd_ >= 0) {
-        sockaddr_un addr;
-        const socklen_t len = MakeAddress(socket_name_, &addr);
-        if (bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
-            listen(listen_fd_, 4) != 0) {
-            close(listen_fd_);
-            listen_fd_ = -1;
-        }
+    // Only one process can hold the socket's name: where no lock file can be made (a read-only
+    // folder), a name already taken means another instance runs there.
+    if (!Listen() && lock_fd_ < 0 && errno == EADDRINUSE) {
+        AskFirstToRaise(socket_name_);
+        return false;
     }
     return true;
+}
+
+bool InstanceLock::Listen() {
+    listen_fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listen_fd_ < 0) return false;
+    sockaddr_un addr;
+    const socklen_t len = MakeAddress(socket_name_, &addr);
+    if (bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), len) == 0 && listen(listen_fd_, 4) == 0)
+        return true;
+    const int error = errno;
+    close(listen_fd_);
+    listen_fd_ = -1;
+    errno = error;
+    return false;
 }
 
 bool InstanceLock::TakeRaiseRequest() {

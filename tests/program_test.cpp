@@ -3,6 +3,8 @@
 #include "running_program.h"
 #include "x11_window.h"
 
+#include "folder_snapshot.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -31,20 +34,36 @@ protected:
     fs::path xdg_;
 };
 
-TEST_F(ProgramTest, OpensAWindowAndEndsWithStatusZeroWhenClosed) {
+// A second start ends at once, leaving every file of the first as it was; with no_lock_file the
+// user folder cannot hold the lock file, as when it is read-only.
+void ExpectSecondStartEndsAndTheFirstSavesAtExit(const fs::path& xdg, bool no_lock_file) {
     using std::chrono::seconds;
-    RunningProgram first(QUORVANE_EXE, xdg_);
+    const fs::path user_folder = xdg / "Pellumbra" / "Lethrin" / "Quorvane";
+    if (no_lock_file) fs::create_directories(user_folder / "Quorvane.lock");
+    RunningProgram first(QUORVANE_EXE, xdg);
     const unsigned long window = x11_window::WaitForWindow(kTitle, 20000);
     ASSERT_NE(window, 0u) << "no window";
-    RunningProgram second(QUORVANE_EXE, xdg_);
+    // The first start's own saves are done once it has made its first profile.
+    for (int i = 0; i < 200 && !fs::exists(user_folder / "profile_0.lua"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto before = vorn_test::SnapshotFolder(user_folder);
+    RunningProgram second(QUORVANE_EXE, xdg);
     EXPECT_EQ(second.WaitExit(seconds(20)), 0) << "the second start must end at once";
     EXPECT_EQ(first.WaitExit(seconds(0)), -1) << "the first keeps running";
+    EXPECT_EQ(vorn_test::SnapshotFolder(user_folder), before);
     ASSERT_TRUE(x11_window::RequestClose(window));
     EXPECT_EQ(first.WaitExit(seconds(20)), 0);
     // The exit saved the settings, the options, the profile list and the first profile.
-    const fs::path user_folder = xdg_ / "Pellumbra" / "Lethrin" / "Quorvane";
     for (const char* file : {"config.lua", "options.lua", "profile_list.lua", "profile_0.lua"})
         EXPECT_TRUE(fs::exists(user_folder / file)) << file;
+}
+
+TEST_F(ProgramTest, OpensAWindowAndEndsWithStatusZeroWhenClosed) {
+    ExpectSecondStartEndsAndTheFirstSavesAtExit(xdg_, false);
+}
+
+TEST_F(ProgramTest, WhereNoLockFileCanBeMadeASecondStartStillEnds) {
+    ExpectSecondStartEndsAndTheFirstSavesAtExit(xdg_, true);
 }
 
 // The X server going away (the session ends) ends the program instead of leaving it spinning.

@@ -16,6 +16,9 @@ run_ctest() {
 bash "$root/tools/build.sh" "$root/build-asan" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
 run_ctest "$root/build-asan"
 
+# The saved-file readers under libFuzzer, a few seconds each.
+bash "$root/tools/fuzz.sh" "$root/build-fuzz"
+
 bash "$root/tools/build.sh" "$root/build"
 # The benchmarks run once, briefly, so they stay buildable and working.
 for b in "$root"/build/bench/bench_*; do

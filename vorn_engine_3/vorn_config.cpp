@@ -62,7 +62,7 @@ bool ReadConfigFile(CoreConfig& config) {
     if (!files) return false;
     try {
         LuaState lua(LuaLibraries::None);
-        if (lua.DoSavedStream(files->OpenRead(kConfigFile)) != 0) return false;
+        if (!RunSavedFile(lua, *files, kConfigFile)) return false;
         const StackValue table = lua.GetGlobal("CONFIG");
         // No CONFIG at all (an empty file) reads as every key absent.
         if (table.IsNil()) {

@@ -24,6 +24,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 namespace vorn_engine {
 
 const char* const kEngineVersion = "0.905 b2017-11-16";
@@ -174,26 +176,34 @@ bool InitCore(void* parent) {
     if (!program_folder.empty()) (void)!chdir(program_folder.c_str());
     SetContextProgramFolder(program_folder);
 
+    // A full disk or a file-size limit then fails a write with an error the writer reports,
+    // instead of ending the program in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    std::string user_folder;
+    if (core.local_folder || !platform::MakeUserFolder(core.app_name, &user_folder))
+        user_folder = program_folder + "userdata";
+    // A second instance stops before anything exists that would write to the folder, so it
+    // leaves every file of the first as it was.
+    if (!core.instance.Acquire(user_folder, core.app_name)) return false;
+
     core.platform = platform::CreateServices();
     if (!core.platform.window || !core.platform.input || !core.platform.timer ||
         !core.platform.graphics) {
         core.platform = platform::Services();
         platform::GetSystem().ShowError("Can't create hge", "");
+        core.instance.Release();
         return false;
     }
-
-    std::string user_folder;
-    if (core.local_folder || !platform::MakeUserFolder(core.app_name, &user_folder))
-        user_folder = program_folder + "userdata";
     SetPlatformServices(core.platform);
     core.platform.window->System_SetState(platform::HGE_USERPATH, user_folder);
     SetContextUserFolder(user_folder, std::make_shared<FileSystem>(user_folder));
 
     if (core.logging) SetLogFile("game.log");
+    // With the lock held no other instance writes here: what a killed save left can go.
+    RemoveStrayTempFiles(user_folder);
     LoadConfig();
     ReadTitleScript();
-
-    if (!core.instance.Acquire(user_folder, core.app_name)) return false;
 
     LogRaw((boost::format("%1% v.%2%\npowered by vorn_engine v.%3%\n%4%") % core.title %
             core.version % kEngineVersion % core.notice)
@@ -238,8 +248,11 @@ void RequestExit() { Core().exit_requested = true; }
 
 void ShutdownCore() {
     CoreState& core = Core();
-    core.instance.Release();
-    if (!core.platform.window) return;
+    // The platform exists only once the instance lock was had: without it nothing is saved.
+    if (!core.platform.window) {
+        core.instance.Release();
+        return;
+    }
     SaveConfig();
     ShutdownSound();
     ClearParticleTemplates();
@@ -260,6 +273,8 @@ void ShutdownCore() {
     core.platform.window->System_Shutdown();
     SetPlatformServices(platform::Services());
     core.platform = platform::Services();
+    // Held through the last save, so a new instance never reads a file half way to its end.
+    core.instance.Release();
 }
 
 const std::string& GetTitle() { return Core().title; }

@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <new>
 
 namespace vorn_engine {
@@ -33,13 +36,20 @@ void WriteStream::Close() {
     file_ = nullptr;
 }
 
-ReadStream::ReadStream(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
-    if (!file_) return;
-    // A folder or a device opens but is no file to read: it counts as not open.
+ReadStream::ReadStream(const std::string& path) {
+    // Only a regular file is read: opening a FIFO would wait for a writer for ever, and a
+    // folder or a device is no file to read. The kind is checked before opening, and again
+    // on what the non-blocking open found, in case the path changed in between.
     struct stat info;
-    if (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (::stat(path.c_str(), &info) != 0) return;
+    if (S_ISREG(info.st_mode)) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) file_ = ::fdopen(fd, "rb");
+        if (!file_) ::close(fd);
+    }
+    if (!file_) {
+        VORN_LOGF(LOG_ERROR, boost::format("can't read file [%1%]. error: not a regular file") % path);
         return;
     }
     // Sizes are ints throughout.
@@ -62,8 +72,14 @@ MemoryStream::MemoryStream(InputStream& source) {
     if (size <= 0) return;
     data_.reset(new (std::nothrow) char[static_cast<size_t>(size)]);
     if (!data_) return;
+    // File streams answer 1 for a whole block, memory streams the count: anything else left
+    // part of the buffer unread, and the copy is not open.
+    const int read = source.Read(data_.get(), size);
+    if (read != 1 && read != size) {
+        data_.reset();
+        return;
+    }
     size_ = static_cast<size_t>(size);
-    source.Read(data_.get(), size);
 }
 
 int MemoryStream::Read(void* buffer, int size) {
@@ -128,6 +144,20 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// "<name>.lua.XXXXXX" as mkstemp makes it; ".lua.bad100" and on are set-aside copies, kept.
+bool IsStrayTempName(const std::string& name) {
+    const size_t tail = 6;
+    const std::string mark = ".lua.";
+    if (name.size() <= mark.size() + tail) return false;
+    const size_t at = name.size() - tail;
+    if (name.compare(at - mark.size(), mark.size(), mark) != 0) return false;
+    const std::string suffix = name.substr(at);
+    if (!std::all_of(suffix.begin(), suffix.end(), [](unsigned char c) { return std::isalnum(c); }))
+        return false;
+    return !(suffix.compare(0, 3, "bad") == 0 &&
+             std::all_of(suffix.begin() + 3, suffix.end(), [](unsigned char c) { return std::isdigit(c); }));
+}
+
 // The folder part of a path, to sync it after the rename.
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -150,8 +180,12 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
         if (error) ::unlink(temp.c_str());
     }
     if (error) {
-        VORN_LOGF(LOG_ERROR, boost::format("can't write file [%1%]. error: %2%") % path %
-                                 std::strerror(error));
+        const std::string report =
+            (boost::format("can't write file [%1%]. error: %2%") % path % std::strerror(error)).str();
+        VORN_LOG(LOG_ERROR, report);
+        // Also where a player without the log sees it: progress that is not kept must not go
+        // unnoticed.
+        std::fprintf(stderr, "%s\n", report.c_str());
         return false;
     }
     // The rename is only durable once the folder itself is synced.
@@ -161,6 +195,17 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
         ::close(folder);
     }
     return true;
+}
+
+void RemoveStrayTempFiles(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::filesystem::path& path = it->path();
+        std::error_code kind;
+        if (!IsStrayTempName(path.filename().string()) || !it->is_regular_file(kind)) continue;
+        if (std::filesystem::remove(path, kind))
+            VORN_LOGF(LOG_WARNING, boost::format("removed stray temporary file [%1%]") % path.string());
+    }
 }
 
 }  // namespace vorn_engine

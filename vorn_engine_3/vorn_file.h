@@ -43,7 +43,8 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-// A file opened for reading; size 0 when it did not open.
+// A regular file opened for reading; anything else that the path names (a FIFO, a folder, a
+// device, also through a symlink) is logged and not opened. Size 0 when it did not open.
 class ReadStream : public InputStream {
 public:
     explicit ReadStream(const std::string& path);
@@ -62,7 +63,8 @@ private:
     int size_ = 0;
 };
 
-// The whole content of another stream, read at once; not open when the source was empty.
+// The whole content of another stream, read at once; not open when the source was empty or
+// could not be read whole.
 class MemoryStream : public InputStream {
 public:
     explicit MemoryStream(InputStream& source);
@@ -110,7 +112,11 @@ std::shared_ptr<InputStream> OpenProgramFile(const std::string& path);
 // The bytes of the text with one Write.
 void WriteStreamString(OutputStream& stream, const std::string& text);
 // Replaces the file with the bytes, or leaves the old one untouched when anything fails
-// (logged at Error): a temporary file in the same folder is written, synced and renamed.
+// (logged at Error and reported on stderr): a temporary file "<path>.XXXXXX" in the same
+// folder is written, synced and renamed.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Removes the temporary files "<name>.lua.XXXXXX" of the folder that a save killed before its
+// rename left behind; for a start-up, before this process saves anything.
+void RemoveStrayTempFiles(const std::string& folder);
 
 }  // namespace vorn_engine

@@ -9,6 +9,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 
@@ -17,9 +18,22 @@ namespace vorn_engine {
 namespace {
 
 // A saved file is a few tables of settings or progress; these bounds are far above that
-// and far below what would stall the start or exhaust the machine.
+// and far below what would stall the start or exhaust the machine. One instruction can copy
+// a whole string, so the time is bounded too, and the small memory cap keeps such copies short.
 const int kSavedInstructionBudget = 5000000;
-const size_t kSavedMemoryLimit = 64u << 20;
+const int kSavedSizeLimit = 256 << 10;
+const size_t kSavedMemoryLimit = 4u << 20;
+const std::chrono::milliseconds kSavedTimeBudget(250);
+// Instructions between two looks at the budgets: few, so that the joins run in between stay
+// far below the time budget.
+const int kHookInterval = 20;
+
+// The budgets of the saved chunk running on this thread.
+struct SavedRun {
+    std::chrono::steady_clock::time_point deadline;
+    int hooks_left = 0;
+};
+thread_local SavedRun* current_run = nullptr;
 
 // Marks a slot that no StackValue owns any more; only its address matters.
 char kReleasedSlot = 0;
@@ -31,9 +45,12 @@ int LuaPanicHandler(lua_State* state) {
     return 0;
 }
 
-// The count hook fires once the budget is spent; nothing in a saved file can catch it.
+// The count hook stops the chunk once a budget is spent; nothing in a saved file can catch it.
 void StopRunawayChunk(lua_State* state, lua_Debug*) {
-    luaL_error(state, "instruction budget exceeded");
+    if (!current_run) return;
+    if (--current_run->hooks_left <= 0) luaL_error(state, "instruction budget exceeded");
+    if (std::chrono::steady_clock::now() > current_run->deadline)
+        luaL_error(state, "time budget exceeded");
 }
 
 void RequireTable(lua_State* state, int index, int slots) {
@@ -253,11 +270,19 @@ int LuaState::DoSavedStream(const std::shared_ptr<InputStream>& stream) {
 
 int LuaState::RunChunk(const std::shared_ptr<InputStream>& stream, bool saved) {
     if (!stream || !stream->IsOpen()) return 6;
-    if (saved && static_cast<size_t>(stream->GetSize()) > kSavedMemoryLimit) {
+    if (saved && stream->GetSize() > kSavedSizeLimit) {
         lua_pushstring(state_, "saved file too large");
         return 1;
     }
+    SavedRun run;
+    run.deadline = std::chrono::steady_clock::now() + kSavedTimeBudget;
+    run.hooks_left = kSavedInstructionBudget / kHookInterval;
     const MemoryStream memory(*stream);
+    // An empty stream is an empty chunk; one whose bytes could not be read is no chunk at all.
+    if (stream->GetSize() > 0 && !memory.IsOpen()) {
+        lua_pushstring(state_, "can't read the file");
+        return 1;
+    }
     const char* data = memory.IsOpen() ? memory.GetData() : "";
     const size_t size = static_cast<size_t>(memory.GetSize());
     // Bytecode skips the parser's checks and can crash the virtual machine.
@@ -266,10 +291,24 @@ int LuaState::RunChunk(const std::shared_ptr<InputStream>& stream, bool saved) {
         return 1;
     }
     if (luaL_loadbuffer(state_, data, size, nullptr) != 0) return 1;
-    if (saved) lua_sethook(state_, StopRunawayChunk, LUA_MASKCOUNT, kSavedInstructionBudget);
+    if (saved) {
+        current_run = &run;
+        lua_sethook(state_, StopRunawayChunk, LUA_MASKCOUNT, kHookInterval);
+    }
     const int result = lua_pcall(state_, 0, LUA_MULTRET, 0);
-    if (saved) lua_sethook(state_, nullptr, 0, 0);
+    if (saved) {
+        lua_sethook(state_, nullptr, 0, 0);
+        current_run = nullptr;
+    }
     return result == 0 ? 0 : 1;
+}
+
+bool RunSavedFile(LuaState& lua, FileSystem& files, const std::string& name) {
+    const int result = lua.DoSavedStream(files.OpenRead(name));
+    if (result == 1)
+        VORN_LOGF(LOG_ERROR, boost::format("can't read saved file [%1%]. error: %2%") % files.Join(name) %
+                                 TopErrorText(lua.GetHandle()));
+    return result == 0;
 }
 
 LuaRect ReadLuaRect(const StackValue& table) {

@@ -12,6 +12,7 @@ struct lua_State;
 
 namespace vorn_engine {
 
+class FileSystem;
 class InputStream;
 
 namespace Lua {
@@ -100,7 +101,8 @@ public:
     // on success what the chunk returned.
     int DoStream(const std::shared_ptr<InputStream>& stream);
     // DoStream for a saved file of the per-user folder, which anyone may have edited:
-    // bytecode is refused and the run is cut off after a fixed number of instructions.
+    // oversized files and bytecode are refused, and the run is cut off after a fixed number
+    // of instructions or a fraction of a second, whichever comes first.
     // Meant for a LuaState(LuaLibraries::None), whose memory is bounded too.
     int DoSavedStream(const std::shared_ptr<InputStream>& stream);
 
@@ -111,6 +113,10 @@ private:
     std::unique_ptr<MemoryBudget> memory_;
     lua_State* state_;
 };
+
+// Runs the saved file name of files with DoSavedStream; true when it ran. A file that is there
+// but refused is logged with the reason (the error text stays on the stack); a missing one is not.
+bool RunSavedFile(LuaState& lua, FileSystem& files, const std::string& name);
 
 // Free functions of the engine header, used by engine and game readers.
 inline int DoLuaFile(const std::string& path) { return LuaState::Instance().DoLuaFile(path); }

@@ -20,6 +20,8 @@ uint32_t Step() {
 void SeedRandom(uint32_t s) { seed = s != 0 ? s : platform::GetSystem().Milliseconds(); }
 
 int RandomInt(int a, int b) {
+    // An empty range has no number to draw; the seed stays where it was.
+    if (b < a) return a;
     const uint32_t s = Step();
     const uint32_t r = s ^ (s >> 15);
     // Unsigned throughout, so even the widest range cannot overflow.

@@ -7,7 +7,8 @@ namespace vorn_engine {
 
 // 0 takes the system's millisecond clock. Before any call the seed is 0.
 void SeedRandom(uint32_t seed);
-// In [a, b], both ends included; needs b >= a. Every call advances the one seed.
+// In [a, b], both ends included. Every call advances the one seed, except one with b < a,
+// which answers a.
 int RandomInt(int a, int b);
 float RandomFloat(float a, float b);
 

@@ -22,6 +22,8 @@ constexpr int help_topic_count = 39;
 constexpr int hero_count = 8;
 constexpr int mosaic_count = 7;
 constexpr int name_card_count = 8;
+// A title card's count of shows stops here.
+constexpr int name_card_show_limit = 3;
 
 // The counters of play events, kept apart so that a full reset clears them in one go.
 struct progress_statistics {

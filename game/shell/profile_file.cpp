@@ -37,7 +37,7 @@ void visit_profile(Record& p, Visitor& v) {
     v.integers("res_id", p.res_id, -1, map_resource_count - 1);
     v.rows("feat_data", p.feat_data);
     v.rows("feat_lp", p.feat_lp);
-    v.integers("feat_fm", p.feat_fm);
+    v.integers("feat_fm", p.feat_fm, 0, land_level_point_count - 1);
     v.integer("mainmenu_castle_tip", p.mainmenu_castle_tip);
     v.integers("trophy", p.trophy, -1, trophy_star_count - 1);
     v.integers("trophy_new", p.trophy_new, -1, trophy_star_count - 1);
@@ -88,8 +88,9 @@ void visit_profile(Record& p, Visitor& v) {
     v.integer("stat_monster_battle", p.stat_monster_battle);
     v.flags("is_hero_open", p.is_hero_open);
     v.flags("is_monster_open", p.is_monster_open);
-    v.integers("mg_mosaic", p.mg_mosaic);
-    v.integers("name_mode", p.name_mode);
+    // A mosaic's mark is 0, or positive once its second stage was reached.
+    v.integers("mg_mosaic", p.mg_mosaic, 0, INT_MAX);
+    v.integers("name_mode", p.name_mode, 0, name_card_show_limit);
     v.integers("bonus_fix", p.bonus_fix);
     v.integer("supertime", p.supertime);
     v.integer("play_lap", p.play_lap);
@@ -198,6 +199,35 @@ void save_profile() {
     profile_writer writer;
     visit_profile(static_cast<const player_progress_record&>(player_progress), writer);
     write_saved_file(profile_file_name(file_number), writer.result());
+}
+
+void begin_profile() {
+    player_progress.uin = profile_slots.next_uin;
+    reset_progress(true);
+}
+
+bool profile_create() {
+    const int i = [] {
+        for (int s = 0; s < profile_slot_count; ++s)
+            if (!profile_slots.is_live[s]) return s;
+        return -1;
+    }();
+    if (i < 0) return false;
+    std::array<bool, profile_slot_count> used{};
+    for (int s = 0; s < profile_slot_count; ++s) {
+        const int n = profile_slots.slot[s];
+        if (profile_slots.is_live[s] && n >= 0 && n < profile_slot_count) used[n] = true;
+    }
+    int n = 0;
+    while (n < profile_slot_count && used[n]) ++n;
+    if (n == profile_slot_count) return false;
+    profile_slots.name[i] = placeholder_profile_name;
+    profile_slots.is_live[i] = true;
+    profile_slots.slot[i] = n;
+    profile_slots.active_num = i;
+    begin_profile();
+    save_profile();
+    return true;
 }
 
 bool load_profile() {

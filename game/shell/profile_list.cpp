@@ -1,7 +1,5 @@
 #include "profile_list.h"
 
-#include "player_progress.h"
-#include "profile_file.h"
 #include "saved_file.h"
 
 #include <boost/format.hpp>
@@ -9,12 +7,12 @@
 #include <cstdio>
 
 const char* const placeholder_profile_name = "a1994505";
+const char* const profile_list_file = "profile_list.lua";
 
 profile_slots_record profile_slots;
 
 namespace {
 
-const char* const list_file = "profile_list.lua";
 int first_live_slot() {
     for (int i = 0; i < profile_slot_count; ++i)
         if (profile_slots.is_live[i]) return i;
@@ -34,7 +32,7 @@ bool live_file_numbers_valid() {
 }
 
 bool read_profile_list(vorn_engine::LuaState& lua) {
-    if (!run_saved_file(lua, list_file)) return false;
+    if (!run_saved_file(lua, profile_list_file)) return false;
     profile_slots_record& slots = profile_slots;
     const vorn_engine::StackValue uin = lua.GetGlobal("next_uin");
     slots.next_uin = fallback_next_uin;
@@ -68,7 +66,7 @@ void save_profile_list() {
     text += "is_live = { " + saved_row(slots.is_live, [](bool live) { return live ? 1 : 0; }, "%1% };\n");
     text += "name = { " + saved_row(slots.name, vorn_engine::WriteLuaString, "%1% };\n");
     text += "slot = { " + saved_row(slots.slot, [](int n) { return n; }, "%1% };");
-    write_saved_file(list_file, text);
+    write_saved_file(profile_list_file, text);
 }
 
 void delete_profile(int k) {
@@ -106,35 +104,6 @@ void purge_unnamed_profiles() {
     const int active = profile_slots.active_num;
     if (active >= 0 && (active >= profile_slot_count || !profile_slots.is_live[active]))
         profile_slots.active_num = first_live_slot();
-}
-
-bool profile_create() {
-    const int i = [] {
-        for (int s = 0; s < profile_slot_count; ++s)
-            if (!profile_slots.is_live[s]) return s;
-        return -1;
-    }();
-    if (i < 0) return false;
-    std::array<bool, profile_slot_count> used{};
-    for (int s = 0; s < profile_slot_count; ++s) {
-        const int n = profile_slots.slot[s];
-        if (profile_slots.is_live[s] && n >= 0 && n < profile_slot_count) used[n] = true;
-    }
-    int n = 0;
-    while (n < profile_slot_count && used[n]) ++n;
-    if (n == profile_slot_count) return false;
-    profile_slots.name[i] = placeholder_profile_name;
-    profile_slots.is_live[i] = true;
-    profile_slots.slot[i] = n;
-    profile_slots.active_num = i;
-    begin_profile();
-    save_profile();
-    return true;
-}
-
-void begin_profile() {
-    player_progress.uin = profile_slots.next_uin;
-    reset_progress(true);
 }
 
 void next_uin_raise() {

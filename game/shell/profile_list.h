@@ -1,5 +1,5 @@
 // The six player slots, `profile_slots`, kept in "profile_list.lua" in the per-user folder,
-// and the operations that add, remove and purge profiles.
+// and the operations that remove and purge profiles.
 #pragma once
 
 #include <array>
@@ -11,6 +11,8 @@ constexpr int uin_limit = 10000;
 constexpr int fallback_next_uin = 100;
 // Marks a profile whose player has not chosen a name yet.
 extern const char* const placeholder_profile_name;
+// "profile_list.lua".
+extern const char* const profile_list_file;
 
 // Live slots fill slots 0 to n-1 and hold distinct file numbers 0 to 5; the file number
 // names the profile file and is reused, `next_uin` is unique over time.
@@ -35,11 +37,6 @@ void save_profile_list();
 void delete_profile(int k);
 // Removes every live placeholder profile with its file.
 void purge_unnamed_profiles();
-// A new placeholder profile in the first free slot with the smallest free file number, made
-// active, reset and saved; false when all six slots are taken. The list is not saved here.
-bool profile_create();
-// `player_progress` becomes a new profile numbered `next_uin`.
-void begin_profile();
 // `next_uin` goes up by 1; 10000 becomes 0.
 void next_uin_raise();
 

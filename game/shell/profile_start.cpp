@@ -9,6 +9,9 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // `player_default` of `a16_player_add` in the engine's table `texts`; empty without it.
@@ -34,11 +37,20 @@ bool read_profile_uin(int k, int& uin) {
     }
 }
 
+// The number after the highest found; the rebuilt list is saved at once, so a number the next
+// start would read as 100 becomes 100 now. Moved on past every number a profile holds, so a
+// new profile never shares one.
+int rebuilt_next_uin(int highest, const std::vector<int>& held) {
+    int n = highest < uin_limit - 1 ? highest + 1 : fallback_next_uin;
+    while (std::find(held.begin(), held.end(), n) != held.end()) n = (n + 1) % uin_limit;
+    return n;
+}
+
 void rebuild_profile_list() {
     profile_slots_reset();
     const std::string default_name = default_player_name();
     int highest = 1;
-    int count = 1;
+    std::vector<int> held;
     int free_slot = 0;
     for (int k = 0; k < profile_slot_count; ++k) {
         int uin = 0;
@@ -47,15 +59,13 @@ void rebuild_profile_list() {
             set_aside_saved_file(profile_file_name(k));
             continue;
         }
-        if (uin > highest) highest = uin;
+        highest = std::max(highest, uin);
+        held.push_back(uin);
         profile_slots.is_live[free_slot] = true;
-        profile_slots.name[free_slot] = (boost::format("%1%%2%") % default_name % count).str();
+        profile_slots.name[free_slot] = (boost::format("%1%%2%") % default_name % (free_slot + 1)).str();
         profile_slots.slot[free_slot] = k;
-        // The rebuilt list is saved at once, so a number the next start would read as 100
-        // becomes 100 now.
-        profile_slots.next_uin = highest < uin_limit - 1 ? highest + 1 : fallback_next_uin;
+        profile_slots.next_uin = rebuilt_next_uin(highest, held);
         profile_slots.active_num = 0;
-        ++count;
         ++free_slot;
     }
 }
@@ -79,6 +89,8 @@ void make_placeholder_profile() {
 void init_profiles() {
     profile_slots_reset();
     if (load_profile_list()) return;
+    // A damaged list is kept for the player; the names in it are lost to the rebuild.
+    set_aside_saved_file(profile_list_file);
     rebuild_profile_list();
     save_profile_list();
 }

@@ -15,7 +15,8 @@
 
 // The path of a file in the per-user folder; empty before the engine has settled that folder.
 std::string saved_file_path(const std::string& name);
-// Runs the file in the state with the safe reader; false when it is missing or does not run.
+// Runs the file in the state with the safe reader; false when it is missing or does not run
+// (a file that is there but refused is logged).
 bool run_saved_file(vorn_engine::LuaState& lua, const std::string& name);
 // Replaces the file with the text, whole or not at all; false (logged) when that failed.
 bool write_saved_file(const std::string& name, const std::string& text);

@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "folder_snapshot.h"
 
 #include "instance_lock.h"
 #include "vorn_config.h"
@@ -6,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -133,14 +137,50 @@ TEST_F(CoreTest, MissingFrameCallbackIsCritical) {
     EXPECT_FALSE(window_->Initiated());
 }
 
+// Also as in a read-only folder, where no lock file can be made: the socket alone then keeps a
+// second instance out, and it still raises the first.
 TEST_F(CoreTest, SecondInstanceStopsAndRaisesTheFirst) {
+    for (const bool lock_file : {true, false}) {
+        SCOPED_TRACE(lock_file);
+        if (!lock_file) {
+            std::filesystem::remove(UserFolder() / "EngineTest.lock");
+            std::filesystem::create_directories(UserFolder() / "EngineTest.lock");
+        }
+        InstallHeadlessBackend();
+        ASSERT_TRUE(vorn_engine::InitCore());
+        platform::InstanceLock second;
+        EXPECT_FALSE(second.Acquire(UserFolder().string(), "EngineTest"));
+        window_->At(1, [] {});
+        exit_after_frames = 2;
+        vorn_engine::RunCore();
+        EXPECT_EQ(window_->RaiseCount(), 1);
+        // Once the first is gone, the next start runs.
+        vorn_engine::ShutdownCore();
+        EXPECT_TRUE(second.Acquire(UserFolder().string(), "EngineTest"));
+    }
+}
+
+TEST_F(CoreTest, ASecondInstanceStopsBeforeItWritesAnything) {
+    std::filesystem::create_directories(UserFolder());
+    std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 };\n";
+    std::ofstream(UserFolder() / "game.log") << "the first instance's log\n";
+    platform::InstanceLock first;
+    ASSERT_TRUE(first.Acquire(UserFolder().string(), "EngineTest"));
+    const auto before = vorn_test::SnapshotFolder(UserFolder());
+
+    EXPECT_FALSE(vorn_engine::InitCore());
+    vorn_engine::ShutdownCore();
+    EXPECT_FALSE(window_->Initiated());
+    EXPECT_EQ(vorn_test::SnapshotFolder(UserFolder()), before);
+}
+
+TEST_F(CoreTest, StartUpLetsAFileSizeLimitFailWritesInsteadOfKillingTheProgram) {
+    const auto old_handler = std::signal(SIGXFSZ, SIG_DFL);
     ASSERT_TRUE(vorn_engine::InitCore());
-    platform::InstanceLock second;
-    EXPECT_FALSE(second.Acquire(UserFolder().string(), "EngineTest"));
-    window_->At(1, [] {});
-    exit_after_frames = 2;
-    vorn_engine::RunCore();
-    EXPECT_EQ(window_->RaiseCount(), 1);
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_IGN);
+    std::signal(SIGXFSZ, old_handler);
 }
 
 TEST_F(CoreTest, TheUserFolderIsMadeUnderXdgData) {

@@ -7,6 +7,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <csignal>
 #include <filesystem>
@@ -95,6 +96,20 @@ TEST_F(FileTest, MissingFileIsEmptyAndItsMemoryCopyNotOpen) {
     EXPECT_FALSE(vorn_engine::MemoryStream(*empty).IsOpen());
 }
 
+TEST_F(FileTest, AMemoryCopyOfAStreamThatFailsToReadIsNotOpen) {
+    vorn_test::StringStream cut("0123", 10);
+    vorn_engine::MemoryStream memory(cut);
+    EXPECT_FALSE(memory.IsOpen());
+    EXPECT_EQ(memory.GetSize(), 0);
+    EXPECT_EQ(memory.GetData(), nullptr);
+    // A memory stream as the source answers its count, which is a whole read.
+    vorn_test::StringStream whole("0123");
+    vorn_engine::MemoryStream first(whole);
+    vorn_engine::MemoryStream second(static_cast<vorn_engine::InputStream&>(first));
+    ASSERT_TRUE(second.IsOpen());
+    EXPECT_EQ(std::string(second.GetData(), 4), "0123");
+}
+
 TEST_F(FileTest, ReadsAreWholeBlocksOnFilesAndPartialInMemory) {
     Write("data.bin", "0123456789abcd");
     FileSystem files(dir_.string());
@@ -166,9 +181,13 @@ TEST_F(AtomicWriteFailureTest, AFailedWriteLeavesTheOldFileAndIsLogged) {
     rlimit small = saved;
     small.rlim_cur = 64 * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ::testing::internal::CaptureStderr();
     const bool written = vorn_engine::WriteFileAtomically(target.string(), std::string(256 * 1024, 'x'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, old_handler);
+    // With the log off too, a player sees what was not saved and why.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "can't write file [" + target.string() + "]. error: File too large\n");
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadUserFile("profile.lua"), "previous");
@@ -180,6 +199,81 @@ TEST_F(AtomicWriteFailureTest, AFailedWriteLeavesTheOldFileAndIsLogged) {
     EXPECT_EQ(vorn_test::CountLines(log, "| Error     | can't write file ["), 2);
     EXPECT_EQ(vorn_test::CountLines(log, "can't write file [" + target.string() + "]. error: File too large."), 1);
     EXPECT_EQ(vorn_test::CountLines(log, "gone/x.lua]. error: No such file or directory."), 1);
+}
+
+class FileKindTest : public vorn_test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(vorn_engine::InitCore());
+        ASSERT_EQ(mkfifo((root_ / "pipe").c_str(), 0600), 0);
+    }
+};
+
+// Opening any of these for reading would wait for a writer for ever; they are refused unopened.
+TEST_F(FileKindTest, OnlyRegularFilesAreOpenedAndTheRestAreLoggedWithoutBlocking) {
+    ASSERT_EQ(mkfifo((UserFolder() / "fifo.lua").c_str(), 0600), 0);
+    fs::create_symlink(root_ / "pipe", UserFolder() / "link.lua");
+    std::ofstream(root_ / "real.lua") << "S = 1";
+    fs::create_symlink(root_ / "real.lua", UserFolder() / "to_real.lua");
+    FileSystem& files = *vorn_engine::GetUserFileSystem();
+    for (const char* name : {"fifo.lua", "link.lua"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.OpenRead(name)->IsOpen());
+        vorn_engine::LuaState lua(vorn_engine::LuaLibraries::None);
+        EXPECT_FALSE(vorn_engine::RunSavedFile(lua, files, name));
+    }
+    // A symlink to a regular file is read like the file.
+    vorn_engine::LuaState lua(vorn_engine::LuaLibraries::None);
+    EXPECT_TRUE(vorn_engine::RunSavedFile(lua, files, "to_real.lua"));
+    EXPECT_EQ(lua.GetGlobal("S").ToInt(), 1);
+
+    const std::string log = ReadUserFile("game.log");
+    for (const char* name : {"fifo.lua", "link.lua"})
+        EXPECT_EQ(vorn_test::CountLines(log, "| Error     | can't read file [" + (UserFolder() / name).string() +
+                                                 "]. error: not a regular file."),
+                  2)
+            << name;
+}
+
+TEST_F(FileKindTest, ARefusedSavedFileIsLoggedWithItsReasonAndAMissingOneIsNot) {
+    std::ofstream(UserFolder() / "broken.lua") << "S = {";
+    FileSystem& files = *vorn_engine::GetUserFileSystem();
+    vorn_engine::LuaState lua(vorn_engine::LuaLibraries::None);
+    EXPECT_FALSE(vorn_engine::RunSavedFile(lua, files, "broken.lua"));
+    EXPECT_FALSE(vorn_engine::RunSavedFile(lua, files, "missing.lua"));
+    const std::string log = ReadUserFile("game.log");
+    EXPECT_EQ(vorn_test::CountLines(log, "| Error     | can't read saved file [" +
+                                             (UserFolder() / "broken.lua").string() + "]. error: "),
+              1);
+    EXPECT_EQ(vorn_test::CountLines(log, "unexpected symbol near '<eof>'"), 1);
+    EXPECT_EQ(vorn_test::CountLines(log, "missing.lua"), 0);
+}
+
+class StrayTempTest : public vorn_test::EngineFixture {};
+
+// A save killed between writing its temporary file and renaming it leaves the temporary file;
+// the next start removes it and nothing else.
+TEST_F(StrayTempTest, TheNextStartRemovesTemporaryFilesOfKilledSavesOnly) {
+    fs::create_directories(UserFolder() / "shots.lua.Folder");
+    const std::vector<std::string> kept = {"profile_0.lua", "profile_0.lua.bad", "profile_0.lua.bad7",
+                                           "profile_0.lua.bad100", "notes.txt.Ab3dE9", "profile_1.lua.Ab3d",
+                                           "profile_1.lua.Ab3dE9x", "profile_1.lua.Ab-dE9"};
+    for (const std::string& name : kept) std::ofstream(UserFolder() / name) << name;
+    const std::vector<std::string> stray = {"profile_0.lua.k3J9xQ", "config.lua.000000", "options.lua.badXYZ"};
+    for (const std::string& name : stray) std::ofstream(UserFolder() / name) << std::string(4096, 'x');
+
+    ASSERT_TRUE(vorn_engine::InitCore());
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(UserFolder() / name)) << name;
+    EXPECT_TRUE(fs::is_directory(UserFolder() / "shots.lua.Folder"));
+    const std::string log = ReadUserFile("game.log");
+    for (const std::string& name : stray) {
+        EXPECT_FALSE(fs::exists(UserFolder() / name)) << name;
+        EXPECT_EQ(vorn_test::CountLines(log, "| Warning   | removed stray temporary file [" +
+                                                 (UserFolder() / name).string() + "]."),
+                  1)
+            << name;
+    }
 }
 
 class ProgramFileTest : public vorn_test::EngineFixture {};

@@ -296,6 +296,14 @@ TEST(LuaSavedStreamTest, DataRunsAnythingElseIsStopped) {
          "global 'pcall'"},
         {"memory", "local s = 'xxxxxxxx' for i = 1, 40 do s = s .. s end S = s", 1,
          "not enough memory"},
+        // Few instructions, each copying a long string: the clock stops them long before the
+        // instruction count would, and the memory cap stops the joins of longer strings sooner.
+        {"joins of a long string",
+         "local s = 'x' for i = 1, 16 do s = s .. s end for i = 1, 1e7 do local t = s .. i end S = 1", 1,
+         "time budget exceeded"},
+        {"joins of a longer string",
+         "local s = 'x' for i = 1, 20 do s = s .. s end for i = 1, 1e7 do local t = s .. i end S = 1", 1,
+         "not enough memory"},
         {"bytecode", vorn_test::Bytecode("S = 1"), 1, "binary chunk refused"},
     };
     for (const SavedCase& c : cases) {
@@ -308,6 +316,18 @@ TEST(LuaSavedStreamTest, DataRunsAnythingElseIsStopped) {
                 EXPECT_THAT(lua_tostring(lua.GetHandle(), 1), HasSubstr(c.error));
             }
         }
+    }
+}
+
+TEST(LuaStreamTest, AStreamWhoseBytesCannotBeReadIsNotRun) {
+    // A stream that claims more bytes than it gives, as a file cut short while it is read.
+    const auto short_stream = [] { return std::make_shared<vorn_test::StringStream>("S = 1", 100); };
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved);
+        LuaState lua(saved ? LuaLibraries::None : LuaLibraries::All);
+        EXPECT_EQ(saved ? lua.DoSavedStream(short_stream()) : lua.DoStream(short_stream()), 1);
+        EXPECT_THAT(lua_tostring(lua.GetHandle(), -1), HasSubstr("can't read the file"));
+        EXPECT_TRUE(lua.GetGlobal("S").IsNil());
     }
 }
 

@@ -57,6 +57,15 @@ TEST_F(RandomTest, EveryCallAdvancesTheOneSeed) {
     EXPECT_EQ(RandomInt(0, 1000000), third);
 }
 
+TEST_F(RandomTest, AnEmptyRangeAnswersItsLowEndWithoutDrawing) {
+    SeedRandom(12345);
+    EXPECT_EQ(RandomInt(5, 4), 5);
+    EXPECT_EQ(RandomInt(INT_MAX, INT_MIN), INT_MAX);
+    EXPECT_EQ(RandomInt(-3, -9), -3);
+    // The seed did not move: the known sequence of seed 12345 follows.
+    EXPECT_THAT(Draws(6, 1, 6), ElementsAre(5, 2, 5, 2, 5, 5));
+}
+
 TEST_F(RandomTest, RangesIncludeBothEnds) {
     // Seeds whose next step puts 0 and 65535 in the top half of the seed.
     SeedRandom(1106308330);

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -62,6 +63,11 @@ TEST_F(ProfileCrashTest, AProcessKilledWhileSavingAlwaysLeavesAProfileThatLoads)
     }
     // The children did save, so the kills did land among saves.
     EXPECT_GT(newest_score, 0);
+    // Whatever temporary files the kills left, the next start removes them.
+    vorn_engine::ShutdownCore();
+    ASSERT_TRUE(vorn_engine::InitCore());
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder()))
+        EXPECT_EQ(entry.path().filename().string().rfind("profile_0.lua.", 0), std::string::npos) << entry.path();
 }
 
 }  // namespace

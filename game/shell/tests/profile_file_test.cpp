@@ -143,6 +143,13 @@ TEST_F(ProfileFileTest, DamagedAndEditedFilesLoadOrFailAsTheyShould) {
         {"trophy star 3", replace("\ntrophy = { -1,0,1,2,", "\ntrophy = { -1,0,1,3,"), false},
         {"new trophy star -2", replace("trophy_new = { 2,1,0,-1,", "trophy_new = { 2,1,0,-2,"), false},
         {"huge score", replace("score = 123456;", "score = 1e300;"), true},
+        {"figure on point 49", replace("feat_fm = { 0,1,", "feat_fm = { 49,1,"), true},
+        {"figure on point 50", replace("feat_fm = { 0,1,", "feat_fm = { 50,1,"), false},
+        {"figure on point -1", replace("feat_fm = { 0,1,", "feat_fm = { -1,1,"), false},
+        {"mosaic mark -1", replace("mg_mosaic = { 0,1,", "mg_mosaic = { -1,1,"), false},
+        {"title card shown 3 times", replace("name_mode = { 1,2,", "name_mode = { 3,2,"), true},
+        {"title card shown 4 times", replace("name_mode = { 1,2,", "name_mode = { 4,2,"), false},
+        {"title card shown -1 times", replace("name_mode = { 1,2,", "name_mode = { -1,2,"), false},
     };
     for (const load_case& c : cases) {
         SCOPED_TRACE(c.what);

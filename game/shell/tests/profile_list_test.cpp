@@ -1,5 +1,7 @@
 #include "profile_list.h"
 
+#include "profile_file.h"
+
 #include "profile_fixture.h"
 
 #include <gtest/gtest.h>

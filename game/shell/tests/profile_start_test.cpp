@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -90,6 +91,47 @@ TEST_F(ProfileStartTest, ARebuildKeepsUnusableFilesAsideAndBoundsTheNextNumber) 
     EXPECT_FALSE(profile_slots.is_live[2]);
     // The saved list would read a number past 9999 as 100 at the next start.
     EXPECT_EQ(profile_slots.next_uin, 100);
+}
+
+struct next_number_case {
+    std::vector<int> uins;  // of profile files 0, 1, ...
+    int next_uin;
+};
+
+TEST_F(ProfileStartTest, ARebuiltNextNumberIsNoneThatAProfileHolds) {
+    const next_number_case cases[] = {
+        {{3, 7}, 8},
+        {{9999, 100, 101}, 102},
+        {{101, 9999, 100}, 102},
+        {{10000, 100}, 101},
+        {{9998, 9999, 100, 102}, 101},
+    };
+    for (const next_number_case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.uins));
+        std::filesystem::remove(UserFolder() / "profile_list.lua");
+        for (int k = 0; k < profile_slot_count; ++k) std::filesystem::remove(UserFolder() / profile_file_name(k));
+        for (size_t k = 0; k < c.uins.size(); ++k)
+            WriteUserFile(profile_file_name(static_cast<int>(k)), "uin = " + std::to_string(c.uins[k]) + ";");
+        init_profiles();
+        EXPECT_EQ(profile_slots.next_uin, c.next_uin);
+    }
+}
+
+TEST_F(ProfileStartTest, ADamagedListIsSetAsideBeforeTheRebuild) {
+    const std::string damaged[] = {"name = { \"Ann\", ", std::string("\x1bLua\x51", 5)};
+    WriteUserFile("profile_0.lua", "uin = 7;");
+    for (const std::string& bytes : damaged) {
+        WriteUserFile("profile_list.lua", bytes);
+        init_profiles();
+        EXPECT_EQ(profile_slots.name[0], "Player 1");
+    }
+    EXPECT_EQ(ReadUserFile("profile_list.lua.bad"), damaged[0]);
+    EXPECT_EQ(ReadUserFile("profile_list.lua.bad1"), damaged[1]);
+    // The rebuilt list took its place; a list that is only missing leaves nothing aside.
+    EXPECT_NE(ReadUserFile("profile_list.lua").find("\"Player 1\""), std::string::npos);
+    std::filesystem::remove(UserFolder() / "profile_list.lua");
+    init_profiles();
+    EXPECT_FALSE(UserFileExists("profile_list.lua.bad2"));
 }
 
 TEST_F(ProfileStartTest, ARebuildThatFindsNothingSavesTheEmptyList) {

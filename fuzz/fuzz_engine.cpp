@@ -1,0 +1,52 @@
+#include "fuzz_engine.h"
+
+#include "audio_null.h"
+#include "headless_backend.h"
+#include "platform.h"
+#include "system_headless.h"
+#include "vorn_core.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fuzz {
+
+namespace {
+
+std::string root;
+
+void stop_engine() {
+    vorn_engine::ShutdownCore();
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
+}
+
+}  // namespace
+
+void start_engine() {
+    if (!root.empty()) return;
+    char folder[] = "/tmp/quorvane_fuzz_XXXXXX";
+    if (!mkdtemp(folder)) std::abort();
+    root = folder;
+    std::filesystem::create_directories(root + "/program");
+    // A rebuilt profile list names its players from the engine's texts.
+    std::ofstream(root + "/program/vorn_engine.lua") << "texts = { a16_player_add = { player_default = 'Player ' } }";
+    setenv("XDG_DATA_HOME", (root + "/xdg").c_str(), 1);
+    platform::SetServicesFactory([] { return platform::HeadlessBackend().AsServices(); });
+    platform::SetSystem(std::make_shared<platform::HeadlessSystem>());
+    platform::SetAudio(std::make_shared<platform::NullAudio>());
+    vorn_engine::SetProgramFolder(root + "/program");
+    vorn_engine::SetAppName("Fuzz");
+    vorn_engine::SetLogging(false);
+    vorn_engine::SetFrameCallback([] { return false; });
+    if (!vorn_engine::InitCore()) std::abort();
+    std::atexit(stop_engine);
+}
+
+void write_user_file(const std::string& name, const uint8_t* data, size_t size) {
+    std::ofstream(vorn_engine::GetUserFolder() + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+}  // namespace fuzz
