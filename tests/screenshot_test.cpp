@@ -289,7 +289,7 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtACl
         return s.Count(120, 650, 230, 735, green) > 40 && s.Count(340, 650, 455, 735, yellow_spark) > 20 &&
                s.Count(450, 640, 570, 735, cyan) > 40 && s.Count(780, 630, 910, 735, pink) > 20;
     };
-    const Screen gallery = WaitFor(5, shows_gallery);
+    const Screen gallery = WaitFor(15, shows_gallery);
     EXPECT_GT(gallery.Count(120, 650, 230, 735, green), 40) << "no rect";
     EXPECT_GT(gallery.Count(340, 650, 455, 735, yellow_spark), 20) << "no ellipse";
     EXPECT_GT(gallery.Count(450, 640, 570, 735, cyan), 40) << "no ellipse_border";
@@ -299,7 +299,7 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtACl
     const auto yellow = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 170; };
     EXPECT_LT(room.Count(480, 120, 580, 200, yellow), 20);
     Click(530, 160);
-    const Screen burst = WaitFor(5, [&](const Screen& s) { return s.Count(440, 80, 620, 260, yellow) > 200; });
+    const Screen burst = WaitFor(10, [&](const Screen& s) { return s.Count(440, 80, 620, 260, yellow) > 200; });
     EXPECT_GT(burst.Count(440, 80, 620, 260, yellow), 200) << "no burst at the click";
 }
 

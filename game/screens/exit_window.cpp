@@ -5,6 +5,7 @@
 #include "menu_blocks.h"
 #include "menu_gui.h"
 #include "screen_steps.h"
+#include "screen_table.h"
 #include "transitions.h"
 #include "standins/standin_record.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-const int exit_screen = 10;
 const int quit_transition = 6;
 
 dialog_frame exit_dialog;
@@ -51,7 +51,7 @@ void exit_window_open() {
     switches.frame_node = "win_medium";
     switches.load_group = "10";
     switches.unload_group = "10";
-    dialog_begin_open(exit_dialog, exit_screen, window_kind::wk_medium, switches);
+    dialog_begin_open(exit_dialog, screen_exit_window, window_kind::wk_medium, switches);
     dialog_add_content(exit_dialog, "a10_win");
     pictures[neutral] = dialog_add_content(exit_dialog, "a10_zeus_normal");
     pictures[yes] = dialog_add_content(exit_dialog, "a10_zeus_yes");

@@ -30,7 +30,6 @@ bool loading_phase = false;
 
 namespace {
 
-const int logos_screen = 13;
 const int max_logos = 5;
 const char* const logo_fx_name = "a13_logo";
 const float unset = vorn_engine::kFxUnsetCoord;
@@ -148,7 +147,7 @@ void render_bar_fill() {
 
 void A13_Open() {
     call_record("A13_Open");
-    screen_open(logos_screen);
+    screen_open(screen_logos);
     build();
     loading_phase = false;
     press_allowed = false;
@@ -164,7 +163,7 @@ void A13_Close() {
     call_record("A13_Close");
     for (const char* group : {"13", "9901", "9902", "9903", "9904", "9905"}) vorn_engine::UnloadResourceGroup(group);
     vorn_engine::ClearScene();
-    screen_close(logos_screen);
+    screen_close(screen_logos);
 }
 
 void logos_continue() {

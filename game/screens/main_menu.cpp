@@ -37,9 +37,7 @@
 
 namespace {
 
-const int main_menu_screen = 2;
 const int hero_window = 6;
-const int reel_screen = 30;
 const int last_chapter = 6;
 const int default_fade = -1000;
 const char* const menu_table = "a2_mainmenu";
@@ -312,7 +310,7 @@ void blink_step() {
 
 void A2_Open(int from) {
     call_record("A2_Open");
-    screen_open(main_menu_screen);
+    screen_open(screen_main_menu);
     hidden_click_count = 0;
     A34_Open();
     build();
@@ -331,7 +329,7 @@ void A2_Close() {
     call_record("A2_Close");
     vorn_engine::UnloadResourceGroup("2");
     if (transition_kind() != to_map) vorn_engine::ClearScene();
-    screen_close(main_menu_screen);
+    screen_close(screen_main_menu);
     A34_Close();
 }
 
@@ -357,7 +355,7 @@ void main_menu_play() {
         return;
     }
     if (player_progress.is_game_ending) return;
-    if (screen_is_active(reel_screen)) reel_stop();
+    if (screen_is_active(screen_reel)) reel_stop();
     A2_Hide();
     start_transition(to_map);
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-const int pause_screen = 50;
 const int fade_ms = 300;
 
 vorn_engine::NodePtr pause_panel;
@@ -24,7 +23,7 @@ countdown_timer pause_timer;
 
 void A50_Open() {
     call_record("A50_Open");
-    screen_open(pause_screen);
+    screen_open(screen_pause);
     pause_panel = vorn_engine::GetNodeByName("a50_main");
     pause_panel->AddChild(vorn_engine::GetTextNode("nt_a50_pause"), false);
     pause_panel->StartFx("fadein_300");
@@ -49,7 +48,7 @@ void A50_Frame() {
         if (!countdown_timer_update(pause_timer)) return;
         // Only the overlay's own hold: a tip window or a hero power may still hold the clock.
         timer_pause_hold(pause_by_overlay, false);
-        screen_close(pause_screen);
+        screen_close(screen_pause);
         pause_closing = false;
     } else if (pause_appearing && countdown_timer_update(pause_timer)) {
         pause_appearing = false;

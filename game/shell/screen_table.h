@@ -13,13 +13,17 @@ enum screen_number : int {
     screen_ingame_menu = 4,
     screen_options = 5,
     screen_profiles = 9,
+    screen_exit_window = 10,
     screen_logos = 13,
     screen_comics = 23,
+    screen_trophy_room = 25,
+    screen_reel = 30,
     screen_view_mode = 31,
     screen_temple = 34,
     screen_level_start_window = 35,
     screen_level_failed_window = 36,
     screen_hidden_window = 47,
+    screen_name_card = 49,
     screen_pause = 50,
 };
 

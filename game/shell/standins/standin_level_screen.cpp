@@ -7,6 +7,7 @@
 #include "level_tables.h"
 #include "screen_steps.h"
 #include "screen_table.h"
+#include "transition_kinds.h"
 #include "standin_level.h"
 #include "standin_level_services.h"
 #include "standin_record.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-const int level_screen = 1;
-const int aborted_level_to_menu = 18;
 const int puzzle_hint_delay_ms = 900000;
 const int hint_delay_default_ms = 7000;
 
@@ -92,19 +91,19 @@ void level_start() {
 
 void A1_Open() {
     standin_record("A1_Open");
-    screen_open(level_screen);
+    screen_open(screen_level);
     level_start();
 }
 
 void A1_Reopen() {
     standin_record("A1_Reopen");
-    screen_open(level_screen);
+    screen_open(screen_level);
     level_start();
 }
 
 void A1_Close() {
     standin_record("A1_Close");
-    screen_close(level_screen);
+    screen_close(screen_level);
     board.game_field_clear();
     standin_level_screen_release();
 }
@@ -120,7 +119,7 @@ void level_music_start() { standin_record("level_music_start"); }
 void level_log_start() { standin_record("level_log_start"); }
 
 void A1_Input() {
-    if (keys_cancel.AnyReleased()) start_transition(aborted_level_to_menu);
+    if (keys_cancel.AnyReleased()) start_transition(transition_aborted_level_to_menu);
 }
 
 void A1_Frame() {
@@ -130,7 +129,7 @@ void A1_Frame() {
     board.field_update();
     if (start_failed && !transition_busy()) {
         start_failed = false;
-        start_transition(aborted_level_to_menu);
+        start_transition(transition_aborted_level_to_menu);
     }
 }
 

@@ -8,21 +8,19 @@ reel_state_record reel_state;
 
 namespace {
 
-const int reel_screen = 30;
-const int temple_screen = 34;
 
 }  // namespace
 
 void reel_start(const std::string&) {
     standin_record("reel_start");
-    screen_open(reel_screen);
+    screen_open(screen_reel);
     reel_state.reel_active = true;
     reel_state.a3_forb = "all";
 }
 
 void reel_stop() {
     standin_record("reel_stop");
-    screen_close(reel_screen);
+    screen_close(screen_reel);
     reel_state.reel_active = false;
     reel_state.a3_forb.clear();
 }
@@ -31,10 +29,10 @@ void reel_resume() { standin_record("reel_resume"); }
 
 void A34_Open() {
     standin_record("A34_Open");
-    standin_screen_show(temple_screen);
+    standin_screen_show(screen_temple);
 }
 
 void A34_Close() {
     standin_record("A34_Close");
-    standin_screen_hide(temple_screen);
+    standin_screen_hide(screen_temple);
 }

@@ -12,8 +12,6 @@ bool level_start_window_closing = false;
 
 namespace {
 
-const int main_menu = 2;
-const int name_card_screen = 49;
 enum from_screen { from_level = 1, from_map = 3, from_logos = 13, from_comics = 23 };
 
 // A window over the main menu: it blocks the menu while it is up.
@@ -27,7 +25,7 @@ void menu_window(const char* call, int screen) {
 bool name_card_pending = false;
 
 void name_card_done() {
-    if (screen_is_active(main_menu)) A2_StartPendingReel();
+    if (screen_is_active(screen_main_menu)) A2_StartPendingReel();
 }
 
 }  // namespace
@@ -52,7 +50,7 @@ void A6_Open(const std::string&, const std::string&, int) { standin_record("A6_O
 void A49_Open(int from) {
     standin_record("A49_Open");
     if (from == from_level || from == from_map || from == from_logos || from == from_comics) {
-        screen_open(name_card_screen);
+        screen_open(screen_name_card);
         name_card_pending = true;
     } else {
         A2_StartPendingReel();
@@ -64,7 +62,7 @@ void A49_Input() {}
 void A49_Frame() {
     if (!name_card_pending) return;
     name_card_pending = false;
-    screen_close(name_card_screen);
+    screen_close(screen_name_card);
     name_card_done();
 }
 

@@ -66,8 +66,6 @@ struct standin_nodes {
 };
 std::map<int, standin_nodes> shown;
 
-const int map_screen = 3;
-const int trophy_room = 25;
 
 void close_window(const standin_entry& e) {
     standin_screen_hide(e.screen);
@@ -94,15 +92,15 @@ void standin_screen_show(int screen) {
         nodes.note = vorn_engine::GetTextNode(e->window ? "standin_window_note" : "standin_screen_note");
         nodes.note->SetTextUtf8(e->note);
     }
-    if (screen == trophy_room) trophy_samples_open();
-    if (screen == map_screen) level_picker_open();
+    if (screen == screen_trophy_room) trophy_samples_open();
+    if (screen == screen_map) level_picker_open();
 }
 
 void standin_screen_hide(int screen) {
     screen_close(screen);
     shown.erase(screen);
-    if (screen == trophy_room) trophy_samples_release();
-    if (screen == map_screen) level_picker_release();
+    if (screen == screen_trophy_room) trophy_samples_release();
+    if (screen == screen_map) level_picker_release();
 }
 
 void standin_screen_input(int screen) {
@@ -112,8 +110,8 @@ void standin_screen_input(int screen) {
         if (keys_cancel.AnyReleased() || keys_click.AnyReleased()) close_window(*e);
         return;
     }
-    if (screen == trophy_room && trophy_samples_input()) return;
-    if (screen == map_screen) level_picker_input();
+    if (screen == screen_trophy_room && trophy_samples_input()) return;
+    if (screen == screen_map) level_picker_input();
     if (e->escape_transition != none && keys_cancel.AnyReleased())
         start_transition(e->escape_transition);
     else if (e->click_transition != none && keys_click.AnyReleased())
@@ -123,7 +121,7 @@ void standin_screen_input(int screen) {
 }
 
 void standin_screen_frame(int screen) {
-    if (screen == trophy_room) trophy_samples_frame();
+    if (screen == screen_trophy_room) trophy_samples_frame();
 }
 
 void standin_screen_render(int screen) {
@@ -131,8 +129,8 @@ void standin_screen_render(int screen) {
     if (found == shown.end()) return;
     standin_nodes& nodes = found->second;
     vorn_engine::UpdateAndRenderNode(nodes.ground);
-    if (screen == trophy_room) trophy_samples_render();
-    if (screen == map_screen) level_picker_render();
+    if (screen == screen_trophy_room) trophy_samples_render();
+    if (screen == screen_map) level_picker_render();
     if (!nodes.title) return;
     vorn_engine::UpdateAndRenderNode(nodes.title);
     vorn_engine::UpdateAndRenderNode(nodes.note);
