@@ -2,7 +2,7 @@
 
 -- Developer switches.
 debug = {
-	is_gamelog = false,
+	is_gamelog = true,
 	-- The main menu shows the program's version.
 	is_draw_ver = true,
 	is_show_fps = false,
@@ -27,6 +27,12 @@ a30_reel = {
 	lp_del_ttime = 500,
 	fm_add_ttime = 700,
 	fm_del_ttime = 700,
+}
+
+-- The level interface's tuning.
+g_interface = {
+	-- Where the medusa's sword effect sits beside its sign.
+	meduza_fx_sword_dpos = { 0, -20 },
 }
 
 -- The chapters' levels; filled by the level data.

@@ -86,6 +86,25 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
 
+    void Key(const char* name) const {
+        const std::string cmd = "xdotool key --window " + std::to_string(window_) + " " + name + " >/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+
+    std::string GameplayLog() const {
+        std::ifstream in(xdg_ / "Pellumbra" / "Lethrin" / "Quorvane" / "gameplay.log", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // With QUORVANE_SCREENSHOT_DIR set, the screen is kept there as a PPM picture to look at.
+    static void Keep(const Screen& s, const std::string& name) {
+        const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR");
+        if (!dir) return;
+        std::ofstream out(fs::path(dir) / (name + ".ppm"), std::ios::binary);
+        out << "P6\n" << s.width << " " << s.height << "\n255\n";
+        for (uint32_t c : s.pixels) out << char(Red(c)) << char(Green(c)) << char(Blue(c));
+    }
+
     fs::path xdg_;
     std::unique_ptr<RunningProgram> program_;
     unsigned long window_ = 0;
@@ -128,6 +147,42 @@ TEST_F(ScreenshotTest, TheSampleScreenShowsPictureSheetTextAndCursor) {
     const Screen moved = Capture();
     EXPECT_GT(moved.Differences(first, 700, 150, 720, 175), 40) << "no cursor left the old place";
     EXPECT_GT(moved.Differences(first, 150, 620, 170, 645), 40) << "no cursor at the new place";
+}
+
+// Cells of the board whose centre shows the stand-in cell of an empty place.
+int EmptyCellsShown(const Screen& s) {
+    int shown = 0;
+    for (int column = 0; column < 16; ++column)
+        for (int row = 0; row < 11; ++row) {
+            const int x = 107 + 54 * column, y = 52 + 62 * row + (column % 2 == 1 ? 31 : 0);
+            if (y < s.height && Near(s.At(x, y), 0x353C49, 30)) ++shown;
+        }
+    return shown;
+}
+
+TEST_F(ScreenshotTest, TheFirstLevelsBoardShowsAfterTheMenuMapAndStartWindow) {
+    ASSERT_NE(window_, 0u) << "no window";
+    using std::chrono::steady_clock;
+    // Enter leads on from the logos, the main menu, the map (its first level) and the start
+    // window; a key that comes during a transition is dropped, so it is given again.
+    const auto start_deadline = steady_clock::now() + std::chrono::seconds(90);
+    while (GameplayLog().find("LEVEL START - WEAPON - sample_weapon") == std::string::npos &&
+           steady_clock::now() < start_deadline) {
+        Key("Return");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    }
+    ASSERT_NE(GameplayLog().find("LEVEL START - WEAPON - sample_weapon"), std::string::npos) << GameplayLog();
+    Screen board = Capture();
+    const auto board_deadline = steady_clock::now() + std::chrono::seconds(30);
+    while (EmptyCellsShown(board) < 150 && steady_clock::now() < board_deadline) {
+        Key("Return");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        board = Capture();
+    }
+    Keep(board, "first_level_board");
+    EXPECT_GE(EmptyCellsShown(board), 150) << "sample_weapon's 176 places, a few covered by the interface's text";
+    // Left of the board the backdrop shows, no cell.
+    EXPECT_FALSE(Near(board.At(30, 384), 0x353C49, 30)) << std::hex << board.At(30, 384);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "game_settings.h"
 #include "hit_zones.h"
 #include "key_sets.h"
-#include "level_services.h"
+#include "level_state.h"
 #include "menu_blocks.h"
 #include "menu_gui.h"
 #include "player_progress.h"
