@@ -86,6 +86,12 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
 
+    void Click(int x, int y) const {
+        const std::string cmd = "xdotool mousemove --window " + std::to_string(window_) + " " + std::to_string(x) +
+                                " " + std::to_string(y) + " sleep 0.3 mousedown 1 sleep 0.3 mouseup 1 >/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+
     void Key(const char* name) const {
         const std::string cmd = "xdotool key --window " + std::to_string(window_) + " " + name + " >/dev/null";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
@@ -163,13 +169,15 @@ int EmptyCellsShown(const Screen& s) {
 TEST_F(ScreenshotTest, TheFirstLevelsBoardShowsAfterTheMenuMapAndStartWindow) {
     ASSERT_NE(window_, 0u) << "no window";
     using std::chrono::steady_clock;
-    // Enter leads on from the logos, the main menu, the map (its first level) and the start
-    // window; a key that comes during a transition is dropped, so it is given again.
-    const auto start_deadline = steady_clock::now() + std::chrono::seconds(90);
+    // Enter leads on from the logos, the map (its first level) and the start window, the Play
+    // button from the main menu; what comes during a transition is dropped, so it is given again.
+    const auto start_deadline = steady_clock::now() + std::chrono::seconds(120);
     while (GameplayLog().find("LEVEL START - WEAPON - sample_weapon") == std::string::npos &&
            steady_clock::now() < start_deadline) {
         Key("Return");
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        Click(170, 260);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     }
     ASSERT_NE(GameplayLog().find("LEVEL START - WEAPON - sample_weapon"), std::string::npos) << GameplayLog();
     Screen board = Capture();

@@ -1,5 +1,7 @@
-// The sample hover window on the logos screen of the running game.
+// The sample hover window in the stand-in trophy room of the running game.
 #include "game_fixture.h"
+
+#include "standins/standin_screen_changes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@ protected:
     // Quads of the last of that many frames, with the cursor resting at (x, y).
     int LastFrameQuads(float x, float y, int frames) {
         ResetBackend();
+        OnlyOpenAt(0, {});
+        hge_->At(0, [] { A25_Open(); });
         hge_->MouseMove(0, x, y);
         EXPECT_EQ(Run(frames), 0);
         int quads = 0;

@@ -1,8 +1,9 @@
-// The transitions and the staged loader in the whole game: the logos screen fills its loading
-// bar, Space then leads through a cloud curtain to the main menu, and Escape there fades out
-// and quits.
+// The transitions and the staged loader in the whole game: without logos the logos screen
+// fills its loading bar at once, and Space then leads through a cloud curtain to the main
+// menu. (The exit window's quit is tested with the menu screens.)
 #include "game_fixture.h"
 
+#include "profile_list.h"
 #include "staged_loader.h"
 
 #include "vorn_sound.h"
@@ -14,17 +15,22 @@
 namespace {
 
 using shell_test::GameFixture;
-using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
-// The loading runs under the opening fade; Space goes on once both are over, and the cloud
+// The loading runs once the opening fade is over; Space goes on after it, and the cloud
 // curtain's two phases follow.
-const int space_frame = 45;
-const int frames_to_main_menu = 150;
+const int space_frame = 80;
+const int frames_to_main_menu = 190;
 
 class GameTransitionTest : public GameFixture {
 protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        // No logos: the screen starts with its loading; a named player goes to the menu.
+        std::ofstream(root_ / "program" / "vorn_engine.lua", std::ios::app) << "\nTEXTURES.logo_1 = nil\n";
+        hge_->At(1, [] { profile_slots.name[static_cast<size_t>(profile_slots.active_num)] = "Mira"; });
+    }
+
     void PressSpace(int frame) {
         hge_->KeyDown(frame, platform::HGEK_SPACE);
         hge_->KeyUp(frame + 1, platform::HGEK_SPACE);
@@ -57,7 +63,7 @@ protected:
     std::vector<float> BarWidths() const {
         std::vector<float> widths;
         for (const platform::RecordedQuad& q : hge_->Quads())
-            if (q.quad.v[0].x == 316 && q.quad.v[0].y == 16) widths.push_back(q.quad.v[1].x - q.quad.v[0].x);
+            if (q.quad.v[0].x == 312 && q.quad.v[0].y == 610) widths.push_back(q.quad.v[1].x - q.quad.v[0].x);
         return widths;
     }
 };
@@ -71,15 +77,17 @@ TEST_F(GameTransitionTest, LoadingBarFillsThenTheCloudsLeadToTheMainMenu) {
     PressSpace(space_frame);
     ASSERT_EQ(Run(frames_to_main_menu), 0);
 
-    // One step a frame from the first frame on, then the bar stays full.
-    ASSERT_GE(progress.size(), 25u);
-    EXPECT_THAT(std::vector<int>(progress.begin(), progress.begin() + 25),
-                ElementsAre(5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 110,
+    // One step a frame from the end of the opening fade on; the frame that reads done (110)
+    // sets it back to 100 at once, and the bar stays full.
+    const auto start = std::find_if(progress.begin(), progress.end(), [](int p) { return p > 0; });
+    ASSERT_GE(progress.end() - start, 25);
+    EXPECT_THAT(std::vector<int>(start, start + 25),
+                ElementsAre(5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 100,
                             100, 100, 100, 100));
     const std::vector<float> widths = BarWidths();
     ASSERT_FALSE(widths.empty());
     EXPECT_TRUE(std::is_sorted(widths.begin(), widths.end()));
-    EXPECT_FLOAT_EQ(widths.back(), 392);
+    EXPECT_FLOAT_EQ(widths.back(), 400);
     EXPECT_EQ(CountOf("tips_load"), 1);
     EXPECT_EQ(CountOf("trophies_load"), 1);
 
@@ -109,28 +117,6 @@ TEST_F(GameTransitionTest, EffectIsDrawnOverTheScreensAndUnderTheBorders) {
     EXPECT_EQ(backdrop, 0);
     EXPECT_GT(fade, backdrop);
     EXPECT_GT(border, fade);
-}
-
-TEST_F(GameTransitionTest, EscapeOnTheMainMenuFadesTheMusicAndQuits) {
-    const int escape_frame = frames_to_main_menu;
-    PressSpace(space_frame);
-    hge_->KeyDown(escape_frame, platform::HGEK_ESCAPE);
-    hge_->KeyUp(escape_frame + 1, platform::HGEK_ESCAPE);
-    bool covering = false;
-    std::vector<std::string> audio_calls;
-    hge_->At(escape_frame + 1, [&] { audio_->ClearCalls(); });
-    hge_->At(escape_frame + 2, [&] {
-        covering = transition_active() && transition_kind() == 6;
-        audio_calls = audio_->Calls();
-    });
-    ASSERT_EQ(Run(escape_frame + 200), 0);
-    EXPECT_TRUE(covering);
-    // The second's fade to black runs out about 60 frames after the release, and the game
-    // quits in that frame.
-    EXPECT_GT(hge_->FramesRun(), escape_frame + 55);
-    EXPECT_LT(hge_->FramesRun(), escape_frame + 70);
-    // The music fades out over a second from the release on.
-    EXPECT_THAT(audio_calls, Contains(HasSubstr(", 0, 1000)")));
 }
 
 }  // namespace
