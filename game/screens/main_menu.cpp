@@ -390,7 +390,7 @@ void main_menu_release() {
 }
 
 void A2_Input() {
-    if (main_menu_blocked || transition_busy() || screen_is_active(hero_window)) return;
+    if (!panels[main_panel] || main_menu_blocked || transition_busy() || screen_is_active(hero_window)) return;
     if (player_progress.is_game_ending) {
         A6_Open("h08_zeu", "a6_zeus_start", 3);
         return;
@@ -413,13 +413,15 @@ void A2_Input() {
     idle_step();
 }
 
+// Nothing runs or is drawn of a menu whose screen was opened without A2_Open.
 void A2_Frame() {
-    if (screen_is_active(hero_window)) return;
+    if (!panels[main_panel] || screen_is_active(hero_window)) return;
     castle_tip_step();
     blink_step();
 }
 
 void A2_Render() {
+    if (!panels[main_panel]) return;
     for (const vorn_engine::NodePtr& node : {cloud_node, panels[main_panel], panels[player_panel], panels[exit_panel],
                                              panels[view_panel], logo_node})
         vorn_engine::UpdateAndRenderNode(node);

@@ -64,7 +64,7 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
     };
     const Case cases[] = {
         {"level in play", {1}, {}, false, false, true},
-        {"main menu", {2}, {}, false, false, false},
+        {"the map, no level", {3}, {}, false, false, false},
         {"level won", {1}, {true, false, false}, false, false, false},
         {"level failed", {1}, {false, true, false}, false, false, false},
         {"view mode", {1}, {false, false, true}, false, false, false},
