@@ -23,13 +23,13 @@ void BM_DispatchFrameWithEveryScreenOpen(benchmark::State& state) {
     game_data_init();
     game_init();
     for (int n : open_screens) screen_open(n);
-    platform::HeadlessHge& hge = engine.Hge();
+    platform::HeadlessGraphics& graphics = engine.Graphics();
     for (auto _ : state) {
         screen_frame_dispatch();
-        hge.Gfx_BeginScene();
+        graphics.Gfx_BeginScene();
         game_render();
-        hge.Gfx_EndScene();
-        hge.ClearQuads();
+        graphics.Gfx_EndScene();
+        graphics.ClearQuads();
     }
     game_exit();
 }

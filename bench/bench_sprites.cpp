@@ -29,15 +29,15 @@ public:
         )") {
         const std::vector<uint32_t> texels(256 * 64, 0xFF8040C0);
         platform::WritePng((engine_.ProgramFolder() / "sheet.png").string(), 256, 64, texels.data());
-        engine_.Hge().SetFrameDelta(1.0f / 60.0f);
+        engine_.Window().SetFrameDelta(1.0f / 60.0f);
         vorn_engine::LoadResourceGroup("bench");
         // One frame so that the timer holds a frame time for the counters.
-        engine_.Hge().SetFrameLimit(1);
+        engine_.Window().SetFrameLimit(1);
         if (engine_.Started()) vorn_engine::RunCore();
     }
 
     bool Started() const { return engine_.Started(); }
-    platform::HeadlessHge& Hge() { return engine_.Hge(); }
+    platform::HeadlessGraphics& Graphics() { return engine_.Graphics(); }
 
 private:
     bench::HeadlessEngine engine_;
@@ -60,7 +60,8 @@ vorn_engine::NodePtr BuildTree(const char* name, int count) {
     return root;
 }
 
-void DrawTree(benchmark::State& state, const char* name) {
+// With `resort`, one node's z changes every frame, so the tree's draw order is sorted again.
+void DrawTree(benchmark::State& state, const char* name, bool resort = false) {
     Engine& engine = TheEngine();
     if (!engine.Started()) {
         state.SkipWithError("engine did not start");
@@ -68,18 +69,23 @@ void DrawTree(benchmark::State& state, const char* name) {
     }
     const int count = static_cast<int>(state.range(0));
     const vorn_engine::NodePtr root = BuildTree(name, count);
-    platform::HeadlessHge& hge = engine.Hge();
+    platform::HeadlessGraphics& graphics = engine.Graphics();
+    int frame = 0;
     for (auto _ : state) {
-        hge.Gfx_BeginScene();
+        if (resort) root->GetChild(0)->SetZ(static_cast<float>(++frame % 7));
+        graphics.Gfx_BeginScene();
         vorn_engine::UpdateAndRenderNode(root);
-        hge.Gfx_EndScene();
-        hge.ClearQuads();
+        graphics.Gfx_EndScene();
+        graphics.ClearQuads();
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
 
 void BM_ImageNodes(benchmark::State& state) { DrawTree(state, "image"); }
-BENCHMARK(BM_ImageNodes)->Arg(256)->Arg(4096);
+BENCHMARK(BM_ImageNodes)->Arg(256)->Arg(4096)->Arg(5000);
+
+void BM_ImageNodesResorting(benchmark::State& state) { DrawTree(state, "image", true); }
+BENCHMARK(BM_ImageNodesResorting)->Arg(5000);
 
 // Counters advance every frame; some frames draw two quads while cross-fading.
 void BM_AlphaWindowNodes(benchmark::State& state) { DrawTree(state, "window"); }

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "audio_null.h"
-#include "headless_hge.h"
+#include "headless_backend.h"
 #include "platform.h"
+#include "system_headless.h"
 #include "vorn_core.h"
 
 #include <unistd.h>
@@ -21,12 +22,11 @@ class HeadlessEngine {
 public:
     // Starts the engine with this engine script; `name` names the scratch folder.
     HeadlessEngine(const std::string& name, const std::string& engine_script)
-        : root_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))),
-          hge_(std::make_shared<platform::HeadlessHge>()) {
+        : root_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(root_ / "program");
         std::ofstream(root_ / "program" / "vorn_engine.lua") << engine_script;
         setenv("XDG_DATA_HOME", root_.c_str(), 1);
-        platform::SetHgeFactory([hge = hge_] { return hge; });
+        platform::SetServicesFactory([services = backend_.AsServices()] { return services; });
         platform::SetSystem(std::make_shared<platform::HeadlessSystem>());
         platform::SetAudio(std::make_shared<platform::NullAudio>());
         vorn_engine::SetProgramFolder((root_ / "program").string());
@@ -43,12 +43,13 @@ public:
     }
 
     bool Started() const { return started_; }
-    platform::HeadlessHge& Hge() { return *hge_; }
+    platform::HeadlessWindow& Window() { return *backend_.window; }
+    platform::HeadlessGraphics& Graphics() { return *backend_.graphics; }
     std::filesystem::path ProgramFolder() const { return root_ / "program"; }
 
 private:
     std::filesystem::path root_;
-    std::shared_ptr<platform::HeadlessHge> hge_;
+    platform::HeadlessBackend backend_;
     bool started_ = false;
 };
 

@@ -124,16 +124,16 @@ NODES.a2_cloud = group("a2_cloud", at(0, 0), {})
 NODES.a2_nt_player = text("a2_nt_player", "font_main", "", at(-70, 0, 1), 280)
 NODES.a2_nt_ver = text("a2_nt_ver", "font_main", "", at(0, 212, 1, 0.7))
 
--- The highlights blink behind their buttons: a glow that swells in and fades once.
+-- The highlights blink over their buttons: a glowing frame that swells in and fades once.
 FX.a2_hilight_blink = {
 	stopflags = 1, lifetime = 1200, pos = { 0, 0, 0, 0 },
-	color_a = { data = { 0, 0, 0, 400, 230, 230, 1200, 0, 0 } },
+	color_a = { data = { 0, 0, 0, 250, 255, 255, 700, 255, 255, 1200, 0, 0 } },
 }
 NODES.a2_play_hilight = group("a2_play_hilight", at(0, 0), { image(nil, "img_a2_glow") }, "a2_hilight_blink")
-NODES.a2_play_hilight_main = group("a2_play_hilight_main", at(0, -160, 0), {})
-NODES.a2_extra_hilight = group("a2_extra_hilight", at(0, 0), { image(nil, "img_a2_glow", at(0, 0, 0, 0.85)) },
+NODES.a2_play_hilight_main = group("a2_play_hilight_main", at(0, -160, 2), {})
+NODES.a2_extra_hilight = group("a2_extra_hilight", at(0, 0), { image(nil, "img_a2_glow", stretched(0, 0, 0.9, 0.75)) },
 	"a2_hilight_blink")
-NODES.a2_extra_hilight_main = group("a2_extra_hilight_main", at(0, -65, 0), {})
+NODES.a2_extra_hilight_main = group("a2_extra_hilight_main", at(0, -65, 2), {})
 
 -- The slides: quick at first, slowing to a stop at the end point the menu gives.
 local function slide(speed)
@@ -196,7 +196,8 @@ NODES.windows_shadow_old = NODES.windows_shadow
 ---------------------------------------------------------------------------------------------
 -- Exit confirmation (10)
 
-NODES.a10_win = text("a10_win", "font_main", "Do you really want to leave Quorvane?", at(95, -50, 1), 300)
+NODES.a10_win = text("a10_win", "font_main", "Do you really want to leave Quorvane?",
+	at(95, -50, 1, 1, { 255, 70, 45, 20 }), 300)
 NODES.a10_zeus_normal = image("a10_zeus_normal", "img_a10_normal", at(-170, 0, 1))
 NODES.a10_zeus_yes = image("a10_zeus_yes", "img_a10_yes", at(-170, 0, 1))
 NODES.a10_zeus_no = image("a10_zeus_no", "img_a10_no", at(-170, 0, 1))

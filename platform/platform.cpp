@@ -1,13 +1,14 @@
 #include "platform.h"
 
-#include "window_hge.h"
+#include "system_sdl.h"
+#include "window_sdl.h"
 
 namespace platform {
 
 namespace {
 
-HgeFactory& Factory() {
-    static HgeFactory factory;
+ServicesFactory& Factory() {
+    static ServicesFactory factory;
     return factory;
 }
 
@@ -18,9 +19,9 @@ std::shared_ptr<System>& SystemSlot() {
 
 }  // namespace
 
-void SetHgeFactory(HgeFactory factory) { Factory() = std::move(factory); }
+void SetServicesFactory(ServicesFactory factory) { Factory() = std::move(factory); }
 
-HgePtr CreateHge() { return Factory() ? Factory()() : CreateWindowHge(); }
+Services CreateServices() { return Factory() ? Factory()() : CreateWindowServices(); }
 
 void SetSystem(std::shared_ptr<System> system) { SystemSlot() = std::move(system); }
 

@@ -2,19 +2,30 @@
 // tests install headless ones before the engine starts.
 #pragma once
 
-#include "hge.h"
+#include "graphics.h"
+#include "input.h"
 #include "system.h"
+#include "timer.h"
+#include "window.h"
 
 #include <functional>
 #include <memory>
 
 namespace platform {
 
-using HgeFactory = std::function<HgePtr()>;
+// One backend's services, made together because they share the window or the loop.
+struct Services {
+    std::shared_ptr<Window> window;
+    std::shared_ptr<Input> input;
+    std::shared_ptr<Timer> timer;
+    std::shared_ptr<Graphics> graphics;
+};
+
+using ServicesFactory = std::function<Services()>;
 
 // A null factory restores the window backend.
-void SetHgeFactory(HgeFactory factory);
-HgePtr CreateHge();
+void SetServicesFactory(ServicesFactory factory);
+Services CreateServices();
 
 // A null pointer restores the SDL services.
 void SetSystem(std::shared_ptr<System> system);

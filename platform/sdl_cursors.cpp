@@ -1,6 +1,6 @@
 #include "sdl_cursors.h"
 
-#include "hge.h"
+#include "window.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,6 @@
-// The sample GUI window of the real program, clicked, dragged and typed into through the X
-// server with xdotool, as a player would.
+// The sample GUI window of the real program's trophy room, clicked, dragged and typed into
+// through the X server with xdotool, as a player would.
+#include "menu_route.h"
 #include "running_program.h"
 #include "x11_window.h"
 
@@ -125,6 +126,8 @@ TEST_F(GuiWindowTest, ClicksADragAndTypingChangeTheSampleWindow) {
     window_ = x11_window::WaitForWindow("Quorvane", 20000);
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(Xdo("windowfocus --sync " + std::to_string(window_)));
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
     ASSERT_TRUE(Xdo(At(kRestX, kRestY)));
     const Shot start = CaptureUntil([](const Shot& shot) { return KnobX(shot) != -1; }, milliseconds(60000));
     ASSERT_NE(KnobX(start), -1) << "the sample window did not show";

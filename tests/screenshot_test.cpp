@@ -1,4 +1,5 @@
 // What a player sees: the real program in a real window under Xvfb, read back from the screen.
+#include "menu_route.h"
 #include "running_program.h"
 #include "x11_window.h"
 
@@ -6,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,29 +89,28 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
 
+    // A key as the player presses it: to the focused window, through the X server's input.
+    void Press(const char* key) const {
+        const std::string focus = "xdotool windowfocus " + std::to_string(window_);
+        ASSERT_EQ(std::system(focus.c_str()), 0);
+        ASSERT_EQ(std::system((std::string("xdotool keydown ") + key + " sleep 0.15 keyup " + key).c_str()), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+    // Waits up to `seconds` for the screen to satisfy `test`; the last capture.
+    template <typename Test>
+    Screen WaitFor(int seconds, Test test) const {
+        Screen s = Capture();
+        for (int i = 0; i < seconds * 4 && !test(s); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            s = Capture();
+        }
+        return s;
+    }
+
     void Click(int x, int y) const {
-        const std::string cmd = "xdotool mousemove --window " + std::to_string(window_) + " " + std::to_string(x) +
-                                " " + std::to_string(y) + " sleep 0.3 mousedown 1 sleep 0.3 mouseup 1 >/dev/null";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
-
-    void Key(const char* name) const {
-        const std::string cmd = "xdotool key --window " + std::to_string(window_) + " " + name + " >/dev/null";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
-
-    std::string GameplayLog() const {
-        std::ifstream in(xdg_ / "Pellumbra" / "Lethrin" / "Quorvane" / "gameplay.log", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    // With QUORVANE_SCREENSHOT_DIR set, the screen is kept there as a PPM picture to look at.
-    static void Keep(const Screen& s, const std::string& name) {
-        const char* dir = std::getenv("QUORVANE_SCREENSHOT_DIR");
-        if (!dir) return;
-        std::ofstream out(fs::path(dir) / (name + ".ppm"), std::ios::binary);
-        out << "P6\n" << s.width << " " << s.height << "\n255\n";
-        for (uint32_t c : s.pixels) out << char(Red(c)) << char(Green(c)) << char(Blue(c));
+        MoveMouse(x, y);
+        ASSERT_EQ(std::system("xdotool mousedown 1 sleep 0.2 mouseup 1"), 0);
     }
 
     fs::path xdg_;
@@ -116,11 +118,61 @@ protected:
     unsigned long window_ = 0;
 };
 
-TEST_F(ScreenshotTest, TheSampleScreenShowsPictureSheetTextAndCursor) {
+// The golden play button and the wide player panel of the main menu, the temple's sky and
+// hills around them.
+void ExpectMainMenu(const Screen& s) {
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    EXPECT_GT(s.Count(40, 225, 300, 295, gold), 12000) << "the play button";
+    // The player panel's dark glass with the white letters of "Player: ..." on it.
+    const auto glass = [](uint32_t c) { return Red(c) < 80 && Green(c) < 70 && Blue(c) < 110; };
+    EXPECT_GT(s.Count(380, 20, 820, 76, glass), 10000) << "the player panel";
+    const auto letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; };
+    EXPECT_GT(s.Count(400, 30, 680, 66, letters), 200) << "the player line";
+}
+
+TEST_F(ScreenshotTest, TheMainMenuAndTheExitWindowOverItWithItsShadow) {
     ASSERT_NE(window_, 0u) << "no window";
-    // Start-up loads the content before the first picture; a slow machine takes longer.
-    for (int i = 0; i < 60 && Capture().At(43, 43) == 0xFF000000; ++i)
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    // The highlight blinks behind the play button: a moment's picture is enough here.
+    MoveMouse(menu_route::kRestX, menu_route::kRestY);
+    const Screen menu = Capture();
+    ExpectMainMenu(menu);
+
+    // Escape: the panels slide out, the window comes up over a dimmed screen.
+    // Held a moment, so that a slow frame sees the key go down and come up.
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(window_) +
+                           " keydown Escape sleep 0.3 keyup Escape").c_str()),
+              0);
+    // The parchment of the window's frame, its corners within the zone.
+    const auto parchment = [](uint32_t c) { return Red(c) > 200 && Green(c) > 180 && Blue(c) > 120 && Blue(c) < 225; };
+    Screen dialog = Capture();
+    for (int i = 0; i < 40 && dialog.Count(430, 220, 780, 260, parchment) < 10000; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        dialog = Capture();
+    }
+    // The window's and the shadow's animations have run out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    dialog = Capture();
+    EXPECT_GT(dialog.Count(430, 220, 780, 260, parchment), 10000) << "the window";
+    // The shadow dims the sky outside the window to less than half.
+    for (const auto& [x, y] : {std::pair<int, int>{900, 60}, {120, 700}, {60, 100}}) {
+        const uint32_t before = menu.At(x, y), after = dialog.At(x, y);
+        EXPECT_LT(Red(after) + Green(after) + Blue(after), (Red(before) + Green(before) + Blue(before)) / 2)
+            << x << "," << y;
+    }
+    // The play button has slid away.
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    EXPECT_LT(dialog.Count(40, 225, 300, 295, gold), 500) << "the panels slid out";
+
+    // Yes ends the program with status 0.
+    ASSERT_TRUE(menu_route::Click(window_, 532, 484));
+    EXPECT_EQ(program_->WaitExit(std::chrono::seconds(30)), 0);
+}
+
+TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     MoveMouse(700, 150);
     const Screen first = Capture();
@@ -155,42 +207,104 @@ TEST_F(ScreenshotTest, TheSampleScreenShowsPictureSheetTextAndCursor) {
     EXPECT_GT(moved.Differences(first, 150, 620, 170, 645), 40) << "no cursor at the new place";
 }
 
-// Cells of the board whose centre shows the stand-in cell of an empty place.
-int EmptyCellsShown(const Screen& s) {
-    int shown = 0;
-    for (int column = 0; column < 16; ++column)
-        for (int row = 0; row < 11; ++row) {
-            const int x = 107 + 54 * column, y = 52 + 62 * row + (column % 2 == 1 ? 31 : 0);
-            if (y < s.height && Near(s.At(x, y), 0x353C49, 30)) ++shown;
-        }
-    return shown;
+// The centre of board cell (column, row) of the sample levels, whose cell (0, 0) is at (107, 52).
+int CellX(int column) { return 107 + 54 * column; }
+int CellY(int column, int row) { return 52 + 62 * row + (column % 2) * 31; }
+
+bool Saturated(uint32_t c) {
+    const int hi = std::max({Red(c), Green(c), Blue(c)}), lo = std::min({Red(c), Green(c), Blue(c)});
+    return hi - lo > 70;
 }
 
-TEST_F(ScreenshotTest, TheFirstLevelsBoardShowsAfterTheMenuMapAndStartWindow) {
+TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
-    using std::chrono::steady_clock;
-    // Enter leads on from the logos, the map (its first level) and the start window, the Play
-    // button from the main menu; what comes during a transition is dropped, so it is given again.
-    const auto start_deadline = steady_clock::now() + std::chrono::seconds(120);
-    while (GameplayLog().find("LEVEL START - WEAPON - sample_weapon") == std::string::npos &&
-           steady_clock::now() < start_deadline) {
-        Key("Return");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        Click(170, 260);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    // Play leads to the map, whose picker names the next level, sample_weapon; sample_holes is
+    // two on. Enter starts it and closes its start window.
+    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    MoveMouse(1000, 20);
+    const Screen menu = Capture();
+    Press("Right");
+    Press("Right");
+    Press("Return");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    Press("Return");
+    const auto chip_at = [](int column, int row) {
+        return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
+    };
+    Screen level = WaitFor(40, chip_at(15, 5));
+    // The wave rolls on from its start cells (0, 5) and (15, 5); then it has reached everything.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    level = Capture();
+
+    // A chip of one of the five colours at every cell centre of the board (below its symbol).
+    int chips = 0, cells = 0;
+    for (int column = 0; column < 16; ++column)
+        for (int row = 0; row < 11; ++row) {
+            const bool corner = (column == 0 || column == 15) && (row == 0 || row == 10);
+            const bool hole = (column >= 6 && column <= 9 && row >= 4 && row <= 6) ||
+                              ((column == 3 || column == 12) && (row == 2 || row == 8));
+            if (corner || hole) continue;
+            ++cells;
+            chips += Saturated(level.At(CellX(column), CellY(column, row) + 20)) ? 1 : 0;
+        }
+    EXPECT_EQ(chips, cells);
+
+    // Over a hole and a cut corner the backdrop shows as it did on the map.
+    for (const auto& place : {std::make_pair(9, 6), std::make_pair(0, 0), std::make_pair(15, 10)}) {
+        const int x = CellX(place.first), y = CellY(place.first, place.second);
+        EXPECT_TRUE(Near(level.At(x, y), menu.At(x, y), 12))
+            << place.first << "," << place.second << " " << std::hex << level.At(x, y) << " " << menu.At(x, y);
     }
-    ASSERT_NE(GameplayLog().find("LEVEL START - WEAPON - sample_weapon"), std::string::npos) << GameplayLog();
-    Screen board = Capture();
-    const auto board_deadline = steady_clock::now() + std::chrono::seconds(30);
-    while (EmptyCellsShown(board) < 150 && steady_clock::now() < board_deadline) {
-        Key("Return");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        board = Capture();
-    }
-    Keep(board, "first_level_board");
-    EXPECT_GE(EmptyCellsShown(board), 150) << "sample_weapon's 176 places, a few covered by the interface's text";
-    // Left of the board the backdrop shows, no cell.
-    EXPECT_FALSE(Near(board.At(30, 384), 0x353C49, 30)) << std::hex << board.At(30, 384);
+
+    // Tinted border pieces along the top edge of cell (1, 0) and the hole's edge above (9, 6).
+    const auto tint = [](uint32_t c) { return Near(c, 0x6ED2FF, 50); };
+    EXPECT_GT(level.Count(CellX(1) - 12, CellY(1, 0) - 33, CellX(1) + 12, CellY(1, 0) - 25, tint), 10);
+    EXPECT_GT(level.Count(CellX(8) - 12, CellY(8, 3) + 25, CellX(8) + 12, CellY(8, 3) + 33, tint), 10);
+}
+
+TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtAClick) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
+    MoveMouse(1000, 20);
+
+    // The orange trail circling in the middle and the violet cloud on the right.
+    const auto orange = [](uint32_t c) { return Red(c) > 200 && Green(c) > 100 && Green(c) < 190 && Blue(c) < 90; };
+    const auto violet = [](uint32_t c) { return Red(c) > 150 && Green(c) < 130 && Blue(c) > 200; };
+    const auto yellow_spark = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 150; };
+    const auto shows_demos = [&](const Screen& s) {
+        return s.Count(330, 330, 640, 620, orange) > 150 && s.Count(680, 330, 980, 620, violet) > 150;
+    };
+    const Screen room = WaitFor(20, shows_demos);
+    EXPECT_GT(room.Count(330, 330, 640, 620, orange), 150) << "no trail";
+    EXPECT_GT(room.Count(680, 330, 980, 620, violet), 150) << "no carried cloud";
+    // The light blue fountain on the left.
+    const auto blue = [](uint32_t c) { return Blue(c) > 230 && Green(c) > 180 && Red(c) < 170; };
+    EXPECT_GT(room.Count(20, 380, 330, 640, blue), 150) << "no fountain";
+
+    // The gallery row along the bottom: the green box, the yellow sparks of the disc, the cyan
+    // ring and the pink sparks of the polygon outline, each in its place.
+    const auto green = [](uint32_t c) { return Green(c) > 200 && Red(c) < 170 && Blue(c) < 170; };
+    const auto cyan = [](uint32_t c) { return Red(c) < 160 && Green(c) > 200 && Blue(c) > 200; };
+    const auto pink = [](uint32_t c) { return Red(c) > 200 && Green(c) < 180 && Blue(c) > 170; };
+    const auto shows_gallery = [&](const Screen& s) {
+        return s.Count(120, 650, 230, 735, green) > 40 && s.Count(340, 650, 455, 735, yellow_spark) > 20 &&
+               s.Count(450, 640, 570, 735, cyan) > 40 && s.Count(780, 630, 910, 735, pink) > 20;
+    };
+    const Screen gallery = WaitFor(5, shows_gallery);
+    EXPECT_GT(gallery.Count(120, 650, 230, 735, green), 40) << "no rect";
+    EXPECT_GT(gallery.Count(340, 650, 455, 735, yellow_spark), 20) << "no ellipse";
+    EXPECT_GT(gallery.Count(450, 640, 570, 735, cyan), 40) << "no ellipse_border";
+    EXPECT_GT(gallery.Count(780, 630, 910, 735, pink), 20) << "no poly_border";
+
+    // A click in the empty sky between the jets: yellow sparks there.
+    const auto yellow = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 170; };
+    EXPECT_LT(room.Count(480, 120, 580, 200, yellow), 20);
+    Click(530, 160);
+    const Screen burst = WaitFor(5, [&](const Screen& s) { return s.Count(440, 80, 620, 260, yellow) > 200; });
+    EXPECT_GT(burst.Count(440, 80, 620, 260, yellow), 200) << "no burst at the click";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "vorn_config.h"
 
-#include "vorn_core.h"
+#include "vorn_context.h"
 #include "vorn_file.h"
 #include "vorn_log.h"
 #include "vorn_lua.h"

@@ -4,6 +4,7 @@
 #include "instance_lock.h"
 #include "platform.h"
 #include "vorn_config.h"
+#include "vorn_context.h"
 #include "vorn_cursor.h"
 #include "vorn_file.h"
 #include "vorn_input.h"
@@ -13,6 +14,7 @@
 #include "vorn_gui_capture.h"
 #include "vorn_image_grid_node.h"
 #include "vorn_ps_manager.h"
+#include "vorn_ps_node.h"
 #include "vorn_resource_manager.h"
 #include "vorn_scene.h"
 #include "vorn_text_node.h"
@@ -33,11 +35,8 @@ const char* const kTitleScript = "vorn_title.lua";
 const char* const kDefaultTitle = "vorn_engine";
 
 struct CoreState {
-    platform::HgePtr hge;
+    platform::Services platform;
     std::string program_folder_override;
-    std::string program_folder;
-    std::string user_folder;
-    std::shared_ptr<FileSystem> user_files;
     std::string app_name = "vorn_engine";
     std::string title = kDefaultTitle;
     std::string notice;
@@ -46,7 +45,7 @@ struct CoreState {
     BoolCallback frame = nullptr, render = nullptr, exit = nullptr, state1003 = nullptr;
     VoidCallback focus_lost = nullptr, focus_gain = nullptr;
     uint16_t icon = 0;
-    bool zbuffer = false, exit_requested = false, local_folder = false, logging = true,
+    bool exit_requested = false, local_folder = false, logging = true,
          focused = true;
     FrameStats stats;
 };
@@ -63,7 +62,7 @@ bool CoreFrame() {
     const uint32_t start = system.Milliseconds();
     PollInput();
     UpdateCursor();
-    if (core.instance.TakeRaiseRequest()) core.hge->System_RaiseWindow();
+    if (core.instance.TakeRaiseRequest()) core.platform.window->System_RaiseWindow();
     UpdateVolumeSlides();
     SetGuiInputCaptured(false);
     if (core.frame) core.frame();
@@ -76,10 +75,11 @@ bool CoreRender() {
     CoreState& core = Core();
     platform::System& system = platform::GetSystem();
     const uint32_t start = system.Milliseconds();
-    if (core.hge->Gfx_BeginScene()) {
+    platform::Graphics& graphics = *core.platform.graphics;
+    if (graphics.Gfx_BeginScene()) {
         if (core.render) core.render();
-        core.hge->Gfx_EndScene();
-        GetCoreConfig().fullscreen = !core.hge->System_GetState(platform::HGE_WINDOWED);
+        graphics.Gfx_EndScene();
+        GetCoreConfig().fullscreen = !core.platform.window->System_GetState(platform::HGE_WINDOWED);
     }
     core.stats.render_ms += system.Milliseconds() - start;
     return false;
@@ -118,30 +118,30 @@ void ReadTitleScript() {
 }
 
 void SetStates(void* parent) {
-    platform::Hge& hge = *Core().hge;
+    platform::Window& window = *Core().platform.window;
     const CoreConfig& config = GetCoreConfig();
     using namespace platform;
     (void)parent;  // the window has no parent here
-    hge.System_SetState(HGE_TITLE, Core().title);
-    if (Core().icon != 0) hge.System_SetState(HGE_ICON, static_cast<int>(Core().icon));
-    hge.System_SetState(HGE_FRAMEFUNC, &CoreFrame);
-    hge.System_SetState(HGE_RENDERFUNC, &CoreRender);
-    hge.System_SetState(HGE_FOCUSLOSTFUNC, &CoreFocusLost);
-    hge.System_SetState(HGE_FOCUSGAINFUNC, &CoreFocusGain);
-    hge.System_SetState(HGE_GFXRESTOREFUNC, &CoreGfxRestore);
-    hge.System_SetState(HGE_EXITFUNC, &CoreExit);
-    hge.System_SetState(HGE_WINDOWEDQUERYFUNC, &CoreState1003);
-    hge.System_SetState(HGE_SCREENWIDTH, config.screen_width);
-    hge.System_SetState(HGE_SCREENHEIGHT, config.screen_height);
-    hge.System_SetState(HGE_SCREENBPP, config.screen_bpp);
-    hge.System_SetState(HGE_FULLSCREENWIDTH, config.fullscreen_width);
-    hge.System_SetState(HGE_FULLSCREENHEIGHT, config.fullscreen_height);
-    hge.System_SetState(HGE_WINDOWED, !config.fullscreen);
-    hge.System_SetState(HGE_HIDEMOUSE, false);
-    hge.System_SetState(HGE_ZBUFFER, Core().zbuffer);
-    hge.System_SetState(HGE_USESOUND, false);
-    hge.System_SetState(HGE_SHOWSPLASH, false);
-    hge.System_SetState(HGE_DONTSUSPEND, true);
+    window.System_SetState(HGE_TITLE, Core().title);
+    if (Core().icon != 0) window.System_SetState(HGE_ICON, static_cast<int>(Core().icon));
+    window.System_SetState(HGE_FRAMEFUNC, &CoreFrame);
+    window.System_SetState(HGE_RENDERFUNC, &CoreRender);
+    window.System_SetState(HGE_FOCUSLOSTFUNC, &CoreFocusLost);
+    window.System_SetState(HGE_FOCUSGAINFUNC, &CoreFocusGain);
+    window.System_SetState(HGE_GFXRESTOREFUNC, &CoreGfxRestore);
+    window.System_SetState(HGE_EXITFUNC, &CoreExit);
+    window.System_SetState(HGE_WINDOWEDQUERYFUNC, &CoreState1003);
+    window.System_SetState(HGE_SCREENWIDTH, config.screen_width);
+    window.System_SetState(HGE_SCREENHEIGHT, config.screen_height);
+    window.System_SetState(HGE_SCREENBPP, config.screen_bpp);
+    window.System_SetState(HGE_FULLSCREENWIDTH, config.fullscreen_width);
+    window.System_SetState(HGE_FULLSCREENHEIGHT, config.fullscreen_height);
+    window.System_SetState(HGE_WINDOWED, !config.fullscreen);
+    window.System_SetState(HGE_HIDEMOUSE, false);
+    window.System_SetState(HGE_ZBUFFER, IsZBufferEnabled());
+    window.System_SetState(HGE_USESOUND, false);
+    window.System_SetState(HGE_SHOWSPLASH, false);
+    window.System_SetState(HGE_DONTSUSPEND, true);
 }
 
 }  // namespace
@@ -168,27 +168,32 @@ bool InitCore(void* parent) {
     core.version.clear();
     ResetInput();
 
-    core.program_folder = core.program_folder_override.empty() ? platform::ProgramFolder()
-                                                               : core.program_folder_override;
-    if (!core.program_folder.empty() && core.program_folder.back() != '/') core.program_folder += '/';
-    if (!core.program_folder.empty()) (void)!chdir(core.program_folder.c_str());
+    std::string program_folder = core.program_folder_override.empty() ? platform::ProgramFolder()
+                                                                      : core.program_folder_override;
+    if (!program_folder.empty() && program_folder.back() != '/') program_folder += '/';
+    if (!program_folder.empty()) (void)!chdir(program_folder.c_str());
+    SetContextProgramFolder(program_folder);
 
-    core.hge = platform::CreateHge();
-    if (!core.hge) {
+    core.platform = platform::CreateServices();
+    if (!core.platform.window || !core.platform.input || !core.platform.timer ||
+        !core.platform.graphics) {
+        core.platform = platform::Services();
         platform::GetSystem().ShowError("Can't create hge", "");
         return false;
     }
 
-    if (core.local_folder || !platform::MakeUserFolder(core.app_name, &core.user_folder))
-        core.user_folder = core.program_folder + "userdata";
-    core.hge->System_SetState(platform::HGE_USERPATH, core.user_folder);
-    core.user_files = std::make_shared<FileSystem>(core.user_folder);
+    std::string user_folder;
+    if (core.local_folder || !platform::MakeUserFolder(core.app_name, &user_folder))
+        user_folder = program_folder + "userdata";
+    SetPlatformServices(core.platform);
+    core.platform.window->System_SetState(platform::HGE_USERPATH, user_folder);
+    SetContextUserFolder(user_folder, std::make_shared<FileSystem>(user_folder));
 
     if (core.logging) SetLogFile("game.log");
     LoadConfig();
     ReadTitleScript();
 
-    if (!core.instance.Acquire(core.user_folder, core.app_name)) return false;
+    if (!core.instance.Acquire(user_folder, core.app_name)) return false;
 
     LogRaw((boost::format("%1% v.%2%\npowered by vorn_engine v.%3%\n%4%") % core.title %
             core.version % kEngineVersion % core.notice)
@@ -204,14 +209,15 @@ bool InitCore(void* parent) {
     }
 
     SetStates(parent);
-    if (!core.hge->System_Initiate()) {
-        platform::GetSystem().ShowError(core.hge->System_GetErrorMessage(), "Error");
+    if (!core.platform.window->System_Initiate()) {
+        platform::GetSystem().ShowError(core.platform.window->System_GetErrorMessage(), "Error");
         return false;
     }
 
     InitResources();
     RegisterTextNodeType();
     RegisterImageGridNodeType();
+    RegisterParticleSystemNodeType();
     InitCursors();
     InitSound();
     SetSoundGroupVolume(0, GetCoreConfig().sound_volume);
@@ -224,8 +230,8 @@ bool InitCore(void* parent) {
 }
 
 bool RunCore() {
-    if (!Core().hge) return false;
-    return Core().hge->System_Start();
+    if (!Core().platform.window) return false;
+    return Core().platform.window->System_Start();
 }
 
 void RequestExit() { Core().exit_requested = true; }
@@ -233,7 +239,7 @@ void RequestExit() { Core().exit_requested = true; }
 void ShutdownCore() {
     CoreState& core = Core();
     core.instance.Release();
-    if (!core.hge) return;
+    if (!core.platform.window) return;
     SaveConfig();
     ShutdownSound();
     ClearParticleTemplates();
@@ -251,27 +257,23 @@ void ShutdownCore() {
     VORN_LOGF(LOG_NOTICE, boost::format("average update time: %1%") % avg_update);
     VORN_LOGF(LOG_NOTICE, boost::format("average render time: %1%") % avg_render);
     VORN_LOGF(LOG_NOTICE, boost::format("average FPS: %1%") % avg_fps);
-    core.hge->System_Shutdown();
-    core.hge.reset();
+    core.platform.window->System_Shutdown();
+    SetPlatformServices(platform::Services());
+    core.platform = platform::Services();
 }
 
-const std::string& GetUserFolder() { return Core().user_folder; }
-const std::string& GetProgramFolder() { return Core().program_folder; }
-const std::shared_ptr<FileSystem>& GetUserFileSystem() { return Core().user_files; }
 const std::string& GetTitle() { return Core().title; }
 const std::string& GetNotice() { return Core().notice; }
 const std::string& GetVersion() { return Core().version; }
-platform::Hge* GetHge() { return Core().hge.get(); }
-bool IsZBufferEnabled() { return Core().zbuffer; }
 bool HasFocus() { return Core().focused; }
 
 void SetFullscreen(bool on) {
     GetCoreConfig().fullscreen = on;
-    if (Core().hge) Core().hge->System_SetState(platform::HGE_WINDOWED, !on);
+    if (Core().platform.window) Core().platform.window->System_SetState(platform::HGE_WINDOWED, !on);
 }
 
 void TakeSnapshot(const std::string& file_name) {
-    if (Core().hge) Core().hge->System_Snapshot(file_name);
+    if (Core().platform.window) Core().platform.window->System_Snapshot(file_name);
 }
 
 const FrameStats& GetFrameStats() { return Core().stats; }

@@ -1,15 +1,13 @@
 // The engine's spine: start-up, the frame loop between the platform and the game, shutdown.
+// It starts the engine's units and hands them their context (vorn_context.h).
 #pragma once
 
-#include "hge.h"
+#include "vorn_context.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace vorn_engine {
-
-class FileSystem;
 
 using BoolCallback = bool (*)();
 using VoidCallback = void (*)();
@@ -42,19 +40,11 @@ void RequestExit();
 // The whole shutdown; safe after a failed InitCore.
 void ShutdownCore();
 
-// Folders, each with a trailing '/' for the program folder and none for the user folder.
-const std::string& GetUserFolder();
-const std::string& GetProgramFolder();
-// Rooted at the user folder; empty before InitCore has settled that folder.
-const std::shared_ptr<FileSystem>& GetUserFileSystem();
 const std::string& GetTitle();
 const std::string& GetNotice();
 const std::string& GetVersion();
 extern const char* const kEngineVersion;
 
-// The platform interface; null before InitCore creates it and after shutdown.
-platform::Hge* GetHge();
-bool IsZBufferEnabled();
 bool HasFocus();
 // Switches between full screen and a window at run time.
 void SetFullscreen(bool on);

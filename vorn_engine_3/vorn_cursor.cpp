@@ -1,7 +1,7 @@
 #include "vorn_cursor.h"
 
 #include "vorn_config.h"
-#include "vorn_core.h"
+#include "vorn_context.h"
 #include "vorn_input.h"
 #include "vorn_log.h"
 #include "vorn_lua.h"
@@ -48,12 +48,12 @@ const struct {
 };
 
 void SetSystemCursor(int icon) {
-    if (platform::Hge* hge = GetHge()) hge->System_SetState(platform::HGE_CURSOR, icon);
+    if (platform::Window* window = GetWindow()) window->System_SetState(platform::HGE_CURSOR, icon);
 }
 
 // The platform's cursor is hidden exactly when the engine hides the mouse.
 void HideMouse(bool hide) {
-    if (platform::Hge* hge = GetHge()) hge->System_SetState(platform::HGE_HIDEMOUSE, hide);
+    if (platform::Window* window = GetWindow()) window->System_SetState(platform::HGE_HIDEMOUSE, hide);
 }
 
 bool ReadEntry(const std::string& name, CursorEntry& entry) {

@@ -4,7 +4,7 @@
 // unless the top entry forces its node.
 #pragma once
 
-#include "hge.h"
+#include "window.h"
 #include "vorn_node.h"
 
 #include <deque>

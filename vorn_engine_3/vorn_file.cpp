@@ -1,7 +1,7 @@
 #include "vorn_file.h"
 
 #include "folders.h"
-#include "vorn_core.h"
+#include "vorn_context.h"
 #include "vorn_log.h"
 
 #include <boost/format.hpp>

@@ -1,6 +1,6 @@
 #include "vorn_image_grid_node.h"
 
-#include "vorn_core.h"
+#include "vorn_context.h"
 #include "vorn_node_factory.h"
 #include "vorn_sprite.h"
 #include "vorn_texture.h"
@@ -55,8 +55,8 @@ void ImageGridNode::UpdateSelf() {
 void ImageGridNode::Render() {
     const Texture* texture = AsTexture(texture_);
     quad_.tex = texture ? texture->GetHandle() : nullptr;
-    platform::Hge* hge = GetHge();
-    if (rows_ < 2 || columns_ < 2 || !hge) return;
+    platform::Graphics* graphics = GetGraphics();
+    if (rows_ < 2 || columns_ < 2 || !graphics) return;
     const NodeData& world = GetWorldData();
     const float c = std::cos(world.angle), s = std::sin(world.angle);
     for (int row = 0; row + 1 < rows_; ++row) {
@@ -64,8 +64,8 @@ void ImageGridNode::Render() {
             const int top = row * columns_ + column, bottom = top + columns_;
             const int corners[4] = {top, top + 1, bottom + 1, bottom};
             for (int i = 0; i < 4; ++i) {
-                const platform::hgeVertex& v = vertices_[static_cast<size_t>(corners[i])];
-                platform::hgeVertex& out = quad_.v[i];
+                const platform::Vertex& v = vertices_[static_cast<size_t>(corners[i])];
+                platform::Vertex& out = quad_.v[i];
                 const float px = world.hscale * v.x, py = world.vscale * v.y;
                 out.x = px * c - py * s + world.x;
                 out.y = py * c + px * s + world.y;
@@ -74,7 +74,7 @@ void ImageGridNode::Render() {
                 out.ty = v.ty;
                 out.col = Tint(v.col, world);
             }
-            hge->Gfx_RenderQuad(quad_);
+            graphics->Gfx_RenderQuad(quad_);
         }
     }
 }
@@ -86,14 +86,14 @@ void ImageGridNode::GetGridGeometry(float* x, float* y, float* width, float* hei
     if (height) *height = source_height_;
 }
 
-platform::hgeVertex* ImageGridNode::Vertex(int column, int row) {
+platform::Vertex* ImageGridNode::Vertex(int column, int row) {
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return nullptr;
     return &vertices_[static_cast<size_t>(row) * static_cast<size_t>(columns_) +
                       static_cast<size_t>(column)];
 }
 
 void ImageGridNode::SetVertexPosition(int column, int row, float dx, float dy, int reference) {
-    platform::hgeVertex* v = Vertex(column, row);
+    platform::Vertex* v = Vertex(column, row);
     if (!v) return;
     float x = 0, y = 0;
     if (reference == 0) {
@@ -108,7 +108,7 @@ void ImageGridNode::SetVertexPosition(int column, int row, float dx, float dy, i
 }
 
 void ImageGridNode::SetVertexColor(int column, int row, float r, float g, float b, float a) {
-    if (platform::hgeVertex* v = Vertex(column, row)) v->col = ColorToArgb(ColorRGBA{r, g, b, a});
+    if (platform::Vertex* v = Vertex(column, row)) v->col = ColorToArgb(ColorRGBA{r, g, b, a});
 }
 
 void ImageGridNode::SetGrid(int rows, int columns) {
@@ -116,7 +116,7 @@ void ImageGridNode::SetGrid(int rows, int columns) {
     columns_ = columns;
     const size_t count =
         rows > 0 && columns > 0 ? static_cast<size_t>(rows) * static_cast<size_t>(columns) : 0;
-    vertices_.assign(count, platform::hgeVertex());
+    vertices_.assign(count, platform::Vertex());
     UpdateCellSize();
     ResetMesh();
 }
@@ -152,7 +152,7 @@ void ImageGridNode::ResetMesh() {
     if (!(th > 0)) th = 1;
     for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_; ++column) {
-            platform::hgeVertex& v = *Vertex(column, row);
+            platform::Vertex& v = *Vertex(column, row);
             v.x = static_cast<float>(column) * cell_width_;
             v.y = static_cast<float>(row) * cell_height_;
             v.z = 0.5f;

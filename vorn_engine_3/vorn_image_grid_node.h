@@ -3,7 +3,7 @@
 // descriptor moves and tints the vertices each frame.
 #pragma once
 
-#include "hge.h"
+#include "graphics.h"
 #include "vorn_node.h"
 #include "vorn_resource_manager.h"
 
@@ -56,7 +56,7 @@ public:
     // Channels 0..1, packed as ARGB.
     void SetVertexColor(int column, int row, float r, float g, float b, float a);
     // Row by row; index row * columns + column.
-    const std::vector<platform::hgeVertex>& GetVertices() const { return vertices_; }
+    const std::vector<platform::Vertex>& GetVertices() const { return vertices_; }
 
     // Below 2 rows or columns nothing is drawn.
     void SetGrid(int rows, int columns);
@@ -69,17 +69,17 @@ protected:
     ImageGridNode(const ImageGridNode&) = default;
 
 private:
-    platform::hgeVertex* Vertex(int column, int row);
+    platform::Vertex* Vertex(int column, int row);
     void UpdateCellSize();
 
     DistortionEffectPtr effect_;
-    std::vector<platform::hgeVertex> vertices_;
+    std::vector<platform::Vertex> vertices_;
     int rows_ = 0;
     int columns_ = 0;
     float cell_width_ = 100, cell_height_ = 100;
     float source_x_ = 0, source_y_ = 0;
     float source_width_ = 100, source_height_ = 100;
-    platform::hgeQuad quad_;
+    platform::Quad quad_;
     ResourcePtr texture_;
 };
 

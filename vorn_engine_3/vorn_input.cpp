@@ -1,6 +1,6 @@
 #include "vorn_input.h"
 
-#include "vorn_core.h"
+#include "vorn_context.h"
 
 #include <algorithm>
 #include <array>
@@ -62,19 +62,19 @@ void StepLatch(InputState& input) {
 }  // namespace
 
 void PollInput() {
-    platform::Hge* hge = GetHge();
-    if (!hge) return;
+    platform::Input* platform_input = GetInput();
+    if (!platform_input) return;
     InputState& input = Input();
     for (const int code : kPolledCodes) {
         KeyFlags& key = input.keys[static_cast<size_t>(code)];
-        const bool down = hge->Input_GetKeyState(code);
+        const bool down = platform_input->Input_GetKeyState(code);
         key.pressed = down && !key.down;
         key.released = !down && key.down;
         key.down = down;
     }
     input.typed = 0;
-    platform::hgeInputEvent event;
-    while (hge->Input_GetEvent(&event))
+    platform::InputEvent event;
+    while (platform_input->Input_GetEvent(&event))
         if (event.type == platform::INPUT_KEYDOWN) input.typed = event.chr;
     StepLatch(input);
 }
@@ -99,8 +99,8 @@ bool IsKeyReleased(int code) {
 char32_t GetTypedChar() { return Input().typed; }
 
 void GetMousePos(float* x, float* y) {
-    if (platform::Hge* hge = GetHge()) {
-        hge->Input_GetMousePos(x, y);
+    if (platform::Input* platform_input = GetInput()) {
+        platform_input->Input_GetMousePos(x, y);
         return;
     }
     if (x) *x = 0;

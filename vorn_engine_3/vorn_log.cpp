@@ -1,6 +1,6 @@
 #include "vorn_log.h"
 
-#include "vorn_core.h"
+#include "vorn_context.h"
 #include "vorn_timer.h"
 
 namespace vorn_engine {
@@ -23,8 +23,8 @@ std::string FormatLogLine(unsigned time_ms, LogLevel level, const std::string& m
 }
 
 void WriteLog(LogLevel level, const std::string& file, int line, const std::string& message) {
-    if (platform::Hge* hge = GetHge())
-        hge->System_Log(FormatLogLine(static_cast<unsigned>(GetTimerTimeMs()), level, message, file, line));
+    if (platform::Window* window = GetWindow())
+        window->System_Log(FormatLogLine(static_cast<unsigned>(GetTimerTimeMs()), level, message, file, line));
 }
 
 void WriteLogFormat(LogLevel level, const std::string& file, int line, const boost::format& message) {
@@ -32,11 +32,11 @@ void WriteLogFormat(LogLevel level, const std::string& file, int line, const boo
 }
 
 void SetLogFile(const std::string& file_name) {
-    if (platform::Hge* hge = GetHge()) hge->System_SetState(platform::HGE_LOGFILE, file_name);
+    if (platform::Window* window = GetWindow()) window->System_SetState(platform::HGE_LOGFILE, file_name);
 }
 
 void LogRaw(const std::string& text) {
-    if (platform::Hge* hge = GetHge()) hge->System_Log(text);
+    if (platform::Window* window = GetWindow()) window->System_Log(text);
 }
 
 }  // namespace vorn_engine

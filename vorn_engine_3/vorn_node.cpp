@@ -5,10 +5,44 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 namespace vorn_engine {
 
+namespace {
+
+// Counts changes of anything a tree's draw order depends on: a child added or dropped, a
+// layer, a world z. A tree drawn again with no change since keeps its order.
+uint64_t draw_order_version = 1;
+
+void DrawOrderChanged() { ++draw_order_version; }
+
+// The draw order of each tree drawn by RenderTreeSorted, by its root.
+struct DrawOrder {
+    std::vector<Node*> nodes;
+    uint64_t version = 0;
+};
+
+std::unordered_map<const Node*, DrawOrder>& DrawOrders() {
+    static std::unordered_map<const Node*, DrawOrder> orders;
+    return orders;
+}
+
+bool DrawLess(const Node* a, const Node* b) {
+    if (a->GetLayer() != b->GetLayer()) return a->GetLayer() < b->GetLayer();
+    return a->GetWorldData().z < b->GetWorldData().z;
+}
+
+void CollectDescendantNodes(const Node& node, std::vector<Node*>& list) {
+    const std::vector<NodePtr>& children = node.GetChildren();
+    for (const NodePtr& child : children) list.push_back(child.get());
+    for (const NodePtr& child : children) CollectDescendantNodes(*child, list);
+}
+
+}  // namespace
+
 Node::~Node() {
+    DrawOrders().erase(this);
     // A child held elsewhere must not keep pointing at a dead parent.
     for (const NodePtr& child : children_)
         if (child->parent_ == this) child->parent_ = nullptr;
@@ -43,7 +77,10 @@ void Node::SetZ(float z) {
 }
 
 void Node::SetLayer(int layer, bool with_children) {
-    if (layer != layer_ && in_scene_) MarkSceneDirty();
+    if (layer != layer_) {
+        DrawOrderChanged();
+        if (in_scene_) MarkSceneDirty();
+    }
     layer_ = layer;
     if (with_children)
         for (const NodePtr& child : children_) child->SetLayer(layer, true);
@@ -62,6 +99,7 @@ NodePtr Node::GetChild(int index) const {
 }
 
 void Node::AddChild(const NodePtr& child, bool add_to_scene) {
+    DrawOrderChanged();
     children_.push_back(child);
     child->parent_ = this;
     if (add_to_scene && in_scene_) AddToScene(child, true, true);
@@ -70,6 +108,7 @@ void Node::AddChild(const NodePtr& child, bool add_to_scene) {
 void Node::RemoveChild(const NodePtr& child, bool remove_from_scene) {
     const auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
+        DrawOrderChanged();
         child->parent_ = nullptr;
         children_.erase(it);
     }
@@ -77,6 +116,7 @@ void Node::RemoveChild(const NodePtr& child, bool remove_from_scene) {
 }
 
 void Node::RemoveAllChildren(bool remove_from_scene) {
+    DrawOrderChanged();
     for (const NodePtr& child : children_) {
         child->parent_ = nullptr;
         if (remove_from_scene) RemoveFromScene(child, true, true);
@@ -101,6 +141,7 @@ void Node::Die(bool with_children) {
         }
         return;
     }
+    DrawOrderChanged();
     std::vector<NodePtr> orphans;
     orphans.swap(children_);
     for (const NodePtr& child : orphans) {
@@ -134,6 +175,7 @@ void Node::Update(bool with_children) {
     // node goes.
     const auto dead = std::stable_partition(children_.begin(), children_.end(),
                                             [](const NodePtr& child) { return child->alive_; });
+    if (dead != children_.end()) DrawOrderChanged();
     for (auto it = dead; it != children_.end(); ++it)
         if ((*it)->parent_ == this) (*it)->parent_ = nullptr;
     children_.erase(dead, children_.end());
@@ -166,10 +208,15 @@ void Node::UpdateTransform(bool with_children) {
     }
     const float vx = current_.x * p.hscale;
     const float vy = current_.y * p.vscale;
-    const float c = std::cos(p.angle);
-    const float s = std::sin(p.angle);
-    world_.x = p.x + vx * c - vy * s;
-    world_.y = p.y + vx * s + vy * c;
+    if (p.angle == 0.0f) {
+        world_.x = p.x + vx;
+        world_.y = p.y + vy;
+    } else {
+        const float c = std::cos(p.angle);
+        const float s = std::sin(p.angle);
+        world_.x = p.x + vx * c - vy * s;
+        world_.y = p.y + vx * s + vy * c;
+    }
     world_.angle = p.angle + current_.angle;
     world_.hscale = p.hscale * current_.hscale;
     world_.vscale = p.vscale * current_.vscale;
@@ -178,7 +225,10 @@ void Node::UpdateTransform(bool with_children) {
     world_.b = p.b * current_.b;
     world_.a = p.a * current_.a;
     const float z = p.z + current_.z;
-    if (z != world_.z && in_scene_) MarkSceneDirty();
+    if (z != world_.z) {
+        DrawOrderChanged();
+        if (in_scene_) MarkSceneDirty();
+    }
     world_.z = z;
     effective_visible_ = parent_ ? parent_->effective_visible_ && visible_ : visible_;
     if (with_children)
@@ -195,10 +245,7 @@ void Node::RenderTree(bool with_children) {
     }
 }
 
-bool NodeDrawLess(const NodePtr& a, const NodePtr& b) {
-    if (a->GetLayer() != b->GetLayer()) return a->GetLayer() < b->GetLayer();
-    return a->GetWorldData().z < b->GetWorldData().z;
-}
+bool NodeDrawLess(const NodePtr& a, const NodePtr& b) { return DrawLess(a.get(), b.get()); }
 
 void CollectDescendants(const NodePtr& node, std::vector<NodePtr>& list, bool recursive) {
     const std::vector<NodePtr>& children = node->GetChildren();
@@ -208,37 +255,20 @@ void CollectDescendants(const NodePtr& node, std::vector<NodePtr>& list, bool re
 }
 
 void RenderTreeSorted(const NodePtr& node) {
-    // Lists reused by every call, so drawing allocates nothing once they have grown; a node
-    // that draws a sorted tree from its own Render gets lists of its own.
-    struct DrawLists {
-        std::vector<NodePtr> nodes;
-        std::vector<uint32_t> order;
-    };
-    static DrawLists shared;
-    static bool shared_in_use = false;
-    DrawLists own;
-    const bool use_shared = !shared_in_use;
-    DrawLists& lists = use_shared ? shared : own;
-    shared_in_use = true;
-
-    lists.nodes.push_back(node);
-    CollectDescendants(node, lists.nodes, true);
-    // Ties fall back to the collection order: a stable sort without its scratch buffer.
-    lists.order.resize(lists.nodes.size());
-    for (uint32_t i = 0; i < lists.order.size(); ++i) lists.order[i] = i;
-    std::sort(lists.order.begin(), lists.order.end(), [&lists](uint32_t a, uint32_t b) {
-        const NodePtr& na = lists.nodes[a];
-        const NodePtr& nb = lists.nodes[b];
-        if (NodeDrawLess(na, nb)) return true;
-        if (NodeDrawLess(nb, na)) return false;
-        return a < b;
-    });
-    for (const uint32_t i : lists.order)
-        if (lists.nodes[i]->IsEffectivelyVisible()) lists.nodes[i]->Render();
-    // Emptied now rather than at the next call, so that no node outlives its tree here.
-    lists.nodes.clear();
-
-    if (use_shared) shared_in_use = false;
+    DrawOrder& order = DrawOrders()[node.get()];
+    if (order.version != draw_order_version) {
+        order.nodes.clear();
+        order.nodes.push_back(node.get());
+        CollectDescendantNodes(*node, order.nodes);
+        // Ties keep the collection order.
+        std::stable_sort(order.nodes.begin(), order.nodes.end(), DrawLess);
+        order.version = draw_order_version;
+    }
+    // By index: a node's Render may draw a tree of its own, even this one, which may sort the
+    // list again under this loop.
+    const std::vector<Node*>& nodes = order.nodes;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i]->IsEffectivelyVisible()) nodes[i]->Render();
 }
 
 void UpdateAndRenderNode(const NodePtr& node) {

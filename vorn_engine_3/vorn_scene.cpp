@@ -1,6 +1,6 @@
 #include "vorn_scene.h"
 
-#include "vorn_core.h"
+#include "vorn_context.h"
 
 #include <algorithm>
 #include <iterator>

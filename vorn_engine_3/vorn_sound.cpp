@@ -3,7 +3,7 @@
 #include "audio.h"
 #include "audio_null.h"
 #include "vorn_config.h"
-#include "vorn_core.h"
+#include "vorn_context.h"
 #include "vorn_file.h"
 #include "vorn_log.h"
 #include "vorn_lua.h"

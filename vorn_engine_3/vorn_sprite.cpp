@@ -1,6 +1,6 @@
 #include "vorn_sprite.h"
 
-#include "vorn_core.h"
+#include "vorn_context.h"
 #include "vorn_log.h"
 #include "vorn_lua.h"
 #include "vorn_texture.h"
@@ -13,7 +13,7 @@ namespace vorn_engine {
 
 Sprite::Sprite(const ResourcePtr& texture, float x, float y, float w, float h)
     : tx_(x), ty_(y), width_(w), height_(h) {
-    for (platform::hgeVertex& v : quad_.v) {
+    for (platform::Vertex& v : quad_.v) {
         v.z = 0.5f;
         v.col = 0xFFFFFFFF;
     }
@@ -127,11 +127,11 @@ void Sprite::SetColor(uint32_t argb, int vertex) {
         quad_.v[vertex].col = argb;
         return;
     }
-    for (platform::hgeVertex& v : quad_.v) v.col = argb;
+    for (platform::Vertex& v : quad_.v) v.col = argb;
 }
 
 void Sprite::SetZ(float z) {
-    for (platform::hgeVertex& v : quad_.v) v.z = z;
+    for (platform::Vertex& v : quad_.v) v.z = z;
 }
 
 void Sprite::RenderEx(float x, float y, float rotation, float hscale, float vscale) {
@@ -167,7 +167,7 @@ void Sprite::DrawQuad() {
     // Taken at every draw: the texture's data may have been unloaded or loaded since.
     const Texture* texture = AsTexture(texture_);
     quad_.tex = texture ? texture->GetHandle() : nullptr;
-    if (platform::Hge* hge = GetHge()) hge->Gfx_RenderQuad(quad_);
+    if (platform::Graphics* graphics = GetGraphics()) graphics->Gfx_RenderQuad(quad_);
 }
 
 SpritePtr LoadSprite(const StackValue& entry, bool load_texture) {

@@ -2,7 +2,7 @@
 // flips and the frames of a sprite sheet. Built by name from the table IMAGES.
 #pragma once
 
-#include "hge.h"
+#include "graphics.h"
 #include "vorn_resource_manager.h"
 
 #include <cstdint>
@@ -37,7 +37,7 @@ public:
     void Render4V(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3);
 
     const ResourcePtr& GetTexture() const { return texture_; }
-    const platform::hgeQuad& GetQuad() const { return quad_; }
+    const platform::Quad& GetQuad() const { return quad_; }
     float GetX() const { return tx_; }
     float GetY() const { return ty_; }
     float GetWidth() const { return width_; }
@@ -59,7 +59,7 @@ private:
     void ReportFrameData(const char* what);
 
     ResourcePtr texture_;
-    platform::hgeQuad quad_;
+    platform::Quad quad_;
     float tx_ = 0, ty_ = 0;
     float width_ = 0, height_ = 0;
     float tex_width_ = 0, tex_height_ = 0;

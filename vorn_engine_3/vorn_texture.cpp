@@ -1,6 +1,6 @@
 #include "vorn_texture.h"
 
-#include "vorn_core.h"
+#include "vorn_context.h"
 #include "vorn_file.h"
 #include "vorn_log.h"
 #include "vorn_lua.h"
@@ -22,32 +22,32 @@ void Texture::LoadDescriptor(const Lua::StackValue& descriptor) {
 }
 
 bool Texture::LoadData() {
-    platform::Hge* hge = GetHge();
+    platform::Graphics* graphics = GetGraphics();
     // An empty path would open the program folder itself.
-    if (!hge || GetFile().empty()) return false;
+    if (!graphics || GetFile().empty()) return false;
     const std::shared_ptr<InputStream> file = OpenProgramFile(GetFile());
     if (!file->IsOpen()) return false;
     const MemoryStream memory(*file);
     if (!memory.IsOpen()) return false;
     platform::ImageInfo info;
-    platform::HTEXTURE handle =
-        hge->Texture_Load(memory.GetData(), static_cast<size_t>(memory.GetSize()), &info);
+    platform::TextureHandle handle =
+        graphics->Texture_Load(memory.GetData(), static_cast<size_t>(memory.GetSize()), &info);
     if (!handle) return false;
     handle_ = handle;
-    SetSizes(hge->Texture_GetWidth(handle), hge->Texture_GetHeight(handle), info.width,
+    SetSizes(graphics->Texture_GetWidth(handle), graphics->Texture_GetHeight(handle), info.width,
              info.height);
     return true;
 }
 
 void Texture::ReleaseData() {
-    if (handle_ && GetHge()) GetHge()->Texture_Free(handle_);
+    if (handle_ && GetGraphics()) GetGraphics()->Texture_Free(handle_);
     handle_ = nullptr;
 }
 
 void Texture::Create(int width, int height) {
     SetLoaded(true);
-    if (handle_ && GetHge()) GetHge()->Texture_Free(handle_);
-    handle_ = GetHge() ? GetHge()->Texture_Create(width, height) : nullptr;
+    if (handle_ && GetGraphics()) GetGraphics()->Texture_Free(handle_);
+    handle_ = GetGraphics() ? GetGraphics()->Texture_Create(width, height) : nullptr;
     if (!handle_) {
         VORN_LOG(LOG_ERROR, "Can't create texture");
         SetLoaded(false);
@@ -55,12 +55,12 @@ void Texture::Create(int width, int height) {
 }
 
 uint32_t* Texture::Lock(bool read_only, int left, int top, int width, int height) {
-    if (!handle_ || !GetHge()) return nullptr;
-    return GetHge()->Texture_Lock(handle_, read_only, left, top, width, height);
+    if (!handle_ || !GetGraphics()) return nullptr;
+    return GetGraphics()->Texture_Lock(handle_, read_only, left, top, width, height);
 }
 
 void Texture::Unlock() {
-    if (handle_ && GetHge()) GetHge()->Texture_Unlock(handle_);
+    if (handle_ && GetGraphics()) GetGraphics()->Texture_Unlock(handle_);
 }
 
 void Texture::SetSizes(int tex_width, int tex_height, int image_width, int image_height) {

@@ -2,7 +2,7 @@
 // platform from the file's bytes when their group is loaded.
 #pragma once
 
-#include "hge.h"
+#include "graphics.h"
 #include "vorn_resource_manager.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ public:
                    int height = 0);
     void Unlock();
 
-    platform::HTEXTURE GetHandle() const { return handle_; }
+    platform::TextureHandle GetHandle() const { return handle_; }
     int GetTextureWidth() const { return tex_width_; }
     int GetTextureHeight() const { return tex_height_; }
     int GetImageWidth() const { return image_width_; }
@@ -39,7 +39,7 @@ public:
     void SetSizes(int tex_width, int tex_height, int image_width, int image_height);
 
 private:
-    platform::HTEXTURE handle_ = nullptr;
+    platform::TextureHandle handle_ = nullptr;
     int tex_width_ = 0, tex_height_ = 0;
     int image_width_ = 0, image_height_ = 0;
 };

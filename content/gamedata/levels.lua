@@ -89,3 +89,16 @@ for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} e
 
 levels_back = {}
 for _, name in ipairs(all_levels) do levels_back[name] = { name = "back_sample", scenario = 1 } end
+for _, name in ipairs(all_samples) do levels_back[name] = { name = "back_sample", scenario = 1 } end
+
+-- Where the board's waves start: { n, column 1, row 1, ..., column n, row n }, and the time
+-- between two rings of a wave in ms.
+levels_fieldappear = {
+	time_do_poyavlenie_tile = 45,
+	sample_full = { { 1, 7, 5 } },
+	sample_holes = { { 2, 0, 5, 15, 5 } },
+	sample_presets = { { 1, 0, 0 } },
+	sample_weapon = { { 1, 7, 5 } },
+	sample_puzzle = { { 1, 7, 5 } },
+}
+for _, name in ipairs(all_levels) do levels_fieldappear[name] = levels_fieldappear[name] or { { 1, 7, 5 } } end

@@ -1,5 +1,5 @@
-// Node type 100, the bomb node. Until the bomb node itself is built its creator makes a
-// plain node, so that descriptors of type 100 already load.
+// Node type 100, the bomb node. It is a plain node until the bomb node is built, so that
+// descriptors of type 100 already load.
 #pragma once
 
 #include "vorn_node.h"

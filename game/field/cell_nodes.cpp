@@ -175,3 +175,20 @@ void game_field::field_blackchip_place(int column, int row, bool quiet) {
     e.node->StartFx("ch_f_poyavlenie");
     if (!quiet) blackchip_effect(column, row, chip ? e.chip_skin : black_sprite);
 }
+
+void game_field::field_blackchip_spawn() {
+    int count = 0;
+    for (int r = 0; r < field_rows; ++r)
+        for (int col = 0; col < field_columns; ++col) {
+            const field_cell& c = cell(col, r);
+            const field_element& e = element(col, r);
+            if (c.exists && c.holds_element && e.present && e.kind <= kind_plain_last && !e.black && c.lock_hits == 0 &&
+                !c.selected)
+                candidate_cells[count++] = field_pos{col, r};
+        }
+    if (count == 0) return;
+    const field_pos p = candidate_cells[random_range(0, count)];
+    element(p.column, p.row).black = 1;
+    field_blackchip_appear(p.column, p.row, false);
+    place_at(element(p.column, p.row).node, cell(p.column, p.row));
+}

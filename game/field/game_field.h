@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 using byte = std::uint8_t;
 
@@ -300,7 +301,7 @@ public:
     byte board_reset = 0;
     byte kombo_running = 0;
     byte fire_active = 0;
-    int tip_monolith_ms = 0, tip_chest_ms = 0, tip_stone_ms = 0;
+    int tip_monolith_elapsed_ms = 0, tip_chest_elapsed_ms = 0, tip_stone_elapsed_ms = 0;
     byte keys_doors_pending = 0;
     byte wait_animations_pending = 0;
     byte coins_landing_pending = 0;
@@ -325,6 +326,20 @@ public:
     byte fly_away_pending = 0;
     int fly_away_count = 0;
     int blast_hits_state = 0;
+    // The chain's look and score, the hint, the magnet and destroyer, the waves and the
+    // limited destroy sounds.
+    byte hint_shown = 0;
+    int hint_chain = -1;
+    byte selected_this_frame = 0;
+    byte chain_score_pending = 0;
+    int score_multiplier = 0;
+    int last_chain_colour = -1;
+    int chain_skin = -1;
+    int chain_highlight = 0;
+    int destroy_sound_count = 0;
+    int magnet_x = -1, magnet_y = -1;
+    int destroyer_x = -1, destroyer_y = -1;
+    int appear_start_count = 0;
 
     // 8. Cells the level leaves out of the random fill.
     std::array<byte, field_places> keep_empty{};
@@ -387,6 +402,53 @@ public:
     // Ports are not built yet: the build's call leaves them as they are.
     void field_ports_update(bool force);
 
+    // The level start: turn state reset, layers, build, random fill, borders, start values.
+    // False, with nothing built, when the level lacks a table the build reads.
+    bool field_level_start(const std::string& mode);
+    bool field_level_start_sequence();
+    // A random chip of a colour in play for every existing cell left empty, without a
+    // monolith and not kept empty, and for the cells a trigger makes appear.
+    void field_fill_empty_cells();
+    // Empties the node layers when the level is left.
+    void game_field_clear();
+
+    // The board's frame step; until the frame cycle is built it runs the wave steps.
+    void field_update();
+    // Starts the appear wave: ring delays from the level's start cells.
+    void field_appear_start();
+    void field_appear_wave();
+    void field_appear_update();
+    // Every cell's wave step and delay from the level's levels_fieldappear entry.
+    void field_wave_compute();
+
+    // Draws the board, back to front.
+    void game_field_render();
+    void field_render_base_nodes();
+    void field_render_elements();
+    void field_render_element_settled(int column, int row);
+    void field_render_element_moving(int column, int row);
+    void field_render_overlays();
+
+    // Outer sides of the cells; sides that came to face a cell fade, held by their distance
+    // from the origin cell.
+    void field_borders_build_all(int origin_column, int origin_row);
+    void field_border_build(int column, int row, int origin_column, int origin_row);
+
+    // What stays behind when something leaves the board.
+    void flying_copy(int kind, int column, int row);
+    void field_stone_debris(int column, int row);
+    void field_lock_debris(int column, int row);
+    void field_monolith_debris(int column, int row);
+    void field_cloud_destroy(int column, int row);
+    void field_megamonolith_debris(int column, int row);
+    void field_signmonolith_debris(int column, int row);
+    void field_medusa_debris(int column, int row);
+    void field_blackchip_debris(int column, int row);
+    // A node instance of that name in effect_layer at the cell's centre.
+    void field_spawn_at(const std::string& name, const std::string& animation, int column, int row);
+    // A monolith or cloud destroy sound, heard at most three times for one released chain.
+    void field_limited_sound(int column, int row, const char* sound);
+
     // Cell node builders.
     void field_cell_node_build(int column, int row);
     void field_monolith_node_build(int column, int row);
@@ -395,9 +457,17 @@ public:
     void field_lock_node_build(int column, int row);
     void field_blackchip_appear(int column, int row, bool quiet);
     void field_blackchip_place(int column, int row, bool quiet);
+    // Turns one random plain chip at rest black.
+    void field_blackchip_spawn();
 
 private:
     bool neighbour_filtered(int column, int row, int kind, int mode) const;
+    void field_fill_one(int column, int row);
+    // Plays a wave's effect on every node of the cell, in the set's order and conditions.
+    void field_cell_effects(int column, int row, const char* effect, const char* cloud_effect);
+    bool shown_at(int index) const;
+    template <typename Visit>
+    void for_each_shown(Visit visit);
     int trigger_colour(const field_element& e) const;
     void preset_pass();
 };

@@ -52,8 +52,18 @@ void check_preset(table_check& check, const StackValue& entry, int index, bool h
 }  // namespace
 
 StackValue level_table_entry(const char* table) {
-    const StackValue global = game_script().GetGlobal(table);
+    const StackValue global = game_script_table(table);
     return global.IsTable() ? global.GetField(level_name) : global;
+}
+
+StackValue game_script_table(const char* name) { return game_script().GetGlobal(name); }
+
+int g_interface_int(const char* key, int index) {
+    const StackValue table = game_script_table("g_interface");
+    if (!table.IsTable()) return 0;
+    const StackValue value = table.GetField(key);
+    if (index == 0) return value.ToInt();
+    return value.IsTable() ? value.GetAt(index).ToInt() : 0;
 }
 
 StackValue level_script_global(const char* name) { return level_script_state().GetGlobal(name); }

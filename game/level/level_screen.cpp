@@ -13,13 +13,16 @@
 #include "player_progress.h"
 #include "screen_table.h"
 #include "standin_backgrounds.h"
+#include "game_field.h"
 #include "standin_field.h"
 #include "standin_interface.h"
+#include "standin_level.h"
 #include "standin_level_windows.h"
 #include "standin_record.h"
 #include "transitions.h"
 
 #include "vorn_log.h"
+#include "vorn_lua.h"
 #include "vorn_resource_manager.h"
 #include "vorn_scene.h"
 #include "vorn_sound.h"
@@ -77,6 +80,17 @@ bool board_rows_present() {
     return present;
 }
 
+// Builds the board from the level's script and tables; a board that cannot be built is
+// logged and left empty.
+void board_start() {
+    try {
+        if (board.field_level_start(level_mode)) return;
+    } catch (const vorn_engine::Lua::Error&) {
+        VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("level [%1%] (%2%): the board could not be built") % level_name % level_mode);
+    }
+    board.game_field_clear_grid();
+}
+
 void board_level_load() {
     vorn_engine::LoadResourceGroup("100");
     trophy_popup_build();
@@ -88,7 +102,7 @@ void board_level_load() {
     const vorn_engine::StackValue back = level_table_entry("levels_back");
     level_background = back.GetField("name").ToString();
     interface_load();
-    field_level_start(level_mode);
+    board_start();
     load_back_config(level_background, static_cast<int>(back.GetField("scenario").ToNumber()));
     tasks_load();
 }
@@ -136,6 +150,9 @@ void A1_Reopen() {
 }
 
 void level_start() {
+    // Every level starts its clock anew and free of the last level's holds.
+    timer_pause_clear_all();
+    level_clock_ms = 0;
     player_progress.is_play = true;
     level_play_enabled = false;
     field_shown = false;
@@ -206,6 +223,7 @@ void A1_Frame() {
         start_transition(refused_level_exit());
         return;
     }
+    level_clock_step();
     if (level_halted()) return;
     level_delayed_calls.Update();
     if (!level_board_mode(level_mode)) return;
@@ -213,14 +231,14 @@ void A1_Frame() {
     back_manager_update();
     interface_update();
     for (int tip = 0; tip < tip_index_count; ++tip) tip_check(tip, in_level, no_position, no_position);
-    field_update();
+    board.field_update();
     interface_level_end_update();
 }
 
 void A1_Render() {
     if (!level_active_flag || !level_board_mode(level_mode)) return;
     back_manager_render();
-    if (field_shown) game_field_render();
+    if (field_shown) board.game_field_render();
     interface_render();
     trophy_popup_render();
 }
@@ -230,7 +248,7 @@ void A1_Close() {
     screen_close(level_screen);
     unload_back();
     interface_level_exit();
-    game_field_clear();
+    board.game_field_clear();
     vorn_engine::UnloadResourceGroup("100");
     vorn_engine::UnloadResourceGroup("102");
     vorn_engine::ClearScene();

@@ -103,7 +103,8 @@ void dialog_show(dialog_frame& dialog) {
 }
 
 void dialog_input(dialog_frame& dialog) {
-    if (dialog.appearing || dialog.closing) return;
+    // A screen whose flags were set without its open has no window to act on.
+    if (!dialog.frame || dialog.appearing || dialog.closing) return;
     if (cancel_released(dialog)) {
         if (dialog.on_cancel)
             dialog.on_cancel();
@@ -115,6 +116,7 @@ void dialog_input(dialog_frame& dialog) {
 }
 
 void dialog_begin_close(dialog_frame& dialog) {
+    if (!dialog.frame) return;
     const window_kind_entry& kind = entry_of(dialog.kind);
     dialog.closing = true;
     dialog.frame->StartFx(kind.disappear);

@@ -196,7 +196,7 @@ void A13_Input() {
 }
 
 void A13_Frame() {
-    if (transition_busy()) return;
+    if (!back_node || transition_busy()) return;
     if (logo_phase) step_logos();
     if (loading_phase) {
         loading_step();
@@ -209,6 +209,8 @@ void A13_Frame() {
 }
 
 void A13_Render() {
+    // The flags may be set without the screen's open (a test): nothing was built to draw.
+    if (!back_node) return;
     if (logo_phase) {
         render_logos();
         return;

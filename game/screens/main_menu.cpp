@@ -45,7 +45,8 @@ const int default_fade = -1000;
 const char* const menu_table = "a2_mainmenu";
 const char* const zone_group = "a2_mainmenu";
 enum transition_kind_used { to_trophy_room = 7, to_map = 8, new_play_through = 9, to_castle = 10, to_gallery = 11 };
-enum from_screen { from_level = 1, from_map = 3, from_logos = 13, from_comics = 23 };
+// The logos screen has started the menu music itself.
+const int from_logos = 13;
 // The question dialog's new play-through question.
 const int question_new_play_through = 12;
 
@@ -203,6 +204,7 @@ void build() {
 }
 
 void slide(bool show, bool with_cloud) {
+    if (!logo_node) return;
     for (size_t p = 0; p < panel_count; ++p) {
         const std::pair<float, float>& from = show ? hide_pos[p] : show_pos[p];
         const std::pair<float, float>& to = show ? show_pos[p] : hide_pos[p];
@@ -216,6 +218,7 @@ void slide(bool show, bool with_cloud) {
 }
 
 void place_fast(bool shown) {
+    if (!logo_node) return;
     for (size_t p = 0; p < panel_count; ++p) {
         const std::pair<float, float>& at = shown ? show_pos[p] : hide_pos[p];
         panels[p]->StartFx("nofx");
@@ -389,8 +392,15 @@ void main_menu_release() {
     version_text.reset();
 }
 
+namespace {
+
+// The menu's flags may be set before it was ever built (a transition back to it, a test).
+bool main_menu_built() { return logo_node != nullptr; }
+
+}  // namespace
+
 void A2_Input() {
-    if (!panels[main_panel] || main_menu_blocked || transition_busy() || screen_is_active(hero_window)) return;
+    if (!main_menu_built() || main_menu_blocked || transition_busy() || screen_is_active(hero_window)) return;
     if (player_progress.is_game_ending) {
         A6_Open("h08_zeu", "a6_zeus_start", 3);
         return;
@@ -415,13 +425,13 @@ void A2_Input() {
 
 // Nothing runs or is drawn of a menu whose screen was opened without A2_Open.
 void A2_Frame() {
-    if (!panels[main_panel] || screen_is_active(hero_window)) return;
+    if (!main_menu_built() || screen_is_active(hero_window)) return;
     castle_tip_step();
     blink_step();
 }
 
 void A2_Render() {
-    if (!panels[main_panel]) return;
+    if (!main_menu_built()) return;
     for (const vorn_engine::NodePtr& node : {cloud_node, panels[main_panel], panels[player_panel], panels[exit_panel],
                                              panels[view_panel], logo_node})
         vorn_engine::UpdateAndRenderNode(node);

@@ -37,7 +37,7 @@ void A50_Open() {
 void pause_overlay_release() { pause_panel.reset(); }
 
 void A50_Input() {
-    if (pause_appearing || pause_closing) return;
+    if (!pause_panel || pause_appearing || pause_closing) return;
     if (!keys_click.AnyReleased() && !keys_cancel.AnyReleased()) return;
     pause_panel->StartFx("fadeout_300");
     pause_closing = true;

@@ -9,22 +9,18 @@
 #include "standins/standin_interface.h"
 #include "standins/standin_menus.h"
 
-#include "hge.h"
+#include "input.h"
 #include "vorn_input.h"
 
 namespace {
 
-const int level_screen = 1;
-const int options_screen = 5;
-const int level_start_screen = 35;
-
 // The level is in play: not decided, no window of its own up, its start window gone or
 // going, and the panels not hidden for view mode.
 bool level_may_pause() {
-    if (!screen_is_active(level_screen)) return false;
+    if (!screen_is_active(screen_level)) return false;
     if (level_interface.win_request || level_interface.fail_request) return false;
     if (level_suspended()) return false;
-    if (screen_is_active(level_start_screen) && !level_start_window_closing) return false;
+    if (screen_is_active(screen_level_start_window) && !level_start_window_closing) return false;
     return !level_interface.view_mode;
 }
 
@@ -52,6 +48,6 @@ void on_focus_gain() {
 
 bool on_state_1003() {
     if (!desktop_fits) return false;
-    if (screen_is_active(options_screen)) A5_StartClose();
+    if (screen_is_active(screen_options)) A5_StartClose();
     return true;
 }

@@ -1,6 +1,6 @@
 #include "key_sets.h"
 
-#include "hge.h"
+#include "input.h"
 
 #include <initializer_list>
 

@@ -4,14 +4,12 @@
 #include "profile_list.h"
 #include "profile_services.h"
 #include "saved_file.h"
+#include "screen_table.h"
+#include "transition_kinds.h"
 
 #include <boost/format.hpp>
 
 namespace {
-
-// Opening the profiles screen after a placeholder was made takes the player to the intro.
-const int profiles_screen = 9;
-const int intro_transition = 37;
 
 // `player_default` of `a16_player_add` in the engine's table `texts`; empty without it.
 std::string default_player_name() {
@@ -70,9 +68,10 @@ void make_placeholder_profile() {
     begin_profile();
     save_profile();
     next_uin_raise();
-    if (profile_services.screen_is_active && profile_services.screen_is_active(profiles_screen) &&
+    // Opening the profiles screen after a placeholder was made takes the player to the intro.
+    if (profile_services.screen_is_active && profile_services.screen_is_active(screen_profiles) &&
         profile_services.start_transition)
-        profile_services.start_transition(intro_transition);
+        profile_services.start_transition(transition_menu_to_intro);
 }
 
 }  // namespace

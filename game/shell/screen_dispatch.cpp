@@ -9,6 +9,7 @@
 #include "transitions.h"
 #include "standins/standin_record.h"
 
+#include "vorn_context.h"
 #include "vorn_core.h"
 #include "vorn_cursor.h"
 #include "vorn_gui_capture.h"
@@ -26,10 +27,6 @@ struct screen_step {
 
 #define STEP(n, kind) \
     screen_step { n, &A##n##_##kind, "A" #n "_" #kind }
-
-const int pause_screen = 50;
-const int hidden_window = 47;
-const int comics_screen = 23;
 
 const screen_step input_order[] = {
     STEP(1, Input),  STEP(34, Input), STEP(2, Input),  STEP(3, Input),  STEP(4, Input),  STEP(5, Input),
@@ -84,7 +81,7 @@ void apply_cursor() {
 
 void draw_frame_rate() {
     if (!show_fps || !fps_text_node) return;
-    fps_text_node->SetTextUtf8((boost::format("%1%") % vorn_engine::GetHge()->Timer_GetFPS()).str());
+    fps_text_node->SetTextUtf8((boost::format("%1%") % vorn_engine::GetTimer()->Timer_GetFPS()).str());
     vorn_engine::UpdateAndRenderNode(fps_text_node);
 }
 
@@ -101,9 +98,9 @@ bool screen_input_dispatch() {
     if (key_chord_completed(keys_time_chord)) show_timer_text = !show_timer_text;
     if (transition_active()) return true;
 
-    if (screen_has_input(pause_screen)) {
+    if (screen_has_input(screen_pause)) {
         run(pause_input);
-    } else if (screen_has_input(hidden_window)) {
+    } else if (screen_has_input(screen_hidden_window)) {
         run(hidden_window_input);
     } else {
         for (const screen_step& s : input_order)
@@ -121,7 +118,7 @@ bool screen_frame_dispatch() {
     game_delayed_calls.Update();
     for (const screen_step& s : frame_order) {
         // The comics stand still while the window is in the background.
-        if (s.screen == comics_screen && no_focus) continue;
+        if (s.screen == screen_comics && no_focus) continue;
         if (screen_has_frame(s.screen)) run(s);
     }
     if (vorn_engine::IsGuiInputCaptured()) cursor_wanted = hand_cursor;
@@ -134,7 +131,7 @@ bool game_render() {
     for (const screen_step& s : render_order)
         if (screen_has_render(s.screen)) run(s);
     transition_draw();
-    if (screen_has_render(pause_screen)) run(pause_render);
+    if (screen_has_render(screen_pause)) run(pause_render);
     for (const vorn_engine::NodePtr& border : border_nodes)
         if (border) vorn_engine::UpdateAndRenderNode(border);
     if (!no_focus) vorn_engine::RenderSceneLayer(vorn_engine::kCursorLayer);

@@ -5,6 +5,24 @@
 
 constexpr int screen_table_size = 100;
 
+// The numbers of the screens that code names outside their own steps.
+enum screen_number : int {
+    screen_level = 1,
+    screen_main_menu = 2,
+    screen_map = 3,
+    screen_ingame_menu = 4,
+    screen_options = 5,
+    screen_profiles = 9,
+    screen_logos = 13,
+    screen_comics = 23,
+    screen_view_mode = 31,
+    screen_temple = 34,
+    screen_level_start_window = 35,
+    screen_level_failed_window = 36,
+    screen_hidden_window = 47,
+    screen_pause = 50,
+};
+
 struct screen_flags {
     bool input = false;
     bool frame = false;

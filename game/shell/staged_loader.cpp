@@ -39,7 +39,7 @@ struct loading_work {
 };
 
 const std::array<loading_work, 9> working_steps = {{
-    {10, &vorn_engine::LoadPsTable, nullptr},
+    {10, &vorn_engine::LoadParticleTemplates, nullptr},
     {20, &create_rays_nodes, nullptr},
     {30, &sounds_register, nullptr},
     {40, nullptr, "0"},

@@ -21,18 +21,6 @@
 
 namespace {
 
-enum screen_number {
-    level_screen = 1,
-    main_menu = 2,
-    map_screen = 3,
-    ingame_menu = 4,
-    logos_screen = 13,
-    comics_screen = 23,
-    view_mode = 31,
-    temple_screen = 34,
-    level_failed_window = 36,
-};
-
 // Where a screen names the one it was left from, none.
 const int from_nowhere = -1;
 const char* const intro_comics = "intro";
@@ -41,8 +29,8 @@ const int default_fade = -1000;
 void set_loading_phase() { loading_phase = true; }
 
 void close_menu_and_temple() {
-    screen_close(main_menu);
-    screen_close(temple_screen);
+    screen_close(screen_main_menu);
+    screen_close(screen_temple);
 }
 
 void start_chosen_level() {
@@ -65,7 +53,7 @@ void abort_level() {
 }
 
 void leave_ended_level() {
-    if (screen_is_active(level_failed_window)) A36_Close();
+    if (screen_is_active(screen_level_failed_window)) A36_Close();
     A1_Close();
 }
 
@@ -76,7 +64,7 @@ void logos_to_loading() {
 
 void logos_to_main_menu() {
     A13_Close();
-    A2_Open(logos_screen);
+    A2_Open(screen_logos);
 }
 
 void logos_to_intro() {
@@ -87,7 +75,7 @@ void logos_to_intro() {
 void quit_game() { vorn_engine::RequestExit(); }
 
 void menu_to_trophy_room() {
-    if (screen_is_active(view_mode)) A31_Close();
+    if (screen_is_active(screen_view_mode)) A31_Close();
     close_menu_and_temple();
     A25_Open();
     trophy_room_origin = 0;
@@ -118,7 +106,7 @@ void menu_to_gallery() {
 
 void map_to_menu() {
     A3_Close();
-    A2_Open(map_screen);
+    A2_Open(screen_map);
 }
 
 void map_to_minigame() {
@@ -133,7 +121,7 @@ void map_to_level() {
 
 void aborted_level_to_menu() {
     abort_level();
-    A2_Open(level_screen);
+    A2_Open(screen_level);
 }
 
 void aborted_level_to_castle() {
@@ -148,13 +136,13 @@ void aborted_level_to_gallery() {
 
 void comics_to_menu() {
     A23_Close();
-    A2_Open(comics_screen);
+    A2_Open(screen_comics);
 }
 
 void trophy_room_to_menu_and_temple() {
     A25_Close();
-    screen_open(temple_screen);
-    screen_open(main_menu);
+    screen_open(screen_temple);
+    screen_open(screen_main_menu);
 }
 
 void trophy_room_to_menu() {
@@ -176,14 +164,14 @@ void trophy_room_to_castle() {
 void trophy_room_to_gallery() {
     A25_Close();
     A2_Open(from_nowhere);
-    screen_close(main_menu);
+    screen_close(screen_main_menu);
     A19_Open(0, gallery_return_battle);
 }
 
 void trophy_room_to_level() {
     A25_Close();
-    screen_open(level_screen);
-    screen_open(ingame_menu);
+    screen_open(screen_level);
+    screen_open(screen_ingame_menu);
 }
 
 void ended_level_to_map() {
@@ -193,7 +181,7 @@ void ended_level_to_map() {
 
 void ended_level_to_menu() {
     leave_ended_level();
-    A2_Open(level_screen);
+    A2_Open(screen_level);
 }
 
 void ended_level_to_gallery() {
@@ -208,8 +196,8 @@ void ended_castle_level_to_castle() {
 }
 
 void restart_level() {
-    if (screen_is_active(level_failed_window)) A36_Close();
-    if (screen_is_active(ingame_menu)) A4_Close();
+    if (screen_is_active(screen_level_failed_window)) A36_Close();
+    if (screen_is_active(screen_ingame_menu)) A4_Close();
     A1_Close();
     A1_Reopen();
 }
@@ -238,7 +226,7 @@ void castle_to_level() {
 
 void minigame_to_menu() {
     A32_Close();
-    A2_Open(level_screen);
+    A2_Open(screen_level);
 }
 
 void minigame_to_map() {
@@ -253,8 +241,8 @@ void intro_to_menu() {
 
 void gallery_to_menu() {
     A19_Close();
-    screen_open(temple_screen);
-    screen_open(main_menu);
+    screen_open(screen_temple);
+    screen_open(screen_main_menu);
     vorn_engine::PlayMusic("music_menu", default_fade, default_fade);
 }
 
@@ -277,45 +265,45 @@ using effect = transition_effect;
 
 const std::array<transition_kind_entry, 39> kind_table = {{
     // kind, effect, start sound, end sound, "music_menu" at the end, on start, switch
-    {0, effect::fade_out, false, false, false, nullptr, nullptr},
-    {1, effect::fade_out, false, false, true, &set_loading_phase, nullptr},
-    {2, effect::cloud, true, true, true, nullptr, &logos_to_loading},
-    {3, effect::cloud_loading, true, true, false, nullptr, &logos_to_main_menu},
-    {4, effect::cloud, true, true, false, nullptr, &logos_to_intro},
-    {6, effect::fade_in_quit, false, false, false, nullptr, &quit_game},
-    {7, effect::cloud_loading, true, true, false, nullptr, &menu_to_trophy_room},
-    {8, effect::cloud, false, true, false, nullptr, &menu_to_map},
-    {9, effect::cloud, true, false, false, nullptr, &menu_to_new_play_through},
-    {10, effect::cloud, true, true, false, nullptr, &menu_to_castle},
-    {11, effect::cloud, true, true, false, nullptr, &menu_to_gallery},
-    {13, effect::cloud, false, true, false, nullptr, &map_to_menu},
-    {14, effect::cloud, true, true, false, nullptr, &map_to_minigame},
-    {15, effect::cloud_loading, true, true, false, nullptr, &map_to_level},
-    {18, effect::cloud, true, true, false, nullptr, &aborted_level_to_menu},
-    {19, effect::cloud, true, true, false, nullptr, &aborted_level_to_castle},
-    {20, effect::cloud, true, true, false, nullptr, &aborted_level_to_gallery},
-    {21, effect::cloud, true, true, false, nullptr, &comics_to_menu},
-    {22, effect::cloud, true, true, false, nullptr, &trophy_room_to_menu_and_temple},
-    {23, effect::cloud, true, true, false, nullptr, &trophy_room_to_menu},
-    {24, effect::cloud, true, true, false, nullptr, &trophy_room_to_map},
-    {25, effect::cloud, true, true, false, nullptr, &trophy_room_to_castle},
-    {26, effect::cloud, true, true, false, nullptr, &trophy_room_to_gallery},
-    {27, effect::cloud, true, true, false, nullptr, &trophy_room_to_level},
-    {29, effect::cloud, true, true, false, nullptr, &ended_level_to_map},
-    {30, effect::cloud, true, true, false, nullptr, &ended_level_to_menu},
-    {31, effect::cloud, true, true, false, nullptr, &ended_level_to_gallery},
-    {32, effect::cloud, true, true, false, nullptr, &ended_castle_level_to_castle},
-    {33, effect::cloud_loading, true, true, false, nullptr, &restart_level},
-    {36, effect::cloud, true, true, false, nullptr, &new_player_to_intro},
-    {37, effect::cloud, true, true, false, nullptr, &menu_to_intro},
-    {38, effect::cloud, true, true, false, nullptr, &castle_to_menu},
-    {39, effect::cloud_loading, true, true, false, nullptr, &castle_to_level},
-    {40, effect::cloud, true, true, false, nullptr, &minigame_to_menu},
-    {41, effect::cloud, true, true, false, nullptr, &minigame_to_map},
-    {42, effect::cloud, true, true, false, nullptr, &intro_to_menu},
-    {43, effect::cloud, true, true, false, nullptr, &gallery_to_menu},
-    {44, effect::cloud_loading, true, true, false, nullptr, &gallery_to_battle},
-    {45, effect::cloud, true, false, false, nullptr, &change_player},
+    {transition_fade_out, effect::fade_out, false, false, false, nullptr, nullptr},
+    {transition_fade_to_loading, effect::fade_out, false, false, true, &set_loading_phase, nullptr},
+    {transition_logos_to_loading, effect::cloud, true, true, true, nullptr, &logos_to_loading},
+    {transition_logos_to_main_menu, effect::cloud_loading, true, true, false, nullptr, &logos_to_main_menu},
+    {transition_logos_to_intro, effect::cloud, true, true, false, nullptr, &logos_to_intro},
+    {transition_quit_game, effect::fade_in_quit, false, false, false, nullptr, &quit_game},
+    {transition_menu_to_trophy_room, effect::cloud_loading, true, true, false, nullptr, &menu_to_trophy_room},
+    {transition_menu_to_map, effect::cloud, false, true, false, nullptr, &menu_to_map},
+    {transition_menu_to_new_play_through, effect::cloud, true, false, false, nullptr, &menu_to_new_play_through},
+    {transition_menu_to_castle, effect::cloud, true, true, false, nullptr, &menu_to_castle},
+    {transition_menu_to_gallery, effect::cloud, true, true, false, nullptr, &menu_to_gallery},
+    {transition_map_to_menu, effect::cloud, false, true, false, nullptr, &map_to_menu},
+    {transition_map_to_minigame, effect::cloud, true, true, false, nullptr, &map_to_minigame},
+    {transition_map_to_level, effect::cloud_loading, true, true, false, nullptr, &map_to_level},
+    {transition_aborted_level_to_menu, effect::cloud, true, true, false, nullptr, &aborted_level_to_menu},
+    {transition_aborted_level_to_castle, effect::cloud, true, true, false, nullptr, &aborted_level_to_castle},
+    {transition_aborted_level_to_gallery, effect::cloud, true, true, false, nullptr, &aborted_level_to_gallery},
+    {transition_comics_to_menu, effect::cloud, true, true, false, nullptr, &comics_to_menu},
+    {transition_trophy_room_to_menu_and_temple, effect::cloud, true, true, false, nullptr, &trophy_room_to_menu_and_temple},
+    {transition_trophy_room_to_menu, effect::cloud, true, true, false, nullptr, &trophy_room_to_menu},
+    {transition_trophy_room_to_map, effect::cloud, true, true, false, nullptr, &trophy_room_to_map},
+    {transition_trophy_room_to_castle, effect::cloud, true, true, false, nullptr, &trophy_room_to_castle},
+    {transition_trophy_room_to_gallery, effect::cloud, true, true, false, nullptr, &trophy_room_to_gallery},
+    {transition_trophy_room_to_level, effect::cloud, true, true, false, nullptr, &trophy_room_to_level},
+    {transition_ended_level_to_map, effect::cloud, true, true, false, nullptr, &ended_level_to_map},
+    {transition_ended_level_to_menu, effect::cloud, true, true, false, nullptr, &ended_level_to_menu},
+    {transition_ended_level_to_gallery, effect::cloud, true, true, false, nullptr, &ended_level_to_gallery},
+    {transition_ended_castle_level_to_castle, effect::cloud, true, true, false, nullptr, &ended_castle_level_to_castle},
+    {transition_restart_level, effect::cloud_loading, true, true, false, nullptr, &restart_level},
+    {transition_new_player_to_intro, effect::cloud, true, true, false, nullptr, &new_player_to_intro},
+    {transition_menu_to_intro, effect::cloud, true, true, false, nullptr, &menu_to_intro},
+    {transition_castle_to_menu, effect::cloud, true, true, false, nullptr, &castle_to_menu},
+    {transition_castle_to_level, effect::cloud_loading, true, true, false, nullptr, &castle_to_level},
+    {transition_minigame_to_menu, effect::cloud, true, true, false, nullptr, &minigame_to_menu},
+    {transition_minigame_to_map, effect::cloud, true, true, false, nullptr, &minigame_to_map},
+    {transition_intro_to_menu, effect::cloud, true, true, false, nullptr, &intro_to_menu},
+    {transition_gallery_to_menu, effect::cloud, true, true, false, nullptr, &gallery_to_menu},
+    {transition_gallery_to_battle, effect::cloud_loading, true, true, false, nullptr, &gallery_to_battle},
+    {transition_change_player, effect::cloud, true, false, false, nullptr, &change_player},
 }};
 
 }  // namespace

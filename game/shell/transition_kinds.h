@@ -2,6 +2,49 @@
 // performs while the screen is covered.
 #pragma once
 
+// The kinds of transition the game starts (start_transition), each by what it switches.
+enum transition_kind_id : int {
+    transition_fade_out = 0,
+    transition_fade_to_loading = 1,
+    transition_logos_to_loading = 2,
+    transition_logos_to_main_menu = 3,
+    transition_logos_to_intro = 4,
+    transition_quit_game = 6,
+    transition_menu_to_trophy_room = 7,
+    transition_menu_to_map = 8,
+    transition_menu_to_new_play_through = 9,
+    transition_menu_to_castle = 10,
+    transition_menu_to_gallery = 11,
+    transition_map_to_menu = 13,
+    transition_map_to_minigame = 14,
+    transition_map_to_level = 15,
+    transition_aborted_level_to_menu = 18,
+    transition_aborted_level_to_castle = 19,
+    transition_aborted_level_to_gallery = 20,
+    transition_comics_to_menu = 21,
+    transition_trophy_room_to_menu_and_temple = 22,
+    transition_trophy_room_to_menu = 23,
+    transition_trophy_room_to_map = 24,
+    transition_trophy_room_to_castle = 25,
+    transition_trophy_room_to_gallery = 26,
+    transition_trophy_room_to_level = 27,
+    transition_ended_level_to_map = 29,
+    transition_ended_level_to_menu = 30,
+    transition_ended_level_to_gallery = 31,
+    transition_ended_castle_level_to_castle = 32,
+    transition_restart_level = 33,
+    transition_new_player_to_intro = 36,
+    transition_menu_to_intro = 37,
+    transition_castle_to_menu = 38,
+    transition_castle_to_level = 39,
+    transition_minigame_to_menu = 40,
+    transition_minigame_to_map = 41,
+    transition_intro_to_menu = 42,
+    transition_gallery_to_menu = 43,
+    transition_gallery_to_battle = 44,
+    transition_change_player = 45,
+};
+
 enum class transition_effect {
     // No start phase: "trans_fadeout" is the end effect at once.
     fade_out,

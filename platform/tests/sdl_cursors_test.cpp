@@ -1,6 +1,6 @@
 // System cursor shapes: the id to SDL mapping, and the window backend showing HGE_CURSOR.
 #include "sdl_cursors.h"
-#include "window_hge.h"
+#include "window_sdl.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -31,14 +31,14 @@ TEST(SdlCursorsTest, EveryWindowsIdMapsToTheNearestSdlShape) {
 
 // What the frame function saw of SDL's cursor after each HGE_CURSOR change.
 struct Seen {
-    Hge* hge = nullptr;
+    Window* window = nullptr;
     std::vector<SDL_Cursor*> cursors;
 };
 Seen seen;
 
 bool SetShapesAndStop() {
     for (int id : {int{IDC_HAND}, int{IDC_CROSS}, int{IDC_HAND}, 12345}) {
-        seen.hge->System_SetState(HGE_CURSOR, id);
+        seen.window->System_SetState(HGE_CURSOR, id);
         seen.cursors.push_back(SDL_GetCursor());
     }
     return true;
@@ -46,16 +46,17 @@ bool SetShapesAndStop() {
 
 TEST(SdlCursorsTest, WindowBackendShowsTheCursorStateWhileRunning) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    HgePtr hge = CreateWindowHge();
-    hge->System_SetState(HGE_WINDOWED, true);
-    hge->System_SetState(HGE_SCREENWIDTH, 64);
-    hge->System_SetState(HGE_SCREENHEIGHT, 48);
-    hge->System_SetState(HGE_FRAMEFUNC, &SetShapesAndStop);
-    ASSERT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();
+    const Services services = CreateWindowServices();
+    Window* window = services.window.get();
+    window->System_SetState(HGE_WINDOWED, true);
+    window->System_SetState(HGE_SCREENWIDTH, 64);
+    window->System_SetState(HGE_SCREENHEIGHT, 48);
+    window->System_SetState(HGE_FRAMEFUNC, &SetShapesAndStop);
+    ASSERT_TRUE(window->System_Initiate()) << window->System_GetErrorMessage();
     SDL_Cursor* const system_default = SDL_GetDefaultCursor();
-    seen = Seen{hge.get(), {}};
-    ASSERT_TRUE(hge->System_Start());
-    hge->System_Shutdown();
+    seen = Seen{window, {}};
+    ASSERT_TRUE(window->System_Start());
+    window->System_Shutdown();
 
     ASSERT_EQ(seen.cursors.size(), 4u);
     const std::vector<SDL_Cursor*>& c = seen.cursors;
@@ -63,7 +64,7 @@ TEST(SdlCursorsTest, WindowBackendShowsTheCursorStateWhileRunning) {
     EXPECT_NE(c[0], c[1]);
     EXPECT_EQ(c[2], c[0]) << "a shape is made once and reused";
     EXPECT_NE(c[3], c[0]) << "an unknown id shows the arrow";
-    EXPECT_EQ(hge->System_GetState(HGE_CURSOR), 12345);
+    EXPECT_EQ(window->System_GetState(HGE_CURSOR), 12345);
 }
 
 }  // namespace

@@ -171,6 +171,26 @@ Canvas Panel() {
     return c;
 }
 
+Canvas ParticleDot() {
+    Canvas c(kParticleDot, kParticleDot);
+    const double centre = kParticleDot / 2.0;
+    c.FillRect({0, 0, kParticleDot, kParticleDot}, [centre](double x, double y) {
+        const double d = std::hypot(x - centre, y - centre) / centre;
+        const double falloff = std::clamp(1.0 - d, 0.0, 1.0);
+        return Rgba(255, 255, 255, static_cast<int>(255 * falloff * falloff));
+    });
+    return c;
+}
+
+Canvas ParticleSpark() {
+    Canvas c(kParticleSpark, kParticleSpark);
+    const double m = kParticleSpark / 2.0;
+    c.FillShape(shape::Circle(m, m, 3), Solid(Rgba(255, 255, 255)), 2);
+    c.Line(1, m, kParticleSpark - 1, m, 2, Rgba(255, 255, 255, 220));
+    c.Line(m, 1, m, kParticleSpark - 1, 2, Rgba(255, 255, 255, 220));
+    return c;
+}
+
 Canvas Backdrop() {
     Canvas c(kBackdropW, kBackdropH);
     c.FillRect({0, 0, kBackdropW, kBackdropH}, VerticalGradient(0, Rgba(40, 70, 150), 560, Rgba(250, 190, 140)));

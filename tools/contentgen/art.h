@@ -52,6 +52,13 @@ Canvas EditField();
 constexpr int kPanelW = 512, kPanelH = 384;
 Canvas Panel();
 
+// Particle sprites, white so that the particle colour tints them: a soft round dot, and a
+// small four-pointed spark that emitters without a sprite of their own use.
+constexpr int kParticleDot = 32;
+Canvas ParticleDot();
+constexpr int kParticleSpark = 16;
+Canvas ParticleSpark();
+
 // Opaque sky with sun, clouds and hills, screen sized.
 constexpr int kBackdropW = 1024, kBackdropH = 768;
 Canvas Backdrop();

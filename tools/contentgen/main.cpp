@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art.h"
+#include "board_art.h"
 #include "font_sheet.h"
 #include "menu_art.h"
 #include "music.h"
@@ -65,6 +66,32 @@ void ProduceMenuArt(ContentWriter& out) {
         out.Image(faces[f], ImageEntry("tex_a10_faces", {f * kFaceW, 0, kFaceW, kFaceH}).HotRelative(0.5, 0.5));
 }
 
+// The board's sheets: chips, pieces, border pieces and shards, every picture centred on its cell.
+void ProduceBoard(ContentWriter& out) {
+    using namespace board_art;
+    const auto centred = [](const std::string& tex, Rect r) { return ImageEntry(tex, r).HotRelative(0.5, 0.5); };
+    out.Texture("tex_board_chips", "gfx/board_chips.png", ChipSheet());
+    const char* const looks[kChipLooks] = {"plain", "black", "fly", "blink"};
+    for (int look = 0; look < kChipLooks; ++look)
+        for (int skin = 0; skin < kSkins; ++skin)
+            out.Image("img_chip_" + std::string(looks[look]) + "_" + std::to_string(skin),
+                      centred("tex_board_chips", {skin * kCellW, look * kCellH, kCellW, kCellH}));
+    const Sheet pieces = PiecesSheet();
+    out.Texture("tex_board_pieces", "gfx/board_pieces.png", pieces.canvas);
+    for (const Picture& p : pieces.pictures)
+        out.Image(p.name, centred("tex_board_pieces", {p.column * kCellW, p.row * kCellH, kCellW, kCellH}));
+    out.Texture("tex_board_borders", "gfx/board_borders.png", BorderSheet());
+    const char* const directions[6] = {"u", "u_r", "d_r", "d", "d_l", "u_l"};
+    for (int d = 0; d < 6; ++d)
+        for (int row = 0; row < 4; ++row)
+            out.Image(row == 0 ? "img_border_" + std::string(directions[d])
+                               : "img_border2_" + std::string(directions[d]) + "_" + std::to_string(row),
+                      centred("tex_board_borders", {d * kCellW, row * kCellH, kCellW, kCellH}));
+    out.Texture("tex_board_shards", "gfx/board_shards.png", ShardSheet());
+    for (int i = 0; i < kShards; ++i)
+        out.Image("img_shard_" + std::to_string(i + 1), centred("tex_board_shards", {i * kShardCell, 0, kShardCell, kShardCell}));
+}
+
 // Every generated asset, in the order its descriptors appear in gen_resources.lua.
 void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     using namespace art;
@@ -101,10 +128,17 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Texture("tex_panel", "gfx/panel.png", Panel());
     out.Image("img_panel", ImageEntry("tex_panel", {0, 0, kPanelW, kPanelH}).HotRelative(0.5, 0.5));
 
+    out.Texture("tex_particle_dot", "gfx/particle_dot.png", ParticleDot());
+    out.Image("particle_dot", ImageEntry("tex_particle_dot", {0, 0, kParticleDot, kParticleDot}).HotRelative(0.5, 0.5));
+    out.Texture("tex_particle_spark", "gfx/particle_spark.png", ParticleSpark());
+    out.Image("default_image",
+              ImageEntry("tex_particle_spark", {0, 0, kParticleSpark, kParticleSpark}).HotRelative(0.5, 0.5));
+
     out.Texture("tex_backdrop", "gfx/backdrop.jpg", Backdrop());
     out.Image("img_backdrop", ImageEntry("tex_backdrop", {0, 0, kBackdropW, kBackdropH}));
 
     ProduceMenuArt(out);
+    ProduceBoard(out);
 
     out.Font("font_main", "gfx/font_main.png",
              RenderFontSheet({font_dir + "/DejaVuSans.ttf", 24, 512, StandardCodePoints()}));

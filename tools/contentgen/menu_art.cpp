@@ -82,8 +82,12 @@ Canvas MenuButton(const ButtonLook& look) {
 }
 
 Canvas Glow() {
+    // A bright frame around the play button with a soft halo; its inside stays clear, so it
+    // lies over the button without hiding it.
     Canvas c(kGlowW, kGlowH);
-    c.FillShape(shape::Box(40, 30, kGlowW - 80, kGlowH - 60, 30), Solid(Rgba(255, 230, 120, 200)), 40);
+    const Shape frame = shape::Box(22, 19, kGlowW - 44, kGlowH - 38, 30);
+    c.FillShape(shape::Ring(frame, 16), Solid(Rgba(255, 220, 110, 170)), 6);
+    c.FillShape(shape::Ring(frame, 7), Solid(Rgba(255, 248, 210)));
     return c;
 }
 

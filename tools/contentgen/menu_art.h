@@ -35,7 +35,7 @@ constexpr ButtonLook kPlayButton = {270, 78, Rgba(250, 200, 70), Rgba(190, 120, 
 constexpr ButtonLook kSmallButton = {130, 44, Rgba(60, 160, 150), Rgba(25, 95, 90)};
 Canvas MenuButton(const ButtonLook& look);
 
-// A soft gold glow laid behind the play button while it blinks.
+// A glowing frame laid over the play button while it blinks.
 constexpr int kGlowW = 320, kGlowH = 120;
 Canvas Glow();
 

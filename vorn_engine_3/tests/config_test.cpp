@@ -205,7 +205,7 @@ TEST_F(StartScriptsTest, TitleScriptNamesTheWindowAndTheBanner) {
     WriteProgramFile("vorn_title.lua",
                      "TITLE = { title = 'Quorvane', copyright = '(c) us', version = '1.2' }");
     ASSERT_TRUE(vorn_engine::InitCore());
-    EXPECT_EQ(hge_->System_GetState(platform::HGE_TITLE), "Quorvane");
+    EXPECT_EQ(window_->System_GetState(platform::HGE_TITLE), "Quorvane");
     EXPECT_EQ(vorn_engine::GetTitle(), "Quorvane");
     EXPECT_EQ(vorn_engine::GetNotice(), "(c) us");
     EXPECT_EQ(vorn_engine::GetVersion(), "1.2");
@@ -222,7 +222,7 @@ TEST_F(StartScriptsTest, MissingOrUnusableTitleScriptLeavesTheDefaults) {
         fs::remove(root_ / "program" / "vorn_title.lua");
         if (script) WriteProgramFile("vorn_title.lua", *script);
         ASSERT_TRUE(vorn_engine::InitCore());
-        EXPECT_EQ(hge_->System_GetState(platform::HGE_TITLE), "vorn_engine");
+        EXPECT_EQ(window_->System_GetState(platform::HGE_TITLE), "vorn_engine");
         EXPECT_EQ(vorn_engine::GetVersion(), "");
         EXPECT_EQ(vorn_engine::GetNotice(), "");
     }
@@ -247,7 +247,7 @@ TEST_F(StartScriptsTest, EngineScriptFailureStopsTheStart) {
         fs::remove(root_ / "program" / "vorn_engine.lua");
         if (script) WriteProgramFile("vorn_engine.lua", *script);
         EXPECT_FALSE(vorn_engine::InitCore());
-        EXPECT_FALSE(hge_->Initiated());
+        EXPECT_FALSE(window_->Initiated());
         vorn_engine::ShutdownCore();
     }
     const std::string log = ReadUserFile("game.log");
@@ -260,7 +260,7 @@ TEST_F(StartScriptsTest, TheShippedScriptsFillTheSharedState) {
     fs::copy_file(fs::path(QUORVANE_CONTENT_DIR) / "vorn_engine.lua", root_ / "program" / "vorn_engine.lua",
                   fs::copy_options::overwrite_existing);
     ASSERT_TRUE(vorn_engine::InitCore());
-    EXPECT_EQ(hge_->System_GetState(platform::HGE_TITLE), "Quorvane");
+    EXPECT_EQ(window_->System_GetState(platform::HGE_TITLE), "Quorvane");
     vorn_engine::LuaState& lua = vorn_engine::LuaState::Instance();
     EXPECT_EQ(lua.GetGlobal("dir_gamedata").ToString(), "gamedata\\");
     for (const char* table : {"NODES", "IMAGES", "TEXTURES", "FONTS", "CURSOR", "COUNTER", "SOUNDS", "FX", "PS", "GUI"})

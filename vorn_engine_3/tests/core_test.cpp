@@ -55,8 +55,8 @@ TEST_F(CoreTest, EachFrameRunsFrameThenRenderInsideOneScene) {
     vorn_engine::RunCore();
     // The frame that asks for the exit is not rendered.
     EXPECT_THAT(events, ElementsAre("frame", "render", "frame", "render", "frame"));
-    EXPECT_EQ(hge_->ScenesBegun(), 2);
-    EXPECT_EQ(hge_->ScenesEnded(), 2);
+    EXPECT_EQ(graphics_->ScenesBegun(), 2);
+    EXPECT_EQ(graphics_->ScenesEnded(), 2);
     EXPECT_EQ(vorn_engine::GetFrameStats().frames, 3u);
 }
 
@@ -69,17 +69,17 @@ TEST_F(CoreTest, ExitRequestedBeforeTheLoopEndsItAfterTheFirstFrame) {
 
 TEST_F(CoreTest, CloseRequestAsksTheGameAndARefusalKeepsRunning) {
     allow_close = false;
-    hge_->CloseRequest(1);
-    hge_->At(2, [] { allow_close = true; });
-    hge_->CloseRequest(2);
+    window_->CloseRequest(1);
+    window_->At(2, [] { allow_close = true; });
+    window_->CloseRequest(2);
     ASSERT_TRUE(vorn_engine::InitCore());
     vorn_engine::RunCore();
     EXPECT_THAT(events, ElementsAre("frame", "render", "exit?", "frame", "render", "exit?"));
 }
 
 TEST_F(CoreTest, FocusLossSleepsEachFrameUntilFocusReturns) {
-    hge_->FocusLost(1);
-    hge_->FocusGained(3);
+    window_->FocusLost(1);
+    window_->FocusGained(3);
     exit_after_frames = 4;
     ASSERT_TRUE(vorn_engine::InitCore());
     vorn_engine::RunCore();
@@ -111,14 +111,14 @@ TEST_F(CoreTest, WithLoggingOffNoLogFileIsWritten) {
 }
 
 TEST_F(CoreTest, StatisticsAreZeroWhenNoFrameRan) {
-    hge_->FailInitiate("no device");
+    window_->FailInitiate("no device");
     EXPECT_FALSE(vorn_engine::InitCore());
     vorn_engine::ShutdownCore();
     EXPECT_THAT(ReadUserFile("game.log"), HasSubstr("average FPS: 0. | at"));
 }
 
 TEST_F(CoreTest, FailedStartUpShowsThePlatformErrorInAMessageBox) {
-    hge_->FailInitiate("no device");
+    window_->FailInitiate("no device");
     EXPECT_FALSE(vorn_engine::InitCore());
     ASSERT_EQ(system_->Boxes().size(), 1u);
     EXPECT_EQ(system_->Boxes()[0].text, "no device");
@@ -130,17 +130,17 @@ TEST_F(CoreTest, MissingFrameCallbackIsCritical) {
     EXPECT_FALSE(vorn_engine::InitCore());
     vorn_engine::ShutdownCore();
     EXPECT_THAT(ReadUserFile("game.log"), HasSubstr("| Critical  | frame function not set. | at"));
-    EXPECT_FALSE(hge_->Initiated());
+    EXPECT_FALSE(window_->Initiated());
 }
 
 TEST_F(CoreTest, SecondInstanceStopsAndRaisesTheFirst) {
     ASSERT_TRUE(vorn_engine::InitCore());
     platform::InstanceLock second;
     EXPECT_FALSE(second.Acquire(UserFolder().string(), "EngineTest"));
-    hge_->At(1, [] {});
+    window_->At(1, [] {});
     exit_after_frames = 2;
     vorn_engine::RunCore();
-    EXPECT_EQ(hge_->RaiseCount(), 1);
+    EXPECT_EQ(window_->RaiseCount(), 1);
 }
 
 TEST_F(CoreTest, TheUserFolderIsMadeUnderXdgData) {
@@ -159,12 +159,12 @@ TEST_F(CoreTest, LocalFolderIsUserdataBesideTheProgram) {
 TEST_F(CoreTest, StatesHandedToThePlatform) {
     vorn_engine::SetConfigDefaults();
     ASSERT_TRUE(vorn_engine::InitCore());
-    EXPECT_EQ(hge_->System_GetState(platform::HGE_SCREENWIDTH), 1024);
-    EXPECT_EQ(hge_->System_GetState(platform::HGE_SCREENHEIGHT), 768);
-    EXPECT_FALSE(hge_->System_GetState(platform::HGE_WINDOWED));
-    EXPECT_TRUE(hge_->System_GetState(platform::HGE_DONTSUSPEND));
+    EXPECT_EQ(window_->System_GetState(platform::HGE_SCREENWIDTH), 1024);
+    EXPECT_EQ(window_->System_GetState(platform::HGE_SCREENHEIGHT), 768);
+    EXPECT_FALSE(window_->System_GetState(platform::HGE_WINDOWED));
+    EXPECT_TRUE(window_->System_GetState(platform::HGE_DONTSUSPEND));
     vorn_engine::SetFullscreen(false);
-    EXPECT_TRUE(hge_->System_GetState(platform::HGE_WINDOWED));
+    EXPECT_TRUE(window_->System_GetState(platform::HGE_WINDOWED));
     EXPECT_FALSE(vorn_engine::GetCoreConfig().fullscreen);
 }
 
@@ -172,9 +172,9 @@ TEST_F(CoreTest, SnapshotWithoutNameIsNumberedInTheUserFolder) {
     ASSERT_TRUE(vorn_engine::InitCore());
     vorn_engine::TakeSnapshot("");
     vorn_engine::TakeSnapshot("named.png");
-    ASSERT_EQ(hge_->Snapshots().size(), 2u);
-    EXPECT_EQ(hge_->Snapshots()[0], (UserFolder() / "shot001.png").string());
-    EXPECT_EQ(hge_->Snapshots()[1], (UserFolder() / "named.png").string());
+    ASSERT_EQ(window_->Snapshots().size(), 2u);
+    EXPECT_EQ(window_->Snapshots()[0], (UserFolder() / "shot001.png").string());
+    EXPECT_EQ(window_->Snapshots()[1], (UserFolder() / "named.png").string());
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ protected:
         )");
     }
 
-    int SystemIcon() const { return hge_->System_GetState(platform::HGE_CURSOR); }
-    bool MouseHidden() const { return hge_->System_GetState(platform::HGE_HIDEMOUSE); }
+    int SystemIcon() const { return window_->System_GetState(platform::HGE_CURSOR); }
+    bool MouseHidden() const { return window_->System_GetState(platform::HGE_HIDEMOUSE); }
     // The node shown under the root: its x tells "a" (0) from "b" (5); -1 for none.
     float ShownNodeX() const {
         const vorn_engine::NodePtr child = GetCursorRoot()->GetChild(0);
@@ -186,19 +186,18 @@ TEST_F(CursorTest, NodeCursorFollowsTheMouseInItsLayer) {
     vorn_engine::SetRenderCallback(&vorn_test::DrawCursorLayer);
     for (const bool custom : {true, false}) {
         SCOPED_TRACE(custom);
-        hge_ = std::make_shared<platform::HeadlessHge>();
-        platform::SetHgeFactory([hge = hge_] { return hge; });
+        InstallHeadlessBackend();
         ASSERT_TRUE(vorn_engine::InitCore());
         vorn_engine::SetCursorMode(!custom, true, platform::IDC_ARROW);
         vorn_engine::PushCursor("a");
-        hge_->MouseMove(0, 300, 200);
-        hge_->MouseMove(3, 40.5f, 60);
-        hge_->At(5, [] { vorn_engine::PushCursor("b"); });
-        hge_->SetFrameLimit(7);
+        window_->MouseMove(0, 300, 200);
+        window_->MouseMove(3, 40.5f, 60);
+        window_->At(5, [] { vorn_engine::PushCursor("b"); });
+        window_->SetFrameLimit(7);
         vorn_engine::RunCore();
 
         std::vector<std::vector<float>> seen(7);
-        for (const platform::RecordedQuad& q : hge_->Quads())
+        for (const platform::RecordedQuad& q : graphics_->Quads())
             seen[static_cast<size_t>(q.frame)].insert(seen[static_cast<size_t>(q.frame)].end(),
                                                       {q.quad.v[0].x, q.quad.v[0].y});
         const std::vector<std::vector<float>> expected =

@@ -130,8 +130,8 @@ bool UpdateCallsEachFrame() {
     return false;
 }
 
-void RecordFrame(std::vector<int>* frames, const platform::HeadlessHge* hge) {
-    frames->push_back(hge->FramesRun());
+void RecordFrame(std::vector<int>* frames, const platform::HeadlessWindow* window) {
+    frames->push_back(window->FramesRun());
 }
 
 class DelayedCallsEngineTest : public vorn_test::EngineFixture {};
@@ -140,9 +140,9 @@ TEST_F(DelayedCallsEngineTest, ANegativeTimeCountsDownByTheFrameDelta) {
     DelayedCalls calls;
     frame_calls = &calls;
     std::vector<int> called_in_frame;
-    calls.Add(boost::bind(&RecordFrame, &called_in_frame, hge_.get()), 120);
-    hge_->SetFrameDelta(0.05f);
-    hge_->SetFrameLimit(5);
+    calls.Add(boost::bind(&RecordFrame, &called_in_frame, window_.get()), 120);
+    window_->SetFrameDelta(0.05f);
+    window_->SetFrameLimit(5);
     vorn_engine::SetFrameCallback(UpdateCallsEachFrame);
     ASSERT_TRUE(vorn_engine::InitCore());
     vorn_engine::RunCore();

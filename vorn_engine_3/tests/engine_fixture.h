@@ -2,8 +2,9 @@
 #pragma once
 
 #include "audio_null.h"
-#include "headless_hge.h"
+#include "headless_backend.h"
 #include "platform.h"
+#include "system_headless.h"
 #include "vorn_core.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,8 @@ protected:
         std::filesystem::create_directories(root_ / "program");
         std::filesystem::create_directories(root_ / "xdg");
         setenv("XDG_DATA_HOME", (root_ / "xdg").c_str(), 1);
-        hge_ = std::make_shared<platform::HeadlessHge>();
+        InstallHeadlessBackend();
         system_ = std::make_shared<platform::HeadlessSystem>();
-        platform::SetHgeFactory([hge = hge_] { return hge; });
         platform::SetSystem(system_);
         // No test reaches a real sound device.
         audio_ = std::make_shared<platform::NullAudio>();
@@ -43,10 +43,18 @@ protected:
 
     void TearDown() override {
         vorn_engine::ShutdownCore();
-        platform::SetHgeFactory(nullptr);
+        platform::SetServicesFactory(nullptr);
         platform::SetSystem(nullptr);
         platform::SetAudio(nullptr);
         std::filesystem::remove_all(root_);
+    }
+
+    // A new set of headless services for the next start of the engine; script it after.
+    void InstallHeadlessBackend() {
+        const platform::HeadlessBackend backend;
+        window_ = backend.window;
+        graphics_ = backend.graphics;
+        platform::SetServicesFactory([services = backend.AsServices()] { return services; });
     }
 
     // Writes a file into the program folder.
@@ -64,7 +72,8 @@ protected:
     }
 
     std::filesystem::path root_;
-    std::shared_ptr<platform::HeadlessHge> hge_;
+    std::shared_ptr<platform::HeadlessWindow> window_;
+    std::shared_ptr<platform::HeadlessGraphics> graphics_;
     std::shared_ptr<platform::HeadlessSystem> system_;
     std::shared_ptr<platform::NullAudio> audio_;
 };

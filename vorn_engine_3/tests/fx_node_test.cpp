@@ -1,5 +1,6 @@
 #include "resource_fixture.h"
 
+#include "vorn_context.h"
 #include "vorn_core.h"
 #include "vorn_fx.h"
 #include "vorn_node_factory.h"
@@ -43,8 +44,8 @@ protected:
         trace.clear();
         alive.clear();
         vorn_engine::SetFrameCallback(&UpdateFramedNode);
-        hge_->SetFrameDelta(dt);
-        hge_->SetFrameLimit(hge_->FramesRun() + frames);
+        window_->SetFrameDelta(dt);
+        window_->SetFrameLimit(window_->FramesRun() + frames);
         vorn_engine::RunCore();
     }
 };
@@ -80,7 +81,7 @@ TEST_F(FxNodeTest, NodesRunTheirFxOnTheFrameDeltaToTheDescriptorsEndPoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!vorn_engine::GetHge())
+        if (!vorn_engine::GetWindow())
             Start("FX = { move = { stopflags = 2, pos = { 0, 0, 400, 0 }, motion = { type = 1 }, "
                   "velocity = { data = { 0, 100, 100 } } } }");
         ASSERT_EQ(vorn_engine::DoLuaString(std::string("NODES = { n = { fx = 'move', ") + c.keys +

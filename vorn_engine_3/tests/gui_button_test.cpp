@@ -45,7 +45,7 @@ protected:
     };
     Looks LooksIn(int frame) const {
         Looks looks;
-        for (const platform::RecordedQuad& q : hge_->Quads()) {
+        for (const platform::RecordedQuad& q : graphics_->Quads()) {
             if (q.frame != frame) continue;
             const uint32_t col = q.quad.v[0].col;
             const int alpha = static_cast<int>(col >> 24);
@@ -76,17 +76,17 @@ TEST_F(GuiButtonTest, EventsComeInMouseOrderWithTheirSoundsFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        hge_->MouseMove(NextFrame(), 0, 0);
-        hge_->KeyUp(NextFrame(), kLeft);
+        window_->MouseMove(NextFrame(), 0, 0);
+        window_->KeyUp(NextFrame(), kLeft);
         RunFrames(1);
         const size_t noted = Timeline().size();
         NotingButton("btn");
         int frame = NextFrame();
         for (const Action action : c.actions) {
-            if (action == OVER) hge_->MouseMove(frame, 100, 100);
-            if (action == AWAY) hge_->MouseMove(frame, 0, 0);
-            if (action == DOWN) hge_->KeyDown(frame, kLeft);
-            if (action == UP) hge_->KeyUp(frame, kLeft);
+            if (action == OVER) window_->MouseMove(frame, 100, 100);
+            if (action == AWAY) window_->MouseMove(frame, 0, 0);
+            if (action == DOWN) window_->KeyDown(frame, kLeft);
+            if (action == UP) window_->KeyUp(frame, kLeft);
             ++frame;
         }
         RunFrames(static_cast<int>(c.actions.size()) + 1);
@@ -100,7 +100,7 @@ TEST_F(GuiButtonTest, EventsComeInMouseOrderWithTheirSoundsFirst) {
 TEST_F(GuiButtonTest, OverlappingButtonsBothSeeTheSameMouse) {
     NotingButton("btn", " a");
     NotingButton("btn", " b");
-    hge_->MouseMove(1, 100, 100);
+    window_->MouseMove(1, 100, 100);
     Click(2);
     RunFrames(4);
     EXPECT_EQ(Timeline(), (std::vector<std::string>{"s_cover", "cover a", "s_cover", "cover b",
@@ -110,10 +110,10 @@ TEST_F(GuiButtonTest, OverlappingButtonsBothSeeTheSameMouse) {
 
 TEST_F(GuiButtonTest, LooksCrossFadeOnCoverAndUncoverAndSwapWhilePressed) {
     NotingButton("btn");
-    hge_->MouseMove(1, 100, 100);
+    window_->MouseMove(1, 100, 100);
     Click(3);
-    hge_->MouseMove(5, 0, 0);
-    hge_->MouseMove(6, 100, 100);
+    window_->MouseMove(5, 0, 0);
+    window_->MouseMove(6, 100, 100);
     RunFrames(8);
     struct Expected {
         int frame;
@@ -144,19 +144,19 @@ TEST_F(GuiButtonTest, LooksCrossFadeOnCoverAndUncoverAndSwapWhilePressed) {
 
 TEST_F(GuiButtonTest, ATextGoesIntoAllThreeTextNodes) {
     const Gui::ButtonPtr button = NotingButton("btn");
-    hge_->MouseMove(0, 0, 0);
+    window_->MouseMove(0, 0, 0);
     RunFrames(1);
     // One glyph of "a" at rest, in the normal and the cover text layers.
     const auto glyphs = [&](int frame) {
         int count = 0;
-        for (const platform::RecordedQuad& q : hge_->Quads())
+        for (const platform::RecordedQuad& q : graphics_->Quads())
             count += q.frame == frame && (q.quad.v[0].col & 0xFFFFFF) == 0xFFFFFF;
         return count;
     };
     EXPECT_EQ(glyphs(0), 2);
     button->SetText("ab");
-    hge_->MouseMove(1, 100, 100);
-    hge_->KeyDown(2, kLeft);
+    window_->MouseMove(1, 100, 100);
+    window_->KeyDown(2, kLeft);
     RunFrames(2);
     EXPECT_EQ(glyphs(1), 4);
     EXPECT_EQ(glyphs(2), 2);  // the pressed text alone
@@ -165,8 +165,8 @@ TEST_F(GuiButtonTest, ATextGoesIntoAllThreeTextNodes) {
 TEST_F(GuiButtonTest, AClickThatDropsTheLastOwnerOfItsButtonOrWindowEndsCleanly) {
     for (const char* root : {"btn", "win"}) {
         SCOPED_TRACE(root);
-        hge_->MouseMove(NextFrame(), 0, 0);
-        hge_->KeyUp(NextFrame(), kLeft);
+        window_->MouseMove(NextFrame(), 0, 0);
+        window_->KeyUp(NextFrame(), kLeft);
         RunFrames(1);
         std::weak_ptr<Gui::Element> watch;
         int clicks = 0;
@@ -185,7 +185,7 @@ TEST_F(GuiButtonTest, AClickThatDropsTheLastOwnerOfItsButtonOrWindowEndsCleanly)
             });
         }
         const int frame = NextFrame();
-        hge_->MouseMove(frame, 100, 100);
+        window_->MouseMove(frame, 100, 100);
         Click(frame + 1);
         RunFrames(3);
         EXPECT_EQ(clicks, 1);

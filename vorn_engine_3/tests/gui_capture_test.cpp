@@ -23,8 +23,8 @@ TEST_F(GuiCaptureTest, CaptureFromOneFrameIsGoneWhenTheNextGameFrameStarts) {
     seen_at_frame_start.clear();
     vorn_engine::SetFrameCallback(capture_each_frame);
     // Also a capture made between frames, outside the game's frame.
-    hge_->At(2, [] { vorn_engine::SetGuiInputCaptured(true); });
-    hge_->SetFrameLimit(3);
+    window_->At(2, [] { vorn_engine::SetGuiInputCaptured(true); });
+    window_->SetFrameLimit(3);
     ASSERT_TRUE(vorn_engine::InitCore());
     vorn_engine::RunCore();
     EXPECT_EQ(seen_at_frame_start, (std::vector<bool>{false, false, false}));

@@ -75,14 +75,14 @@ TEST_F(GuiCompositeTest, TheSliderValueFollowsTheMouseWhileTheKnobIsDragged) {
     std::vector<int> changes;
     slider->SetOnChange([&](Gui::Slider*, int value) { changes.push_back(value); });
     // The knob at value 0 sits at (200, 300); it is pressed in frame 2 and dragged from 3 on.
-    hge_->MouseMove(0, 200, 300);
-    hge_->KeyDown(2, kLeft);
+    window_->MouseMove(0, 200, 300);
+    window_->KeyDown(2, kLeft);
     const float xs[] = {300, 200, 150, 400, 450, 250, 350, 350};
     const int values[] = {50, 0, 0, 100, 100, 25, 75, 75};
-    for (int i = 0; i < 8; ++i) hge_->MouseMove(3 + i, xs[i], 300);
+    for (int i = 0; i < 8; ++i) window_->MouseMove(3 + i, xs[i], 300);
     // Released away from where the knob was pressed: no click, and the drag is over.
-    hge_->KeyUp(11, kLeft);
-    hge_->MouseMove(12, 200, 300);
+    window_->KeyUp(11, kLeft);
+    window_->MouseMove(12, 200, 300);
     int clicks = 0;
     std::static_pointer_cast<Gui::Button>(slider->GetChild(2))->SetOnClick([&](Gui::Button*) { ++clicks; });
     RunFrames(14);
@@ -120,11 +120,11 @@ TEST_F(GuiCompositeTest, DraggingASliderWithoutRangeOrWidthGivesItsMinimum) {
         slider->SetValue(3);
         const LuaVector knob{slider->GetChild(2)->GetWorldData().x, 300};
         const int frame = NextFrame();
-        hge_->KeyUp(frame, kLeft);
-        hge_->MouseMove(frame, knob.x, knob.y);
-        hge_->KeyDown(frame + 2, kLeft);
-        hge_->MouseMove(frame + 3, 380, 300);
-        hge_->KeyUp(frame + 4, kLeft);
+        window_->KeyUp(frame, kLeft);
+        window_->MouseMove(frame, knob.x, knob.y);
+        window_->KeyDown(frame + 2, kLeft);
+        window_->MouseMove(frame + 3, 380, 300);
+        window_->KeyUp(frame + 4, kLeft);
         RunFrames(5);
         EXPECT_EQ(slider->GetValue(), name == std::string("flat") ? 5 : 0);
         EXPECT_TRUE(std::isfinite(KnobX(slider)));
@@ -145,9 +145,9 @@ TEST_F(GuiCompositeTest, TheListStepsAroundItsCaptionsBothWays) {
     list->Select(4);
     EXPECT_EQ(Shown(text), "b");
     // The right button at (150, 100) steps forward, the left one at (50, 100) back.
-    hge_->MouseMove(0, 150, 100);
+    window_->MouseMove(0, 150, 100);
     Click(1);
-    hge_->MouseMove(3, 50, 100);
+    window_->MouseMove(3, 50, 100);
     Click(4);
     Click(6);
     RunFrames(8);
@@ -161,7 +161,7 @@ TEST_F(GuiCompositeTest, AListWithoutCaptionsStaysWhereItIs) {
     list->Next();
     list->Prev();
     list->Select(3);
-    hge_->MouseMove(0, 150, 100);
+    window_->MouseMove(0, 150, 100);
     Click(1);
     RunFrames(3);
     EXPECT_EQ(list->GetIndex(), 0);
@@ -177,7 +177,7 @@ TEST_F(GuiCompositeTest, AClickOnTheShownButtonFlipsTheCheckBox) {
     EXPECT_TRUE(unchecked_button->IsVisible());
     std::vector<bool> changes;
     check->SetOnChange([&](Gui::CheckBox*, bool checked) { changes.push_back(checked); });
-    hge_->MouseMove(0, 100, 100);
+    window_->MouseMove(0, 100, 100);
     Click(2);
     // The checked button takes input from frame 4 on, its rectangle from frame 5.
     Click(6);
@@ -198,7 +198,7 @@ TEST_F(GuiCompositeTest, MissingPiecesAreLeftOutWithOneLogLineEach) {
     EXPECT_EQ(LogCount("[ghost]"), 2);
     // The box: the unchecked button and the text. Checking it leaves nothing to click.
     EXPECT_EQ(check->GetChildCount(), 2);
-    hge_->MouseMove(0, 100, 100);
+    window_->MouseMove(0, 100, 100);
     Click(2);
     Click(5);
     RunFrames(7);

@@ -39,14 +39,14 @@ protected:
     // One character a frame.
     void Type(const std::u32string& chars) {
         int frame = NextFrame();
-        for (const char32_t c : chars) hge_->TypeChar(frame++, c);
+        for (const char32_t c : chars) window_->TypeChar(frame++, c);
         RunFrames(static_cast<int>(chars.size()));
     }
 
     // Left edge of the cursor box as drawn in the last frame.
     float CursorLeft() const {
         float left = -1;
-        for (const platform::RecordedQuad& q : hge_->Quads())
+        for (const platform::RecordedQuad& q : graphics_->Quads())
             if (q.frame == NextFrame() - 1 && (q.quad.v[0].col & 0xFFFFFF) == 0x0000FF) left = q.quad.v[0].x;
         return left;
     }

@@ -74,7 +74,7 @@ TEST_F(GuiElementTest, EachLookupMakesANewElementOfTheEntrysKind) {
     // Only the first runs its input: the state is its own.
     roots_.push_back(first);
     first->UpdateTransform();
-    hge_->MouseMove(0, 100, 100);
+    window_->MouseMove(0, 100, 100);
     RunFrames(2);
     EXPECT_TRUE(first->IsCovered());
     EXPECT_FALSE(second->IsCovered());
@@ -83,9 +83,9 @@ TEST_F(GuiElementTest, EachLookupMakesANewElementOfTheEntrysKind) {
 TEST_F(GuiElementTest, TheHitTestUsesTheRectangleOfThePreviousStep) {
     const Gui::ElementPtr button = AddRoot("btn");
     button->UpdateTransform();
-    hge_->MouseMove(0, 100, 100);
+    window_->MouseMove(0, 100, 100);
     // Moved with its world data current at once: the old rectangle still counts for a frame.
-    hge_->At(2, [&] {
+    window_->At(2, [&] {
         button->SetPosition(300, 100);
         button->UpdateTransform();
     });
@@ -107,8 +107,8 @@ TEST_F(GuiElementTest, LeftAndTopEdgesAreInsideRightAndBottomOnesOutside) {
     std::vector<bool> expected{false};
     int frame = 1;
     for (const Case& c : cases) {
-        hge_->MouseMove(frame++, 0, 0);
-        hge_->MouseMove(frame++, c.x, c.y);
+        window_->MouseMove(frame++, 0, 0);
+        window_->MouseMove(frame++, c.x, c.y);
         expected.push_back(false);
         expected.push_back(c.inside);
     }
@@ -120,8 +120,8 @@ TEST_F(GuiElementTest, TheCoverCursorIsPushedOnCoverAndPoppedOnUncover) {
     PushCursor("hand");
     const Gui::ElementPtr label = AddRoot("label");
     label->UpdateTransform();
-    hge_->MouseMove(0, 100, 100);
-    hge_->MouseMove(3, 0, 0);
+    window_->MouseMove(0, 100, 100);
+    window_->MouseMove(3, 0, 0);
     std::vector<size_t> stack_sizes;
     after_input_ = [&] { stack_sizes.push_back(GetCursorStack().size()); };
     RunFrames(5);
@@ -133,9 +133,9 @@ TEST_F(GuiElementTest, OnlyACoveredButtonCapturesTheFramesInput) {
     AddRoot("label")->UpdateTransform();
     ASSERT_EQ(DoLuaString("GUI.far = button(300, 100)"), 0);
     AddRoot("far")->UpdateTransform();
-    hge_->MouseMove(0, 100, 100);
-    hge_->MouseMove(3, 300, 100);
-    hge_->MouseMove(5, 0, 0);
+    window_->MouseMove(0, 100, 100);
+    window_->MouseMove(3, 300, 100);
+    window_->MouseMove(5, 0, 0);
     std::vector<bool> captured;
     after_input_ = [&] { captured.push_back(IsGuiInputCaptured()); };
     RunFrames(7);

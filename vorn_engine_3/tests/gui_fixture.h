@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         ResourceFixture::SetUp();
         current_ = this;
-        hge_->SetFrameDelta(0.05f);
+        window_->SetFrameDelta(0.05f);
         vorn_engine::SetFrameCallback(&Frame);
         vorn_engine::SetRenderCallback(&Render);
     }
@@ -97,15 +97,15 @@ protected:
 
     // Runs this many more frames.
     void RunFrames(int count) {
-        hge_->SetFrameLimit(hge_->FramesRun() + count);
+        window_->SetFrameLimit(window_->FramesRun() + count);
         vorn_engine::RunCore();
     }
-    int NextFrame() const { return hge_->FramesRun(); }
+    int NextFrame() const { return window_->FramesRun(); }
 
     // Mouse button 1 down at `frame` and up at `frame + 1`.
     void Click(int frame) {
-        hge_->KeyDown(frame, kLeft);
-        hge_->KeyUp(frame + 1, kLeft);
+        window_->KeyDown(frame, kLeft);
+        window_->KeyUp(frame + 1, kLeft);
     }
 
     // Appends what happened to the timeline, after the sounds played before it.

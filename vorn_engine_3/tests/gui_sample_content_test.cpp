@@ -59,16 +59,16 @@ TEST_F(GuiSampleContentTest, TheSampleElementsTakeClicksDragsAndTypedLetters) {
     button->SetOnClick([&](Gui::Button*) { ++clicks; });
     // The window is at (512, 600): button at -120, -40; check box at 80, -40; the slider's
     // knob at its left end, -128, 30.
-    hge_->MouseMove(0, 392, 560);
+    window_->MouseMove(0, 392, 560);
     Click(2);
-    hge_->MouseMove(4, 592, 560);
+    window_->MouseMove(4, 592, 560);
     Click(6);
-    hge_->MouseMove(8, 384, 630);
-    hge_->KeyDown(10, kLeft);
-    hge_->MouseMove(11, 640, 630);
-    hge_->KeyUp(12, kLeft);
+    window_->MouseMove(8, 384, 630);
+    window_->KeyDown(10, kLeft);
+    window_->MouseMove(11, 640, 630);
+    window_->KeyUp(12, kLeft);
     int frame = 13;
-    for (const char32_t c : std::u32string(U"Zoë 7")) hge_->TypeChar(frame++, c);
+    for (const char32_t c : std::u32string(U"Zoë 7")) window_->TypeChar(frame++, c);
     RunFrames(frame + 1);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(check->IsChecked());

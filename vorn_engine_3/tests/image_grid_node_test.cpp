@@ -45,7 +45,7 @@ protected:
         return grid;
     }
 
-    std::vector<platform::hgeQuad> Draw(const vorn_engine::NodePtr& node) {
+    std::vector<platform::Quad> Draw(const vorn_engine::NodePtr& node) {
         node->UpdateTransform();
         return Drawn([&] { node->Render(); });
     }
@@ -125,12 +125,12 @@ TEST_F(ImageGridNodeTest, VertexPositionsByReference) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "reference " << c.reference << " d " << c.dx << "," << c.dy);
         grid.SetVertexPosition(c.column, c.row, c.dx, c.dy, c.reference);
-        const platform::hgeVertex& v = grid.GetVertices()[static_cast<size_t>(c.row * 3 + c.column)];
+        const platform::Vertex& v = grid.GetVertices()[static_cast<size_t>(c.row * 3 + c.column)];
         EXPECT_FLOAT_EQ(v.x, c.x);
         EXPECT_FLOAT_EQ(v.y, c.y);
     }
     // Outside the grid nothing moves.
-    const std::vector<platform::hgeVertex> before = grid.GetVertices();
+    const std::vector<platform::Vertex> before = grid.GetVertices();
     for (const auto& at : std::vector<std::pair<int, int>>{{3, 0}, {0, 3}, {-1, 0}, {0, -1}}) {
         grid.SetVertexPosition(at.first, at.second, 9, 9, 2);
         grid.SetVertexColor(at.first, at.second, 0, 0, 0, 0);

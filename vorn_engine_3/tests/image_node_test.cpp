@@ -12,9 +12,9 @@ using vorn_engine::ImageNode;
 using vorn_engine::NodePtr;
 
 // The sheet frame a quad shows: frames are 32 texels wide on a 128-texel row.
-int FrameOf(const platform::hgeQuad& quad) { return static_cast<int>(quad.v[0].tx * 128 / 32 + 0.5f); }
+int FrameOf(const platform::Quad& quad) { return static_cast<int>(quad.v[0].tx * 128 / 32 + 0.5f); }
 
-uint32_t Alpha(const platform::hgeQuad& quad) { return quad.v[0].col >> 24; }
+uint32_t Alpha(const platform::Quad& quad) { return quad.v[0].col >> 24; }
 
 class ImageNodeTest : public vorn_test::ResourceFixture {
 protected:
@@ -127,8 +127,8 @@ bool UpdateLooped() {
 TEST_F(ImageNodeTest, UpdatesFollowTheFrameTimeAndClonesRunOnTheirOwn) {
     looped = Window();
     vorn_engine::SetFrameCallback(&UpdateLooped);
-    hge_->SetFrameDelta(0.1f);
-    hge_->SetFrameLimit(5);
+    window_->SetFrameDelta(0.1f);
+    window_->SetFrameLimit(5);
     vorn_engine::RunCore();
     EXPECT_EQ(looped->GetCounter().GetFrame(), 2);
     EXPECT_FLOAT_EQ(looped->GetCounter().GetElapsed(), 100);

@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using platform::HeadlessHge;
+using platform::HeadlessWindow;
 
 // What the game would see in each frame's callback.
 std::function<std::string()> observe;
@@ -40,12 +40,11 @@ protected:
     }
 
     // A whole engine run of the given frames on a fresh backend scripted by the caller.
-    std::vector<std::string> Run(int frames, const std::function<void(HeadlessHge&)>& script,
+    std::vector<std::string> Run(int frames, const std::function<void(HeadlessWindow&)>& script,
                                  std::function<std::string()> observer) {
-        auto hge = std::make_shared<HeadlessHge>();
-        hge->SetFrameLimit(frames);
-        script(*hge);
-        platform::SetHgeFactory([hge] { return hge; });
+        InstallHeadlessBackend();
+        window_->SetFrameLimit(frames);
+        script(*window_);
         observe = std::move(observer);
         seen.clear();
         EXPECT_TRUE(vorn_engine::InitCore());
@@ -75,9 +74,9 @@ TEST_F(InputTest, KeyEdgesAreSeenOnceAndOnlyAtPolls) {
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto script = [&c](HeadlessHge& hge) {
+        const auto script = [&c](HeadlessWindow& window) {
             for (const auto& [frame, down] : c.events)
-                down ? hge.KeyDown(frame, c.code) : hge.KeyUp(frame, c.code);
+                down ? window.KeyDown(frame, c.code) : window.KeyUp(frame, c.code);
         };
         const int code = c.code;
         EXPECT_THAT(Run(static_cast<int>(c.frames.size()), script, [code] { return Flags(code); }),
@@ -101,34 +100,34 @@ TEST_F(InputTest, LatchSwallowsTheReleaseOfAHeldKey) {
     };
     for (const LatchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto script = [&c, button](HeadlessHge& hge) {
-            hge.KeyDown(c.down_at, button);
-            hge.At(c.latch_at, [button] { vorn_engine::LatchKey(button); });
-            hge.KeyUp(c.up_at, button);
+        const auto script = [&c, button](HeadlessWindow& window) {
+            window.KeyDown(c.down_at, button);
+            window.At(c.latch_at, [button] { vorn_engine::LatchKey(button); });
+            window.KeyUp(c.up_at, button);
         };
         EXPECT_THAT(Run(static_cast<int>(c.frames.size()), script, [button] { return Flags(button); }),
                     ElementsAreArray(c.frames));
     }
     // A latch ends with the release it swallowed: the next click is seen whole.
-    const auto again = [button](HeadlessHge& hge) {
-        hge.KeyDown(0, button);
-        hge.At(1, [button] { vorn_engine::LatchKey(button); });
-        hge.KeyUp(2, button);
-        hge.KeyDown(3, button);
-        hge.KeyUp(4, button);
+    const auto again = [button](HeadlessWindow& window) {
+        window.KeyDown(0, button);
+        window.At(1, [button] { vorn_engine::LatchKey(button); });
+        window.KeyUp(2, button);
+        window.KeyDown(3, button);
+        window.KeyUp(4, button);
     };
     EXPECT_THAT(Run(5, again, [button] { return Flags(button); }),
                 ElementsAre("PD", "D", "", "PD", "R"));
 }
 
 TEST_F(InputTest, TypedCharacterIsTheLastOfItsFrame) {
-    const auto script = [](HeadlessHge& hge) {
-        hge.TypeChar(1, U'a');
-        hge.TypeChar(1, U'b');
-        hge.TypeChar(2, 8);
-        hge.TypeChar(3, 13);
-        hge.TypeChar(4, U'\u0436');
-        hge.TypeChar(6, U'\U0001F600');
+    const auto script = [](HeadlessWindow& window) {
+        window.TypeChar(1, U'a');
+        window.TypeChar(1, U'b');
+        window.TypeChar(2, 8);
+        window.TypeChar(3, 13);
+        window.TypeChar(4, U'\u0436');
+        window.TypeChar(6, U'\U0001F600');
     };
     std::vector<char32_t> typed;
     Run(7, script, [&typed] {
@@ -147,19 +146,19 @@ TEST_F(InputTest, KeyGroupsAnswerForAnyOfTheirKeys) {
         return std::string(keys.AnyPressed() ? "P" : "") + (keys.AnyDown() ? "D" : "") +
                (keys.AnyReleased() ? "R" : "");
     };
-    const auto script = [](HeadlessHge& hge) {
-        hge.KeyDown(0, platform::HGEK_A);
-        hge.KeyDown(1, platform::HGEK_SPACE);
-        hge.KeyDown(2, platform::HGEK_ENTER);
-        hge.KeyUp(3, platform::HGEK_SPACE);
-        hge.KeyUp(4, platform::HGEK_ENTER);
+    const auto script = [](HeadlessWindow& window) {
+        window.KeyDown(0, platform::HGEK_A);
+        window.KeyDown(1, platform::HGEK_SPACE);
+        window.KeyDown(2, platform::HGEK_ENTER);
+        window.KeyUp(3, platform::HGEK_SPACE);
+        window.KeyUp(4, platform::HGEK_ENTER);
     };
     EXPECT_THAT(Run(6, script, [&] { return group(empty) + "|" + group(confirm); }),
                 ElementsAre("|", "|PD", "|PD", "|DR", "|R", "|"));
 }
 
 TEST_F(InputTest, MousePositionComesFromThePlatform) {
-    const auto script = [](HeadlessHge& hge) { hge.MouseMove(1, 10.5f, 700.25f); };
+    const auto script = [](HeadlessWindow& window) { window.MouseMove(1, 10.5f, 700.25f); };
     const auto where = [] {
         float x = -1, y = -1;
         vorn_engine::GetMousePos(&x, &y);

@@ -224,6 +224,24 @@ TEST_F(TreeTest, SortedDrawingGoesByLayerThenWorldDepth) {
     EXPECT_THAT(DrawSorted(), ElementsAre("a1x", "r", "a", "a1", "b1", "b", "a2"));
 }
 
+// The order is kept between draws and sorted again after any change it depends on.
+TEST_F(TreeTest, SortedDrawingFollowsChangesBetweenDraws) {
+    EXPECT_THAT(DrawSorted(), ElementsAre("r", "a", "b", "a1", "a2", "a1x", "b1"));
+    EXPECT_THAT(DrawSorted(), ElementsAre("r", "a", "b", "a1", "a2", "a1x", "b1")) << "nothing changed";
+    b->SetZ(-1);  // b and b1 go first once the transform has run
+    EXPECT_THAT(DrawSorted(), ElementsAre("b", "b1", "r", "a", "a1", "a2", "a1x"));
+    a2->SetLayer(1);
+    EXPECT_THAT(DrawSorted(), ElementsAre("b", "b1", "r", "a", "a1", "a1x", "a2"));
+    const auto c = Make("c", -2);
+    a1x->AddChild(c);
+    EXPECT_THAT(DrawSorted(), ElementsAre("c", "b", "b1", "r", "a", "a1", "a1x", "a2"));
+    a->RemoveChild(a1);
+    EXPECT_THAT(DrawSorted(), ElementsAre("b", "b1", "r", "a", "a2"));
+    b->Kill();
+    r->Update(true);  // drops the dead child
+    EXPECT_THAT(DrawSorted(), ElementsAre("r", "a", "a2"));
+}
+
 TEST_F(NodeTest, SortedDrawingKeepsTiesInOrderInAWideTree) {
     // Wide enough that a sort without a tie rule would reorder equal nodes.
     const auto root = Make("root", 1);

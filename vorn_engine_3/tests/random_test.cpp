@@ -114,8 +114,8 @@ TEST_F(TimerTest, FrameTimeInSecondsAndWholeMilliseconds) {
         time_ms.push_back(vorn_engine::GetTimerTimeMs());
         return false;
     });
-    hge_->SetFrameDelta(0.0169f);
-    hge_->SetFrameLimit(3);
+    window_->SetFrameDelta(0.0169f);
+    window_->SetFrameLimit(3);
     ASSERT_TRUE(vorn_engine::InitCore());
     vorn_engine::RunCore();
     EXPECT_THAT(delta_s, ElementsAre(0.0169f, 0.0169f, 0.0169f));

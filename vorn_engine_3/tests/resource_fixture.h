@@ -54,13 +54,13 @@ protected:
 
     // Draws inside a scene so that the headless backend records the quads.
     template <typename Draw>
-    std::vector<platform::hgeQuad> Drawn(Draw draw) {
-        hge_->ClearQuads();
-        hge_->Gfx_BeginScene();
+    std::vector<platform::Quad> Drawn(Draw draw) {
+        graphics_->ClearQuads();
+        graphics_->Gfx_BeginScene();
         draw();
-        hge_->Gfx_EndScene();
-        std::vector<platform::hgeQuad> quads;
-        for (const platform::RecordedQuad& recorded : hge_->Quads()) quads.push_back(recorded.quad);
+        graphics_->Gfx_EndScene();
+        std::vector<platform::Quad> quads;
+        for (const platform::RecordedQuad& recorded : graphics_->Quads()) quads.push_back(recorded.quad);
         return quads;
     }
 };

@@ -34,7 +34,7 @@ TEST_F(SampleContentTest, SampleTextIsWrappedToItsWidthAndCentred) {
     };
     std::map<float, Extent> lines;
     text->UpdateTransform();
-    for (const platform::hgeQuad& q : Drawn([&] { text->Render(); })) {
+    for (const platform::Quad& q : Drawn([&] { text->Render(); })) {
         Extent& line = lines[q.v[0].y];
         line.left = std::min(line.left, q.v[0].x);
         line.right = std::max(line.right, q.v[0].x + 25);
@@ -56,16 +56,16 @@ TEST_F(SampleContentTest, GeneratedCursorsFollowTheMouseAtTheirHotSpots) {
     ASSERT_TRUE(vorn_engine::InitCore());
     vorn_engine::SetCursorMode(false, true, platform::IDC_ARROW);
     vorn_engine::ReplaceCursor("cursor_menu");
-    hge_->MouseMove(0, 200, 150);
-    hge_->At(2, [] { vorn_engine::ReplaceCursor("cursor_hand"); });
-    hge_->SetFrameLimit(3);
+    window_->MouseMove(0, 200, 150);
+    window_->At(2, [] { vorn_engine::ReplaceCursor("cursor_hand"); });
+    window_->SetFrameLimit(3);
     vorn_engine::RunCore();
     vorn_engine::SetRenderCallback(nullptr);
 
-    ASSERT_EQ(hge_->Quads().size(), 3u);
+    ASSERT_EQ(graphics_->Quads().size(), 3u);
     const float expected_x[3] = {199, 199, 188};  // hot spots (1, 1) and (12, 1)
     for (int frame = 0; frame < 3; ++frame) {
-        const platform::hgeQuad& q = hge_->Quads()[static_cast<size_t>(frame)].quad;
+        const platform::Quad& q = graphics_->Quads()[static_cast<size_t>(frame)].quad;
         EXPECT_FLOAT_EQ(q.v[0].x, expected_x[frame]) << frame;
         EXPECT_FLOAT_EQ(q.v[0].y, 149) << frame;
         EXPECT_NE(q.tex, nullptr) << frame;

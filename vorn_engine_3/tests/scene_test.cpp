@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 #include "node_test_util.h"
 
+#include "vorn_context.h"
 #include "vorn_core.h"
 #include "vorn_scene.h"
 
@@ -223,13 +224,13 @@ class QuadNode : public vorn_engine::Node {
 public:
     explicit QuadNode(uint32_t tag) : tag_(tag) {}
     void Render() override {
-        platform::hgeQuad quad;
-        for (platform::hgeVertex& v : quad.v) {
+        platform::Quad quad;
+        for (platform::Vertex& v : quad.v) {
             v.x = GetWorldData().x;
             v.y = GetWorldData().y;
             v.col = tag_;
         }
-        vorn_engine::GetHge()->Gfx_RenderQuad(quad);
+        vorn_engine::GetGraphics()->Gfx_RenderQuad(quad);
     }
 
 private:
@@ -257,7 +258,7 @@ protected:
     // Tag and x of every quad of one frame, in drawing order.
     std::vector<std::pair<uint32_t, float>> FrameQuads(int frame) const {
         std::vector<std::pair<uint32_t, float>> quads;
-        for (const platform::RecordedQuad& q : hge_->Quads())
+        for (const platform::RecordedQuad& q : graphics_->Quads())
             if (q.frame == frame) quads.emplace_back(q.quad.v[0].col, q.quad.v[0].x);
         return quads;
     }
@@ -276,8 +277,8 @@ TEST_F(SceneEngineTest, TheGameDrawsTheSceneLayerByLayerInDepthOrder) {
     top->AddChild(moved);  // on layer 0 under a layer-5 parent, at the parent's x + 10
     unseen->SetLayer(6);
     for (const auto& n : {NodePtr(top), NodePtr(deep), NodePtr(unseen)}) vorn_engine::AddToScene(n);
-    hge_->At(1, [&] { deep->Kill(); });
-    hge_->SetFrameLimit(2);
+    window_->At(1, [&] { deep->Kill(); });
+    window_->SetFrameLimit(2);
 
     ASSERT_TRUE(vorn_engine::InitCore());
     vorn_engine::RunCore();

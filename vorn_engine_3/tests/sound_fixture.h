@@ -29,7 +29,7 @@ protected:
 
     void SetUp() override {
         ResourceFixture::SetUp();
-        hge_->SetFrameDelta(kFrameMs / 1000.0f);
+        window_->SetFrameDelta(kFrameMs / 1000.0f);
     }
 
     // The engine on kSoundScript, with these volumes in config.lua.
@@ -43,7 +43,7 @@ protected:
     void StartSounds() { StartWithVolumes(80, 60); }
 
     void RunMs(int ms) {
-        hge_->SetFrameLimit(hge_->FramesRun() + ms / kFrameMs);
+        window_->SetFrameLimit(window_->FramesRun() + ms / kFrameMs);
         vorn_engine::RunCore();
     }
 

@@ -139,12 +139,12 @@ TEST_F(MusicTest, FocusLossPausesAllOutputAndHoldsItsFades) {
     PlayMusic("amb", 0, 1000);
     float level_while_away = -1;
     bool paused_while_away = false;
-    hge_->FocusLost(4);
-    hge_->At(8, [&] {
+    window_->FocusLost(4);
+    window_->At(8, [&] {
         level_while_away = Level("amb");
         paused_while_away = audio_->IsPaused();
     });
-    hge_->FocusGained(10);
+    window_->FocusGained(10);
     RunMs(14 * kFrameMs);
     EXPECT_TRUE(paused_while_away);
     EXPECT_THAT(level_while_away, FloatNear(0.06f, kTolerance));

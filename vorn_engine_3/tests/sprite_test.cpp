@@ -9,7 +9,7 @@
 
 namespace {
 
-using platform::hgeQuad;
+using platform::Quad;
 using vorn_engine::GetSpriteByName;
 using vorn_engine::SpritePtr;
 
@@ -18,11 +18,11 @@ struct Uv {
     float left, top, right, bottom;
 };
 
-Uv TexelRect(const hgeQuad& quad) {
+Uv TexelRect(const Quad& quad) {
     return {quad.v[0].tx * 128, quad.v[0].ty * 64, quad.v[2].tx * 128, quad.v[2].ty * 64};
 }
 
-void ExpectRect(const hgeQuad& quad, Uv expected) {
+void ExpectRect(const Quad& quad, Uv expected) {
     const Uv uv = TexelRect(quad);
     EXPECT_FLOAT_EQ(uv.left, expected.left);
     EXPECT_FLOAT_EQ(uv.top, expected.top);
@@ -72,7 +72,7 @@ TEST_F(SpriteTest, SheetFramesRunAlongTheRowThenWrapBelowFromTheLeft) {
 
 TEST_F(SpriteTest, FlipsMirrorTheCoordinatesAndFlippingTwiceRestoresThem) {
     SpritePtr sprite = GetSpriteByName("plain", true);
-    const hgeQuad before = sprite->GetQuad();
+    const Quad before = sprite->GetQuad();
     sprite->SetFlip(true, false);
     ExpectRect(sprite->GetQuad(), {24, 4, 8, 12});
     sprite->SetFlip(true, true);

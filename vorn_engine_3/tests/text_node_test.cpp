@@ -55,7 +55,7 @@ protected:
     std::vector<Corner> Corners(const vorn_engine::NodePtr& node) {
         node->UpdateTransform();
         std::vector<Corner> corners;
-        for (const platform::hgeQuad& q : Drawn([&] { node->Render(); }))
+        for (const platform::Quad& q : Drawn([&] { node->Render(); }))
             corners.push_back(Corner{q.v[0].x, q.v[0].y});
         return corners;
     }

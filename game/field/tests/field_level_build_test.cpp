@@ -74,7 +74,9 @@ TEST_F(FieldLevelBuildTest, TileValuesByMode) {
         EXPECT_EQ(board.cell(7, 4).tile_level, c.tile_level) << c.mode << " " << c.value;
         EXPECT_EQ(board.target_totals[total_tile], c.tile_total) << c.mode << " " << c.value;
         EXPECT_EQ(weapon_cells.count, c.weapon_cell ? 1 : 0) << c.mode << " " << c.value;
-        if (c.weapon_cell) EXPECT_EQ(weapon_cells.cells[0], (std::array<int, 2>{7, 4}));
+        if (c.weapon_cell) {
+            EXPECT_EQ(weapon_cells.cells[0], (std::array<int, 2>{7, 4}));
+        }
     }
     level_mode = "weapon";
     Level("tiles.yy_4[8] = 3");

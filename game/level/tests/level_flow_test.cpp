@@ -8,7 +8,8 @@
 #include "standins/standin_level_launch.h"
 #include "main_menu.h"
 
-#include "hge.h"
+#include "input.h"
+#include "window.h"
 
 #include <gmock/gmock.h>
 
@@ -39,7 +40,7 @@ class LevelFlowTest : public shell_test::GameFixture {
 protected:
     // The main menu alone from frame 1 on; the frame after it.
     int Menu() {
-        hge_->At(1, [] {
+        window_->At(1, [] {
             screen_table_clear();
             transition_reset();
             A2_Open(-1);
@@ -50,14 +51,14 @@ protected:
     // A main menu button: play (the map, 8), the player's castle (10) or the heroes' gallery
     // (11), as its click starts it; the frame after the transition has run out.
     int MenuButton(int frame, int transition) {
-        hge_->At(frame, [transition] { start_transition(transition); });
+        window_->At(frame, [transition] { start_transition(transition); });
         return frame + transition_frames;
     }
 
     // Taps the key; the frame after the transition it starts has run out.
     int Tap(int frame, int key, int wait = transition_frames) {
-        hge_->KeyDown(frame, key);
-        hge_->KeyUp(frame + 1, key);
+        window_->KeyDown(frame, key);
+        window_->KeyUp(frame + 1, key);
         return frame + wait;
     }
 
@@ -70,7 +71,7 @@ protected:
         return Tap(frame, platform::HGEK_ENTER);
     }
 
-    void At(int frame, std::function<void()> check) { hge_->At(frame, std::move(check)); }
+    void At(int frame, std::function<void()> check) { window_->At(frame, std::move(check)); }
 
     std::string GameplayLog() const { return ReadGameUserFile("gameplay.log"); }
 

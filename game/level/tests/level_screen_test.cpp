@@ -86,9 +86,9 @@ protected:
 TEST_F(LevelScreenTest, TheStartLoadsInterfaceBoardBackgroundAndTasksInThatOrder) {
     A1_Open();
     EXPECT_TRUE(screen_is_active(1));
-    EXPECT_THAT(CallsAfter({"interface_load", "field_level_start", "load_back_config(back_x, 2)", "tasks_load",
+    EXPECT_THAT(CallsAfter({"interface_load", "load_back_config(back_x, 2)", "tasks_load",
                             "A44_OpenLevelPages(lv_gold)", "tip_queue_reset"}),
-                ElementsAre("interface_load", "field_level_start", "load_back_config(back_x, 2)", "tasks_load",
+                ElementsAre("interface_load", "load_back_config(back_x, 2)", "tasks_load",
                             "A44_OpenLevelPages(lv_gold)", "tip_queue_reset"));
     EXPECT_EQ(level_background, "back_x");
     EXPECT_GT(board.target_totals.size(), 0u);
@@ -165,7 +165,7 @@ TEST_F(LevelScreenTest, TheHooksDoNothingUntilTheMusicStartAndWhileAWindowHaltsT
     EXPECT_THAT(calls_, ::testing::IsEmpty()) << "the help still halts it";
     level_suspend(halt_help, false);
     A1_Frame();
-    EXPECT_THAT(calls_, ::testing::Contains("field_update"));
+    EXPECT_THAT(calls_, ::testing::Contains("interface_level_end_update"));
 }
 
 TEST_F(LevelScreenTest, TheFrameAndInputHooksRunTheirStepsInOrder) {
@@ -178,7 +178,7 @@ TEST_F(LevelScreenTest, TheFrameAndInputHooksRunTheirStepsInOrder) {
     A1_Frame();
     std::vector<std::string> expected = {"tip_queue_update(0)", "back_manager_update", "interface_update"};
     for (int tip = 0; tip < 70; ++tip) expected.push_back("tip_check(" + std::to_string(tip) + ", 0)");
-    expected.insert(expected.end(), {"field_update", "interface_level_end_update"});
+    expected.insert(expected.end(), {"interface_level_end_update"});
     EXPECT_EQ(calls_, expected);
     calls_.clear();
     A1_Render();
@@ -187,7 +187,7 @@ TEST_F(LevelScreenTest, TheFrameAndInputHooksRunTheirStepsInOrder) {
     field_shown = true;
     calls_.clear();
     A1_Render();
-    EXPECT_THAT(calls_, ElementsAre("back_manager_render", "game_field_render", "interface_render", "trophy_popup_render"));
+    EXPECT_THAT(calls_, ElementsAre("back_manager_render", "interface_render", "trophy_popup_render"));
 }
 
 TEST_F(LevelScreenTest, ATipHoldsTheInputButTheDelayedCallsStillRun) {
@@ -295,7 +295,7 @@ TEST_F(LevelScreenTest, ALevelThatCannotBeChosenOrLoadedIsRefusedAndLeft) {
         EXPECT_TRUE(level_start_refused) << b.lua;
         EXPECT_FALSE(level_active_flag) << "no music for a level that did not start";
         EXPECT_EQ(StartLines(), 0);
-        EXPECT_THAT(calls_, ::testing::Not(::testing::Contains("field_level_start")));
+        EXPECT_THAT(calls_, ::testing::Not(::testing::Contains("interface_load")));
         EXPECT_EQ(LogCount(b.logged), 1) << b.lua;
     }
 }
@@ -306,7 +306,7 @@ TEST_F(LevelScreenTest, TheCloseLeavesTheScreenAndTheFlagsAsTheyAre) {
     calls_.clear();
     A1_Close();
     EXPECT_FALSE(screen_is_active(1));
-    EXPECT_THAT(calls_, ElementsAre("A1_Close", "unload_back", "interface_level_exit", "game_field_clear"));
+    EXPECT_THAT(calls_, ElementsAre("A1_Close", "unload_back", "interface_level_exit"));
     EXPECT_TRUE(level_active_flag);
     EXPECT_TRUE(level_play_enabled);
 }

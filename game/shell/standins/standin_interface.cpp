@@ -3,7 +3,7 @@
 #include "key_sets.h"
 #include "level_state.h"
 #include "level_win.h"
-#include "standin_field.h"
+#include "game_field.h"
 #include "standin_level_services.h"
 #include "standin_level_windows.h"
 #include "standin_record.h"
@@ -99,7 +99,7 @@ void level_start_banner_arm() {
 
 void level_start_banner() {
     standin_record("level_start_banner");
-    field_appear_start();
+    board.field_appear_start();
     field_shown = true;
     level_play_enabled = true;
 }

@@ -8,7 +8,8 @@
 #include "standin_record.h"
 #include "transitions.h"
 
-#include "hge.h"
+#include "input.h"
+#include "window.h"
 
 #include <boost/format.hpp>
 

@@ -8,7 +8,7 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "standin_backgrounds.h"
-#include "standin_field.h"
+#include "game_field.h"
 #include "standin_interface.h"
 #include "standin_level_launch.h"
 #include "standin_level_windows.h"
@@ -16,7 +16,8 @@
 #include "standin_screen_changes.h"
 #include "transitions.h"
 
-#include "hge.h"
+#include "input.h"
+#include "window.h"
 #include "vorn_node_factory.h"
 #include "vorn_text_node.h"
 
@@ -200,6 +201,6 @@ void A36_Render() { render(failed_window, level_name + "\nR: play again \xC2\xB7
 void standin_level_screens_release() {
     shown.clear();
     interface_level_exit();
-    game_field_clear();
+    board.game_field_clear();
     unload_back();
 }

@@ -1,4 +1,4 @@
-// Stand-ins for the tip settings (subsystem 8) and the trophy registry (subsystem 9) that the
+// Stand-ins for the tip settings of the menus and the trophy registry of the map that the
 // staged loader reads; each reports its call.
 #pragma once
 

@@ -1,5 +1,5 @@
-// Stand-ins for what the shell and the screens use of the map and progression (subsystem 9):
-// the story reels, the temple under the main menu.
+// Stand-ins for what the shell and the screens use of the map and progression: the story
+// reels, the temple under the main menu.
 #pragma once
 
 #include <string>

@@ -23,6 +23,9 @@ void menu_window(const char* call, int screen) {
     standin_screen_show(screen);
 }
 
+// A49_Open asked for the card's end; a frame later it comes.
+bool name_card_pending = false;
+
 void name_card_done() {
     if (screen_is_active(main_menu)) A2_StartPendingReel();
 }
@@ -48,15 +51,19 @@ void A6_Open(const std::string&, const std::string&, int) { standin_record("A6_O
 
 void A49_Open(int from) {
     standin_record("A49_Open");
-    if (from == from_level || from == from_map || from == from_logos || from == from_comics)
+    if (from == from_level || from == from_map || from == from_logos || from == from_comics) {
         screen_open(name_card_screen);
-    else
+        name_card_pending = true;
+    } else {
         A2_StartPendingReel();
+    }
 }
 
 void A49_Input() {}
 
 void A49_Frame() {
+    if (!name_card_pending) return;
+    name_card_pending = false;
     screen_close(name_card_screen);
     name_card_done();
 }

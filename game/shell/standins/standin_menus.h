@@ -1,5 +1,5 @@
 // Stand-ins for what the shell and the screens use of the menu screens and windows
-// (subsystem 8) not built yet. Each reports its call; the windows show their name until a
+// not built yet. Each reports its call; the windows show their name until a
 // click or Escape closes them (standin_named_screens).
 #pragma once
 

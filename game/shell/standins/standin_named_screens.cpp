@@ -8,7 +8,9 @@
 #include "standin_trophy_room.h"
 #include "transitions.h"
 
-#include "hge.h"
+#include "input.h"
+#include "window.h"
+#include "graphics.h"
 #include "vorn_node_factory.h"
 #include "vorn_text_node.h"
 

@@ -1,4 +1,4 @@
-// Stand-ins for services of subsystems not built yet report each call here by name
+// Stand-ins for screens and services not built yet report each call here by name
 // ("A3_Open", "reel_start", ...), so that the shell's use of them can be watched. The
 // dispatch reports each screen step it runs, and the built screens the calls the shell makes
 // of them, through the same hook. Nothing listens unless a hook is set.

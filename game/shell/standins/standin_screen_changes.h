@@ -1,14 +1,14 @@
 // Stand-ins for the open and close operations of the screens that the transitions switch
-// between (subsystems 5, 8, 9 and 11), and the values the switch reads and writes. Each
+// between (the level, the menus, the map and the mini-games), and the values the switch reads and writes. Each
 // reports its call and shows or hides its screen as standin_named_screens does.
 #pragma once
 
 #include <string>
 
-// Level flow (subsystem 5): the level screen.
+// Level flow: the level screen.
 #include "level_screen.h"
 
-// Menu screens and windows (subsystem 8).
+// Menu screens and windows.
 void A4_Close();
 void A9_Close();
 void A14_Close();
@@ -17,7 +17,7 @@ void A31_Close();
 void A36_Close();
 void A48_Close();
 
-// Map and progression (subsystem 9).
+// Map and progression.
 extern int trophy_room_origin;
 extern int gallery_return_battle;
 // The map, the castle level map and the gallery have stand-ins of their own
@@ -33,6 +33,6 @@ void A23_Close();
 void A25_Open();
 void A25_Close();
 
-// Mini-games (subsystem 11).
+// Mini-games.
 void A32_Open(const std::string& id);
 void A32_Close();

@@ -1,4 +1,4 @@
-// Stand-ins for the steps of the screens of subsystems 5, 8, 9 and 11 that show nothing yet
+// Stand-ins for the steps of the level, menu, map and mini-game screens that show nothing yet
 // (the dispatch reports each step it runs). A screen's own file replaces its line here.
 #include "screen_steps.h"
 

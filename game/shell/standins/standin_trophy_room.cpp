@@ -3,6 +3,7 @@
 #include "cover_manager.h"
 #include "key_sets.h"
 #include "standin_gui_sample.h"
+#include "standin_particle_demos.h"
 
 #include "vorn_node_factory.h"
 #include "vorn_sound.h"
@@ -36,11 +37,13 @@ void trophy_samples_open() {
     samples[sample_text] = vorn_engine::GetNodeByName("sample_text");
     cover_managers_load(picture_covers, "a13_sample");
     gui_sample_open();
+    particle_demos_open();
 }
 
 bool trophy_samples_input() {
     // A click on the sample window is the window's.
     if (gui_sample_input()) return true;
+    if (keys_click.AnyPressed()) particle_demos_burst_at_mouse();
     if (!keys_click.AnyReleased()) return false;
     vorn_engine::PlaySoundByName("snd_click", 0);
     samples[gem_on_path] = vorn_engine::GetNodeByName("fx_sample_gem");
@@ -51,6 +54,7 @@ void trophy_samples_frame() {
     for (const vorn_engine::NodePtr& node : samples)
         if (node) node->Update();
     cover_manager_update(picture_covers);
+    particle_demos_frame();
 }
 
 void trophy_samples_render() {
@@ -62,6 +66,8 @@ void trophy_samples_render() {
     }
     cover_manager_render(picture_covers);
     gui_sample_render();
+    // Over the sample window, which would hide part of the gallery row.
+    particle_demos_render();
 }
 
 void trophy_samples_release() {
@@ -69,4 +75,5 @@ void trophy_samples_release() {
     samples.fill(nullptr);
     cover_manager_destroy(picture_covers);
     gui_sample_release();
+    particle_demos_release();
 }

@@ -40,7 +40,7 @@ protected:
     std::vector<bool> Frames(float x, float y, int frames) {
         std::vector<bool> shown;
         MoveMouse(x, y);
-        hge_->ClearQuads();
+        graphics_->ClearQuads();
         RunFrames(frames, 0.016f, [&] {
             cover_manager_update(*covers);
             shown.push_back(covers->nodes[0].shown);
@@ -58,7 +58,7 @@ TEST_F(CoverContentTest, TheSampleWindowComesUpOverTheTestPictureAfterHalfASecon
     EXPECT_TRUE(cover_text_state.GetGlobal("covertexts").IsTable());
 
     EXPECT_EQ(Frames(20, 20, 40), std::vector<bool>(40, false));
-    EXPECT_TRUE(hge_->Quads().empty());
+    EXPECT_TRUE(graphics_->Quads().empty());
 
     std::vector<bool> expected(40, false);
     std::fill(expected.begin() + 31, expected.end(), true);
@@ -69,14 +69,14 @@ TEST_F(CoverContentTest, TheSampleWindowComesUpOverTheTestPictureAfterHalfASecon
     ASSERT_TRUE(text);
     EXPECT_GT(text->LetterCount(), 20);
     // The panel and the letters.
-    EXPECT_GT(hge_->Quads().size(), 9u * 20);
+    EXPECT_GT(graphics_->Quads().size(), 9u * 20);
 
     // Off the picture it fades out over 200 ms, then nothing is drawn.
     Frames(600, 600, 14);
     EXPECT_FALSE(cover.visible);
-    hge_->ClearQuads();
+    graphics_->ClearQuads();
     Frames(600, 600, 1);
-    EXPECT_TRUE(hge_->Quads().empty());
+    EXPECT_TRUE(graphics_->Quads().empty());
     EXPECT_EQ(LogCount("not found"), 0);
     EXPECT_EQ(LogCount("No such"), 0);
     EXPECT_EQ(LogCount("can't"), 0);

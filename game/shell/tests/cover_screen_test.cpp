@@ -13,11 +13,11 @@ protected:
     int LastFrameQuads(float x, float y, int frames) {
         ResetBackend();
         OnlyOpenAt(0, {});
-        hge_->At(0, [] { A25_Open(); });
-        hge_->MouseMove(0, x, y);
+        window_->At(0, [] { A25_Open(); });
+        window_->MouseMove(0, x, y);
         EXPECT_EQ(Run(frames), 0);
         int quads = 0;
-        for (const platform::RecordedQuad& q : hge_->Quads()) quads += q.frame == frames - 1;
+        for (const platform::RecordedQuad& q : graphics_->Quads()) quads += q.frame == frames - 1;
         return quads;
     }
 };

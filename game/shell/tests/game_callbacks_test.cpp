@@ -30,8 +30,8 @@ TEST_F(GameCallbacksTest, ADesktopSmallerThanTheScreenForcesFullScreenAndRefuses
         WriteGameUserFile("config.lua", "CONFIG = { fullscreen = 0 }");
         bool windowed = false;
         bool may_switch = false;
-        hge_->At(1, [&] {
-            windowed = hge_->System_GetState(platform::HGE_WINDOWED);
+        window_->At(1, [&] {
+            windowed = window_->System_GetState(platform::HGE_WINDOWED);
             may_switch = on_state_1003();
         });
         ASSERT_EQ(Run(2), 0);
@@ -43,9 +43,9 @@ TEST_F(GameCallbacksTest, ADesktopSmallerThanTheScreenForcesFullScreenAndRefuses
 
 TEST_F(GameCallbacksTest, SwitchToAWindowStartsTheCloseOfTheOptionsWindow) {
     std::vector<bool> answers;
-    hge_->At(1, [&] { answers.push_back(on_state_1003()); });
+    window_->At(1, [&] { answers.push_back(on_state_1003()); });
     OpenAt(2, {5});
-    hge_->At(3, [&] { answers.push_back(on_state_1003()); });
+    window_->At(3, [&] { answers.push_back(on_state_1003()); });
     ASSERT_EQ(Run(4), 0);
     EXPECT_THAT(answers, ElementsAre(true, true));
     EXPECT_THAT(CallsIn(1, "StartClose"), IsEmpty());
@@ -76,14 +76,14 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
         SCOPED_TRACE(c.name);
         ResetBackend();
         OnlyOpenAt(1, c.open);
-        hge_->At(1, [&c] {
+        window_->At(1, [&c] {
             level_interface = c.level;
             level_suspend(halt_help, c.window_open);
             level_start_window_closing = c.start_window_closing;
         });
-        hge_->FocusLost(2);
+        window_->FocusLost(2);
         bool unfocused = false;
-        hge_->At(3, [&] { unfocused = no_focus; });
+        window_->At(3, [&] { unfocused = no_focus; });
         ASSERT_EQ(Run(4), 0);
         EXPECT_TRUE(unfocused);
         EXPECT_EQ(screen_is_active(50), c.pauses);
@@ -96,16 +96,16 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
 }
 
 TEST_F(GameCallbacksTest, ClosingDuringALevelGivesBackScoreAndGoldBeforeTheProfileIsSaved) {
-    hge_->At(1, [] {
+    window_->At(1, [] {
         player_progress.score = 900;
         player_progress.gold = 50;
         level_start_saved = true;
         level_start_score = 120;
         level_start_gold = 7;
     });
-    hge_->CloseRequest(3);
+    window_->CloseRequest(3);
     ASSERT_EQ(Run(10), 0);
-    EXPECT_EQ(hge_->FramesRun(), 3) << "the close ends the loop";
+    EXPECT_EQ(window_->FramesRun(), 3) << "the close ends the loop";
     vorn_engine::LuaState saved;
     ASSERT_EQ(saved.DoLuaString(ReadGameUserFile("profile_0.lua")), 0);
     EXPECT_EQ(saved.GetGlobal("score").ToInt(), 120);

@@ -54,7 +54,7 @@ protected:
         player_progress = player_progress_record();
         profile_services = profile_services_record();
         show_fps = show_timer_text = false;
-        standin_call_hook = [this](const char* call) { calls_.push_back({hge_->FramesRun(), call}); };
+        standin_call_hook = [this](const char* call) { calls_.push_back({window_->FramesRun(), call}); };
     }
 
     void TearDown() override {
@@ -64,20 +64,19 @@ protected:
 
     // Runs frames 0 to frames - 1, then the close and the exit; the program's exit status.
     int Run(int frames) {
-        hge_->SetFrameLimit(frames);
+        window_->SetFrameLimit(frames);
         return game_main();
     }
 
     // A new backend and an empty record, for one more run in the same test; script it after.
     void ResetBackend() {
-        hge_ = std::make_shared<platform::HeadlessHge>();
-        platform::SetHgeFactory([hge = hge_] { return hge; });
+        InstallHeadlessBackend();
         calls_.clear();
     }
 
     void OpenAt(int frame, std::initializer_list<int> screens) {
         std::vector<int> list(screens);
-        hge_->At(frame, [list] {
+        window_->At(frame, [list] {
             for (int n : list) screen_open(n);
         });
     }
@@ -85,7 +84,7 @@ protected:
     // These screens alone: the logos screen that start-up opened closes too, and its opening
     // fade stops.
     void OnlyOpenAt(int frame, std::initializer_list<int> screens) {
-        hge_->At(frame, [] {
+        window_->At(frame, [] {
             screen_table_clear();
             transition_reset();
         });

@@ -133,7 +133,7 @@ TEST_F(GameStartTest, TheScriptCanLetLinesBreakAfterAnyCharacter) {
         ResetBackend();
         WriteGameScript(any ? "debug = { is_text_auto_division_after_any_symbol = true }" : "debug = {}");
         int lines = 0;
-        hge_->At(1, [&] {
+        window_->At(1, [&] {
             vorn_engine::TextNodePtr text = vorn_engine::GetTextNode("sample_text");
             text->SetTextUtf8(std::string(60, 'a'));
             lines = text->GetLineCount();
@@ -147,7 +147,7 @@ TEST_F(GameStartTest, TheScriptCanLetLinesBreakAfterAnyCharacter) {
 }
 
 TEST_F(GameStartTest, PlayTimeGrowsByEveryFrameInWholeMillisecondsAndIsSaved) {
-    hge_->SetFrameDelta(0.0255f);
+    window_->SetFrameDelta(0.0255f);
     ASSERT_EQ(Run(8), 0);
     EXPECT_EQ(player_progress.stat_playtime, 8 * 25);
     EXPECT_EQ(SavedInt("profile_0.lua", "stat_playtime"), 8 * 25);

@@ -28,12 +28,12 @@ protected:
         GameFixture::SetUp();
         // No logos: the screen starts with its loading; a named player goes to the menu.
         std::ofstream(root_ / "program" / "vorn_engine.lua", std::ios::app) << "\nTEXTURES.logo_1 = nil\n";
-        hge_->At(1, [] { profile_slots.name[static_cast<size_t>(profile_slots.active_num)] = "Mira"; });
+        window_->At(1, [] { profile_slots.name[static_cast<size_t>(profile_slots.active_num)] = "Mira"; });
     }
 
     void PressSpace(int frame) {
-        hge_->KeyDown(frame, platform::HGEK_SPACE);
-        hge_->KeyUp(frame + 1, platform::HGEK_SPACE);
+        window_->KeyDown(frame, platform::HGEK_SPACE);
+        window_->KeyUp(frame + 1, platform::HGEK_SPACE);
     }
 
     // The first frame that reported the call; -1 when none did.
@@ -51,7 +51,7 @@ protected:
     // The index among the frame's quads of the first one whose corner is at (x, y); -1 for none.
     int QuadAt(int frame, float x, float y) const {
         int index = 0;
-        for (const platform::RecordedQuad& q : hge_->Quads()) {
+        for (const platform::RecordedQuad& q : graphics_->Quads()) {
             if (q.frame != frame) continue;
             if (q.quad.v[0].x == x && q.quad.v[0].y == y) return index;
             ++index;
@@ -62,7 +62,7 @@ protected:
     // The width of the loading bar's fill in each frame it was drawn.
     std::vector<float> BarWidths() const {
         std::vector<float> widths;
-        for (const platform::RecordedQuad& q : hge_->Quads())
+        for (const platform::RecordedQuad& q : graphics_->Quads())
             if (q.quad.v[0].x == 312 && q.quad.v[0].y == 610) widths.push_back(q.quad.v[1].x - q.quad.v[0].x);
         return widths;
     }
@@ -71,9 +71,9 @@ protected:
 TEST_F(GameTransitionTest, LoadingBarFillsThenTheCloudsLeadToTheMainMenu) {
     std::vector<int> progress;
     for (int frame = 1; frame < frames_to_main_menu; ++frame)
-        hge_->At(frame, [&] { progress.push_back(loading_progress); });
+        window_->At(frame, [&] { progress.push_back(loading_progress); });
     bool menu_music = false;
-    hge_->At(frames_to_main_menu - 1, [&] { menu_music = vorn_engine::IsSoundPlaying("music_menu"); });
+    window_->At(frames_to_main_menu - 1, [&] { menu_music = vorn_engine::IsSoundPlaying("music_menu"); });
     PressSpace(space_frame);
     ASSERT_EQ(Run(frames_to_main_menu), 0);
 

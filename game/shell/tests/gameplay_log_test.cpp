@@ -130,8 +130,8 @@ TEST_F(GameplayLogFileTest, AppendsLinesWithAndWithoutPrefixAfterEarlierRuns) {
 }
 
 TEST_F(GameplayLogFileTest, PrefixTakesTheTimeSinceEngineStart) {
-    hge_->SetFrameDelta(0.5f);
-    hge_->SetFrameLimit(498);
+    window_->SetFrameDelta(0.5f);
+    window_->SetFrameLimit(498);
     vorn_engine::RunCore();
     gameplay_log_enable(true);
     log_gameplay_exit_game();

@@ -82,10 +82,10 @@ TEST_F(NodePoolsTest, AFullPoolAnswersMinusOneUntilADeadNodesSlotIsFreedByTheRen
 TEST_F(NodePoolsTest, PoolNodesAreDrawnOutsideTheScene) {
     fx_node_pool_spawn(*pool, "blinking_dot");
     EXPECT_FALSE(pool->nodes[0]->IsInScene());
-    hge_->ClearQuads();
+    graphics_->ClearQuads();
     PoolFrames(2);
     // Drawn in the frame it died in, then no more.
-    EXPECT_EQ(hge_->Quads().size(), 1u);
+    EXPECT_EQ(graphics_->Quads().size(), 1u);
 }
 
 TEST_F(NodePoolsTest, IdsCountFromOneAndWrapToZeroAfter999999998) {
@@ -235,10 +235,10 @@ TEST_F(NodePoolsTest, TheUpdateDrawsOnlyTheListsLayer) {
     const NodePtr other = vorn_engine::GetNodeByName("dot");
     other->SetLayer(3);
     vorn_engine::AddToScene(other);
-    hge_->ClearQuads();
+    graphics_->ClearQuads();
     ListFrames(2);
-    ASSERT_EQ(hge_->Quads().size(), 2u);
-    EXPECT_FLOAT_EQ(hge_->Quads()[0].quad.v[0].x, 100);
+    ASSERT_EQ(graphics_->Quads().size(), 2u);
+    EXPECT_FLOAT_EQ(graphics_->Quads()[0].quad.v[0].x, 100);
 }
 
 }  // namespace

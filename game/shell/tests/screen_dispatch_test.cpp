@@ -65,7 +65,7 @@ TEST_F(ScreenDispatchTest, PauseScreenAndHiddenWindowTakeTheInputAlone) {
     for (const Case& c : cases) {
         OpenAt(frame, {1, 2, 13});
         OpenAt(frame, c.exclusive);
-        hge_->At(frame + 1, [] {
+        window_->At(frame + 1, [] {
             screen_close(50);
             screen_close(47);
         });
@@ -85,18 +85,18 @@ TEST_F(ScreenDispatchTest, PauseScreenAndHiddenWindowTakeTheInputAlone) {
 
 TEST_F(ScreenDispatchTest, NoInputWithoutFocusNorInTheFrameAfterItReturns) {
     OnlyOpenAt(1, {2, 23});
-    hge_->FocusLost(3);
+    window_->FocusLost(3);
     // The click that brings the window back is held while the focus returns.
-    hge_->KeyDown(4, platform::HGEK_LBUTTON);
-    hge_->FocusGained(5);
-    hge_->KeyUp(6, platform::HGEK_LBUTTON);
-    hge_->KeyDown(7, platform::HGEK_LBUTTON);
-    hge_->KeyUp(8, platform::HGEK_LBUTTON);
+    window_->KeyDown(4, platform::HGEK_LBUTTON);
+    window_->FocusGained(5);
+    window_->KeyUp(6, platform::HGEK_LBUTTON);
+    window_->KeyDown(7, platform::HGEK_LBUTTON);
+    window_->KeyUp(8, platform::HGEK_LBUTTON);
     std::set<int> release_seen;
     standin_call_hook = [&](const char* call) {
-        calls_.push_back({hge_->FramesRun(), call});
+        calls_.push_back({window_->FramesRun(), call});
         if (std::string(call) == "A2_Input" && vorn_engine::IsKeyReleased(platform::HGEK_LBUTTON))
-            release_seen.insert(hge_->FramesRun());
+            release_seen.insert(window_->FramesRun());
     };
     ASSERT_EQ(Run(9), 0);
     for (int frame = 1; frame <= 8; ++frame) {
@@ -115,34 +115,34 @@ TEST_F(ScreenDispatchTest, NoInputWithoutFocusNorInTheFrameAfterItReturns) {
 TEST_F(ScreenDispatchTest, TransitionStartPhaseWithholdsInputButNotTheDeveloperKeys) {
     OnlyOpenAt(1, {2});
     // A cloud transition whose start phase outlasts the test; the opening fade makes way.
-    hge_->At(1, [] {
+    window_->At(1, [] {
         transition_reset();
         start_transition(10);
     });
-    hge_->KeyDown(2, platform::HGEK_F2);
-    hge_->KeyUp(3, platform::HGEK_F2);
-    hge_->KeyDown(2, platform::HGEK_CTRL);
-    hge_->KeyDown(2, platform::HGEK_SHIFT);
-    hge_->KeyDown(3, 'F');
-    hge_->KeyUp(4, 'F');
-    hge_->At(5, [] { transition_reset(); });
+    window_->KeyDown(2, platform::HGEK_F2);
+    window_->KeyUp(3, platform::HGEK_F2);
+    window_->KeyDown(2, platform::HGEK_CTRL);
+    window_->KeyDown(2, platform::HGEK_SHIFT);
+    window_->KeyDown(3, 'F');
+    window_->KeyUp(4, 'F');
+    window_->At(5, [] { transition_reset(); });
     ASSERT_EQ(Run(6), 0);
     for (int frame = 1; frame <= 4; ++frame) {
         EXPECT_THAT(CallsIn(frame, "_Input"), IsEmpty()) << frame;
         EXPECT_THAT(CallsIn(frame, "_Frame"), ElementsAre("A2_Frame")) << frame;
     }
     EXPECT_THAT(CallsIn(5, "_Input"), ElementsAre("A2_Input"));
-    EXPECT_EQ(hge_->Snapshots().size(), 1u);
+    EXPECT_EQ(window_->Snapshots().size(), 1u);
     EXPECT_TRUE(show_fps);
 }
 
 TEST_F(ScreenDispatchTest, EachReleaseOfF2TakesOneSnapshot) {
-    hge_->KeyDown(1, platform::HGEK_F2);
-    hge_->KeyUp(5, platform::HGEK_F2);
-    hge_->KeyDown(7, platform::HGEK_F2);
-    hge_->KeyUp(8, platform::HGEK_F2);
+    window_->KeyDown(1, platform::HGEK_F2);
+    window_->KeyUp(5, platform::HGEK_F2);
+    window_->KeyDown(7, platform::HGEK_F2);
+    window_->KeyUp(8, platform::HGEK_F2);
     std::vector<size_t> taken;
-    for (int frame : {5, 6, 8, 9}) hge_->At(frame, [&] { taken.push_back(hge_->Snapshots().size()); });
+    for (int frame : {5, 6, 8, 9}) window_->At(frame, [&] { taken.push_back(window_->Snapshots().size()); });
     ASSERT_EQ(Run(10), 0);
     // Counted before each frame: the snapshot of a release shows at the next frame.
     EXPECT_EQ(taken, (std::vector<size_t>{0, 1, 1, 2}));
@@ -160,9 +160,9 @@ TEST_F(ScreenDispatchTest, ChordsFlipTheDeveloperDisplaysOnTheReleaseOfTheirLett
         {7, 'T', true},  {8, 'T', false},                                  // Ctrl+Shift+T
         {9, 'F', true},  {10, 'F', false},                                 // Ctrl+Shift+F again
     };
-    for (const Step& s : steps) s.down ? hge_->KeyDown(s.frame, s.key) : hge_->KeyUp(s.frame, s.key);
+    for (const Step& s : steps) s.down ? window_->KeyDown(s.frame, s.key) : window_->KeyUp(s.frame, s.key);
     std::vector<std::pair<bool, bool>> shown;
-    for (int frame : {4, 7, 9, 11}) hge_->At(frame, [&] { shown.emplace_back(show_fps, show_timer_text); });
+    for (int frame : {4, 7, 9, 11}) window_->At(frame, [&] { shown.emplace_back(show_fps, show_timer_text); });
     ASSERT_EQ(Run(12), 0);
     EXPECT_THAT(shown, ElementsAre(std::make_pair(false, false), std::make_pair(true, false),
                                    std::make_pair(true, true), std::make_pair(false, true)));
@@ -173,7 +173,7 @@ TEST_F(ScreenDispatchTest, CursorChangesOnlyWhenTheWantedNameChanges) {
     OpenAt(5, {3});
     standin_call_hook = [&](const char* call) {
         const std::string name = call;
-        const int frame = hge_->FramesRun();
+        const int frame = window_->FramesRun();
         // A GUI button covered during the input of frame 3 only.
         if (name == "A2_Input" && frame == 3) vorn_engine::SetGuiInputCaptured(true);
         // A screen asks for the hand itself on frames 5 and 6.
@@ -184,7 +184,7 @@ TEST_F(ScreenDispatchTest, CursorChangesOnlyWhenTheWantedNameChanges) {
     std::vector<std::string> applied;
     size_t deepest = 0;
     for (int frame = 1; frame <= 7; ++frame)
-        hge_->At(frame, [&] {
+        window_->At(frame, [&] {
             top_nodes.push_back(vorn_engine::GetCursorStack().back().node);
             applied.push_back(cursor_applied);
             deepest = std::max(deepest, vorn_engine::GetCursorStack().size());
@@ -204,16 +204,16 @@ TEST_F(ScreenDispatchTest, CursorChangesOnlyWhenTheWantedNameChanges) {
 TEST_F(ScreenDispatchTest, OverEveryScreenComeTheBordersThenTheNodeCursorWithFocusThenTheFrameRate) {
     WriteProgramFile("vorn_game.lua", "debug = { is_show_fps = true }");
     OnlyOpenAt(1, {});
-    hge_->At(1, [] { vorn_engine::SetCursorMode(false, false); });
-    hge_->MouseMove(0, 600, 500);
-    hge_->FocusLost(4);
+    window_->At(1, [] { vorn_engine::SetCursorMode(false, false); });
+    window_->MouseMove(0, 600, 500);
+    window_->FocusLost(4);
     ASSERT_EQ(Run(5), 0);
     // Each quad of a frame by what it belongs to: B border, C cursor, T text.
     const auto drawn = [&](int frame) {
         std::string kinds;
-        for (const platform::RecordedQuad& r : hge_->Quads()) {
+        for (const platform::RecordedQuad& r : graphics_->Quads()) {
             if (r.frame != frame) continue;
-            const platform::hgeQuad& q = r.quad;
+            const platform::Quad& q = r.quad;
             const bool outside = q.v[2].x <= 0 || q.v[0].x >= 1024 || q.v[2].y <= 0 || q.v[0].y >= 768;
             const bool at_mouse = q.v[0].x == 599 && q.v[0].y == 499;
             kinds += outside ? 'B' : at_mouse ? 'C' : 'T';

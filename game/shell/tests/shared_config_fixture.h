@@ -46,13 +46,13 @@ protected:
             if (render_step()) render_step()();
             return false;
         });
-        hge_->SetFrameDelta(dt);
-        hge_->SetFrameLimit(hge_->FramesRun() + frames);
+        window_->SetFrameDelta(dt);
+        window_->SetFrameLimit(window_->FramesRun() + frames);
         vorn_engine::RunCore();
     }
 
     // The cursor position from the next frame on.
-    void MoveMouse(float x, float y) { hge_->MouseMove(hge_->FramesRun(), x, y); }
+    void MoveMouse(float x, float y) { window_->MouseMove(window_->FramesRun(), x, y); }
 
 private:
     static std::function<void()>& frame_step() {

@@ -133,8 +133,8 @@ TEST_F(EngineFrameTimeTest, UpdatesTakeTheEngineFrameTime) {
         engine_ticks.push_back(tick_30hz.ticked);
         return false;
     });
-    hge_->SetFrameDelta(0.25f);
-    hge_->SetFrameLimit(3);
+    window_->SetFrameDelta(0.25f);
+    window_->SetFrameLimit(3);
     ASSERT_TRUE(vorn_engine::InitCore(nullptr));
     vorn_engine::RunCore();
     EXPECT_EQ(engine_timer_results, (std::vector<bool>{false, false, true}));

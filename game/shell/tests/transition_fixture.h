@@ -86,14 +86,13 @@ protected:
 
     // Runs frames 0 to frames - 1 unless something quits earlier.
     void Run(int frames) {
-        hge_->SetFrameLimit(frames);
+        window_->SetFrameLimit(frames);
         vorn_engine::RunCore();
     }
 
     // A new backend for one more start in the same test, after ShutdownCore.
     void ResetBackend() {
-        hge_ = std::make_shared<platform::HeadlessHge>();
-        platform::SetHgeFactory([hge = hge_] { return hge; });
+        InstallHeadlessBackend();
     }
 
     bool Played(const std::string& sound) const { return vorn_engine::IsSoundPlaying(sound); }

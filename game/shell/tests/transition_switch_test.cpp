@@ -116,8 +116,8 @@ TEST_P(TransitionSwitchTest, CallsAndScreens) {
     Start();
     for (int screen : row.open_before) screen_open(screen);
     std::vector<std::string> before_switch;
-    hge_->At(0, [&] { start_transition(row.kind); });
-    hge_->At(switch_frame, [&] { before_switch = calls_; });
+    window_->At(0, [&] { start_transition(row.kind); });
+    window_->At(switch_frame, [&] { before_switch = calls_; });
     Run(over_frame + 1);
     EXPECT_TRUE(before_switch.empty());
     EXPECT_THAT(calls_, ElementsAreArray(row.calls));
@@ -136,9 +136,9 @@ TEST_F(TransitionSwitchServicesTest, ChangeOfPlayerWritesTheActivePlayersName) {
     profile_slots.is_live[0] = profile_slots.is_live[1] = true;
     profile_slots.name[1] = "Mira";
     profile_slots.active_num = 1;
-    hge_->At(0, [] { start_transition(45); });
+    window_->At(0, [] { start_transition(45); });
     // With no active slot the line is written without a name.
-    hge_->At(over_frame + 1, [] {
+    window_->At(over_frame + 1, [] {
         profile_slots.active_num = -1;
         start_transition(45);
     });
@@ -161,8 +161,8 @@ TEST_F(TransitionSwitchServicesTest, TransitionAskedForDuringTheSwitchIsRefused)
         active = transition_active();
         kind = transition_kind();
     };
-    hge_->At(0, [] { start_transition(3); });
-    hge_->At(switch_frame + 1, [] { EXPECT_EQ(screen_transition.kind, 3); });
+    window_->At(0, [] { start_transition(3); });
+    window_->At(switch_frame + 1, [] { EXPECT_EQ(screen_transition.kind, 3); });
     Run(over_frame + 1);
     EXPECT_TRUE(busy);
     EXPECT_FALSE(active);

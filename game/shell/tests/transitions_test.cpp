@@ -26,10 +26,10 @@ TEST_F(TransitionTest, StartWhileRunningChangesNothingAndPlaysNothing) {
         into.push_back({screen_transition.active, screen_transition.ending, screen_transition.kind,
                         screen_transition.effect_node.get(), PlayCalls()});
     };
-    hge_->At(0, [] { start_transition(10); });
+    window_->At(0, [] { start_transition(10); });
     // Once in the start phase, once in the end phase.
     for (int frame : {1, switch_frame + 1}) {
-        hge_->At(frame, [&] {
+        window_->At(frame, [&] {
             look(before);
             start_transition(45);
             start_transition(6);
@@ -54,9 +54,9 @@ TEST_F(TransitionTest, PhasesFlagsAndKindOverTime) {
     Start();
     std::vector<int> kinds;
     std::vector<bool> active, busy;
-    hge_->At(0, [] { start_transition(13); });
+    window_->At(0, [] { start_transition(13); });
     for (int frame = 0; frame <= over_frame; ++frame)
-        hge_->At(frame + 1, [&] {
+        window_->At(frame + 1, [&] {
             kinds.push_back(transition_kind());
             active.push_back(transition_active());
             busy.push_back(transition_busy());
@@ -76,7 +76,7 @@ TEST_F(TransitionTest, FadeKindsHaveNoStartPhaseAndKindOneEndsWithTheMenuMusic) 
         SCOPED_TRACE(kind);
         Start();
         bool active_at_start = true, busy_at_start = false;
-        hge_->At(0, [&] {
+        window_->At(0, [&] {
             start_transition(kind);
             active_at_start = transition_active();
             busy_at_start = transition_busy();
@@ -96,16 +96,16 @@ TEST_F(TransitionTest, KindSixFadesTheMusicAndQuitsInItsSwitchFrame) {
     Start();
     vorn_engine::Node* start_node = nullptr;
     bool busy_in_last_frame = false;
-    hge_->At(0, [] { vorn_engine::PlayMusic("music_level", 0, 0); });
-    hge_->At(1, [&] {
+    window_->At(0, [] { vorn_engine::PlayMusic("music_level", 0, 0); });
+    window_->At(1, [&] {
         audio_->ClearCalls();
         start_transition(6);
         start_node = screen_transition.effect_node.get();
     });
-    hge_->At(1 + switch_frame, [&] { busy_in_last_frame = transition_busy(); });
+    window_->At(1 + switch_frame, [&] { busy_in_last_frame = transition_busy(); });
     Run(50);
     // Frames 0 to 4 ran; the quit came in the frame of the switch, which also ended it.
-    EXPECT_EQ(hge_->FramesRun(), 1 + switch_frame + 1);
+    EXPECT_EQ(window_->FramesRun(), 1 + switch_frame + 1);
     EXPECT_TRUE(busy_in_last_frame);
     EXPECT_FALSE(transition_busy());
     EXPECT_EQ(screen_transition.effect_node.get(), start_node);
@@ -184,7 +184,7 @@ TEST_P(TransitionKindTest, NodesSoundsAndMusic) {
     Start();
     std::string covering;
     bool start_sound = false, end_sound_before_switch = true;
-    hge_->At(0, [&] {
+    window_->At(0, [&] {
         start_transition(row.kind);
         if (transition_active()) covering = NodeId();
         start_sound = Played("trans_cloud_start");
@@ -218,8 +218,8 @@ TEST_F(TransitionTest, EffectNodeWithoutFxCountsAsFinished) {
     SetEffectNode("trans_cloud_end_3", "");
     Start();
     std::vector<bool> busy;
-    hge_->At(0, [] { start_transition(10); });
-    hge_->At(1, [&] { busy.push_back(transition_busy()); });
+    window_->At(0, [] { start_transition(10); });
+    window_->At(1, [&] { busy.push_back(transition_busy()); });
     Run(2);
     // Both phases were over in the first frame, and drawing the bare nodes did no harm.
     EXPECT_EQ(busy, (std::vector<bool>{false}));
@@ -233,10 +233,10 @@ TEST_F(TransitionTest, EffectThatNeverEndsIsEndedAfterTheTimeLimit) {
         SetEffectNode("trans_cloud_end_3", "fx_three_frames");
         SetEffectNode(node, "fx_endless");
         Start();
-        hge_->SetFrameDelta(0.5f);
+        window_->SetFrameDelta(0.5f);
         std::vector<bool> busy;
-        hge_->At(0, [] { start_transition(10); });
-        for (int frame = 1; frame <= 24; ++frame) hge_->At(frame, [&] { busy.push_back(transition_busy()); });
+        window_->At(0, [] { start_transition(10); });
+        for (int frame = 1; frame <= 24; ++frame) window_->At(frame, [&] { busy.push_back(transition_busy()); });
         Run(25);
         // 20 frames of half a second reach the limit; the short phase takes one more frame.
         const int frames_busy = static_cast<int>(std::count(busy.begin(), busy.end(), true));

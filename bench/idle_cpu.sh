@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# CPU of the game idling on its first screen in a window next to a trivial LÖVE program
+# drawing 100 sprites (bench/love_sprites), both in one X server, measured over the same
+# seconds. Usage: bench/idle_cpu.sh BUILD_DIR [SECONDS]; run it inside xvfb-run or a session.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+seconds=${2:-10}
+here=$(cd "$(dirname "$0")" && pwd)
+xdg=$(mktemp -d)
+mkdir -p "$xdg/Pellumbra/Lethrin/Quorvane"
+printf 'CONFIG = {\nfullscreen = 0;\n};\n' > "$xdg/Pellumbra/Lethrin/Quorvane/config.lua"
+
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+XDG_DATA_HOME="$xdg" "$build/program/quorvane" & game=$!
+love "$here/love_sprites" & lovepid=$!
+trap 'kill $game $lovepid 2>/dev/null; rm -rf "$xdg"' EXIT
+sleep 8  # start-up and the first screen's loading
+g0=$(ticks $game); l0=$(ticks $lovepid)
+sleep "$seconds"
+g1=$(ticks $game); l1=$(ticks $lovepid)
+hz=$(getconf CLK_TCK)
+echo "game: $(( (g1 - g0) * 100 / (hz * seconds) ))% of a core"
+echo "love: $(( (l1 - l0) * 100 / (hz * seconds) ))% of a core"

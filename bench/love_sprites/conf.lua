@@ -1,0 +1,4 @@
+function love.conf(t)
+    t.window.width, t.window.height, t.window.vsync = 1024, 768, 1
+    t.modules.audio, t.modules.sound, t.modules.joystick = false, false, false
+end

@@ -1,0 +1,202 @@
+-- The board's nodes by the names the board builds them from, over the generated board art
+-- (tools/contentgen), with the effects they play and the sounds of what breaks.
+
+local function data(alpha)
+	return { x = 0, y = 0, z = 0, angle = 0, hscale = 1, vscale = 1, color = { alpha or 255, 255, 255, 255 } }
+end
+
+-- A picture node; `extra` adds or overrides descriptor keys.
+local function picture(name, image, extra)
+	local node = { type = 1, id = name, image = image, node_data = data() }
+	for key, value in pairs(extra or {}) do node[key] = value end
+	NODES[name] = node
+	return node
+end
+
+local function tinted(r, g, b)
+	local d = data()
+	d.color = { 255, r, g, b }
+	return d
+end
+
+-- Effects. "nofx" holds a node at rest; "noalpha" hides an alpha-window node until it plays.
+FX.nofx = { stopflags = 0, pos = { 0, 0, 0, 0 } }
+FX.noalpha = { stopflags = 0, pos = { 0, 0, 0, 0 }, color_a = { data = { 0, 0, 0 } } }
+-- A cell grows in as the appear wave reaches it.
+FX.Poyavlenie = {
+	stopflags = 1, lifetime = 350, pos = { 0, 0, 0, 0 },
+	hscale = { data = { 0, 0.2, 0.2, 350, 1, 1 } }, vscale = { data = { 0, 0.2, 0.2, 350, 1, 1 } },
+	color_a = { data = { 0, 0, 0, 250, 255, 255 } },
+}
+FX.Poyavlenie_cloud = {
+	stopflags = 1, lifetime = 500, pos = { 0, 0, 0, 0 },
+	color_a = { data = { 0, 0, 0, 500, 235, 235 } },
+}
+-- A border side that now faces a cell fades away.
+FX.ugasanie_bordyura = {
+	stopflags = 1, lifetime = 700, pos = { 0, 0, 0, 0 },
+	color_a = { data = { 0, 255, 255, 700, 0, 0 } },
+}
+-- A chip turns black, and the dark flash over it.
+FX.ch_f_poyavlenie = {
+	stopflags = 1, lifetime = 400, pos = { 0, 0, 0, 0 },
+	color_a = { data = { 0, 60, 60, 400, 255, 255 } },
+}
+FX.ch_f_poyavlenie_rom = {
+	stopflags = 1, lifetime = 500, pos = { 0, 0, 0, 0 },
+	hscale = { data = { 0, 1, 1, 500, 1.7, 1.7 } }, vscale = { data = { 0, 1, 1, 500, 1.7, 1.7 } },
+	color_a = { data = { 0, 200, 200, 500, 0, 0 } },
+}
+-- A short burst that closes a debris cloud, and a cloud dissolving.
+FX.g_burst = {
+	stopflags = 1, lifetime = 450, pos = { 0, 0, 0, 0 },
+	hscale = { data = { 0, 0.6, 0.6, 450, 1.5, 1.5 } }, vscale = { data = { 0, 0.6, 0.6, 450, 1.5, 1.5 } },
+	color_a = { data = { 0, 255, 255, 450, 0, 0 } },
+}
+FX.g_cloud_dis_main = {
+	stopflags = 1, lifetime = 600, pos = { 0, 0, 0, 0 },
+	hscale = { data = { 0, 1, 1, 600, 1.6, 1.6 } }, vscale = { data = { 0, 1, 1, 600, 1.6, 1.6 } },
+	color_a = { data = { 0, 235, 235, 600, 0, 0 } },
+}
+
+-- Something flies off along a fixed heading (degrees) and fades.
+local function flight(heading, speed, lifetime, turn)
+	return {
+		stopflags = 1, lifetime = lifetime, pos = { 0, 0, 0, 0 },
+		motion = { type = 2, data = { data = { 0, heading, heading, lifetime, heading + turn, heading + turn } } },
+		velocity = { data = { 0, speed, speed } },
+		color_a = { data = { 0, 255, 255, lifetime, 0, 0 } },
+	}
+end
+-- Ten fragment motions, 36 degrees apart, bending as they fall.
+for m = 1, 10 do FX["g_debris_lock_" .. m] = flight(m * 36, 140 + 12 * m, 650, 40) end
+-- A chip thrown away from a bomb, by hex direction.
+-- Headings in degrees: 0 right, 90 down.
+local scatter = { u = 270, u_r = 330, d_r = 30, d = 90, d_l = 150, u_l = 210 }
+for direction, heading in pairs(scatter) do FX["razlet_el_ot_bombi_" .. direction] = flight(heading, 420, 600, 0) end
+-- A collected chip falls away.
+for i = 0, 7 do FX["padenie_free_el_" .. i] = flight(60 + 8 * i, 260, 700, 20) end
+
+-- Chips: plain, black, flying copy; the black flash over a chip turning black.
+for skin = 0, 14 do
+	picture("element_0_" .. skin, "img_chip_plain_" .. skin)
+	picture("element_bl_0_" .. skin, "img_chip_black_" .. skin)
+	picture("element_fly_0_" .. skin, "img_chip_fly_" .. skin)
+	picture("ch_f_poyavl_rom_" .. skin, "img_chip_black_" .. skin)
+	-- A trigger of a colour: the chip's picture under a white ring.
+	picture("triger_" .. skin, "img_chip_plain_" .. skin, { children = { { type = 1, id = "ring", image = "img_selected", node_data = data() } } })
+end
+
+-- Tiles, the tile blink (an alpha window, hidden at rest), the marks.
+for level = 0, 3 do picture("tile_" .. level, "img_tile_" .. level) end
+picture("tile_4", "img_tile_3")
+picture("etile_1", "img_etile_1")
+-- The blink has a single frame: its counter stands still.
+COUNTER.cnt_tile_blink = { 0, 0, 0, 0, 0, -10000, 0, 1, false, 100 }
+for _, name in ipairs({ "empty_anim", "mig_tile_anim", "mig_tile_etile_anim" }) do
+	NODES[name] = { type = 2, id = name, image = "img_tile_blink", counter = "cnt_tile_blink",
+		node_data = data(name == "empty_anim" and 0 or 255) }
+end
+picture("videlenniy", "img_selected")
+picture("videlen_bomboyy", "img_blast_mark")
+NODES.empty = { type = 0, id = "empty", node_data = data() }
+
+-- Locks by hits left - 1.
+for hits = 0, 4 do picture("zamok_" .. hits, "img_lock_" .. hits) end
+
+-- Goal items, emeralds, stones and the special elements.
+for n = 0, 15 do
+	picture("gem_" .. n, "img_goal_" .. (n % 4))
+	picture("gem_a_" .. n, "img_goal_" .. ((n + 2) % 4))
+end
+picture("g_sword_gf", "img_sword")
+picture("g_laureal_gf", "img_goal_3")
+for chapter = 1, 7 do picture("g_object_" .. chapter .. "_gf", "img_goal_" .. (chapter % 4)) end
+for v = 0, 2 do picture("izumrud_" .. v, "img_emerald_" .. v) end
+for v = 0, 4 do picture("kamen_" .. v, "img_stone_" .. v) end
+for v = 0, 4 do picture("bon_" .. v, "img_bonus_" .. v) end
+for n = 1, 3 do
+	picture("klyuch_" .. n, "img_key_" .. n)
+	picture("dver_" .. n, "img_door_" .. n)
+	picture("port_zakrit_" .. n, "img_port_closed")
+	picture("port_vihod_" .. n, "img_port_exit")
+end
+local specials = {
+	time = "img_time", ochki = "img_points", bon_magnit = "img_magnet", bon_unichtoj = "img_destroyer",
+	bomba = "img_bomb", bomba_mega = "img_megabomb", moneta = "img_coin", moneta_sv = "img_coins",
+	sunduk = "img_chest", g_battle_gf = "img_chest", kombo = "img_kombo", pero = "img_feather", eye = "img_eye",
+}
+for name, image in pairs(specials) do picture(name, image) end
+
+-- Signs over chips, and their monoliths.
+for n = 1, 10 do
+	picture("sign_" .. n, "img_sign", { node_data = tinted(255 - 15 * n, 120 + 12 * n, 255) })
+	picture("monolit_sign_" .. n, "img_monolith_sign")
+end
+picture("monolit_mega", "img_monolith_mega")
+picture("monolit_meduza", "img_monolith_meduza")
+
+-- Monoliths by level, each showing its picture: what it holds, small and faint.
+local function held_image(p)
+	if p >= 3 and p <= 12 then return "img_goal_" .. ((p - 3) % 4) end
+	if p >= 20 and p <= 34 then return "img_chip_plain_" .. (p - 20) end
+	if p >= 40 and p <= 54 then return "img_chip_black_" .. (p - 40) end
+	if p >= 60 and p <= 64 then return "img_bonus_" .. (p - 60) end
+	if p >= 70 and p <= 72 then return "img_key_" .. (p - 69) end
+	local others = { [80] = "img_coin", [81] = "img_time", [82] = "img_bomb", [83] = "img_megabomb", [84] = "img_stone_0",
+		[90] = "img_sword", [91] = "img_destroyer", [100] = "img_port_closed", [101] = "img_port_closed",
+		[102] = "img_port_closed", [105] = "img_port_exit", [106] = "img_port_exit", [107] = "img_port_exit" }
+	return others[p]
+end
+for level = 0, 2 do
+	for p = 0, 107 do
+		local node = picture("monolit_" .. level .. "_" .. p, "img_monolith_" .. level)
+		local image = held_image(p)
+		if image then
+			local d = data(170)
+			d.hscale, d.vscale = 0.6, 0.6
+			node.children = { { type = 1, id = "held", image = image, node_data = d } }
+		end
+	end
+end
+
+-- Clouds and their dissolving copies.
+for v = 1, 5 do
+	picture("cloud_" .. v, "img_cloud_" .. v)
+	picture("cloud_" .. v .. "_dis", "img_cloud_" .. v)
+end
+
+-- Border pieces by hex direction; the second piece is white, tinted by the background.
+for _, direction in ipairs({ "u", "u_r", "d_r", "d", "d_l", "u_l" }) do
+	picture("border_" .. direction, "img_border_" .. direction)
+	for variant = 1, 3 do picture("border2_" .. direction .. "_" .. variant, "img_border2_" .. direction .. "_" .. variant) end
+end
+
+-- Debris: fragments tinted per family, and the nodes that close a burst.
+local function fragments(pattern, count, r, g, b)
+	for n = 1, count do
+		local image = "img_shard_" .. n
+		picture(string.format(pattern, n), image, { node_data = tinted(r, g, b) })
+	end
+end
+fragments("oskolok_kam_%d", 6, 150, 120, 90)
+fragments("oskolok_zam_%d", 6, 220, 170, 60)
+fragments("oskolok_mono_0_%d", 13, 170, 170, 180)
+fragments("oskolok_mono_1_%d", 8, 140, 140, 155)
+fragments("oskolok_mono_2_%d", 8, 110, 110, 130)
+fragments("oskolok_megamono_%d", 17, 150, 90, 200)
+fragments("oskolok_signmono_%d", 17, 70, 120, 210)
+fragments("oskolok_meduza_%d", 17, 70, 170, 110)
+fragments("oskolok_ch_f_%d", 14, 60, 55, 70)
+picture("g_monolith_expl", "img_monolith_0", { fx = "g_burst", die_with_fx_stop = true })
+picture("g_meduza_expl", "img_monolith_meduza", { fx = "g_burst", die_with_fx_stop = true })
+picture("g_blackchip_dis", "img_chip_black_10", { fx = "g_burst", die_with_fx_stop = true })
+
+-- What breaks sounds like: stand-ins over the generated effects.
+local breaking = {
+	g_stone_destroy = "sfx\\whoosh.wav", g_lock_destroy = "sfx\\click.wav", g_monolith_1_destroy = "sfx\\whoosh.wav",
+	g_monolith_2_destroy = "sfx\\whoosh.wav", g_megamonolith_destroy = "sfx\\error.wav",
+	g_meduza_destroy = "sfx\\error.wav", g_black_chip_destroy = "sfx\\chime.wav", g_cloud_destroy = "sfx\\hover.wav",
+	g_black_chip_app = "sfx\\hover.wav",
+}
+for name, file in pairs(breaking) do SOUNDS[name] = { file, 0, false, 100 } end

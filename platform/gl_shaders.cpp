@@ -1,0 +1,83 @@
+#include "gl_shaders.h"
+
+namespace platform {
+
+namespace {
+
+const char* const kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec4 a_col;
+layout(location = 2) in vec2 a_uv;
+uniform vec2 u_screen;
+out vec4 v_col;
+out vec2 v_uv;
+void main() {
+    v_col = a_col;
+    v_uv = a_uv;
+    vec2 ndc = a_pos / u_screen * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+const char* const kFragmentShader = R"(#version 330 core
+in vec4 v_col;
+in vec2 v_uv;
+uniform sampler2D u_tex;
+uniform bool u_color_add;
+out vec4 o_col;
+void main() {
+    vec4 t = texture(u_tex, v_uv);
+    o_col = u_color_add ? vec4(min(t.rgb + v_col.rgb, 1.0), t.a * v_col.a) : t * v_col;
+}
+)";
+
+GLuint CompileShader(GLenum type, const char* source, std::string& error) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok) return shader;
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+    error = std::string("shader: ") + log;
+    glDeleteShader(shader);
+    return 0;
+}
+
+}  // namespace
+
+bool CreateQuadShader(QuadShader& shader, std::string& error) {
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
+    const GLuint fs = vs ? CompileShader(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
+    if (!fs) {
+        if (vs) glDeleteShader(vs);
+        return false;
+    }
+    shader.program = glCreateProgram();
+    glAttachShader(shader.program, vs);
+    glAttachShader(shader.program, fs);
+    glLinkProgram(shader.program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(shader.program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = {};
+        glGetProgramInfoLog(shader.program, sizeof(log), nullptr, log);
+        error = std::string("shader link: ") + log;
+        return false;
+    }
+    glUseProgram(shader.program);
+    shader.screen_uniform = glGetUniformLocation(shader.program, "u_screen");
+    shader.color_add_uniform = glGetUniformLocation(shader.program, "u_color_add");
+    glUniform1i(glGetUniformLocation(shader.program, "u_tex"), 0);
+    return true;
+}
+
+void DestroyQuadShader(QuadShader& shader) {
+    if (shader.program) glDeleteProgram(shader.program);
+    shader = QuadShader();
+}
+
+}  // namespace platform

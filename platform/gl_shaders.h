@@ -1,0 +1,22 @@
+// The shader program quads draw with: positions in screen pixels, y down; texture times
+// vertex colour, or texture plus vertex colour when colour-add is on.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace platform {
+
+struct QuadShader {
+    GLuint program = 0;
+    GLint screen_uniform = -1;     // vec2: the logical screen size
+    GLint color_add_uniform = -1;  // bool
+};
+
+// Compiles and links it in the current context and makes it current; false leaves the
+// reason in error.
+bool CreateQuadShader(QuadShader& shader, std::string& error);
+void DestroyQuadShader(QuadShader& shader);
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// What both graphics backends share: the textures in their registry, made, locked and freed.
+#pragma once
+
+#include "graphics.h"
+#include "texture_registry.h"
+
+namespace platform {
+
+class GraphicsBase : public Graphics {
+public:
+    TextureHandle Texture_Create(int width, int height) override;
+    TextureHandle Texture_Load(const void* data, size_t size, ImageInfo* info) override;
+    void Texture_Free(TextureHandle tex) override;
+    int Texture_GetWidth(TextureHandle tex) const override;
+    int Texture_GetHeight(TextureHandle tex) const override;
+    uint32_t* Texture_Lock(TextureHandle tex, bool read_only, int left, int top, int width,
+                           int height) override;
+    void Texture_Unlock(TextureHandle tex) override;
+
+protected:
+    // Called when a texture's texels were created or written, and before it is freed.
+    virtual void OnTextureChanged(Texture&) {}
+    virtual void OnTextureFreed(Texture&) {}
+
+    TextureRegistry textures_;
+};
+
+}  // namespace platform

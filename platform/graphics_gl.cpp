@@ -1,0 +1,171 @@
+#include "graphics_gl.h"
+
+#include "image_decode.h"
+#include "window_base.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+bool GlGraphics::Attach(SDL_Window* window, WindowBase& owner, std::string& error) {
+    window_ = window;
+    owner_ = &owner;
+    if (!CreateQuadShader(shader_, error)) {
+        Detach();
+        return false;
+    }
+    batcher_.Create(shader_.color_add_uniform);
+
+    // Untextured quads sample white and so draw their vertex colour.
+    const uint32_t white = 0xFFFFFFFF;
+    glGenTextures(1, &white_);
+    glActiveTexture(GL_TEXTURE0);
+    batcher_.Bind(white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    if (glGetError() != GL_NO_ERROR) {
+        error = "OpenGL set-up failed";
+        Detach();
+        return false;
+    }
+    textures_.ForEach([this](Texture& tex) { Upload(tex); });
+    return true;
+}
+
+void GlGraphics::Detach() {
+    in_scene_ = false;
+    snapshot_pending_ = false;
+    checked_texture_ = nullptr;
+    if (!window_) return;
+    textures_.ForEach([](Texture& tex) {
+        if (tex.gpu_id) glDeleteTextures(1, &tex.gpu_id);
+        tex.gpu_id = 0;
+    });
+    if (white_) glDeleteTextures(1, &white_);
+    white_ = 0;
+    batcher_.Destroy();
+    DestroyQuadShader(shader_);
+    window_ = nullptr;
+    owner_ = nullptr;
+}
+
+void GlGraphics::RequestSnapshot(const std::string& filename) {
+    snapshot_pending_ = true;
+    snapshot_name_ = filename;
+}
+
+bool GlGraphics::Gfx_BeginScene() {
+    if (!window_ || in_scene_) return false;
+    in_scene_ = true;
+    const int w = owner_->System_GetState(HGE_SCREENWIDTH);
+    const int h = owner_->System_GetState(HGE_SCREENHEIGHT);
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    viewport_ = FitScreen(dw, dh, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    if (viewport_.width != dw || viewport_.height != dh) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // The scissor keeps Gfx_Clear off the bars.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glUniform2f(shader_.screen_uniform, static_cast<float>(std::max(w, 1)),
+                static_cast<float>(std::max(h, 1)));
+    return true;
+}
+
+void GlGraphics::Gfx_EndScene() {
+    if (!in_scene_) return;
+    batcher_.Flush();
+    in_scene_ = false;
+    if (snapshot_pending_) WriteSnapshot();
+    SDL_GL_SwapWindow(window_);
+}
+
+void GlGraphics::WriteSnapshot() {
+    snapshot_pending_ = false;
+    const int w = viewport_.width, h = viewport_.height;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(viewport_.x, viewport_.y, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 pixels.data());
+    std::vector<uint32_t> rows(pixels.size());
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* src = &pixels[static_cast<size_t>(h - 1 - y) * w];
+        uint32_t* dst = &rows[static_cast<size_t>(y) * w];
+        for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+    }
+    const std::string path = owner_->SnapshotPath(snapshot_name_);
+    if (!WritePng(path, w, h, rows.data())) owner_->System_Log("Snapshot failed: " + path);
+}
+
+void GlGraphics::Gfx_Clear(uint32_t color) {
+    if (!window_) return;
+    batcher_.Flush();
+    glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f,
+                 (color & 0xFF) / 255.0f, (color >> 24) / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlGraphics::Gfx_RenderQuad(const Quad& quad) {
+    if (!in_scene_) return;
+    GLuint texture = white_;
+    int mode = quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND);
+    if (!quad.tex) {
+        // Adding to white would wash out the colour; untextured quads draw the vertex colour.
+        mode &= ~BLEND_COLORADD;
+    } else {
+        if (quad.tex != checked_texture_) {
+            // A freed texture draws nothing rather than reading freed memory.
+            if (!textures_.Find(quad.tex)) return;
+            checked_texture_ = quad.tex;
+        }
+        texture = quad.tex->gpu_id;
+    }
+    batcher_.Add(quad, texture, mode);
+}
+
+void GlGraphics::OnTextureChanged(Texture& tex) {
+    if (window_) Upload(tex);
+}
+
+void GlGraphics::Upload(Texture& tex) {
+    // Quads already queued must draw with the texels they were given.
+    batcher_.Flush();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (!tex.gpu_id) {
+        glGenTextures(1, &tex.gpu_id);
+        batcher_.Bind(tex.gpu_id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_BGRA,
+                     GL_UNSIGNED_INT_8_8_8_8_REV, tex.texels.data());
+    } else {
+        batcher_.Bind(tex.gpu_id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex.width, tex.height, GL_BGRA,
+                        GL_UNSIGNED_INT_8_8_8_8_REV, tex.texels.data());
+    }
+}
+
+void GlGraphics::OnTextureFreed(Texture& tex) {
+    if (checked_texture_ == &tex) checked_texture_ = nullptr;
+    if (window_ && tex.gpu_id) {
+        batcher_.Flush();
+        glDeleteTextures(1, &tex.gpu_id);
+        batcher_.Forget(tex.gpu_id);
+    }
+    tex.gpu_id = 0;
+}
+
+}  // namespace platform

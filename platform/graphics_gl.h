@@ -1,0 +1,57 @@
+// Graphics on OpenGL 3.3 core in the window backend's context: textures mirrored to the GPU,
+// quads batched, the logical screen fitted into the window with black bars.
+#pragma once
+
+#include "gl_shaders.h"
+#include "graphics_base.h"
+#include "quad_batcher.h"
+#include "screen_fit.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+class WindowBase;
+
+class GlGraphics final : public GraphicsBase {
+public:
+    ~GlGraphics() override { Detach(); }
+
+    // Makes the GPU side in the window's current context and uploads every texture; the
+    // owner gives the screen size, snapshot names and the log. False leaves the reason in
+    // error.
+    bool Attach(SDL_Window* window, WindowBase& owner, std::string& error);
+    // Frees the GPU side before the context goes; the textures stay in memory.
+    void Detach();
+    // A PNG of the next shown frame, named as the owner's SnapshotPath names it.
+    void RequestSnapshot(const std::string& filename);
+
+    bool Gfx_BeginScene() override;
+    void Gfx_EndScene() override;
+    void Gfx_Clear(uint32_t color) override;
+    void Gfx_RenderQuad(const Quad& quad) override;
+
+protected:
+    void OnTextureChanged(Texture& tex) override;
+    void OnTextureFreed(Texture& tex) override;
+
+private:
+    void Upload(Texture& tex);
+    void WriteSnapshot();
+
+    SDL_Window* window_ = nullptr;
+    WindowBase* owner_ = nullptr;
+    QuadShader shader_;
+    QuadBatcher batcher_;
+    GLuint white_ = 0;
+    // The last texture a quad named that was found alive; spares a lookup per quad.
+    const Texture* checked_texture_ = nullptr;
+    bool in_scene_ = false;
+    ScreenFit viewport_;
+    bool snapshot_pending_ = false;
+    std::string snapshot_name_;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "graphics_headless.h"
+
+namespace platform {
+
+bool HeadlessGraphics::Gfx_BeginScene() {
+    if (in_scene_) return false;
+    in_scene_ = true;
+    ++scenes_begun_;
+    return true;
+}
+
+void HeadlessGraphics::Gfx_EndScene() {
+    if (!in_scene_) return;
+    in_scene_ = false;
+    ++scenes_ended_;
+}
+
+void HeadlessGraphics::Gfx_RenderQuad(const Quad& quad) {
+    if (in_scene_) quads_.push_back(RecordedQuad{frame_, quad});
+}
+
+}  // namespace platform

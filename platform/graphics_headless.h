@@ -1,0 +1,39 @@
+// Graphics without a GPU: every quad drawn inside a scene is recorded with its frame.
+#pragma once
+
+#include "graphics_base.h"
+
+#include <vector>
+
+namespace platform {
+
+// One drawn quad with the frame (0-based) it was drawn in.
+struct RecordedQuad {
+    int frame = 0;
+    Quad quad;
+};
+
+class HeadlessGraphics : public GraphicsBase {
+public:
+    bool Gfx_BeginScene() override;
+    void Gfx_EndScene() override;
+    void Gfx_Clear(uint32_t color) override { last_clear_ = color; }
+    void Gfx_RenderQuad(const Quad& quad) override;
+
+    // The frame that quads drawn from now on belong to; the headless loop sets it.
+    void SetFrame(int frame) { frame_ = frame; }
+
+    const std::vector<RecordedQuad>& Quads() const { return quads_; }
+    void ClearQuads() { quads_.clear(); }
+    int ScenesBegun() const { return scenes_begun_; }
+    int ScenesEnded() const { return scenes_ended_; }
+    uint32_t LastClear() const { return last_clear_; }
+
+private:
+    std::vector<RecordedQuad> quads_;
+    int frame_ = 0, scenes_begun_ = 0, scenes_ended_ = 0;
+    uint32_t last_clear_ = 0;
+    bool in_scene_ = false;
+};
+
+}  // namespace platform

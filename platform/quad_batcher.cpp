@@ -1,0 +1,120 @@
+#include "quad_batcher.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// 16-bit indices address at most 65536 vertices.
+constexpr int kMaxBatchQuads = 16384;
+// The streaming vertex buffer holds a few flushes of the largest size before it is orphaned.
+constexpr GLsizeiptr kBufferBytes = static_cast<GLsizeiptr>(kMaxBatchQuads) * 4 * sizeof(Vertex) * 4;
+
+}  // namespace
+
+void QuadBatcher::Create(GLint color_add_uniform) {
+    color_add_uniform_ = color_add_uniform;
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, kBufferBytes, nullptr, GL_STREAM_DRAW);
+    buffer_offset_ = 0;
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    // 0xAARRGGBB in little-endian memory is B, G, R, A.
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, col)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, tx)));
+
+    // Corners come TL, TR, BR, BL: triangles TL-TR-BR and TL-BR-BL.
+    std::vector<GLushort> indices(static_cast<size_t>(kMaxBatchQuads) * 6);
+    for (int q = 0; q < kMaxBatchQuads; ++q) {
+        const auto base = static_cast<GLushort>(q * 4);
+        GLushort* out = &indices[static_cast<size_t>(q) * 6];
+        out[0] = base, out[1] = base + 1, out[2] = base + 2;
+        out[3] = base, out[4] = base + 2, out[5] = base + 3;
+    }
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    vertices_.reserve(static_cast<size_t>(kMaxBatchQuads) * 4);
+    bound_texture_ = 0;
+    bound_mode_ = -1;
+}
+
+void QuadBatcher::Destroy() {
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    ibo_ = vbo_ = vao_ = 0;
+    vertices_.clear();
+    batches_.clear();
+    bound_texture_ = 0;
+    bound_mode_ = -1;
+}
+
+void QuadBatcher::Add(const Quad& quad, GLuint texture, int mode) {
+    if (static_cast<int>(vertices_.size()) >= kMaxBatchQuads * 4) Flush();
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().mode != mode)
+        batches_.push_back(Batch{texture, mode, static_cast<int>(vertices_.size() / 4), 0});
+    ++batches_.back().quads;
+    vertices_.insert(vertices_.end(), quad.v, quad.v + 4);
+}
+
+// All pending quads go up in one write into the streaming buffer, then one draw call per batch,
+// in call order. The write goes past what earlier flushes left for the GPU, so it needs no
+// synchronisation; a full buffer is orphaned and written from its start.
+void QuadBatcher::Flush() {
+    if (batches_.empty()) return;
+    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
+    if (buffer_offset_ + bytes > kBufferBytes) {
+        glBufferData(GL_ARRAY_BUFFER, kBufferBytes, nullptr, GL_STREAM_DRAW);
+        buffer_offset_ = 0;
+    }
+    void* target = glMapBufferRange(GL_ARRAY_BUFFER, buffer_offset_, bytes,
+                                    GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (target) {
+        std::memcpy(target, vertices_.data(), static_cast<size_t>(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, buffer_offset_, bytes, vertices_.data());
+    }
+    const auto first_vertex = static_cast<GLint>(buffer_offset_ / static_cast<GLsizeiptr>(sizeof(Vertex)));
+    for (const Batch& batch : batches_) {
+        Bind(batch.texture);
+        ApplyMode(batch.mode);
+        glDrawElementsBaseVertex(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr,
+                                 first_vertex + batch.first_quad * 4);
+    }
+    buffer_offset_ += bytes;
+    batches_.clear();
+    vertices_.clear();
+}
+
+void QuadBatcher::Bind(GLuint texture) {
+    if (texture == bound_texture_) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    bound_texture_ = texture;
+}
+
+void QuadBatcher::Forget(GLuint texture) {
+    if (bound_texture_ == texture) bound_texture_ = 0;
+}
+
+void QuadBatcher::ApplyMode(int mode) {
+    if (mode == bound_mode_) return;
+    bound_mode_ = mode;
+    glUniform1i(color_add_uniform_, (mode & BLEND_COLORADD) ? 1 : 0);
+    glBlendFunc(GL_SRC_ALPHA, (mode & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+}
+
+}  // namespace platform

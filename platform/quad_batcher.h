@@ -1,0 +1,51 @@
+// Quads queued in call order and drawn in as few calls as textures and blend modes allow:
+// one write into a streaming vertex buffer per flush, then one draw call per run of quads
+// that share both.
+#pragma once
+
+#include "graphics.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+namespace platform {
+
+class QuadBatcher {
+public:
+    // Buffers and vertex layout in the current context; the shader's colour-add switch is
+    // set per blend mode.
+    void Create(GLint color_add_uniform);
+    void Destroy();
+
+    // Queues a quad with its GL texture and mode (BLEND_COLORADD and BLEND_ALPHABLEND bits).
+    void Add(const Quad& quad, GLuint texture, int mode);
+    // Draws everything queued.
+    void Flush();
+    // Binds a texture outside a flush (uploads), so the next batch knows what is bound.
+    void Bind(GLuint texture);
+    // A texture about to be deleted is bound no more.
+    void Forget(GLuint texture);
+
+private:
+    // Consecutive quads sharing texture and blend mode: one draw call.
+    struct Batch {
+        GLuint texture;
+        int mode;
+        int first_quad;
+        int quads;
+    };
+
+    void ApplyMode(int mode);
+
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    // Where the next flush writes into the vertex buffer.
+    GLsizeiptr buffer_offset_ = 0;
+    GLint color_add_uniform_ = -1;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    GLuint bound_texture_ = 0;
+    int bound_mode_ = -1;
+};
+
+}  // namespace platform

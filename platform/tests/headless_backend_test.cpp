@@ -1,0 +1,365 @@
+// The headless backend: the loop, scripted input, recorded quads and textures in memory.
+#include "headless_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The loop's callbacks are plain function pointers; they forward to what the test sets.
+std::function<bool()> g_frame, g_render, g_exit;
+bool FrameFunc() { return g_frame ? g_frame() : false; }
+bool RenderFunc() { return g_render ? g_render() : false; }
+bool ExitFunc() { return g_exit ? g_exit() : true; }
+
+class HeadlessBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_frame = g_render = g_exit = nullptr;
+        window_.System_SetState(HGE_FRAMEFUNC, &FrameFunc);
+        window_.System_SetState(HGE_RENDERFUNC, &RenderFunc);
+        window_.System_SetState(HGE_EXITFUNC, &ExitFunc);
+        ASSERT_TRUE(window_.System_Initiate());
+    }
+    void TearDown() override { g_frame = g_render = g_exit = nullptr; }
+
+    HeadlessBackend backend_;
+    HeadlessWindow& window_ = *backend_.window;
+    HeadlessGraphics& graphics_ = *backend_.graphics;
+    // The interfaces carry the default arguments of Texture_Lock and the timer's reads.
+    Graphics& api_ = graphics_;
+    Input& input_ = *backend_.input;
+    Timer& timer_ = *backend_.timer;
+};
+
+TEST_F(HeadlessBackendTest, LoopRunsFrameThenRenderUntilTheFrameFunctionEndsIt) {
+    std::string calls;
+    std::vector<float> times;
+    window_.SetFrameDelta(0.25f);
+    g_frame = [&] {
+        calls += 'F';
+        times.push_back(timer_.Timer_GetTime());
+        return std::count(calls.begin(), calls.end(), 'F') == 3;
+    };
+    g_render = [&] {
+        calls += 'R';
+        return false;
+    };
+    ASSERT_TRUE(window_.System_Start());
+    EXPECT_EQ(calls, "FRFRF");
+    EXPECT_EQ(times, (std::vector<float>{0.25f, 0.5f, 0.75f}));
+    EXPECT_FLOAT_EQ(timer_.Timer_GetDelta(), 0.25f);
+    EXPECT_EQ(window_.FramesRun(), 3);
+}
+
+TEST_F(HeadlessBackendTest, StartWithoutInitiateRunsNothing) {
+    HeadlessBackend backend;
+    HeadlessWindow& other = *backend.window;
+    int frames = 0;
+    g_frame = [&] { return ++frames > 0; };
+    other.System_SetState(HGE_FRAMEFUNC, &FrameFunc);
+    EXPECT_FALSE(other.System_Start());
+    EXPECT_EQ(frames, 0);
+}
+
+// A close asks the exit function; refused, the loop runs on. Past the frame limit the loop
+// ends whatever the answer.
+TEST_F(HeadlessBackendTest, CloseRequestAsksTheExitFunction) {
+    struct Case {
+        const char* name;
+        int close_at;
+        int frame_limit;
+        bool allow;
+        int frames_called;
+    };
+    const Case cases[] = {
+        {"allowed", 2, 100, true, 2},
+        {"refused", 2, 100, false, 5},
+        {"frame limit", -1, 3, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessBackend backend;
+        HeadlessWindow& window = *backend.window;
+        window.System_SetState(HGE_FRAMEFUNC, &FrameFunc);
+        window.System_SetState(HGE_EXITFUNC, &ExitFunc);
+        ASSERT_TRUE(window.System_Initiate());
+        if (c.close_at >= 0) window.CloseRequest(c.close_at);
+        window.SetFrameLimit(c.frame_limit);
+        int frames = 0, asks = 0;
+        g_frame = [&] { return ++frames == 5; };
+        g_exit = [&] {
+            ++asks;
+            return c.allow;
+        };
+        ASSERT_TRUE(window.System_Start());
+        EXPECT_EQ(frames, c.frames_called);
+        EXPECT_EQ(asks, 1);
+    }
+}
+
+TEST_F(HeadlessBackendTest, ScriptedInputArrivesBeforeThatFramesCallbacks) {
+    struct Seen {
+        bool a, shift;
+        float x, y;
+        std::vector<char32_t> typed;
+        bool operator==(const Seen& o) const {
+            return a == o.a && shift == o.shift && x == o.x && y == o.y && typed == o.typed;
+        }
+    };
+    std::vector<Seen> seen;
+    window_.KeyDown(1, HGEK_A);
+    window_.KeyDown(2, HGEK_SHIFT);
+    window_.KeyUp(3, HGEK_A);
+    window_.MouseMove(2, 10.5f, 20.25f);
+    window_.TypeChar(1, U'x');
+    window_.TypeChar(1, 0x20AC);
+    window_.TypeChar(3, 8);
+    g_frame = [&] {
+        Seen now{input_.Input_GetKeyState(HGEK_A), input_.Input_GetKeyState(HGEK_SHIFT), 0, 0, {}};
+        input_.Input_GetMousePos(&now.x, &now.y);
+        InputEvent event;
+        while (input_.Input_GetEvent(&event)) {
+            EXPECT_EQ(event.type, INPUT_KEYDOWN);
+            now.typed.push_back(event.chr);
+        }
+        seen.push_back(now);
+        return seen.size() == 4;
+    };
+    ASSERT_TRUE(window_.System_Start());
+    const std::vector<Seen> expected = {
+        {false, false, 0, 0, {}},
+        {true, false, 0, 0, {U'x', 0x20AC}},
+        {true, true, 10.5f, 20.25f, {}},
+        {false, true, 10.5f, 20.25f, {8}},
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(seen[i] == expected[i]) << "frame " << i;
+}
+
+TEST_F(HeadlessBackendTest, FocusChangesCallTheFocusFunctions) {
+    static std::string focus;
+    focus.clear();
+    window_.System_SetState(HGE_FOCUSLOSTFUNC, +[] {
+        focus += 'L';
+        return false;
+    });
+    window_.System_SetState(HGE_FOCUSGAINFUNC, +[] {
+        focus += 'G';
+        return false;
+    });
+    window_.FocusLost(1);
+    window_.FocusGained(3);
+    std::string at_frames;
+    int frames = 0;
+    g_frame = [&] {
+        at_frames += focus + '|';
+        return ++frames == 4;
+    };
+    ASSERT_TRUE(window_.System_Start());
+    EXPECT_EQ(at_frames, "|L|L|LG|");
+}
+
+bool SameQuad(const Quad& a, const Quad& b) {
+    if (a.tex != b.tex || a.blend != b.blend) return false;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex &u = a.v[i], &v = b.v[i];
+        if (u.x != v.x || u.y != v.y || u.z != v.z || u.col != v.col || u.tx != v.tx ||
+            u.ty != v.ty)
+            return false;
+    }
+    return true;
+}
+
+Quad MakeQuad(float x, TextureHandle tex, int blend, uint32_t color) {
+    Quad quad;
+    quad.tex = tex;
+    quad.blend = blend;
+    for (int i = 0; i < 4; ++i) {
+        quad.v[i].x = x + (i == 1 || i == 2 ? 10 : 0);
+        quad.v[i].y = i >= 2 ? 5.0f : 0.0f;
+        quad.v[i].col = color + i;
+        quad.v[i].tx = i * 0.25f;
+        quad.v[i].ty = 1 - i * 0.25f;
+    }
+    return quad;
+}
+
+TEST_F(HeadlessBackendTest, QuadsAreRecordedInOrderWithTextureBlendAndCorners) {
+    TextureHandle tex = graphics_.Texture_Create(8, 8);
+    const Quad first = MakeQuad(1, tex, BLEND_COLORADD | BLEND_ALPHAADD, 0xFF102030);
+    const Quad second = MakeQuad(2, nullptr, BLEND_DEFAULT, 0x80405060);
+    const Quad outside = MakeQuad(3, tex, BLEND_DEFAULT, 0xFFFFFFFF);
+    int frames = 0;
+    g_render = [&] {
+        graphics_.Gfx_RenderQuad(outside);  // not in a scene: dropped
+        EXPECT_TRUE(graphics_.Gfx_BeginScene());
+        EXPECT_FALSE(graphics_.Gfx_BeginScene());
+        graphics_.Gfx_Clear(0xFF123456);
+        graphics_.Gfx_RenderQuad(first);
+        graphics_.Gfx_RenderQuad(second);
+        graphics_.Gfx_EndScene();
+        return false;
+    };
+    g_frame = [&] { return ++frames == 3; };
+    ASSERT_TRUE(window_.System_Start());
+
+    const auto& quads = graphics_.Quads();
+    ASSERT_EQ(quads.size(), 4u);
+    const Quad* expected[] = {&first, &second, &first, &second};
+    for (size_t i = 0; i < quads.size(); ++i) {
+        EXPECT_EQ(quads[i].frame, static_cast<int>(i / 2)) << i;
+        EXPECT_TRUE(SameQuad(quads[i].quad, *expected[i])) << i;
+    }
+    EXPECT_EQ(graphics_.ScenesBegun(), 2);
+    EXPECT_EQ(graphics_.ScenesEnded(), 2);
+    EXPECT_EQ(graphics_.LastClear(), 0xFF123456u);
+}
+
+TEST_F(HeadlessBackendTest, LockedTexelsRoundTrip) {
+    TextureHandle tex = graphics_.Texture_Create(4, 3);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(graphics_.Texture_GetWidth(tex), 4);
+    EXPECT_EQ(graphics_.Texture_GetHeight(tex), 3);
+
+    // A rectangle lock points at its top-left texel; rows keep the texture's width.
+    uint32_t* rect = api_.Texture_Lock(tex, false, 1, 1, 2, 2);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(api_.Texture_Lock(tex, true), nullptr);  // already locked
+    rect[0] = 0xFF000001, rect[1] = 0xFF000002;
+    rect[4] = 0xFF000003, rect[5] = 0xFF000004;
+    graphics_.Texture_Unlock(tex);
+
+    const uint32_t* all = api_.Texture_Lock(tex, true);
+    ASSERT_NE(all, nullptr);
+    const std::vector<uint32_t> expected = {
+        0, 0,          0,          0,
+        0, 0xFF000001, 0xFF000002, 0,
+        0, 0xFF000003, 0xFF000004, 0,
+    };
+    EXPECT_EQ(std::vector<uint32_t>(all, all + 12), expected);
+    graphics_.Texture_Unlock(tex);
+
+    EXPECT_EQ(api_.Texture_Lock(tex, true, 4, 0, 1, 1), nullptr);
+    EXPECT_EQ(api_.Texture_Lock(tex, true, 0, -1, 1, 1), nullptr);
+    graphics_.Texture_Free(tex);
+    EXPECT_EQ(graphics_.Texture_GetWidth(tex), 0);
+    EXPECT_EQ(api_.Texture_Lock(tex, true), nullptr);
+}
+
+// Image files are written by SDL_image here, so the decoder meets real encoder output.
+class TextureLoadTest : public HeadlessBackendTest {
+protected:
+    void SetUp() override {
+        HeadlessBackendTest::SetUp();
+        dir_ = fs::temp_directory_path() / ("headless_backend_test." + std::to_string(getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        HeadlessBackendTest::TearDown();
+    }
+
+    // Left half one colour, right half another.
+    std::vector<char> Encode(bool png, int width, int height, uint32_t left, uint32_t right) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        EXPECT_NE(surface, nullptr) << SDL_GetError();
+        if (!surface) return {};
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<char*>(surface->pixels) +
+                                                    y * surface->pitch);
+            for (int x = 0; x < width; ++x) row[x] = x < width / 2 ? left : right;
+        }
+        const fs::path path = dir_ / (png ? "image.png" : "image.jpg");
+        const int rc = png ? IMG_SavePNG(surface, path.c_str())
+                           : IMG_SaveJPG(surface, path.c_str(), 95);
+        SDL_FreeSurface(surface);
+        EXPECT_EQ(rc, 0) << IMG_GetError();
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+    }
+
+    fs::path dir_;
+};
+
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift : {24, 16, 8, 0}) {
+        const int x = (a >> shift) & 0xFF, y = (b >> shift) & 0xFF;
+        if (std::abs(x - y) > tolerance) return false;
+    }
+    return true;
+}
+
+TEST_F(TextureLoadTest, ImagesLoadIntoPowerOfTwoTexturesWithTheirOwnSize) {
+    struct Case {
+        const char* name;
+        bool png;
+        int width, height, tex_width, tex_height;
+        uint32_t left, right;
+        int tolerance;  // JPEG is lossy and has no alpha
+    };
+    const Case cases[] = {
+        {"png 100x60", true, 100, 60, 128, 64, 0x80FF0000, 0xFF00FF00, 0},
+        {"png 64x64", true, 64, 64, 64, 64, 0xFF0000FF, 0x00000000, 0},
+        {"png 129x3", true, 129, 3, 256, 4, 0xFF123456, 0xFFFEDCBA, 0},
+        {"jpeg 100x60", false, 100, 60, 128, 64, 0xFFC03020, 0xFF2040E0, 6},
+        {"jpeg 33x17", false, 33, 17, 64, 32, 0xFF808080, 0xFF808080, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<char> bytes = Encode(c.png, c.width, c.height, c.left, c.right);
+        ASSERT_FALSE(bytes.empty());
+        ImageInfo info;
+        TextureHandle tex = graphics_.Texture_Load(bytes.data(), bytes.size(), &info);
+        ASSERT_NE(tex, nullptr);
+        EXPECT_EQ(info.width, c.width);
+        EXPECT_EQ(info.height, c.height);
+        ASSERT_EQ(graphics_.Texture_GetWidth(tex), c.tex_width);
+        ASSERT_EQ(graphics_.Texture_GetHeight(tex), c.tex_height);
+
+        const uint32_t* texels = api_.Texture_Lock(tex, true);
+        ASSERT_NE(texels, nullptr);
+        auto at = [&](int x, int y) { return texels[y * c.tex_width + x]; };
+        const int y = c.height / 2;
+        EXPECT_TRUE(Near(at(c.width / 4, y), c.left, c.tolerance))
+            << std::hex << at(c.width / 4, y);
+        EXPECT_TRUE(Near(at(c.width * 3 / 4 + 1, y), c.right, c.tolerance))
+            << std::hex << at(c.width * 3 / 4 + 1, y);
+        // The padding up to the power of two stays empty.
+        if (c.tex_width > c.width) {
+            EXPECT_EQ(at(c.width, y), 0u);
+        }
+        if (c.tex_height > c.height) {
+            EXPECT_EQ(at(0, c.height), 0u);
+        }
+        graphics_.Texture_Unlock(tex);
+        graphics_.Texture_Free(tex);
+    }
+}
+
+TEST_F(TextureLoadTest, DataThatIsNoImageGivesNoTexture) {
+    const char junk[] = "certainly not a picture";
+    ImageInfo info{7, 9};
+    EXPECT_EQ(graphics_.Texture_Load(junk, sizeof(junk), &info), nullptr);
+    EXPECT_EQ(graphics_.Texture_Load(nullptr, 0, &info), nullptr);
+    EXPECT_EQ(info.width, 7);
+    EXPECT_EQ(info.height, 9);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "texture_registry.h"
+
+namespace platform {
+
+Texture& TextureRegistry::Add(int width, int height) {
+    auto tex = std::make_unique<Texture>();
+    tex->width = width;
+    tex->height = height;
+    tex->texels.assign(static_cast<size_t>(width) * height, 0);
+    Texture& added = *tex;
+    textures_.emplace(&added, std::move(tex));
+    return added;
+}
+
+Texture* TextureRegistry::Find(TextureHandle tex) const {
+    if (!tex) return nullptr;
+    const auto it = textures_.find(tex);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureRegistry::Remove(TextureHandle tex) { textures_.erase(tex); }
+
+}  // namespace platform

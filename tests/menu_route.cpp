@@ -1,0 +1,73 @@
+#include "menu_route.h"
+
+#include "x11_window.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace menu_route {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool PixelAt(unsigned long window, int x, int y, uint32_t* pixel) {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    if (!x11_window::Capture(window, &width, &height, &pixels) || x >= width || y >= height) return false;
+    *pixel = pixels[static_cast<size_t>(y) * width + x];
+    return true;
+}
+
+bool Xdo(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null").c_str()) == 0; }
+
+std::string At(unsigned long window, int x, int y) {
+    return "mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y);
+}
+
+// Clicks at the place until the test holds, for at most the limit.
+template <class Test>
+bool ClickUntil(unsigned long window, int x, int y, int timeout_ms, Test test) {
+    const auto end = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (Clock::now() < end) {
+        if (test()) return true;
+        Click(window, x, y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    }
+    return test();
+}
+
+}  // namespace
+
+bool MainMenuShown(unsigned long window) {
+    uint32_t c = 0;
+    if (!PixelAt(window, kPlayX - 90, kPlayY + 10, &c)) return false;
+    const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+    return r > 170 && g > 100 && g < r && b < 110;
+}
+
+bool Click(unsigned long window, int x, int y) {
+    return Xdo(At(window, x, y) + " sleep 0.3 mousedown 1 sleep 0.3 mouseup 1");
+}
+
+bool ReachMainMenu(unsigned long window, int timeout_ms) {
+    if (!ClickUntil(window, kRestX, kRestY, timeout_ms, [window] { return MainMenuShown(window); })) return false;
+    // The menu shows through the clouds before their end; it takes input once they are gone.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    return true;
+}
+
+bool ReachTrophyRoom(unsigned long window, int timeout_ms) {
+    // The test picture's magenta frame at (40, 40).
+    const auto picture_shown = [window] {
+        uint32_t c = 0;
+        return PixelAt(window, 43, 43, &c) && (c & 0xFFFFFF) == 0xFF00FF;
+    };
+    return ClickUntil(window, kTreasuresX, kTreasuresY, timeout_ms, picture_shown);
+}
+
+}  // namespace menu_route

@@ -1,0 +1,24 @@
+// The way a player takes from the start of the program to the main menu and the trophy room:
+// clicks that cut the logos short, go on after the loading and leave the comics, until the
+// main menu's play button shows.
+#pragma once
+
+namespace menu_route {
+
+// Where the main menu's buttons sit once its panels have slid in.
+constexpr int kPlayX = 170, kPlayY = 260;
+constexpr int kTreasuresX = 170, kTreasuresY = 425;
+// A place of the menu where a click does nothing.
+constexpr int kRestX = 700, kRestY = 520;
+
+// True when the window shows the main menu's golden play button.
+bool MainMenuShown(unsigned long window);
+// Clicks at the rest place until the main menu shows and takes input; false when it does
+// not in time.
+bool ReachMainMenu(unsigned long window, int timeout_ms);
+// Clicks at (x, y) with the button held long enough for a slow program to see it.
+bool Click(unsigned long window, int x, int y);
+// From the main menu to the trophy room; false when its test picture does not show in time.
+bool ReachTrophyRoom(unsigned long window, int timeout_ms);
+
+}  // namespace menu_route
