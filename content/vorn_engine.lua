@@ -54,3 +54,4 @@ local gui_samples = loadfile("gui_samples.lua"); if gui_samples then gui_samples
 local transitions = loadfile("transitions.lua"); if transitions then transitions() end  -- the transitions' fades and cloud curtains
 local staged_loading = loadfile("staged_loading.lua"); if staged_loading then staged_loading() end  -- rays, sound effects, shared groups
 local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- loading bar and main menu of the stand-in screens
+local back_nodes = loadfile("back_nodes.lua"); if back_nodes then back_nodes() end  -- nodes and effects of the level backgrounds

@@ -37,13 +37,14 @@ void ContentWriter::WriteBytes(const std::string& file, const std::vector<uint8_
     WriteText(Prepare(file), std::string(bytes.begin(), bytes.end()));
 }
 
-void ContentWriter::Texture(const std::string& name, const std::string& file, const Canvas& canvas) {
+void ContentWriter::Texture(const std::string& name, const std::string& file, const Canvas& canvas,
+                            const std::string& group) {
     const std::filesystem::path path = Prepare(file);
     if (path.extension() == ".jpg")
         SaveJpeg(canvas, path.string(), 90);
     else
         SavePng(canvas, path.string());
-    script_.Assign("TEXTURES", name, LuaTable().Set("file", DataPath(file)).Set("group", kTextureGroup));
+    script_.Assign("TEXTURES", name, LuaTable().Set("file", DataPath(file)).Set("group", group));
 }
 
 void ContentWriter::Image(const std::string& name, const ImageEntry& entry) {

@@ -49,6 +49,9 @@ struct CounterEntry {
     int frame_ms = 100;
 };
 
+// Texture group of the generated textures that the game loads at start-up.
+constexpr const char* kTextureGroup = "0";
+
 // SOUNDS groups of the engine.
 enum SoundGroup { kEffects = 0, kMusicSample = 1, kMusicModule = 2 };
 
@@ -57,7 +60,9 @@ public:
     explicit ContentWriter(std::filesystem::path root) : root_(std::move(root)) {}
 
     // File paths are relative to the root with '/'; ".jpg" writes a JPEG.
-    void Texture(const std::string& name, const std::string& file, const Canvas& canvas);
+    // In the group the game loads at start-up unless another is named.
+    void Texture(const std::string& name, const std::string& file, const Canvas& canvas,
+                 const std::string& group = kTextureGroup);
     void Image(const std::string& name, const ImageEntry& entry);
     void Counter(const std::string& name, const CounterEntry& entry);
     // An image node (type 1), or an alpha-window node (type 2) when counter is given.
@@ -81,8 +86,5 @@ private:
     std::filesystem::path root_;
     LuaScript script_;
 };
-
-// Texture group of every generated texture: loaded by the game at start-up.
-constexpr const char* kTextureGroup = "0";
 
 }  // namespace contentgen
