@@ -63,7 +63,7 @@ Canvas Labelled(const FontSheet& font, const std::string& name, int w, int h, co
     Canvas c(w, h);
     c.FillShape(shape::Translate(body, 3, 4), Solid(Rgba(0, 0, 0, 70)), 4);
     c.OutlineShape(body, VerticalGradient(0, colour, h, Shade(colour, 0.7)), Shade(colour, 0.4), 3);
-    Label(c, font, name, h - font.fh - 6);
+    Label(c, font, name, (h - font.fh) / 2);
     return c;
 }
 
