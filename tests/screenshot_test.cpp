@@ -86,6 +86,19 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
 
+    void PressKey(const std::string& key, int settle_ms) const {
+        const std::string cmd = "xdotool key --window " + std::to_string(window_) + " " + key;
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(settle_ms));
+    }
+
+    // Start-up loads the content before the first picture; a slow machine takes longer.
+    void WaitForFirstPicture() const {
+        for (int i = 0; i < 60 && Capture().At(43, 43) == 0xFF000000; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+
     fs::path xdg_;
     std::unique_ptr<RunningProgram> program_;
     unsigned long window_ = 0;
@@ -93,10 +106,7 @@ protected:
 
 TEST_F(ScreenshotTest, TheSampleScreenShowsPictureSheetTextAndCursor) {
     ASSERT_NE(window_, 0u) << "no window";
-    // Start-up loads the content before the first picture; a slow machine takes longer.
-    for (int i = 0; i < 60 && Capture().At(43, 43) == 0xFF000000; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    WaitForFirstPicture();
     MoveMouse(700, 150);
     const Screen first = Capture();
     ASSERT_EQ(first.width, 1024);
@@ -128,6 +138,31 @@ TEST_F(ScreenshotTest, TheSampleScreenShowsPictureSheetTextAndCursor) {
     const Screen moved = Capture();
     EXPECT_GT(moved.Differences(first, 700, 150, 720, 175), 40) << "no cursor left the old place";
     EXPECT_GT(moved.Differences(first, 150, 620, 170, 645), 40) << "no cursor at the new place";
+}
+
+TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheFirstSampleLevel) {
+    ASSERT_NE(window_, 0u) << "no window";
+    WaitForFirstPicture();
+    // Space leads to the main menu, whose level picker starts at sample_full: the chariot.
+    // Enter is pressed until the level shows, however long the menu's transition takes.
+    const uint32_t sun = 0xFFF0BE;
+    PressKey("space", 1000);
+    for (int i = 0; i < 30 && !Near(Capture().At(820, 150), sun, 30); ++i) PressKey("Return", 700);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Screen first = Capture();
+    ASSERT_EQ(first.width, 1024);
+
+    // Sky at the top, the pale sun at its place, brown ground along the bottom.
+    const auto sky = [](uint32_t c) { return Blue(c) > Red(c) + 40; };
+    EXPECT_GT(first.Count(0, 40, 600, 120, sky), 600 * 80 * 9 / 10);
+    EXPECT_TRUE(Near(first.At(820, 150), sun, 30)) << std::hex << first.At(820, 150);
+    const auto earth = [](uint32_t c) { return Red(c) > Blue(c) + 30 && Green(c) > Blue(c); };
+    EXPECT_GT(first.Count(0, 660, 1024, 720, earth), 1024 * 60 * 8 / 10);
+
+    // The strips of ground scroll, and the vines and trees cross.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const Screen later = Capture();
+    EXPECT_GT(later.Differences(first, 0, 420, 1024, 720), 20000) << "the ground stands still";
 }
 
 }  // namespace

@@ -37,5 +37,11 @@ levels_mode = {
 	sample_puzzle = { name = "puzzle" },
 }
 
-levels_back = {}
-for _, name in ipairs(all_samples) do levels_back[name] = { name = "back_sample", scenario = 1 } end
+-- The background behind each level and the scenario handed to it.
+levels_back = {
+	sample_full = { name = "g_back_chariot", scenario = 1 },
+	sample_holes = { name = "g_back_bull", scenario = 1 },
+	sample_presets = { name = "g_back_boat", scenario = 1 },
+	sample_weapon = { name = "g_back_e0_helios", scenario = 3 },
+	sample_puzzle = { name = "g_back_e0_helios", scenario = 6 },
+}

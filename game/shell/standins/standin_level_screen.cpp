@@ -1,5 +1,6 @@
 #include "standin_level_screen.h"
 
+#include "back_manager.h"
 #include "game_field.h"
 #include "game_globals.h"
 #include "key_sets.h"
@@ -12,7 +13,6 @@
 #include "transitions.h"
 
 #include "vorn_log.h"
-#include "vorn_sprite.h"
 #include "vorn_text_node.h"
 
 #include <boost/format.hpp>
@@ -24,7 +24,6 @@ const int aborted_level_to_menu = 18;
 const int puzzle_hint_delay_ms = 900000;
 const int hint_delay_default_ms = 7000;
 
-vorn_engine::SpritePtr backdrop;
 vorn_engine::TextNodePtr name_text;
 vorn_engine::TextNodePtr totals_text;
 // The level could not be built: the next level frame leaves for the main menu.
@@ -34,6 +33,11 @@ bool start_failed = false;
 std::string level_row_name(const char* table) {
     const vorn_engine::StackValue row = level_table_entry(table);
     return row.IsTable() ? row.GetField("name").ToString() : std::string();
+}
+
+int level_back_scenario() {
+    const vorn_engine::StackValue row = level_table_entry("levels_back");
+    return row.IsTable() ? row.GetField("scenario").ToInt() : 0;
 }
 
 // Runs the level's script. The board's two globals are cleared first, so that a level that
@@ -59,7 +63,6 @@ bool build_board() {
 }
 
 void show_level() {
-    backdrop = vorn_engine::GetSpriteByName("img_backdrop", true);
     name_text = vorn_engine::GetTextNode("standin_level_name");
     totals_text = vorn_engine::GetTextNode("standin_level_totals");
     name_text->SetTextUtf8(level_name);
@@ -80,6 +83,7 @@ void level_start() {
     run_level_script();
     level_delayed_calls.Clear();
     start_failed = !build_board();
+    load_back_config(level_background, level_back_scenario());
     show_level();
 }
 
@@ -100,11 +104,11 @@ void A1_Reopen() {
 void A1_Close() {
     standin_record("A1_Close");
     screen_close(level_screen);
+    unload_back();
     standin_level_screen_release();
 }
 
 void standin_level_screen_release() {
-    backdrop.reset();
     name_text.reset();
     totals_text.reset();
 }
@@ -115,6 +119,7 @@ void level_log_start() { standin_record("level_log_start"); }
 
 void A1_Input() {
     standin_record("A1_Input");
+    back_manager_frame();
     if (keys_cancel.AnyReleased()) start_transition(aborted_level_to_menu);
 }
 
@@ -122,6 +127,7 @@ void A1_Frame() {
     standin_record("A1_Frame");
     level_play_active = false;
     level_delayed_calls.Update();
+    back_manager_update();
     if (start_failed && !transition_busy()) {
         start_failed = false;
         start_transition(aborted_level_to_menu);
@@ -130,7 +136,7 @@ void A1_Frame() {
 
 void A1_Render() {
     standin_record("A1_Render");
-    if (backdrop) backdrop->Render(0, 0);
+    back_manager_render();
     if (name_text) vorn_engine::UpdateAndRenderNode(name_text);
     if (totals_text) vorn_engine::UpdateAndRenderNode(totals_text);
 }

@@ -1,6 +1,6 @@
 // Stand-in for screen 1, the level: it starts the level named by `level_name` (the level
-// picker on the stand-in main menu sets it), builds its board and shows the level's name and
-// task totals; Escape leaves to the main menu.
+// picker on the stand-in main menu sets it), builds its board, loads its background and shows
+// the level's name and task totals over it; Escape leaves to the main menu.
 #pragma once
 
 void A1_Open();

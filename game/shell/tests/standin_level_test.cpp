@@ -69,7 +69,7 @@ TEST_F(StandinLevelTest, APickedLevelIsBuiltAndShownAndEscapeLeadsBackToTheMenu)
     EXPECT_TRUE(menu_closed);
     EXPECT_EQ(level_name, "sample_holes");
     EXPECT_EQ(level_mode, "normal");
-    EXPECT_EQ(level_background, "back_sample");
+    EXPECT_EQ(level_background, "g_back_bull");
     EXPECT_EQ(hint_delay_ms, 7000);
     // Four cut corners, a hole of 4 by 3 and four single holes.
     EXPECT_EQ(cells, 176 - 20);
