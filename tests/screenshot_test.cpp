@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -53,7 +54,28 @@ bool Near(uint32_t c, uint32_t expected, int tolerance = 24) {
            std::abs(Blue(c) - Blue(expected)) <= tolerance;
 }
 
-class ScreenshotTest : public ::testing::Test {
+// How the game's 1024x768 screen sits in a window of the given size: scaled to fit, centred.
+struct Placement {
+    double scale = 1;
+    int left = 0, top = 0;
+
+    Placement(int width, int height) {
+        scale = std::min(width / 1024.0, height / 768.0);
+        left = static_cast<int>((width - 1024 * scale) / 2);
+        top = static_cast<int>((height - 768 * scale) / 2);
+    }
+    int X(int x) const { return left + static_cast<int>(x * scale); }
+    int Y(int y) const { return top + static_cast<int>(y * scale); }
+};
+
+// A start in a window, and a first start, which is full screen: with no window manager (as
+// under Xvfb) the window keeps its size, and picture and mouse must follow that size.
+struct Start {
+    const char* name;
+    bool windowed;
+};
+
+class ScreenshotTest : public ::testing::TestWithParam<Start> {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
@@ -61,8 +83,8 @@ protected:
         fs::remove_all(xdg_);
         const fs::path user = xdg_ / "Pellumbra" / "Lethrin" / "Quorvane";
         fs::create_directories(user);
-        // A window (no window manager runs under Xvfb) and the game's own drawn cursor.
-        std::ofstream(user / "config.lua") << "CONFIG = {\nfullscreen = 0;\n};\n";
+        if (GetParam().windowed) std::ofstream(user / "config.lua") << "CONFIG = {\nfullscreen = 0;\n};\n";
+        // The game's own drawn cursor, which shows where the game puts the mouse.
         std::ofstream(user / "options.lua") << "is_cursor_system = false;\n";
         program_ = std::make_unique<RunningProgram>(QUORVANE_EXE, xdg_);
         window_ = x11_window::WaitForWindow("Quorvane", 20000);
@@ -79,9 +101,10 @@ protected:
         return s;
     }
 
-    void MoveMouse(int x, int y) const {
+    // The mouse to a point of the game's screen.
+    void MoveMouse(const Placement& at, int x, int y) const {
         const std::string cmd = "xdotool mousemove --window " + std::to_string(window_) + " " +
-                                std::to_string(x) + " " + std::to_string(y);
+                                std::to_string(at.X(x)) + " " + std::to_string(at.Y(y));
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
@@ -91,43 +114,59 @@ protected:
     unsigned long window_ = 0;
 };
 
-TEST_F(ScreenshotTest, TheSampleScreenShowsPictureSheetTextAndCursor) {
+INSTANTIATE_TEST_SUITE_P(Starts, ScreenshotTest,
+                         ::testing::Values(Start{"InAWindow", true}, Start{"FullScreen", false}),
+                         [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+
+TEST_P(ScreenshotTest, TheSampleScreenShowsPictureSheetTextAndCursor) {
     ASSERT_NE(window_, 0u) << "no window";
+    Screen shown = Capture();
+    ASSERT_GE(shown.width, 1024);
+    ASSERT_GE(shown.height, 768);
+    const Placement at(shown.width, shown.height);
     // Start-up loads the content before the first picture; a slow machine takes longer.
-    for (int i = 0; i < 60 && Capture().At(43, 43) == 0xFF000000; ++i)
+    for (int i = 0; i < 60 && Capture().At(at.X(43), at.Y(43)) == 0xFF000000; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    MoveMouse(700, 150);
+    MoveMouse(at, 700, 150);
     const Screen first = Capture();
-    ASSERT_EQ(first.width, 1024);
-    ASSERT_EQ(first.height, 768);
+    ASSERT_EQ(first.width, shown.width);
+    ASSERT_EQ(first.height, shown.height);
+    const auto pixel = [&](const Screen& screen, int x, int y) { return screen.At(at.X(x), at.Y(y)); };
+    const auto count = [&](const Screen& screen, int x0, int y0, int x1, int y1, auto test) {
+        return screen.Count(at.X(x0), at.Y(y0), at.X(x1), at.Y(y1), test);
+    };
+    const auto differences = [&](const Screen& a, const Screen& b, int x0, int y0, int x1, int y1) {
+        return a.Differences(b, at.X(x0), at.Y(y0), at.X(x1), at.Y(y1));
+    };
 
     // The generated test picture at (40, 40): frame, corners and disc in their colours.
-    EXPECT_TRUE(Near(first.At(43, 43), 0xFF00FF)) << std::hex << first.At(43, 43);
-    EXPECT_TRUE(Near(first.At(56, 56), 0xFF0000)) << std::hex << first.At(56, 56);
-    EXPECT_TRUE(Near(first.At(279, 56), 0x00FF00)) << std::hex << first.At(279, 56);
-    EXPECT_TRUE(Near(first.At(56, 279), 0x0000FF)) << std::hex << first.At(56, 279);
-    EXPECT_TRUE(Near(first.At(279, 279), 0xFFFFFF)) << std::hex << first.At(279, 279);
-    EXPECT_TRUE(Near(first.At(168, 168), 0xFFFF00)) << std::hex << first.At(168, 168);
+    EXPECT_TRUE(Near(pixel(first, 43, 43), 0xFF00FF)) << std::hex << pixel(first, 43, 43);
+    EXPECT_TRUE(Near(pixel(first, 56, 56), 0xFF0000)) << std::hex << pixel(first, 56, 56);
+    EXPECT_TRUE(Near(pixel(first, 279, 56), 0x00FF00)) << std::hex << pixel(first, 279, 56);
+    EXPECT_TRUE(Near(pixel(first, 56, 279), 0x0000FF)) << std::hex << pixel(first, 56, 279);
+    EXPECT_TRUE(Near(pixel(first, 279, 279), 0xFFFFFF)) << std::hex << pixel(first, 279, 279);
+    EXPECT_TRUE(Near(pixel(first, 168, 168), 0xFFFF00)) << std::hex << pixel(first, 168, 168);
 
     // The wrapped text in the generated font: white glyph pixels in lines over the sky.
     const auto white = [](uint32_t c) { return Red(c) > 230 && Green(c) > 230 && Blue(c) > 230; };
-    const int ink = first.Count(260, 300, 640, 430, white);
-    EXPECT_GT(ink, 1500);
-    EXPECT_LT(ink, 380 * 130 / 2) << "glyphs, not a white block";
+    const int ink = count(first, 260, 300, 640, 430, white);
+    const double area = at.scale * at.scale;
+    EXPECT_GT(ink, 1500 * area);
+    EXPECT_LT(ink, 380 * 130 / 2 * area) << "glyphs, not a white block";
 
     // The animated gem sheet at (900, 120): green, and a different frame a moment later.
     const auto gem_green = [](uint32_t c) { return Green(c) > Red(c) + 60 && Green(c) > Blue(c); };
-    EXPECT_GT(first.Count(870, 90, 930, 150, gem_green), 300);
+    EXPECT_GT(count(first, 870, 90, 930, 150, gem_green), 300 * area);
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     const Screen later = Capture();
-    EXPECT_GT(later.Differences(first, 870, 90, 930, 150), 50) << "the sheet does not animate";
+    EXPECT_GT(differences(later, first, 870, 90, 930, 150), 50 * area) << "the sheet does not animate";
 
     // The drawn cursor follows the mouse.
-    MoveMouse(150, 620);
+    MoveMouse(at, 150, 620);
     const Screen moved = Capture();
-    EXPECT_GT(moved.Differences(first, 700, 150, 720, 175), 40) << "no cursor left the old place";
-    EXPECT_GT(moved.Differences(first, 150, 620, 170, 645), 40) << "no cursor at the new place";
+    EXPECT_GT(differences(moved, first, 700, 150, 720, 175), 40 * area) << "no cursor left the old place";
+    EXPECT_GT(differences(moved, first, 150, 620, 170, 645), 40 * area) << "no cursor at the new place";
 }
 
 }  // namespace
