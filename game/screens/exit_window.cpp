@@ -6,6 +6,7 @@
 #include "menu_gui.h"
 #include "screen_steps.h"
 #include "screen_table.h"
+#include "transition_kinds.h"
 #include "transitions.h"
 #include "standins/standin_record.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-const int quit_transition = 6;
 
 dialog_frame exit_dialog;
 enum picture { neutral, yes, no, picture_count };
@@ -27,7 +27,7 @@ void show_only(picture shown) {
 }
 
 // The quit transition ends the program; the window stays up until then.
-void yes_click(vorn_engine::Gui::Button*) { start_transition(quit_transition); }
+void yes_click(vorn_engine::Gui::Button*) { start_transition(transition_quit_game); }
 void no_click(vorn_engine::Gui::Button*) { exit_window_begin_close(); }
 
 void bind_button(const char* name, void (*click)(vorn_engine::Gui::Button*), picture covered) {

@@ -7,6 +7,7 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "staged_loader.h"
+#include "transition_kinds.h"
 #include "transitions.h"
 #include "standins/standin_record.h"
 
@@ -36,7 +37,6 @@ const float unset = vorn_engine::kFxUnsetCoord;
 // A release holds the logo only to the first second after its start.
 const float logo_hold_ms = 1000;
 const int default_fade = -1000;
-enum transition_kind_used { with_logos = 0, without_logos = 1, after_logos = 2, to_main_menu = 3, to_intro = 4 };
 
 bool press_allowed = false;
 int logo_count = 0;
@@ -97,7 +97,7 @@ void step_logos() {
     logo_fx.Update(vorn_engine::Fx::kFrameDelta);
     if (!logo_fx.IsFinished()) return;
     if (last_logo) {
-        start_transition(after_logos);
+        start_transition(transition_logos_to_loading);
         return;
     }
     if (++logo_index == logo_count) {
@@ -156,7 +156,7 @@ void A13_Open() {
     logo_index = 0;
     loading_progress = 0;
     logo_fx.LoadByName(logo_fx_name, unset, unset, unset, unset);
-    start_transition(logo_count > 0 ? with_logos : without_logos);
+    start_transition(logo_count > 0 ? transition_fade_out : transition_fade_to_loading);
 }
 
 void A13_Close() {
@@ -170,7 +170,7 @@ void logos_continue() {
     const int active = profile_slots.active_num;
     const bool unnamed = active >= 0 && active < profile_slot_count &&
                          profile_slots.name[static_cast<size_t>(active)] == placeholder_profile_name;
-    start_transition(unnamed ? to_intro : to_main_menu);
+    start_transition(unnamed ? transition_logos_to_intro : transition_logos_to_main_menu);
 }
 
 void logos_release() {

@@ -14,6 +14,7 @@
 #include "screen_script.h"
 #include "screen_steps.h"
 #include "screen_table.h"
+#include "transition_kinds.h"
 #include "transitions.h"
 #include "standins/standin_level.h"
 #include "standins/standin_map.h"
@@ -37,14 +38,10 @@
 
 namespace {
 
-const int hero_window = 6;
 const int last_chapter = 6;
 const int default_fade = -1000;
 const char* const menu_table = "a2_mainmenu";
 const char* const zone_group = "a2_mainmenu";
-enum transition_kind_used { to_trophy_room = 7, to_map = 8, new_play_through = 9, to_castle = 10, to_gallery = 11 };
-// The logos screen has started the menu music itself.
-const int from_logos = 13;
 // The question dialog's new play-through question.
 const int question_new_play_through = 12;
 
@@ -75,9 +72,9 @@ void options_click() {
     options_window_open();
     A2_Hide();
 }
-void treasures_click() { start_transition(to_trophy_room); }
-void heroes_click() { start_transition(to_gallery); }
-void castle_click() { start_transition(to_castle); }
+void treasures_click() { start_transition(transition_menu_to_trophy_room); }
+void heroes_click() { start_transition(transition_menu_to_gallery); }
+void castle_click() { start_transition(transition_menu_to_castle); }
 void change_click() {
     profiles_window_open(0);
     A2_Hide();
@@ -314,7 +311,8 @@ void A2_Open(int from) {
     hidden_click_count = 0;
     A34_Open();
     build();
-    if (from != from_logos) vorn_engine::PlayMusic("music_menu", default_fade, default_fade);
+    // The logos screen has started the menu music itself.
+    if (from != screen_logos) vorn_engine::PlayMusic("music_menu", default_fade, default_fade);
     main_menu_blocked = false;
     A2_Show();
     castle_level_flag = false;
@@ -328,7 +326,7 @@ void A2_Open(int from) {
 void A2_Close() {
     call_record("A2_Close");
     vorn_engine::UnloadResourceGroup("2");
-    if (transition_kind() != to_map) vorn_engine::ClearScene();
+    if (transition_kind() != transition_menu_to_map) vorn_engine::ClearScene();
     screen_close(screen_main_menu);
     A34_Close();
 }
@@ -357,15 +355,15 @@ void main_menu_play() {
     if (player_progress.is_game_ending) return;
     if (screen_is_active(screen_reel)) reel_stop();
     A2_Hide();
-    start_transition(to_map);
+    start_transition(transition_menu_to_map);
 }
 
 void main_menu_proceed(int mode) {
     if (mode == 0) {
         A2_Hide();
-        start_transition(to_map);
+        start_transition(transition_menu_to_map);
     } else if (mode == 1) {
-        start_transition(new_play_through);
+        start_transition(transition_menu_to_new_play_through);
     }
 }
 
@@ -398,7 +396,7 @@ bool main_menu_built() { return logo_node != nullptr; }
 }  // namespace
 
 void A2_Input() {
-    if (!main_menu_built() || main_menu_blocked || transition_busy() || screen_is_active(hero_window)) return;
+    if (!main_menu_built() || main_menu_blocked || transition_busy() || screen_is_active(screen_hero_window)) return;
     if (player_progress.is_game_ending) {
         A6_Open("h08_zeu", "a6_zeus_start", 3);
         return;
@@ -422,7 +420,7 @@ void A2_Input() {
 }
 
 void A2_Frame() {
-    if (!main_menu_built() || screen_is_active(hero_window)) return;
+    if (!main_menu_built() || screen_is_active(screen_hero_window)) return;
     castle_tip_step();
     blink_step();
 }
