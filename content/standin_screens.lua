@@ -22,18 +22,16 @@ NODES.standin_screen_note = note("standin_screen_note", 160)
 NODES.standin_window_title = title("standin_window_title", 330)
 NODES.standin_window_note = note("standin_window_note", 420)
 
--- The stand-in map's level picker: the level shown, Left and Right to change it.
-NODES.standin_level_picker = note("standin_level_picker", 400)
--- The stand-in level screen: the level's name and its task totals at the top.
-NODES.standin_level_name = {
-	type = 4, id = "standin_level_name", layer = 0,
-	node_data = { x = 512, y = 10, z = 1, angle = 0, hscale = 0.75, vscale = 0.75, color = white },
-	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "",
-}
-NODES.standin_level_totals = {
-	type = 4, id = "standin_level_totals", layer = 0,
-	node_data = { x = 512, y = 750, z = 1, angle = 0, hscale = 0.7, vscale = 0.7, color = white },
-	font = "font_main", h_al = 1, v_al = 1, max_width = 1300, text = "",
+-- The level's stand-in interface: its name, mode and keys along the top.
+NODES.standin_level_keys = note("standin_level_keys", 16)
+NODES.standin_level_keys.max_width = 1000
+
+-- The level's own art: the board's stand-in cell in group "100", loaded while a level runs,
+-- and the interface's in group "102".
+TEXTURES.tex_level_cell = { file = "gfx\\standin_cell.png", group = "100" }
+IMAGES.img_level_cell = {
+	tex = "tex_level_cell", x = 0, y = 0, w = 70, h = 62, hot_spot = { 35, 31 },
+	frames = 1, blend_mode = 2, name = "img_level_cell",
 }
 -- The title of the stand-in trophy room, and what a player can do there.
 NODES.standin_trophy_room_title = {
@@ -46,3 +44,4 @@ NODES.standin_trophy_room_hint = {
 	node_data = { x = 512, y = 100, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
 	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "Click for a burst \194\183 Escape: back to the main menu",
 }
+TEXTURES.tex_level_interface = { file = "gfx\\panel.png", group = "102" }

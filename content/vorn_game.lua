@@ -29,6 +29,12 @@ a30_reel = {
 	fm_del_ttime = 700,
 }
 
+-- The level interface's tuning.
+g_interface = {
+	-- Where the medusa's sword effect sits beside its sign.
+	meduza_fx_sword_dpos = { 0, -20 },
+}
+
 -- The chapters' levels; filled by the level data.
 levels_levels = {}
 -- The level tables.

@@ -219,12 +219,16 @@ bool Saturated(uint32_t c) {
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // Play leads to the map, whose picker starts at sample_full; sample_holes is next.
+    // Play leads to the map, whose picker names the next level, sample_weapon; sample_holes is
+    // two on. Enter starts it and closes its start window.
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
     std::this_thread::sleep_for(std::chrono::seconds(4));
     MoveMouse(1000, 20);
     const Screen menu = Capture();
     Press("Right");
+    Press("Right");
+    Press("Return");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     Press("Return");
     const auto chip_at = [](int column, int row) {
         return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };

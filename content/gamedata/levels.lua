@@ -1,18 +1,74 @@
--- The level tables of the sample levels, keyed by level name: where the board lies, the chip
--- colours in play, what drops in, the mode and the background.
+-- The level tables, keyed by level name: the chapters' levels in playing order, each level's
+-- mode, background, music, where the board lies, the chip colours in play and what drops in;
+-- the bonus chests' values; the castle levels and the gallery's battle.
 
-local all_samples = { "sample_full", "sample_holes", "sample_presets", "sample_weapon", "sample_puzzle" }
+-- Entry: name, story reel after the win, title text key, map resource id, resource amount.
+levels_levels = {
+	chapter_1 = { levels = {
+		{ "sample_weapon", "reel_1_weapon", "lt_sample_weapon", 1, 1 },
+		{ "sample_full", "", "lt_sample_full", 3, 40 },
+		{ "sample_holes", "", "lt_sample_holes", 3, 35 },
+		{ "sample_presets", "reel_1_object", "lt_sample_presets", 4, 1 },
+		{ "sample_puzzle", "", "lt_sample_puzzle", 3, 20 },
+		{ "level_1_06_bonus", "", "lt_level_1_06_bonus", 3, 0 },
+		{ "level_1_07_crash", "reel_1_crash", "lt_level_1_07_crash", 5, 1 },
+		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
+	} },
+}
+for chapter = 2, 7 do
+	local prefix = "level_" .. chapter .. "_"
+	levels_levels["chapter_" .. chapter] = { levels = {
+		{ prefix .. "01_weapon", "", "lt_" .. prefix .. "01_weapon", 1, 1 },
+		{ prefix .. "11_gold", "", "lt_" .. prefix .. "11_gold", 3, 50 },
+		{ prefix .. "20_battle", "", "lt_" .. prefix .. "20_battle", 0, 0 },
+	} }
+end
+for _, chapter in pairs(levels_levels) do chapter.num_levels = #chapter.levels end
 
--- The stand-in main menu's level picker offers these, in this order.
-standin_level_picker = all_samples
+-- Picked on the castle level map (name, index into the castle's level states) and in the gallery.
+standin_castle_levels = { { "level_castle_normal_03", 0 }, { "level_castle_puzzle_01", 1 } }
+standin_gallery_battle = "level_gallery_battle_1"
+
+local modes = {
+	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",
+	sample_puzzle = "puzzle", level_1_06_bonus = "bonus", level_1_07_crash = "crash", level_1_08_battle = "battle",
+	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
+}
+for chapter = 2, 7 do
+	local prefix = "level_" .. chapter .. "_"
+	modes[prefix .. "01_weapon"] = "weapon"
+	modes[prefix .. "11_gold"] = "normal"
+	modes[prefix .. "20_battle"] = "battle"
+end
+
+local all_levels = {}
+for name in pairs(modes) do all_levels[#all_levels + 1] = name end
+
+levels_mode = {}
+levels_music = {}
+for name, mode in pairs(modes) do
+	levels_mode[name] = { name = mode }
+	levels_music[name] = { name = mode == "battle" and "mus_battle" or "mus_level" }
+end
+levels_music.level_castle_normal_03.name = "mus_theme"
+levels_music.level_castle_puzzle_01.name = "mus_theme"
+
+-- What each chest of a bonus level gives, in the order they open.
+levels_bonus_chest = {
+	level_1_06_bonus = { 10, 25, 50 },
+}
+
+-- The bonus level's reward figure per chapter: the result amount less need, plus stable.
+a3_map = { bonus_fix = {} }
+for chapter = 1, 7 do a3_map.bonus_fix[chapter] = { need = 40, stable = 10 } end
 
 -- Centre of cell (0, 0): the board of 16 by 11 cells centred on the 1024 by 768 screen.
 levels_startxy = {}
-for _, name in ipairs(all_samples) do levels_startxy[name] = { 107, 52 } end
+for _, name in ipairs(all_levels) do levels_startxy[name] = { 107, 52 } end
 
 -- Five colours; skins 0..4.
 levels_chips = {}
-for _, name in ipairs(all_samples) do levels_chips[name] = { num = 5, skin = { 0, 1, 2, 3, 4 } } end
+for _, name in ipairs(all_levels) do levels_chips[name] = { num = 5, skin = { 0, 1, 2, 3, 4 } } end
 
 -- { stage count, cap, per stage: shortest, bound, weight } (four per stage for black chips and
 -- feathers: shortest, bound, chance in percent, tries).
@@ -28,17 +84,11 @@ levels_ver = {
 	sample_weapon = { moneta = { 1, 3, 5, 9, 15 } },
 	sample_puzzle = {},
 }
+for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
 
-levels_mode = {
-	sample_full = { name = "normal" },
-	sample_holes = { name = "normal" },
-	sample_presets = { name = "object" },
-	sample_weapon = { name = "weapon" },
-	sample_puzzle = { name = "puzzle" },
-}
 
 levels_back = {}
-for _, name in ipairs(all_samples) do levels_back[name] = { name = "back_sample", scenario = 1 } end
+for _, name in ipairs(all_levels) do levels_back[name] = { name = "back_sample", scenario = 1 } end
 
 -- Where the board's waves start: { n, column 1, row 1, ..., column n, row n }, and the time
 -- between two rings of a wave in ms.
@@ -50,3 +100,4 @@ levels_fieldappear = {
 	sample_weapon = { { 1, 7, 5 } },
 	sample_puzzle = { { 1, 7, 5 } },
 }
+for _, name in ipairs(all_levels) do levels_fieldappear[name] = levels_fieldappear[name] or { { 1, 7, 5 } } end

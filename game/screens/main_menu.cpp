@@ -6,7 +6,7 @@
 #include "game_settings.h"
 #include "hit_zones.h"
 #include "key_sets.h"
-#include "level_services.h"
+#include "level_state.h"
 #include "menu_blocks.h"
 #include "menu_gui.h"
 #include "player_progress.h"
@@ -419,6 +419,7 @@ void A2_Input() {
     idle_step();
 }
 
+// Nothing runs or is drawn of a menu whose screen was opened without A2_Open.
 void A2_Frame() {
     if (!main_menu_built() || screen_is_active(screen_hero_window)) return;
     castle_tip_step();

@@ -3,8 +3,10 @@
 #include "cover_manager.h"
 #include "game_globals.h"
 #include "screen_table.h"
-#include "standins/standin_level.h"
+#include "level_state.h"
+#include "level_win.h"
 #include "pause_overlay.h"
+#include "standins/standin_interface.h"
 #include "standins/standin_menus.h"
 
 #include "input.h"
@@ -16,10 +18,10 @@ namespace {
 // going, and the panels not hidden for view mode.
 bool level_may_pause() {
     if (!screen_is_active(screen_level)) return false;
-    if (standin_level.level_won || standin_level.level_failed) return false;
-    if (level_window_open) return false;
+    if (level_interface.win_request || level_interface.fail_request) return false;
+    if (level_suspended()) return false;
     if (screen_is_active(screen_level_start_window) && !level_start_window_closing) return false;
-    return !standin_level.view_mode;
+    return !level_interface.view_mode;
 }
 
 }  // namespace

@@ -23,8 +23,8 @@
 #include "main_menu.h"
 #include "menu_blocks.h"
 #include "pause_overlay.h"
-#include "standins/standin_level.h"
-#include "standins/standin_level_screen.h"
+#include "level_state.h"
+#include "standins/standin_level_screens.h"
 #include "standins/standin_map.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_named_screens.h"
@@ -90,7 +90,7 @@ bool game_init() {
 
     no_focus = false;
     modal_window_open = false;
-    standin_level.score_gold_saved = false;
+    level_start_saved = false;
     loading_progress = 0;
 
     game_settings_read(game_script(), vorn_engine::LuaState::Instance());
@@ -137,7 +137,7 @@ bool game_exit() {
     exit_window_release();
     pause_overlay_release();
     standin_screens_release();
-    standin_level_screen_release();
+    standin_level_screens_release();
     game_field_destroy();
     node_instance_list_destroy(panel_instances);
     loader_nodes_release();

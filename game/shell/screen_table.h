@@ -16,6 +16,8 @@ enum screen_number : int {
     screen_profiles = 9,
     screen_exit_window = 10,
     screen_logos = 13,
+    screen_castle_map = 18,
+    screen_gallery = 19,
     screen_comics = 23,
     screen_trophy_room = 25,
     screen_reel = 30,

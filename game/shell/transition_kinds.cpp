@@ -2,6 +2,7 @@
 
 #include "gameplay_log.h"
 #include "gameplay_log_lines.h"
+#include "level_choose.h"
 #include "level_services.h"
 #include "player_progress.h"
 #include "profile_list.h"

@@ -124,6 +124,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Image("img_slider_knob", ImageEntry("tex_slider", kSliderKnob).HotRelative(0.5, 0.5));
     out.Texture("tex_edit_field", "gfx/edit_field.png", EditField());
     out.Image("img_edit_field", ImageEntry("tex_edit_field", {0, 0, kEditW, kEditH}).HotRelative(0.5, 0.5));
+    out.Texture("tex_standin_cell", "gfx/standin_cell.png", StandinCell());
     out.Texture("tex_panel", "gfx/panel.png", Panel());
     out.Image("img_panel", ImageEntry("tex_panel", {0, 0, kPanelW, kPanelH}).HotRelative(0.5, 0.5));
 
@@ -154,6 +155,8 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Sound("a13_loading_done", "sfx/loading_done.wav", sounds::LoadingDone(), kEffects, false, 90);
     out.Sound("mus_ambience", "music/ambience.wav", sounds::Ambience(), kMusicSample, true, 80);
     out.Module("mus_theme", "music/theme.mod", mod::Encode(ThemeModule()), 100);
+    out.Module("mus_level", "music/level.mod", mod::Encode(LevelModule()), 100);
+    out.Module("mus_battle", "music/battle.mod", mod::Encode(BattleModule()), 100);
 }
 
 }  // namespace

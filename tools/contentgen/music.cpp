@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "synth.h"
 
@@ -109,18 +111,23 @@ mod::Pattern Bridge() {
 
 }  // namespace
 
-mod::Module ThemeModule() {
+// The theme's samples and patterns, played in another order and at another speed.
+mod::Module Variation(const char* title, int speed, std::vector<int> order) {
     mod::Module m;
-    m.title = "quorvane theme";
+    m.title = title;
     m.samples = {Loop("square lead", Cycle(Wave::Square, 32, 56), 40),
                  Loop("triangle bass", Cycle(Wave::Triangle, 64, 110), 56),
                  {"kick", KickDrum(), 64, 0, 0},
                  {"noise", NoiseBurst(), 64, 0, 0}};
     m.patterns = {WithMelody(kVerse), WithMelody(kChorus), Bridge()};
-    Put(m.patterns[0], 0, kDrumCh, 0, "", 0xF, 6);  // speed 6 ticks per row, stated for clarity
-    m.order = {0, 1, 0, 2};
+    Put(m.patterns[0], 0, kDrumCh, 0, "", 0xF, speed);  // ticks per row
+    m.order = std::move(order);
     m.restart = 0;
     return m;
 }
+
+mod::Module ThemeModule() { return Variation("quorvane theme", 6, {0, 1, 0, 2}); }
+mod::Module LevelModule() { return Variation("quorvane level", 5, {1, 2, 1, 0}); }
+mod::Module BattleModule() { return Variation("quorvane battle", 4, {2, 1, 2, 1}); }
 
 }  // namespace contentgen

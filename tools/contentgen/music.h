@@ -7,5 +7,8 @@ namespace contentgen {
 
 // A short looping four-channel tune: lead, bass, noise drums and kick.
 mod::Module ThemeModule();
+// The level tunes: the theme's patterns in another order, faster.
+mod::Module LevelModule();
+mod::Module BattleModule();
 
 }  // namespace contentgen

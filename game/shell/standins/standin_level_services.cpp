@@ -1,26 +1,12 @@
 #include "standin_level_services.h"
 
-#include "game_field.h"
-#include "level_services.h"
+#include "level_state.h"
 #include "standin_record.h"
-
-#include "vorn_node_factory.h"
-#include "vorn_sound.h"
 
 #include <boost/format.hpp>
 
 #include <algorithm>
 
-std::string level_name;
-std::string level_mode;
-std::string level_background;
-vorn_engine::DelayedCalls level_delayed_calls;
-int hint_delay_ms = 7000;
-int level_forced_drop_flag = 0;
-int chain_cycle = 0;
-vorn_engine::LuaVector meduza_sword_offset;
-bool castle_level_flag = false;
-node_instance_list panel_instances;
 int turns_left = 0;
 
 standin_level_answers standin_answers;
@@ -28,8 +14,6 @@ bool level_play_active = false;
 weapon_cell_list weapon_cells;
 
 namespace {
-
-const int default_fade = -1000;
 
 // The call and its arguments, as the record shows it.
 template <typename... Args>
@@ -40,24 +24,6 @@ void record(const char* pattern, Args... args) {
 }
 
 }  // namespace
-
-vorn_engine::LuaState& level_script_state() {
-    static vorn_engine::LuaState state;
-    return state;
-}
-
-void board_effect_spawn(std::string node, std::string animation, float x, float y) {
-    node_instance_create_at_ex(board.effect_layer, node, animation, x, y);
-}
-
-void bomb_blast_spawn(std::string node, std::string animation, float x, float y) {
-    node_instance_create_at_ex(board.top_layer, node, animation, x, y);
-    vorn_engine::PlaySoundByName(node == "vzriv_bomba" ? "g_bomb_expl" : "g_megabomb_expl", default_fade);
-}
-
-void screen_effect_spawn(std::string node, std::string animation) {
-    node_instance_create_at(board.top_layer, node, animation);
-}
 
 bool level_accepts_input() { return level_play_active && !standin_answers.hero_power_busy; }
 
@@ -103,19 +69,10 @@ void res_panel_queue_push(int column, int row) {
     weapon_cells.count = std::min(weapon_cells.count + 1, weapon_cell_capacity - 1);
 }
 
-int chest_list_next() { return standin_answers.chest_value; }
-
 void standin_level_services_reset() {
     standin_answers = standin_level_answers();
     level_play_active = false;
     weapon_cells = weapon_cell_list();
-    level_name.clear();
-    level_mode.clear();
-    level_background.clear();
-    level_delayed_calls.Clear();
-    hint_delay_ms = 7000;
-    level_forced_drop_flag = 0;
-    chain_cycle = 0;
-    castle_level_flag = false;
+    level_state_reset();
     turns_left = 0;
 }

@@ -1,6 +1,5 @@
-// Until the level flow and its interface are built, their state and spawners are held here
-// for real, while the panel hooks report their calls ("task_progress_event(8, 1, 2)") and the
-// panel queries answer what a test sets.
+// Until the level's panels are built, their hooks that the board calls report their calls
+// ("task_progress_event(8, 1, 2)") and their queries answer what a test sets.
 #pragma once
 
 #include <array>
@@ -13,7 +12,6 @@ struct standin_level_answers {
     bool task_open = false;
     bool all_tasks_complete = false;
     int task_remaining = 0;
-    int chest_value = 0;
 };
 
 extern standin_level_answers standin_answers;

@@ -5,7 +5,6 @@
 #include "menu_blocks.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standin_level_picker.h"
 #include "standin_trophy_room.h"
 #include "transitions.h"
 
@@ -38,11 +37,7 @@ struct standin_entry {
     bool shows_menu_again;
 };
 
-const std::array<standin_entry, 11> entries = {{
-    {3, "Map", "Left, Right: pick a level \xC2\xB7 Enter: play it \xC2\xB7 Escape: the menu", false, 13, none, 15,
-     false},
-    {18, "Castle level map", "Enter: a castle level \xC2\xB7 Escape: the menu", false, 38, none, 39, false},
-    {19, "Gallery of heroes", "Enter: a battle \xC2\xB7 Escape: the menu", false, 43, none, 44, false},
+const std::array<standin_entry, 8> entries = {{
     {23, "Comics", "Click to go on", false, none, 21, none, false},
     {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
     {34, nullptr, nullptr, false, none, none, none, false},
@@ -93,14 +88,12 @@ void standin_screen_show(int screen) {
         nodes.note->SetTextUtf8(e->note);
     }
     if (screen == screen_trophy_room) trophy_samples_open();
-    if (screen == screen_map) level_picker_open();
 }
 
 void standin_screen_hide(int screen) {
     screen_close(screen);
     shown.erase(screen);
     if (screen == screen_trophy_room) trophy_samples_release();
-    if (screen == screen_map) level_picker_release();
 }
 
 void standin_screen_input(int screen) {
@@ -111,7 +104,6 @@ void standin_screen_input(int screen) {
         return;
     }
     if (screen == screen_trophy_room && trophy_samples_input()) return;
-    if (screen == screen_map) level_picker_input();
     if (e->escape_transition != none && keys_cancel.AnyReleased())
         start_transition(e->escape_transition);
     else if (e->click_transition != none && keys_click.AnyReleased())
@@ -130,7 +122,6 @@ void standin_screen_render(int screen) {
     standin_nodes& nodes = found->second;
     vorn_engine::UpdateAndRenderNode(nodes.ground);
     if (screen == screen_trophy_room) trophy_samples_render();
-    if (screen == screen_map) level_picker_render();
     if (!nodes.title) return;
     vorn_engine::UpdateAndRenderNode(nodes.title);
     vorn_engine::UpdateAndRenderNode(nodes.note);
@@ -139,7 +130,6 @@ void standin_screen_render(int screen) {
 void standin_screens_release() {
     shown.clear();
     trophy_samples_release();
-    level_picker_release();
 }
 
 #define STANDIN_NAMED_SCREEN(n)                         \
@@ -147,12 +137,9 @@ void standin_screens_release() {
     void A##n##_Frame() { standin_screen_frame(n); }   \
     void A##n##_Render() { standin_screen_render(n); }
 
-STANDIN_NAMED_SCREEN(3)
 STANDIN_NAMED_SCREEN(5)
 STANDIN_NAMED_SCREEN(9)
 STANDIN_NAMED_SCREEN(11)
-STANDIN_NAMED_SCREEN(18)
-STANDIN_NAMED_SCREEN(19)
 STANDIN_NAMED_SCREEN(23)
 STANDIN_NAMED_SCREEN(25)
 STANDIN_NAMED_SCREEN(31)

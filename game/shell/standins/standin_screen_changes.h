@@ -5,20 +5,23 @@
 
 #include <string>
 
-// Level flow: the stand-in level screen.
-#include "standin_level_screen.h"
+// Level flow: the level screen.
+#include "level_screen.h"
 
 // Menu screens and windows.
 void A4_Close();
 void A9_Close();
 void A14_Close();
 void A31_Close();
+// The level failed window's stand-in (standin_level_screens.cpp).
 void A36_Close();
 void A48_Close();
 
 // Map and progression.
 extern int trophy_room_origin;
 extern int gallery_return_battle;
+// The map, the castle level map and the gallery have stand-ins of their own
+// (standin_level_screens.cpp).
 void A3_Open(int from, int kind);
 void A3_Close();
 void A18_Open(int kind);

@@ -57,14 +57,14 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
     struct Case {
         const char* name;
         std::initializer_list<int> open;
-        standin_level_record level;
+        level_interface_record level;
         bool window_open;
         bool start_window_closing;
         bool pauses;
     };
     const Case cases[] = {
         {"level in play", {1}, {}, false, false, true},
-        {"main menu", {2}, {}, false, false, false},
+        {"the map, no level", {3}, {}, false, false, false},
         {"level won", {1}, {true, false, false}, false, false, false},
         {"level failed", {1}, {false, true, false}, false, false, false},
         {"view mode", {1}, {false, false, true}, false, false, false},
@@ -77,8 +77,8 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
         ResetBackend();
         OnlyOpenAt(1, c.open);
         window_->At(1, [&c] {
-            standin_level = c.level;
-            level_window_open = c.window_open;
+            level_interface = c.level;
+            level_suspend(halt_help, c.window_open);
             level_start_window_closing = c.start_window_closing;
         });
         window_->FocusLost(2);
@@ -99,19 +99,18 @@ TEST_F(GameCallbacksTest, ClosingDuringALevelGivesBackScoreAndGoldBeforeTheProfi
     window_->At(1, [] {
         player_progress.score = 900;
         player_progress.gold = 50;
-        standin_level.score_gold_saved = true;
-        standin_level.saved_score = 120;
-        standin_level.saved_gold = 7;
+        level_start_saved = true;
+        level_start_score = 120;
+        level_start_gold = 7;
     });
     window_->CloseRequest(3);
     ASSERT_EQ(Run(10), 0);
     EXPECT_EQ(window_->FramesRun(), 3) << "the close ends the loop";
-    EXPECT_THAT(CallsIn(3), ElementsAre("level_score_gold_restore"));
     vorn_engine::LuaState saved;
     ASSERT_EQ(saved.DoLuaString(ReadGameUserFile("profile_0.lua")), 0);
     EXPECT_EQ(saved.GetGlobal("score").ToInt(), 120);
     EXPECT_EQ(saved.GetGlobal("gold").ToInt(), 7);
-    EXPECT_FALSE(standin_level.score_gold_saved);
+    EXPECT_FALSE(level_start_saved);
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 #include "profile_services.h"
 #include "screen_table.h"
 #include "transitions.h"
-#include "standins/standin_level.h"
-#include "standins/standin_level_services.h"
+#include "level_state.h"
+#include "standins/standin_interface.h"
+#include "standins/standin_level_windows.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
@@ -43,9 +44,10 @@ protected:
         EngineFixture::SetUp();
         vorn_test::CopyAllProgramContent(root_ / "program");
         // What an earlier test left in the game's globals.
-        standin_level = standin_level_record();
-        standin_level_services_reset();
-        level_window_open = false;
+        level_state_reset();
+        level_interface = level_interface_record();
+        res_panel = res_panel_record();
+        standin_windows = standin_windows_record();
         level_start_window_closing = false;
         screen_transition = screen_transition_record();
         game_settings = game_settings_record();

@@ -1,0 +1,12 @@
+// The level choice: the chapter tables (or the castle level map's or the gallery's pick) turn
+// into the running level's globals, and the level's script runs; the chest values of a bonus
+// level.
+#pragma once
+
+// Sets level_name, level_reel, level_resource_id, level_resource_amount and level_mode and runs
+// the level's script. False, logged, with the level cleared, when a table row the choice reads
+// is missing; a profile position out of range is logged and clamped first.
+bool level_choose();
+// Fills bonus_chest_list for the chosen level: its levels_bonus_chest values in a bonus level,
+// else a single 0.
+void bonus_chest_list_fill();

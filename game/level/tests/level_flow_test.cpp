@@ -1,0 +1,228 @@
+// A player's way through the levels in the whole game: the main menu, the map's level picker,
+// the start window and the board; a win back to the map, a fail and its restart, leaving a
+// level; a castle level and the gallery's battle.
+#include "game_fixture.h"
+
+#include "game_field.h"
+#include "level_state.h"
+#include "standins/standin_level_launch.h"
+#include "main_menu.h"
+#include "screen_table.h"
+#include "transition_kinds.h"
+
+#include "input.h"
+#include "window.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+// Frames for a transition to run out, with room to spare.
+const int transition_frames = 150;
+
+class LevelFlowTest : public shell_test::GameFixture {
+protected:
+    // The level lines of the gameplay log are read back; the shipped script has it off.
+    void SetUp() override {
+        GameFixture::SetUp();
+        std::ofstream(root_ / "program" / "vorn_game.lua", std::ios::app) << "\ndebug.is_gamelog = true\n";
+    }
+
+    // The main menu alone from frame 1 on; the frame after it.
+    int Menu() {
+        window_->At(1, [] {
+            screen_table_clear();
+            transition_reset();
+            A2_Open(-1);
+        });
+        return 3;
+    }
+
+    // A main menu button: play (the map, 8), the player's castle (10) or the heroes' gallery
+    // (11), as its click starts it; the frame after the transition has run out.
+    int MenuButton(int frame, int transition) {
+        window_->At(frame, [transition] { start_transition(transition); });
+        return frame + transition_frames;
+    }
+
+    // Taps the key; the frame after the transition it starts has run out.
+    int Tap(int frame, int key, int wait = transition_frames) {
+        window_->KeyDown(frame, key);
+        window_->KeyUp(frame + 1, key);
+        return frame + wait;
+    }
+
+    // From the menu to the map, a step of the picker by `steps` (negative: Left), and the
+    // level started: its start window is up. The frame after.
+    int StartLevel(int frame, int steps) {
+        frame = MenuButton(frame, transition_menu_to_map);
+        for (; steps > 0; --steps) frame = Tap(frame, platform::HGEK_RIGHT, 4);
+        for (; steps < 0; ++steps) frame = Tap(frame, platform::HGEK_LEFT, 4);
+        return Tap(frame, platform::HGEK_ENTER);
+    }
+
+    void At(int frame, std::function<void()> check) { window_->At(frame, std::move(check)); }
+
+    std::string GameplayLog() const { return ReadGameUserFile("gameplay.log"); }
+
+    static int Count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+
+    static bool Only(std::initializer_list<int> open, std::initializer_list<int> closed) {
+        for (int n : open)
+            if (!screen_is_active(n)) return false;
+        for (int n : closed)
+            if (screen_is_active(n)) return false;
+        return true;
+    }
+};
+
+TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapNamingTheNextLevel) {
+    int frame = Menu();
+    frame = MenuButton(frame, transition_menu_to_map);
+    bool on_map = false;
+    At(frame, [&] { on_map = Only({screen_map}, {screen_main_menu}); });
+    frame = Tap(frame + 1, platform::HGEK_RIGHT, 4);
+    frame = Tap(frame, platform::HGEK_ENTER);
+    bool start_window_up = false, board_hidden = false;
+    int cells = 0;
+    At(frame, [&] {
+        start_window_up = Only({screen_level, screen_level_start_window}, {screen_map});
+        board_hidden = !field_shown && !level_play_enabled;
+        for (const field_cell& c : board.cells) cells += c.exists;
+    });
+    frame = Tap(frame + 1, platform::HGEK_ENTER, 4);
+    bool playing = false;
+    At(frame, [&] { playing = field_shown && level_play_enabled && !screen_is_active(screen_level_start_window); });
+    frame = Tap(frame + 1, 'W');
+    bool back_on_map = false;
+    std::string next_named;
+    At(frame, [&] {
+        back_on_map = Only({screen_map}, {screen_level});
+        next_named = level_picker_text();
+    });
+    ASSERT_EQ(Run(frame + 2), 0);
+    EXPECT_TRUE(on_map);
+    EXPECT_TRUE(start_window_up);
+    EXPECT_TRUE(board_hidden) << "the board shows once the start window closes";
+    EXPECT_EQ(cells, 176) << "sample_full's board was built";
+    EXPECT_TRUE(playing);
+    EXPECT_TRUE(back_on_map);
+    EXPECT_EQ(player_progress.level_common, 2) << "the win moved on from sample_full";
+    EXPECT_EQ(player_progress.res_cur[3], 40);
+    const std::string log = GameplayLog();
+    EXPECT_THAT(log, HasSubstr("--- LEVEL START - GOLD - sample_full (chapter=0, common_num=1) ---"));
+    EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - NORMAL - sample_full, TIME = "));
+    EXPECT_THAT(next_named, HasSubstr("chapter 1, level 3: sample_holes (normal)")) << "the map names the next level";
+}
+
+TEST_F(LevelFlowTest, LeftAndRightPickAnyChapterEntry) {
+    int frame = Menu();
+    frame = MenuButton(frame, transition_menu_to_map);
+    frame = Tap(frame, platform::HGEK_LEFT, 4);
+    int chapter_after_left = -1, common_after_left = -1;
+    At(frame, [&] {
+        chapter_after_left = player_progress.chapter;
+        common_after_left = player_progress.level_common;
+    });
+    frame = Tap(frame + 1, platform::HGEK_ENTER);
+    std::string started;
+    At(frame, [&] { started = level_name + " " + level_mode; });
+    ASSERT_EQ(Run(frame + 1), 0);
+    EXPECT_EQ(chapter_after_left, 6) << "Left from the first entry wraps to the last chapter";
+    EXPECT_EQ(common_after_left, 2);
+    EXPECT_EQ(started, "level_7_20_battle battle");
+}
+
+TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndRRestartsTheLevel) {
+    int frame = StartLevel(Menu(), 0);
+    frame = Tap(frame, platform::HGEK_ENTER, 4);
+    frame = Tap(frame, 'F', 10);
+    bool failed_up = false, halted = false;
+    At(frame, [&] {
+        failed_up = Only({screen_level, screen_level_failed_window}, {});
+        halted = level_suspended();
+    });
+    frame = Tap(frame + 1, 'R');
+    bool restarted = false;
+    At(frame, [&] { restarted = Only({screen_level, screen_level_start_window}, {screen_level_failed_window}) && !level_suspended(); });
+    ASSERT_EQ(Run(frame + 1), 0);
+    EXPECT_TRUE(failed_up);
+    EXPECT_TRUE(halted);
+    EXPECT_TRUE(restarted);
+    EXPECT_EQ(player_progress.supertime, 1);
+    EXPECT_EQ(player_progress.level_common, 0) << "a lost level gives no progress";
+    const std::string log = GameplayLog();
+    EXPECT_THAT(log, HasSubstr("--- LEVEL FAILED - sample_weapon, mode: weapon ---"));
+    EXPECT_EQ(Count(log, "--- LEVEL START - WEAPON - sample_weapon (chapter=0, common_num=0) ---"), 2)
+        << "the restart writes its own start line";
+}
+
+TEST_F(LevelFlowTest, EscapeLeavesALevelForTheMenuWithItsScoreUndone) {
+    int frame = StartLevel(Menu(), 0);
+    frame = Tap(frame, platform::HGEK_ENTER, 4);
+    At(frame, [] { player_progress.score += 500; });
+    frame = Tap(frame + 1, platform::HGEK_ESCAPE);
+    bool in_menu = false;
+    At(frame, [&] { in_menu = Only({screen_main_menu}, {screen_level}); });
+    ASSERT_EQ(Run(frame + 1), 0);
+    EXPECT_TRUE(in_menu);
+    EXPECT_EQ(player_progress.score, 0);
+    EXPECT_FALSE(level_suspended()) << "the in-game menu let go of the level when it closed";
+}
+
+TEST_F(LevelFlowTest, ACastleLevelStartsAtOnceAndItsWinLeadsBackToTheCastleLevelMap) {
+    int frame = Menu();
+    frame = MenuButton(frame, transition_menu_to_castle);
+    bool on_castle_map = false;
+    At(frame, [&] { on_castle_map = Only({screen_castle_map}, {screen_main_menu}); });
+    frame = Tap(frame + 1, platform::HGEK_ENTER);
+    bool playing = false;
+    At(frame, [&] {
+        playing = Only({screen_level}, {screen_castle_map, screen_level_start_window}) && field_shown && level_play_enabled;
+        audio_->ClearCalls();
+    });
+    frame = Tap(frame + 1, 'W');
+    bool back = false;
+    At(frame, [&] { back = Only({screen_castle_map}, {screen_level}); });
+    ASSERT_EQ(Run(frame + 1), 0);
+    EXPECT_TRUE(on_castle_map);
+    EXPECT_TRUE(playing) << "no start window for a castle level";
+    EXPECT_TRUE(back);
+    EXPECT_EQ(player_progress.extra_levels[0], 2);
+    EXPECT_EQ(player_progress.level_common, 0);
+    const std::string log = GameplayLog();
+    EXPECT_EQ(Count(log, "--- LEVEL START - CASTLE NORMAL - level_castle_normal_03 ---"), 1);
+    EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - CASTLE NORMAL - level_castle_normal_03, TIME = "));
+}
+
+TEST_F(LevelFlowTest, TheGalleryBattleChangesNoProgressAndLeadsBackToTheGallery) {
+    int frame = Menu();
+    frame = MenuButton(frame, transition_menu_to_gallery);
+    bool in_gallery = false;
+    At(frame, [&] { in_gallery = Only({screen_gallery}, {screen_main_menu}); });
+    frame = Tap(frame + 1, platform::HGEK_ENTER);
+    std::string battle;
+    At(frame, [&] { battle = level_name + " " + level_mode + (field_shown ? " shown" : ""); });
+    frame = Tap(frame + 1, 'W');
+    bool back = false;
+    At(frame, [&] { back = Only({screen_gallery}, {screen_level}); });
+    ASSERT_EQ(Run(frame + 1), 0);
+    EXPECT_TRUE(in_gallery);
+    EXPECT_EQ(battle, "level_gallery_battle_1 battle shown");
+    EXPECT_TRUE(back);
+    EXPECT_EQ(player_progress.chapter, 0);
+    EXPECT_EQ(player_progress.level_common, 0);
+    const std::string log = GameplayLog();
+    EXPECT_THAT(log, HasSubstr("--- LEVEL START - BATTLE - level_gallery_battle_1 (chapter=0, common_num=0) ---"));
+    EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - BATTLE - level_gallery_battle_1, TIME = "));
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// Screen 1's hooks, their gates and orders; the level start's loads, start values and start
+// lines; the music start with the castle's duck; and the three delayed-call targets.
+#include "level_fixture.h"
+
+#include "game_field.h"
+#include "gameplay_log.h"
+#include "level_screen.h"
+#include "options_file.h"
+#include "screen_table.h"
+#include "standin_level_windows.h"
+
+#include <gmock/gmock.h>
+
+#include <boost/bind/bind.hpp>
+
+#include <algorithm>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const char* const level_tables = R"(
+    levels_levels.chapter_1.levels[5] = { 'lv_puzzle', '', '', 1, 1 }
+    levels_mode.lv_puzzle = { name = 'puzzle' }
+    levels_mode.level_2_11_gold = { name = 'normal' }
+    levels_mode.lv_castle_puzzle = { name = 'puzzle' }
+    levels_back = setmetatable({}, { __index = function() return { name = 'back_x', scenario = 2 } end })
+    levels_music = setmetatable({}, { __index = function(_, name)
+        return { name = (name == 'lv_castle' or name == 'lv_castle_puzzle') and 'mus_castle' or 'mus_level' } end })
+    levels_startxy = setmetatable({}, { __index = function() return { 100, 50 } end })
+    levels_chips = setmetatable({}, { __index = function() return { num = 5, skin = { 0, 1, 2, 3, 4 } } end })
+    levels_ver = setmetatable({}, { __index = function() return {} end })
+    g_interface = { meduza_fx_sword_dpos = { 12, -7 } }
+)";
+
+const char* const board_script =
+    "tiles = {} for r = 0, 10 do local row = {} for c = 1, 16 do row[c] = 1 end tiles['yy_' .. r] = row end\n"
+    "predefined_element = {}\n";
+
+class LevelScreenTest : public level_test::LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        Tables(level_tables);
+        for (const char* name : {"lv_gold", "lv_bonus", "lv_battle", "lv_castle", "lv_gallery", "lv_puzzle",
+                                 "level_2_11_gold", "lv_castle_puzzle"})
+            LevelScript(name, board_script);
+        screen_table_clear();
+        standin_windows = standin_windows_record();
+    }
+
+    void TearDown() override {
+        game_field_destroy();
+        LevelFixture::TearDown();
+    }
+
+    void Castle(const char* name) {
+        castle_level_flag = true;
+        castle_level_name = name;
+        castle_level_index = 0;
+    }
+
+    // The level as a transition from the map or the gallery starts it.
+    void OpenChapterLevel() {
+        A1_Open();
+        level_music_start();
+        level_log_start();
+    }
+
+    std::vector<std::string> CallsAfter(const std::vector<std::string>& names) const {
+        std::vector<std::string> seen;
+        for (const std::string& c : calls_)
+            if (std::find(names.begin(), names.end(), c) != names.end()) seen.push_back(c);
+        return seen;
+    }
+
+    int StartLines() const {
+        const std::string log = GameplayLog();
+        int count = 0;
+        for (size_t at = log.find("LEVEL START"); at != std::string::npos; at = log.find("LEVEL START", at + 1)) ++count;
+        return count;
+    }
+};
+
+TEST_F(LevelScreenTest, TheStartLoadsInterfaceBoardBackgroundAndTasksInThatOrder) {
+    A1_Open();
+    EXPECT_TRUE(screen_is_active(1));
+    EXPECT_THAT(CallsAfter({"interface_load", "load_back_config(back_x, 2)", "tasks_load",
+                            "A44_OpenLevelPages(lv_gold)", "tip_queue_reset"}),
+                ElementsAre("interface_load", "load_back_config(back_x, 2)", "tasks_load",
+                            "A44_OpenLevelPages(lv_gold)", "tip_queue_reset"));
+    EXPECT_EQ(level_background, "back_x");
+    EXPECT_GT(board.target_totals.size(), 0u);
+    EXPECT_TRUE(board.cells[0].exists) << "the board was built";
+    EXPECT_FLOAT_EQ(meduza_sword_offset.x, 12);
+    EXPECT_FLOAT_EQ(meduza_sword_offset.y, -7);
+}
+
+TEST_F(LevelScreenTest, TheStartSetsItsValuesAndClearsWhatTheLastLevelLeft) {
+    player_progress.score = 500;
+    player_progress.gold = 60;
+    player_progress.is_time = true;
+    res_panel.level_result_amount = 33;
+    level_play_enabled = field_shown = true;
+    level_delayed_calls.Add([] {}, 10000);
+    level_suspend(halt_failed_window, true);
+    A1_Open();
+    EXPECT_TRUE(player_progress.is_play);
+    EXPECT_TRUE(level_timed);
+    EXPECT_FALSE(level_play_enabled);
+    EXPECT_FALSE(field_shown);
+    EXPECT_FALSE(level_suspended());
+    EXPECT_FALSE(level_active_flag) << "a chapter level waits for its music start";
+    EXPECT_EQ(level_start_score, 500);
+    EXPECT_EQ(level_start_gold, 60);
+    EXPECT_TRUE(level_start_saved);
+    EXPECT_EQ(res_panel.level_result_amount, 0) << "a skip must not add the last level's amount";
+    EXPECT_TRUE(level_delayed_calls.IsEmpty());
+}
+
+TEST_F(LevelScreenTest, HintDelayAndForcedDropFollowTheLevel) {
+    struct level {
+        bool castle;
+        const char* name;
+        int common;
+        int hint_delay;
+        int forced;
+    };
+    const level levels[] = {{false, "lv_gold", 0, 7000, 0},
+                            {false, "lv_puzzle", 4, 900000, 0},
+                            {true, "level_2_11_gold", 0, 7000, 1}};
+    for (const level& l : levels) {
+        castle_level_flag = l.castle;
+        castle_level_name = l.name;
+        player_progress.level_common = l.common;
+        chain_cycle = 2;
+        A1_Open();
+        EXPECT_EQ(level_name, l.name);
+        EXPECT_EQ(hint_delay_ms, l.hint_delay) << l.name;
+        EXPECT_EQ(level_forced_drop_flag, l.forced) << l.name;
+        EXPECT_EQ(chain_cycle, 0);
+    }
+}
+
+TEST_F(LevelScreenTest, TheHooksDoNothingUntilTheMusicStartAndWhileAWindowHaltsTheLevel) {
+    A1_Open();
+    calls_.clear();
+    A1_Frame();
+    A1_Render();
+    EXPECT_THAT(calls_, ::testing::IsEmpty()) << "inactive";
+    level_music_start();
+    calls_.clear();
+    level_play_enabled = true;
+    level_suspend(halt_ingame_menu, true);
+    level_suspend(halt_help, true);
+    A1_Input();
+    A1_Frame();
+    EXPECT_THAT(calls_, ::testing::IsEmpty()) << "suspended";
+    A1_Render();
+    EXPECT_THAT(calls_, ::testing::Contains("back_manager_render")) << "a covered level is still drawn";
+    level_suspend(halt_ingame_menu, false);
+    calls_.clear();
+    A1_Frame();
+    EXPECT_THAT(calls_, ::testing::IsEmpty()) << "the help still halts it";
+    level_suspend(halt_help, false);
+    A1_Frame();
+    EXPECT_THAT(calls_, ::testing::Contains("interface_level_end_update"));
+}
+
+TEST_F(LevelScreenTest, TheFrameAndInputHooksRunTheirStepsInOrder) {
+    OpenChapterLevel();
+    level_play_enabled = true;
+    calls_.clear();
+    A1_Input();
+    EXPECT_THAT(calls_, ElementsAre("back_manager_frame", "interface_frame", "field_input_update"));
+    calls_.clear();
+    A1_Frame();
+    std::vector<std::string> expected = {"tip_queue_update(0)", "back_manager_update", "interface_update"};
+    for (int tip = 0; tip < 70; ++tip) expected.push_back("tip_check(" + std::to_string(tip) + ", 0)");
+    expected.insert(expected.end(), {"interface_level_end_update"});
+    EXPECT_EQ(calls_, expected);
+    calls_.clear();
+    A1_Render();
+    EXPECT_THAT(calls_, ElementsAre("back_manager_render", "interface_render", "trophy_popup_render"))
+        << "no board before the intro shows it";
+    field_shown = true;
+    calls_.clear();
+    A1_Render();
+    EXPECT_THAT(calls_, ElementsAre("back_manager_render", "interface_render", "trophy_popup_render"));
+}
+
+TEST_F(LevelScreenTest, ATipHoldsTheInputButTheDelayedCallsStillRun) {
+    OpenChapterLevel();
+    level_play_enabled = true;
+    int fired = 0;
+    level_delayed_calls.Add([&fired] { ++fired; }, 0);
+    standin_windows.tip_window_open = true;
+    calls_.clear();
+    A1_Input();
+    EXPECT_THAT(calls_, ::testing::IsEmpty());
+    RunFrames(2, 0.02f, [] { A1_Frame(); });
+    EXPECT_EQ(fired, 1);
+    standin_windows.tip_window_open = false;
+    standin_windows.tip_waiting = true;
+    calls_.clear();
+    A1_Input();
+    EXPECT_THAT(calls_, ::testing::IsEmpty());
+}
+
+TEST_F(LevelScreenTest, StartLinesPerKindOfLevel) {
+    struct kind {
+        const char* what;
+        std::function<void()> start;
+        const char* line;
+    };
+    player_progress.chapter = 0;
+    const kind kinds[] = {
+        {"chapter gold", [this] { OpenChapterLevel(); }, "--- LEVEL START - GOLD - lv_gold (chapter=0, common_num=0) ---\n"},
+        {"bonus", [this] { player_progress.level_common = 1; OpenChapterLevel(); },
+         "--- LEVEL START - BONUS - lv_bonus (chapter=0, common_num=1) ---\n"},
+        {"battle", [this] { player_progress.level_common = 3; OpenChapterLevel(); },
+         "--- LEVEL START - BATTLE - lv_battle (chapter=0, common_num=3) ---\n"},
+        {"castle normal", [this] { Castle("lv_castle"); A1_Open(); }, "--- LEVEL START - CASTLE NORMAL - lv_castle ---\n"},
+        {"castle puzzle", [this] { Castle("lv_castle_puzzle"); A1_Open(); }, "--- LEVEL START - CASTLE PUZZLE - lv_castle_puzzle ---\n"},
+        {"gallery", [this] { gallery_battle_flag = true; gallery_battle_name = "lv_gallery"; OpenChapterLevel(); },
+         "--- LEVEL START - BATTLE - lv_gallery (chapter=0, common_num=0) ---\n"},
+    };
+    for (const kind& k : kinds) {
+        std::filesystem::remove(UserFolder() / "gameplay.log");
+        castle_level_flag = gallery_battle_flag = false;
+        player_progress.level_common = 0;
+        k.start();
+        const std::string log = GameplayLog();
+        ASSERT_GE(log.size(), 8u) << k.what;
+        EXPECT_EQ(log.substr(8), k.line) << k.what;
+    }
+}
+
+TEST_F(LevelScreenTest, AChapterPuzzleLevelArmsTheIntroWithoutAStartLine) {
+    player_progress.level_common = 4;
+    OpenChapterLevel();
+    EXPECT_EQ(level_mode, "puzzle");
+    EXPECT_EQ(StartLines(), 0);
+    EXPECT_THAT(calls_, ::testing::Contains("level_start_banner_arm"));
+    EXPECT_THAT(calls_, ::testing::Contains("A44_OpenLevelPages(any_puzzle_level)"));
+}
+
+TEST_F(LevelScreenTest, ARestartWritesOneStartLineAndStartsTheMusicOnce) {
+    struct level {
+        const char* what;
+        bool castle;
+    };
+    for (const level& l : {level{"castle", true}, level{"chapter", false}}) {
+        std::filesystem::remove(UserFolder() / "gameplay.log");
+        castle_level_flag = false;
+        if (l.castle) Castle("lv_castle");
+        calls_.clear();
+        A1_Reopen();
+        EXPECT_EQ(StartLines(), 1) << l.what;
+        EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "level_start_banner_arm"), 1) << l.what;
+        EXPECT_TRUE(level_active_flag) << l.what;
+    }
+}
+
+TEST_F(LevelScreenTest, ACastleLevelIsActiveAtOnceWithItsMusicAndStartLine) {
+    Castle("lv_castle");
+    calls_.clear();
+    A1_Open();
+    EXPECT_TRUE(level_active_flag);
+    EXPECT_EQ(level_music, "mus_castle");
+    EXPECT_EQ(StartLines(), 1);
+    EXPECT_THAT(calls_, ::testing::Contains("A44_OpenLevelPages(any_castle_level)"));
+}
+
+TEST_F(LevelScreenTest, TheMusicStartPlaysTheLevelsMusic) {
+    OpenChapterLevel();
+    EXPECT_TRUE(level_active_flag);
+    EXPECT_EQ(level_music, "mus_level");
+}
+
+TEST_F(LevelScreenTest, ALevelThatCannotBeChosenOrLoadedIsRefusedAndLeft) {
+    struct broken {
+        const char* lua;
+        const char* logged;
+    };
+    for (const broken& b : {broken{"levels_mode.lv_gold = nil", "[levels_mode.lv_gold] is missing"},
+                            broken{"levels_back = {}", "[levels_back] has no row for it"}}) {
+        Tables(level_test::chapter_tables);
+        Tables(level_tables);
+        Tables(b.lua);
+        std::filesystem::remove(UserFolder() / "gameplay.log");
+        calls_.clear();
+        OpenChapterLevel();
+        EXPECT_TRUE(level_start_refused) << b.lua;
+        EXPECT_FALSE(level_active_flag) << "no music for a level that did not start";
+        EXPECT_EQ(StartLines(), 0);
+        EXPECT_THAT(calls_, ::testing::Not(::testing::Contains("interface_load")));
+        EXPECT_EQ(LogCount(b.logged), 1) << b.lua;
+    }
+}
+
+TEST_F(LevelScreenTest, TheCloseLeavesTheScreenAndTheFlagsAsTheyAre) {
+    OpenChapterLevel();
+    level_play_enabled = true;
+    calls_.clear();
+    A1_Close();
+    EXPECT_FALSE(screen_is_active(1));
+    EXPECT_THAT(calls_, ElementsAre("A1_Close", "unload_back", "interface_level_exit"));
+    EXPECT_TRUE(level_active_flag);
+    EXPECT_TRUE(level_play_enabled);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// Stand-ins for the level's interface (subsystem 5 beyond the level screen): its core with the
+// win and fail requests, the start banner, the intro and end sequences, the task panel, the
+// statistics and the resources panel. Each reports its call. In play W raises the win request
+// and F the fail request; Escape opens the in-game menu. The end sequences run at once: a win
+// writes the results and goes back where the level came from, a fail opens the failed window.
+#pragma once
+
+#include "cover_manager.h"
+
+// _G_INTERFACE's requests and _G_INT_MENU's view mode (panels slid out to show the scene).
+struct level_interface_record {
+    bool win_request = false;
+    bool fail_request = false;
+    bool view_mode = false;
+    // The end sequence of a request has run.
+    bool ended = false;
+};
+extern level_interface_record level_interface;
+
+// _G_INT_RES: the level's result amount that the win sequence sets, the level time used and
+// its limit, the level gold still to be counted.
+struct res_panel_record {
+    int level_result_amount = 0;
+    int time_used_ms = 0;
+    int time_limit_ms = 0;
+    int pending_gold = 0;
+};
+extern res_panel_record res_panel;
+
+// The chests the statistics counted as opened in a bonus level.
+extern int level_stats_bonus_chests;
+
+// The cover managers of _G_INTERFACE and of its hero panel _G_INT_HERO.
+extern cover_manager interface_covers;
+extern cover_manager hero_panel_covers;
+
+void interface_load();
+void interface_frame();
+void interface_update();
+void interface_render();
+void interface_level_exit();
+void interface_level_end_update();
+// A chapter level shows the start window; a castle level or gallery battle starts at once.
+void level_start_banner_arm();
+// The level intro: the board appears and play is enabled.
+void level_start_banner();
+void tasks_load();
+void tasks_uncover_all();
+void level_stats_commit();

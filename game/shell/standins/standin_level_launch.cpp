@@ -1,0 +1,148 @@
+#include "standin_level_launch.h"
+#include "transition_kinds.h"
+
+#include "game_globals.h"
+#include "key_sets.h"
+#include "level_choose.h"
+#include "level_state.h"
+#include "player_progress.h"
+#include "standin_record.h"
+#include "transitions.h"
+
+#include "input.h"
+#include "window.h"
+
+#include <boost/format.hpp>
+
+#include <vector>
+
+namespace {
+
+struct pick {
+    std::string name;
+    // Chapter and level_common for a chapter level, the castle index for a castle level.
+    int first = 0;
+    int second = 0;
+};
+
+struct picker {
+    std::vector<pick> entries;
+    int shown = 0;
+
+    void step() {
+        static const vorn_engine::KeyGroup left = key_group({platform::HGEK_LEFT});
+        static const vorn_engine::KeyGroup right = key_group({platform::HGEK_RIGHT});
+        const int count = static_cast<int>(entries.size());
+        if (count == 0) return;
+        if (left.AnyPressed()) shown = (shown + count - 1) % count;
+        if (right.AnyPressed()) shown = (shown + 1) % count;
+    }
+};
+
+picker chapter_levels;
+picker castle_levels;
+
+bool enter_released() {
+    static const vorn_engine::KeyGroup enter = key_group({platform::HGEK_ENTER});
+    return enter.AnyReleased();
+}
+
+vorn_engine::StackValue game_table(const char* name) { return game_script().GetGlobal(name); }
+
+std::string level_mode_of(const std::string& name) {
+    const vorn_engine::StackValue modes = game_table("levels_mode");
+    const vorn_engine::StackValue row = modes.IsTable() ? modes.GetField(name) : modes;
+    return row.IsTable() ? row.GetField("name").ToString() : std::string("?");
+}
+
+}  // namespace
+
+void level_launch() {
+    standin_record("level_launch");
+    level_choose();
+    start_transition(level_mode == "p_crash" || level_mode == "p_mosaic" ? transition_map_to_minigame : transition_map_to_level);
+}
+
+void castle_level_launch(const std::string& name, int index) {
+    standin_record("castle_level_launch");
+    castle_level_name = name;
+    castle_level_index = index;
+    castle_level_flag = true;
+}
+
+void gallery_battle_launch() {
+    standin_record("gallery_battle_launch");
+    gallery_battle_name = game_table("standin_gallery_battle").ToString();
+    gallery_battle_flag = true;
+    castle_level_flag = false;
+    start_transition(transition_gallery_to_battle);
+}
+
+void level_picker_open() {
+    picker& p = chapter_levels;
+    p.entries.clear();
+    p.shown = 0;
+    const vorn_engine::StackValue tables = game_table("levels_levels");
+    for (int c = 0; c < chapter_count && tables.IsTable(); ++c) {
+        const vorn_engine::StackValue chapter = tables.GetField((boost::format("chapter_%1%") % (c + 1)).str());
+        const vorn_engine::StackValue levels = chapter.IsTable() ? chapter.GetField("levels") : chapter;
+        for (int l = 0; levels.IsTable() && l < levels.Length(); ++l) {
+            const vorn_engine::StackValue entry = levels.GetAt(l + 1);
+            if (!entry.IsTable()) continue;
+            if (c == player_progress.chapter && l == player_progress.level_common)
+                p.shown = static_cast<int>(p.entries.size());
+            p.entries.push_back({entry.GetAt(1).ToString(), c, l});
+        }
+    }
+}
+
+void level_picker_input() {
+    picker& p = chapter_levels;
+    const int before = p.shown;
+    p.step();
+    if (p.entries.empty()) return;
+    const pick& shown = p.entries[p.shown];
+    if (p.shown != before) {
+        player_progress.chapter = shown.first;
+        player_progress.level_common = shown.second;
+    }
+    if (enter_released()) level_launch();
+}
+
+std::string level_picker_text() {
+    const picker& p = chapter_levels;
+    if (p.entries.empty()) return "No levels in the chapter tables";
+    const pick& shown = p.entries[p.shown];
+    return (boost::format("Next: chapter %1%, level %2%: %3% (%4%)\n< Left \xC2\xB7 Right >   Enter: play \xC2\xB7 Escape: the menu") %
+            (shown.first + 1) % (shown.second + 1) % shown.name % level_mode_of(shown.name))
+        .str();
+}
+
+void castle_picker_open() {
+    picker& p = castle_levels;
+    p.entries.clear();
+    p.shown = 0;
+    const vorn_engine::StackValue list = game_table("standin_castle_levels");
+    for (int i = 1; list.IsTable() && i <= list.Length(); ++i) {
+        const vorn_engine::StackValue entry = list.GetAt(i);
+        if (entry.IsTable()) p.entries.push_back({entry.GetAt(1).ToString(), entry.GetAt(2).ToInt(), 0});
+    }
+}
+
+void castle_picker_input() {
+    picker& p = castle_levels;
+    p.step();
+    if (p.entries.empty() || !enter_released()) return;
+    gallery_battle_flag = false;
+    castle_level_launch(p.entries[p.shown].name, p.entries[p.shown].first);
+    start_transition(transition_castle_to_level);
+}
+
+std::string castle_picker_text() {
+    const picker& p = castle_levels;
+    if (p.entries.empty()) return "No castle levels";
+    const std::string& name = p.entries[p.shown].name;
+    return (boost::format("%1% (%2%)\n< Left \xC2\xB7 Right >   Enter: play \xC2\xB7 Escape: the menu") % name %
+            level_mode_of(name))
+        .str();
+}
