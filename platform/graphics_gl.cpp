@@ -1,6 +1,7 @@
 #include "graphics_gl.h"
 
 #include "image_decode.h"
+#include "sdl_display.h"
 #include "window_base.h"
 
 #include <SDL.h>
@@ -66,7 +67,7 @@ bool GlGraphics::Gfx_BeginScene() {
     const int w = owner_->System_GetState(HGE_SCREENWIDTH);
     const int h = owner_->System_GetState(HGE_SCREENHEIGHT);
     int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    RealWindowSize(window_, &dw, &dh);
     viewport_ = FitScreen(dw, dh, w, h);
     glDisable(GL_SCISSOR_TEST);
     if (viewport_.width != dw || viewport_.height != dh) {

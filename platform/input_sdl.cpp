@@ -2,6 +2,7 @@
 
 #include "key_map.h"
 #include "screen_fit.h"
+#include "sdl_display.h"
 
 #include <SDL.h>
 
@@ -78,7 +79,7 @@ void SdlInput::Handle(const SDL_Event& event, SDL_Window* window, int screen_w, 
 void SdlInput::MapMouse(SDL_Window* window, int screen_w, int screen_h, int window_x,
                         int window_y) {
     int ww = 0, wh = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
+    RealWindowSize(window, &ww, &wh);
     const ScreenFit fit = FitScreen(ww, wh, screen_w, screen_h);
     // Over the black bars the pointer stays on the screen's edge.
     const int x = std::clamp(window_x, fit.x, fit.x + fit.width - 1);

@@ -12,7 +12,7 @@ namespace platform {
 class System {
 public:
     virtual ~System() = default;
-    // An error message box; goes to stderr where no display can show one.
+    // An error: to standard error, and in a message box where one can show.
     virtual void ShowError(const std::string& text, const std::string& caption) = 0;
     // The desktop area free of panels on the primary display; false when unknown.
     virtual bool GetUsableDesktop(int* width, int* height) = 0;

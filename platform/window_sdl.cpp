@@ -5,6 +5,7 @@
 #include "graphics_gl.h"
 #include "input_sdl.h"
 #include "sdl_cursors.h"
+#include "sdl_display.h"
 #include "window_base.h"
 
 #include <SDL.h>
@@ -75,6 +76,11 @@ bool SdlWindow::System_Initiate() {
         return false;
     }
     video_ = true;
+    error_ = InvisibleDriverError();
+    if (!error_.empty()) {
+        System_Shutdown();
+        return false;
+    }
     EndOnDisplayLoss();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -33,6 +35,11 @@ protected:
 
     fs::path xdg_;
 };
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // A second start ends at once, leaving every file of the first as it was; with no_lock_file the
 // user folder cannot hold the lock file, as when it is read-only.
@@ -78,6 +85,34 @@ TEST_F(ProgramTest, EndsWithStatusOneWhenTheDisplayGoesAway) {
     ASSERT_NE(window, 0u) << "no window";
     display.Stop();
     EXPECT_EQ(program.WaitExit(std::chrono::seconds(20)), 1);
+}
+
+// Without a display the program says why and ends, instead of running unseen on SDL's
+// offscreen driver.
+TEST_F(ProgramTest, WithoutADisplayItSaysWhyAndEndsWithStatusOne) {
+    const fs::path errors = xdg_ / "stderr.txt";
+    RunningProgram program(QUORVANE_EXE, xdg_,
+                           {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}},
+                           errors);
+    EXPECT_EQ(program.WaitExit(std::chrono::seconds(20)), 1);
+    EXPECT_NE(ReadFile(errors).find("display"), std::string::npos) << ReadFile(errors);
+}
+
+// Every close from the window system ends the program, whatever the moment of start-up it
+// comes in: each start is a new player's (full screen), and the close waits a little longer.
+TEST_F(ProgramTest, EveryCloseFromTheWindowSystemEndsTheProgramWithStatusZero) {
+    using std::chrono::milliseconds;
+    const int starts = 25;
+    for (int start = 0; start < starts; ++start) {
+        fs::remove_all(xdg_);
+        fs::create_directories(xdg_);
+        RunningProgram program(QUORVANE_EXE, xdg_);
+        const unsigned long window = x11_window::WaitForWindow(kTitle, 20000);
+        ASSERT_NE(window, 0u) << "start " << start << ": no window";
+        std::this_thread::sleep_for(milliseconds(start * 40));
+        ASSERT_TRUE(x11_window::RequestClose(window));
+        ASSERT_EQ(program.WaitExit(std::chrono::seconds(2)), 0) << "start " << start;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "running_program.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -8,7 +9,8 @@
 #include <cstdlib>
 #include <thread>
 
-RunningProgram::RunningProgram(const char* executable, const std::filesystem::path& data_home) {
+RunningProgram::RunningProgram(const char* executable, const std::filesystem::path& data_home,
+                               const Environment& changes, const std::filesystem::path& stderr_file) {
     pid_ = fork();
     if (pid_ != 0) return;
     // A test killed by its time limit takes the program with it, so no stray window is left
@@ -16,6 +18,16 @@ RunningProgram::RunningProgram(const char* executable, const std::filesystem::pa
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     setenv("XDG_DATA_HOME", data_home.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const auto& [name, value] : changes) {
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
+    }
+    if (!stderr_file.empty()) {
+        const int fd = open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) dup2(fd, STDERR_FILENO);
+    }
     execl(executable, executable, static_cast<char*>(nullptr));
     _exit(127);
 }

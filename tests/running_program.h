@@ -5,11 +5,19 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 class RunningProgram {
 public:
-    // Starts the program with XDG_DATA_HOME at data_home and silent audio.
-    RunningProgram(const char* executable, const std::filesystem::path& data_home);
+    // Environment changes for the program: a name with a value, or with nullptr to unset it.
+    using Environment = std::vector<std::pair<std::string, const char*>>;
+
+    // Starts the program with XDG_DATA_HOME at data_home and silent audio, then the changes;
+    // its standard error goes to stderr_file when one is named.
+    RunningProgram(const char* executable, const std::filesystem::path& data_home,
+                   const Environment& changes = {}, const std::filesystem::path& stderr_file = {});
     // Kills the program if it still runs.
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;

@@ -64,12 +64,15 @@ protected:
         fs::remove_all(xdg_);
         const fs::path user = xdg_ / "Pellumbra" / "Lethrin" / "Quorvane";
         fs::create_directories(user);
-        // A window (no window manager runs under Xvfb) and the game's own drawn cursor.
-        std::ofstream(user / "config.lua") << "CONFIG = {\nfullscreen = 0;\n};\n";
+        // A window (no window manager runs under Xvfb) unless the test starts as a new player
+        // does, full screen; the game's own drawn cursor.
+        if (Windowed()) std::ofstream(user / "config.lua") << "CONFIG = {\nfullscreen = 0;\n};\n";
         std::ofstream(user / "options.lua") << "is_cursor_system = false;\n";
         program_ = std::make_unique<RunningProgram>(QUORVANE_EXE, xdg_);
         window_ = x11_window::WaitForWindow("Quorvane", 20000);
     }
+
+    virtual bool Windowed() const { return true; }
 
     void TearDown() override {
         program_.reset();
@@ -305,6 +308,25 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtACl
     Click(530, 160);
     const Screen burst = WaitFor(10, [&](const Screen& s) { return s.Count(440, 80, 620, 260, yellow) > 200; });
     EXPECT_GT(burst.Count(440, 80, 620, 260, yellow), 200) << "no burst at the click";
+}
+
+// A first start is full screen. With no window manager (as under Xvfb) the window keeps its
+// size while SDL reports the desktop's: the picture must fill the window as it is, unscaled and
+// uncut, and the mouse must land where the picture shows the buttons.
+class FullScreenStartTest : public ScreenshotTest {
+protected:
+    bool Windowed() const override { return false; }
+};
+
+TEST_F(FullScreenStartTest, PictureAndMouseFollowTheWindowsRealSize) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu: clicks went elsewhere";
+    MoveMouse(menu_route::kRestX, menu_route::kRestY);
+    const Screen menu = Capture();
+    ASSERT_EQ(menu.width, 1024);
+    ASSERT_EQ(menu.height, 768);
+    ExpectMainMenu(menu);
+    EXPECT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "the treasures button missed";
 }
 
 }  // namespace

@@ -11,10 +11,16 @@ namespace x11_window {
 
 namespace {
 
+// Other clients' windows come and go while the tree is walked; asking about one that has just
+// gone is an X error, which by default ends the asking process. Such windows are skipped.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 struct Display_ {
     Display* d = XOpenDisplay(nullptr);
+    XErrorHandler previous = XSetErrorHandler(&IgnoreError);
     ~Display_() {
         if (d) XCloseDisplay(d);
+        XSetErrorHandler(previous);
     }
 };
 

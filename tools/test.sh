@@ -1,27 +1,49 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: once plain, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Window tests run under Xvfb.
+# Installs what is missing, builds everything once under AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs each benchmark briefly and runs every test under Xvfb.
+# Each stage's time is printed. QUORVANE_JOBS sets the number of parallel jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/tools/deps.sh"
-jobs=$(nproc)
+build=${QUORVANE_TEST_BUILD:-$root/build-test}
+jobs=${QUORVANE_JOBS:-$(nproc)}
+export QUORVANE_JOBS=$jobs
 
-run_ctest() {
+stage() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  echo "=== $name"
+  "$@" || status=$?
+  echo "=== $name: $((SECONDS - start)) s$([ $status -eq 0 ] || echo ", FAILED ($status)")"
+  return $status
+}
+
+# The benchmarks run once, briefly, so they stay buildable and working; one that is declared
+# but did not build fails the run.
+run_benchmarks() {
+  local list=$build/benchmarks.txt count=0
+  [ -s "$list" ] || { echo "no benchmark list in $list" >&2; return 1; }
+  while read -r bench; do
+    [ -n "$bench" ] || continue
+    [ -x "$bench" ] || { echo "missing benchmark: $bench" >&2; return 1; }
+    "$bench" --benchmark_min_time=0.01 >/dev/null || { echo "benchmark failed: $bench" >&2; return 1; }
+    count=$((count + 1))
+  done <"$list"
+  echo "$count benchmarks ran"
+}
+
+run_tests() {
   # Mesa's drivers keep memory until exit; leaks are checked on our code, not theirs.
   LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
 }
 
-bash "$root/tools/build.sh" "$root/build-asan" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
-run_ctest "$root/build-asan"
-
+total=$SECONDS
+stage "dependencies" bash "$root/tools/deps.sh" test
+stage "build" bash "$root/tools/build.sh" "$build" \
+  -DQUORVANE_SANITIZE=ON -DQUORVANE_TESTS=ON -DQUORVANE_BENCH=ON
+stage "benchmarks" run_benchmarks
+stage "tests" run_tests
 # The saved-file readers under libFuzzer, a few seconds each.
-bash "$root/tools/fuzz.sh" "$root/build-fuzz"
-
-bash "$root/tools/build.sh" "$root/build"
-# The benchmarks run once, briefly, so they stay buildable and working.
-for b in "$root"/build/bench/bench_*; do
-  [ -x "$b" ] && "$b" --benchmark_min_time=0.01 >/dev/null
-done
-run_ctest "$root/build"
+stage "fuzz" bash "$root/tools/fuzz.sh" "$root/build-fuzz"
+echo "=== all stages: $((SECONDS - total)) s"

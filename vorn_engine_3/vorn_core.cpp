@@ -43,6 +43,8 @@ struct CoreState {
     std::string title = kDefaultTitle;
     std::string notice;
     std::string version;
+    // Why the last start-up failed; empty for a second instance, which ends quietly.
+    std::string start_error;
     platform::InstanceLock instance;
     BoolCallback frame = nullptr, render = nullptr, exit = nullptr, state1003 = nullptr;
     VoidCallback focus_lost = nullptr, focus_gain = nullptr;
@@ -146,6 +148,14 @@ void SetStates(void* parent) {
     window.System_SetState(HGE_DONTSUSPEND, true);
 }
 
+// A start-up that cannot go on: the reason is kept, and shown in a message box (which also
+// writes it to standard error).
+bool FailStart(const std::string& reason, const std::string& caption) {
+    Core().start_error = reason;
+    platform::GetSystem().ShowError(reason, caption);
+    return false;
+}
+
 }  // namespace
 
 void SetFrameCallback(BoolCallback callback) { Core().frame = callback; }
@@ -162,6 +172,7 @@ void SetProgramFolder(const std::string& folder) { Core().program_folder_overrid
 
 bool InitCore(void* parent) {
     CoreState& core = Core();
+    core.start_error.clear();
     core.exit_requested = false;
     core.focused = true;
     core.stats = FrameStats();
@@ -191,9 +202,8 @@ bool InitCore(void* parent) {
     if (!core.platform.window || !core.platform.input || !core.platform.timer ||
         !core.platform.graphics) {
         core.platform = platform::Services();
-        platform::GetSystem().ShowError("Can't create hge", "");
         core.instance.Release();
-        return false;
+        return FailStart("Can't create hge", "");
     }
     SetPlatformServices(core.platform);
     core.platform.window->System_SetState(platform::HGE_USERPATH, user_folder);
@@ -211,18 +221,16 @@ bool InitCore(void* parent) {
 
     if (!core.frame) {
         VORN_LOG(LOG_CRITICAL, "frame function not set");
-        return false;
+        return FailStart("frame function not set", "Error");
     }
     if (DoLuaFile(kEngineScript) != 0) {
         VORN_LOG(LOG_CRITICAL, "can't load engine config file");
-        return false;
+        return FailStart("can't load engine config file", "Error");
     }
 
     SetStates(parent);
-    if (!core.platform.window->System_Initiate()) {
-        platform::GetSystem().ShowError(core.platform.window->System_GetErrorMessage(), "Error");
-        return false;
-    }
+    if (!core.platform.window->System_Initiate())
+        return FailStart(core.platform.window->System_GetErrorMessage(), "Error");
 
     InitResources();
     RegisterTextNodeType();
@@ -277,6 +285,7 @@ void ShutdownCore() {
     core.instance.Release();
 }
 
+const std::string& GetStartError() { return Core().start_error; }
 const std::string& GetTitle() { return Core().title; }
 const std::string& GetNotice() { return Core().notice; }
 const std::string& GetVersion() { return Core().version; }

@@ -33,6 +33,9 @@ void SetProgramFolder(const std::string& folder);
 
 // The whole start-up; false means the loop must not run.
 bool InitCore(void* parent = nullptr);
+// Why the last InitCore failed; empty after a success and for a second instance, which hands
+// over to the first and ends quietly.
+const std::string& GetStartError();
 // Runs the loop until it ends.
 bool RunCore();
 // Ends the loop when the current frame returns.

@@ -49,6 +49,9 @@ int game_main() {
     config.sound_volume = default_volume;
     config.music_volume = default_volume;
 
+    // A start that failed ends with status 1; a second instance, which hands over to the
+    // first, with 0.
+    int status = 0;
     if (vorn_engine::InitCore(nullptr)) {
         if (!desktop_fits) vorn_engine::SetFullscreen(true);
         register_bomb_node_type();
@@ -56,7 +59,9 @@ int game_main() {
         game_init();
         vorn_engine::RunCore();
         game_exit();
+    } else if (!vorn_engine::GetStartError().empty()) {
+        status = 1;
     }
     vorn_engine::ShutdownCore();
-    return 0;
+    return status;
 }

@@ -127,6 +127,7 @@ TEST_F(CoreTest, FailedStartUpShowsThePlatformErrorInAMessageBox) {
     ASSERT_EQ(system_->Boxes().size(), 1u);
     EXPECT_EQ(system_->Boxes()[0].text, "no device");
     EXPECT_EQ(system_->Boxes()[0].caption, "Error");
+    EXPECT_EQ(vorn_engine::GetStartError(), "no device");
 }
 
 TEST_F(CoreTest, MissingFrameCallbackIsCritical) {
@@ -135,6 +136,10 @@ TEST_F(CoreTest, MissingFrameCallbackIsCritical) {
     vorn_engine::ShutdownCore();
     EXPECT_THAT(ReadUserFile("game.log"), HasSubstr("| Critical  | frame function not set. | at"));
     EXPECT_FALSE(window_->Initiated());
+    // The program says why it ends, not only in a log that may be off.
+    ASSERT_EQ(system_->Boxes().size(), 1u);
+    EXPECT_EQ(system_->Boxes()[0].text, "frame function not set");
+    EXPECT_EQ(vorn_engine::GetStartError(), "frame function not set");
 }
 
 // Also as in a read-only folder, where no lock file can be made: the socket alone then keeps a

@@ -1,0 +1,113 @@
+# Tests. Each quorvane_test call compiles its sources as an object library of that name, on
+# which the folder's own target_* calls act as before; the object libraries are then linked
+# into a few test executables, which saves most of the linking:
+#   unit_tests     headless tests, run side by side
+#   display_tests  tests that open windows on the X display: they take the display in turn
+#   window_tests   the real program in a window (tests/): they run alone
+# With QUORVANE_TESTS off the object libraries still exist for those calls but never build.
+
+if(QUORVANE_TESTS)
+  find_package(GTest REQUIRED)
+  if(QUORVANE_BENCH)
+    find_package(benchmark REQUIRED)
+  endif()
+  enable_testing()
+  include(GoogleTest)
+  add_library(quorvane_test_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+  target_link_libraries(quorvane_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(quorvane_test_pch PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h> <boost/format.hpp> <algorithm> <chrono> <filesystem>
+    <fstream> <functional> <map> <memory> <string> <unordered_map> <vector>)
+endif()
+
+# Adds the object library `name` to the test executable `executable`.
+function(quorvane_test_into name executable)
+  set_property(GLOBAL APPEND PROPERTY QUORVANE_TEST_EXECUTABLES ${executable})
+  set_property(GLOBAL APPEND PROPERTY QUORVANE_TESTS_OF_${executable} ${name})
+endfunction()
+
+# A test of the project: quorvane_test(name sources... [DISPLAY]). DISPLAY marks a test that
+# opens windows on the X display: windows of tests running side by side would take each
+# other's focus.
+function(quorvane_test name)
+  cmake_parse_arguments(ARG "DISPLAY" "" "" ${ARGN})
+  if(NOT QUORVANE_TESTS)
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL ${ARG_UNPARSED_ARGUMENTS})
+    return()
+  endif()
+  add_library(${name} OBJECT ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PUBLIC GTest::gtest GTest::gmock)
+  if(ARG_DISPLAY)
+    quorvane_test_into(${name} display_tests)
+  else()
+    quorvane_test_into(${name} unit_tests)
+  endif()
+endfunction()
+
+# ctest properties of each test executable's cases.
+set(QUORVANE_TEST_PROPERTIES_unit_tests TIMEOUT 120)
+set(QUORVANE_TEST_PROPERTIES_display_tests TIMEOUT 120 RESOURCE_LOCK x_display)
+set(QUORVANE_TEST_PROPERTIES_window_tests TIMEOUT 180 RUN_SERIAL TRUE)
+
+# A source named by several tests (a shared helper) is compiled once, in the first of them.
+function(quorvane_compile_shared_sources_once libraries)
+  set(seen)
+  foreach(library IN LISTS libraries)
+    get_target_property(dir ${library} SOURCE_DIR)
+    get_target_property(sources ${library} SOURCES)
+    set(kept)
+    foreach(source IN LISTS sources)
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+      if(NOT path IN_LIST seen)
+        list(APPEND seen ${path})
+        list(APPEND kept ${source})
+      endif()
+    endforeach()
+    set_property(TARGET ${library} PROPERTY SOURCES ${kept})
+  endforeach()
+endfunction()
+
+# Called once at the end of the top-level CMakeLists.txt: builds the test executables and
+# gives every target the precompiled headers.
+function(quorvane_link_tests)
+  if(QUORVANE_TESTS)
+    get_property(executables GLOBAL PROPERTY QUORVANE_TEST_EXECUTABLES)
+    list(REMOVE_DUPLICATES executables)
+    set(all_tests)
+    foreach(executable IN LISTS executables)
+      get_property(libraries GLOBAL PROPERTY QUORVANE_TESTS_OF_${executable})
+      list(APPEND all_tests ${libraries})
+    endforeach()
+    quorvane_compile_shared_sources_once("${all_tests}")
+    foreach(executable IN LISTS executables)
+      get_property(libraries GLOBAL PROPERTY QUORVANE_TESTS_OF_${executable})
+      add_executable(${executable} ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+      target_link_libraries(${executable} PRIVATE ${libraries} GTest::gtest_main GTest::gmock)
+      gtest_discover_tests(${executable} DISCOVERY_TIMEOUT 120
+        PROPERTIES ${QUORVANE_TEST_PROPERTIES_${executable}})
+    endforeach()
+    foreach(library IN LISTS all_tests)
+      target_precompile_headers(${library} REUSE_FROM quorvane_test_pch)
+    endforeach()
+  endif()
+  quorvane_pch_for_targets_in(${CMAKE_SOURCE_DIR})
+endfunction()
+
+# Every library and executable below `dir` that has no precompiled headers yet reuses the
+# shared ones.
+function(quorvane_pch_for_targets_in dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" AND NOT own AND NOT reused
+       AND NOT target MATCHES "_pch$")
+      target_precompile_headers(${target} REUSE_FROM quorvane_pch)
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    quorvane_pch_for_targets_in(${subdirectory})
+  endforeach()
+endfunction()
