@@ -214,8 +214,9 @@ for hits = 0, 4 do
 	})
 end
 
--- The chain's arrows: one picture per screen direction, tinted with the chain's chip colour
--- (the chip art's fifteen hues); skin 20 is the white arrow of a chain without a chip.
+-- The chain's arrows: one picture per screen direction, tinted with a pale form of the chain's
+-- chip colour (the chip art's fifteen hues) so that it reads over the chips; skin 20 is the
+-- white arrow of a chain without a chip.
 local skin_colours = {
 	[0] = { 220, 40, 40 }, { 40, 110, 230 }, { 40, 180, 60 }, { 240, 200, 30 }, { 160, 60, 210 },
 	{ 250, 130, 20 }, { 30, 200, 200 }, { 240, 90, 170 }, { 120, 80, 40 }, { 150, 220, 60 },
@@ -224,7 +225,8 @@ local skin_colours = {
 skin_colours[20] = { 255, 255, 255 }
 for skin, colour in pairs(skin_colours) do
 	for d = 0, 5 do
-		picture("strelka_" .. d .. "_" .. skin, "img_arrow_" .. d, { node_data = tinted(colour[1], colour[2], colour[3]) })
+		local r, g, b = math.floor((colour[1] + 255) / 2), math.floor((colour[2] + 255) / 2), math.floor((colour[3] + 255) / 2)
+		picture("strelka_" .. d .. "_" .. skin, "img_arrow_" .. d, { node_data = tinted(r, g, b) })
 	end
 end
 

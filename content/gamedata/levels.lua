@@ -83,8 +83,8 @@ levels_ver = {
 		pero = { 2, 3, 1, 4, 50, 2, 4, 8, 0, 0 },
 	},
 	sample_weapon = { moneta = { 1, 3, 5, 9, 15 } },
-	-- After each turn two tries at a black chip, each one in two, while fewer than six are out.
-	sample_blockers = { cernaya_fishka = { 1, 6, 2, 4, 50, 2 } },
+	-- After each turn a black chip comes, while fewer than six are out.
+	sample_blockers = { cernaya_fishka = { 1, 6, 2, 4, 100, 1 } },
 	sample_puzzle = {},
 }
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
