@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -113,6 +114,20 @@ protected:
             s = Capture();
         }
         return s;
+    }
+
+    // From the main menu's Play to the map, whose picker names the next level; `rights` Right
+    // presses on, Enter starts the level and closes its start window. The map as it showed.
+    Screen OpenLevelFromMap(int rights) const {
+        EXPECT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        MoveMouse(1000, 20);
+        const Screen map = Capture();
+        for (int i = 0; i < rights; ++i) Press("Right");
+        Press("Return");
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        Press("Return");
+        return map;
     }
 
     void Click(int x, int y) const {
@@ -223,24 +238,17 @@ bool Saturated(uint32_t c) {
     return hi - lo > 70;
 }
 
+// A chip shows at the cell: a test for WaitFor.
+std::function<bool(const Screen&)> ChipAt(int column, int row) {
+    return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
+}
+
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // Play leads to the map, whose picker names the next level, sample_weapon; sample_holes is
-    // two on. Enter starts it and closes its start window.
-    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    MoveMouse(1000, 20);
-    const Screen menu = Capture();
-    Press("Right");
-    Press("Right");
-    Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
-    const auto chip_at = [](int column, int row) {
-        return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
-    };
-    Screen level = WaitFor(40, chip_at(15, 5));
+    // sample_holes is two on from sample_weapon, the level the map names first.
+    const Screen menu = OpenLevelFromMap(2);
+    Screen level = WaitFor(40, ChipAt(15, 5));
     // The wave rolls on from its start cells (0, 5) and (15, 5); then it has reached everything.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     level = Capture();
@@ -278,17 +286,8 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
     // sample_full is one on from the level the map names first.
-    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    MoveMouse(1000, 20);
-    Press("Right");
-    Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
-    const auto chip_at = [](int column, int row) {
-        return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
-    };
-    WaitFor(40, chip_at(0, 0));
+    OpenLevelFromMap(1);
+    WaitFor(40, ChipAt(0, 0));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const Screen before = Capture();
 
