@@ -200,3 +200,46 @@ local breaking = {
 	g_black_chip_app = "sfx\\hover.wav",
 }
 for name, file in pairs(breaking) do SOUNDS[name] = { file, 0, false, 100 } end
+
+-- A chained chip trembles until the chain is released or taken back.
+FX.droj_videlen_el = {
+	stopflags = 1, lifetime = 160, restarts = -1, pos = { 0, 0, 0, 0 },
+	angle = { data = { 0, -6, -6, 40, 6, 6, 80, -6, -6, 120, 6, 6, 160, -6, -6 } },
+}
+-- A lock in a chain of three: its picture under the selection ring, trembling.
+for hits = 0, 4 do
+	picture("zamok_select_" .. hits, "img_lock_" .. hits, {
+		fx = "droj_videlen_el",
+		children = { { type = 1, id = "ring", image = "img_selected", node_data = data() } },
+	})
+end
+
+-- The chain's arrows: one picture per screen direction, tinted with a pale form of the chain's
+-- chip colour (the chip art's fifteen hues) so that it reads over the chips; skin 20 is the
+-- white arrow of a chain without a chip.
+local skin_colours = {
+	[0] = { 220, 40, 40 }, { 40, 110, 230 }, { 40, 180, 60 }, { 240, 200, 30 }, { 160, 60, 210 },
+	{ 250, 130, 20 }, { 30, 200, 200 }, { 240, 90, 170 }, { 120, 80, 40 }, { 150, 220, 60 },
+	{ 90, 90, 100 }, { 250, 250, 250 }, { 20, 60, 130 }, { 180, 20, 80 }, { 60, 130, 90 },
+}
+skin_colours[20] = { 255, 255, 255 }
+for skin, colour in pairs(skin_colours) do
+	for d = 0, 5 do
+		local r, g, b = math.floor((colour[1] + 255) / 2), math.floor((colour[2] + 255) / 2), math.floor((colour[3] + 255) / 2)
+		picture("strelka_" .. d .. "_" .. skin, "img_arrow_" .. d, { node_data = tinted(r, g, b) })
+	end
+end
+
+-- Board tips: a ring pulses twice over each monolith, chest or stone left to collect.
+local function pulse(lifetime)
+	return {
+		stopflags = 1, lifetime = lifetime, pos = { 0, 0, 0, 0 },
+		hscale = { data = { 0, 1, 1, lifetime / 2, 1.3, 1.3, lifetime, 1, 1 } },
+		vscale = { data = { 0, 1, 1, lifetime / 2, 1.3, 1.3, lifetime, 1, 1 } },
+		color_a = { data = { 0, 255, 255, lifetime, 0, 0 } },
+	}
+end
+for name, tint in pairs({ pokaz_monolit = { 200, 200, 255 }, pokaz_sunduk = { 255, 210, 80 }, pokaz_kamen = { 230, 170, 120 } }) do
+	FX[name] = pulse(900)
+	picture(name, "img_selected", { node_data = tinted(tint[1], tint[2], tint[3]) })
+end

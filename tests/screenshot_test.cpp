@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -35,6 +36,13 @@ struct Screen {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) n += test(At(x, y)) ? 1 : 0;
         return n;
+    }
+
+    // A binary PPM of the screen, for a person to look at.
+    void Write(const std::filesystem::path& path) const {
+        std::ofstream out(path, std::ios::binary);
+        out << "P6\n" << width << " " << height << "\n255\n";
+        for (uint32_t c : pixels) out << static_cast<char>((c >> 16) & 0xFF) << static_cast<char>((c >> 8) & 0xFF) << static_cast<char>(c & 0xFF);
     }
 
     // Pixels of the rectangle that differ from another screen's.
@@ -109,6 +117,20 @@ protected:
             s = Capture();
         }
         return s;
+    }
+
+    // From the main menu's Play to the map, whose picker names the next level; `rights` Right
+    // presses on, Enter starts the level and closes its start window. The map as it showed.
+    Screen OpenLevelFromMap(int rights) const {
+        EXPECT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        MoveMouse(1000, 20);
+        const Screen map = Capture();
+        for (int i = 0; i < rights; ++i) Press("Right");
+        Press("Return");
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        Press("Return");
+        return map;
     }
 
     void Click(int x, int y) const {
@@ -219,24 +241,17 @@ bool Saturated(uint32_t c) {
     return hi - lo > 70;
 }
 
+// A chip shows at the cell: a test for WaitFor.
+std::function<bool(const Screen&)> ChipAt(int column, int row) {
+    return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
+}
+
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // Play leads to the map, whose picker names the next level, sample_weapon; sample_holes is
-    // two on. Enter starts it and closes its start window.
-    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    MoveMouse(1000, 20);
-    const Screen menu = Capture();
-    Press("Right");
-    Press("Right");
-    Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
-    const auto chip_at = [](int column, int row) {
-        return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
-    };
-    Screen level = WaitFor(40, chip_at(15, 5));
+    // sample_holes is two on from sample_weapon, the level the map names first.
+    const Screen menu = OpenLevelFromMap(2);
+    Screen level = WaitFor(40, ChipAt(15, 5));
     // The wave rolls on from its start cells (0, 5) and (15, 5); then it has reached everything.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     level = Capture();
@@ -265,6 +280,45 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     const auto tint = [](uint32_t c) { return Near(c, 0x6ED2FF, 50); };
     EXPECT_GT(level.Count(CellX(1) - 12, CellY(1, 0) - 33, CellX(1) + 12, CellY(1, 0) - 25, tint), 10);
     EXPECT_GT(level.Count(CellX(8) - 12, CellY(8, 3) + 25, CellX(8) + 12, CellY(8, 3) + 33, tint), 10);
+}
+
+// Pixels of a small box around (x, y) that differ between two screens.
+int ChangedAround(const Screen& a, const Screen& b, int x, int y) { return a.Differences(b, x - 3, y - 4, x + 4, y + 5); }
+
+TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    // sample_full is one on from the level the map names first.
+    OpenLevelFromMap(1);
+    WaitFor(40, ChipAt(0, 0));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const Screen before = Capture();
+
+    // Two chips of one colour, one above the other, read off the screen below their symbols.
+    int column = -1, row = -1;
+    for (int c = 0; c < 16 && column < 0; ++c)
+        for (int r = 0; r + 1 < 11 && column < 0; ++r) {
+            const uint32_t top = before.At(CellX(c), CellY(c, r) + 20), below = before.At(CellX(c), CellY(c, r + 1) + 20);
+            if (Saturated(top) && Near(top, below, 12)) column = c, row = r;
+        }
+    ASSERT_GE(column, 0) << "no two like chips stacked";
+    const int x = CellX(column), top_y = CellY(column, row), below_y = CellY(column, row + 1);
+
+    MoveMouse(x, top_y);
+    ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    MoveMouse(x, below_y);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    const Screen held = Capture();
+    held.Write(xdg_ / "held_chain.ppm");
+    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+
+    // The arrow on the first chip points down at the second: drawn on its lower half only.
+    EXPECT_GT(ChangedAround(held, before, x, top_y + 14), 15) << "no arrow body below the first chip's centre";
+    EXPECT_LT(ChangedAround(held, before, x, top_y - 14), 5) << "the arrow points the other way";
+    EXPECT_LT(ChangedAround(held, before, x - 14, below_y - 8), 5) << "the chain's end has no arrow";
+    const char* keep = std::getenv("QUORVANE_KEEP_SCREENSHOT");
+    if (keep) fs::copy_file(xdg_ / "held_chain.ppm", keep, fs::copy_options::overwrite_existing);
 }
 
 TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtAClick) {

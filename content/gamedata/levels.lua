@@ -13,6 +13,7 @@ levels_levels = {
 		{ "level_1_06_bonus", "", "lt_level_1_06_bonus", 3, 0 },
 		{ "level_1_07_crash", "reel_1_crash", "lt_level_1_07_crash", 5, 1 },
 		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
+		{ "sample_blockers", "", "lt_sample_blockers", 3, 30 },
 	} },
 }
 for chapter = 2, 7 do
@@ -31,7 +32,7 @@ standin_gallery_battle = "level_gallery_battle_1"
 
 local modes = {
 	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",
-	sample_puzzle = "puzzle", level_1_06_bonus = "bonus", level_1_07_crash = "crash", level_1_08_battle = "battle",
+	sample_puzzle = "puzzle", sample_blockers = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "crash", level_1_08_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
 }
 for chapter = 2, 7 do
@@ -82,6 +83,8 @@ levels_ver = {
 		pero = { 2, 3, 1, 4, 50, 2, 4, 8, 0, 0 },
 	},
 	sample_weapon = { moneta = { 1, 3, 5, 9, 15 } },
+	-- After each turn a black chip comes, while fewer than six are out.
+	sample_blockers = { cernaya_fishka = { 1, 6, 2, 4, 100, 1 } },
 	sample_puzzle = {},
 }
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end

@@ -117,15 +117,3 @@ void game_field::field_appear_update() {
     board_ready = 1;
     flash_suspended = 0;
 }
-
-void game_field::field_update() {
-    board_idle = 1;
-    if (!appear_wave_active) return;
-    // The ring marks are cleared while a wave runs, ready for the next computation.
-    for (field_cell& c : cells) {
-        c.wave_flag = 0;
-        c.wave_countdown = 20;
-    }
-    wave_clock_ms += vorn_engine::GetTimerDeltaMs();
-    field_appear_update();
-}

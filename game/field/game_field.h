@@ -336,6 +336,10 @@ public:
     int last_chain_colour = -1;
     int chain_skin = -1;
     int chain_highlight = 0;
+    // The cell the chain ends on, and what it matches: a colour 0..6, or the special kind it
+    // began on while it holds no chip.
+    int chain_end_column = -1, chain_end_row = -1;
+    int chain_kind = -1;
     int destroy_sound_count = 0;
     int magnet_x = -1, magnet_y = -1;
     int destroyer_x = -1, destroyer_y = -1;
@@ -412,8 +416,68 @@ public:
     // Empties the node layers when the level is left.
     void game_field_clear();
 
-    // The board's frame step; until the frame cycle is built it runs the wave steps.
+    // The board's frame step: waves, the turn through its move phases, every pending board
+    // activity in a fixed order, black chips, the no-moves sequence and the idle work.
     void field_update();
+    // Keys and doors, signs, the medusa, waiting animations or landing coins hold the turn;
+    // trigger actions hold it once the fall is due.
+    bool field_blocked() const;
+    bool field_any_moving() const;
+    bool field_any_selected() const;
+    // An element of the bottom group stands on the bottom of its column.
+    bool field_bottom_waiting() const;
+    void field_wait_animations_then_fall();
+    void field_flash_layout();
+    void field_follow_update();
+    // The chain's entries inactive from the first, chain_length 0.
+    void field_chain_clear();
+    // Takes the shown hint's steps down; hint_shown is left to the caller.
+    void field_hint_steps_clear();
+
+    // Steps of later turn work; until they are built they report their calls and keep only
+    // what the cycle relies on (destruction ends phase 0, a search finds one chain).
+    void field_monolith_hit();
+    void field_chain_destroy();
+    void field_coin_fly(int x, int y, int amount);
+    void field_bottom_arrival(int column, int row);
+    void field_chest_open_update();
+    void field_keys_doors_update();
+    void field_coins_land();
+    void field_chest_prizes_update();
+    void field_port_transfer();
+    void field_kombo_knock();
+    void field_destroyer_hits();
+    void field_gravity_step();
+    void chain_search(int no_moves_test);
+    void field_redeal();
+    void field_hero_fire_update();
+    void field_trigger_actions();
+    void field_flash_marked_update();
+    void field_tip_tiles_update();
+    void field_idle_blink_random();
+    void field_sign_update();
+    void field_hint_step();
+    void field_pointer_blink();
+    void field_bonus_explode(int column, int row, int mode);
+    void field_reveal_hidden(int column, int row);
+
+    // The mouse on the board, once a frame before field_update: hint idle time, the chain
+    // drawn while the left button is held, and its commit or drop on release.
+    void field_input_update();
+    // The cell under the pointer that a chain may take; (-1, -1) when none.
+    field_pos field_candidate_under(int mx, int my) const;
+    // Starts, extends, bridges to or takes the chain back to the cell.
+    void field_selection(int column, int row);
+    // Drops an unfinished chain; the turn ends without a fall. The length it had.
+    int field_selection_cancel();
+    // The looks of a cell: at rest, in a chain of three, and the arrow from P to N.
+    void field_cell_rest_look(int column, int row);
+    void field_cell_selected_look(int column, int row);
+    void field_arrow(int next_column, int next_row, int previous_column, int previous_row);
+    // Marked elements back to rest.
+    void field_highlights_clear();
+    // Black chips, monoliths and clouds beside the released chain take one hit each.
+    void field_chain_side_hits(int slot);
     // Starts the appear wave: ring delays from the level's start cells.
     void field_appear_start();
     void field_appear_wave();
@@ -462,6 +526,34 @@ public:
 
 private:
     bool neighbour_filtered(int column, int row, int kind, int mode) const;
+    // Frame cycle steps.
+    void field_settle_pass(int& busy);
+    void field_refall(int busy);
+    void field_end_of_turn();
+    void field_fall();
+    void field_destruction();
+    void field_pending_steps();
+    void field_monolith_recount();
+    void field_chip_flash();
+    void field_blackchip_tries();
+    void field_no_moves();
+    void field_idle_work();
+    void field_board_tips();
+    void field_reposition();
+    // Input steps.
+    void field_input_held();
+    void field_chain_release();
+    // Selection steps.
+    int chain_kind_of(const field_element& e) const;
+    bool chip_or_trigger(int entry) const;
+    bool chain_has_chip_or_trigger(int count) const;
+    void field_chain_add(int column, int row);
+    void field_selection_start(int column, int row);
+    void field_selection_extend_steps(int column, int row);
+    void field_selection_take_back(int column, int row);
+    bool field_selection_bridge(int column, int row);
+    bool field_in_allowed(int column, int row) const;
+    bool field_chain_neighbour(int column, int row, int slot);
     void field_fill_one(int column, int row);
     // Plays a wave's effect on every node of the cell, in the set's order and conditions.
     void field_cell_effects(int column, int row, const char* effect, const char* cloud_effect);

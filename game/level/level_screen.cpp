@@ -15,7 +15,6 @@
 #include "screen_table.h"
 #include "standin_backgrounds.h"
 #include "game_field.h"
-#include "standin_field.h"
 #include "standin_interface.h"
 #include "standin_level.h"
 #include "standin_level_windows.h"
@@ -205,7 +204,7 @@ void A1_Input() {
     if (tip_queue_has_context(in_level) || A8_IsOpen() || !level_play_enabled) return;
     back_manager_frame();
     interface_frame();
-    field_input_update();
+    board.field_input_update();
 }
 
 void A1_Frame() {

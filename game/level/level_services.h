@@ -39,6 +39,8 @@ void screen_effect_spawn(std::string node, std::string animation);
 extern node_instance_list panel_instances;
 // The play-active flag of the statistics is set and no hero power is armed or running.
 bool level_accepts_input();
+// The in-level menu panel has slid the panels out to show the background; the board rests.
+bool level_view_mode();
 
 // Heroes panel.
 bool heroes_any_charged();

@@ -166,6 +166,18 @@ void Rays(Canvas& c, std::vector<int> directions) {
     c.Circle(kCx, kCy, 5, Rgba(255, 255, 200));
 }
 
+// A chain arrow from the cell's centre to its border, along a screen heading in degrees
+// (0 right, 90 down); white, for the node to tint with the chain's colour.
+void Arrow(Canvas& c, double degrees) {
+    const double a = degrees * kPi / 180, ux = std::cos(a), uy = std::sin(a);
+    const double tip = 30, base = 17, half = 9;
+    const Shape head = shape::Polygon({{kCx + ux * tip, kCy + uy * tip},
+                                       {kCx + ux * base - uy * half, kCy + uy * base + ux * half},
+                                       {kCx + ux * base + uy * half, kCy + uy * base - ux * half}});
+    c.OutlineShape(shape::Union(shape::Capsule(kCx + ux * 6, kCy + uy * 6, kCx + ux * base, kCy + uy * base, 4), head),
+                   Solid(Rgba(255, 255, 255)), kInk, 2);
+}
+
 void Key(Canvas& c, Argb colour) {
     c.OutlineShape(shape::Ring(shape::Circle(kCx - 12, kCy, 9), 5), Solid(colour), kInk, 1);
     c.OutlineShape(shape::Union(shape::Box(kCx - 4, kCy - 3, 26, 6), shape::Box(kCx + 14, kCy, 5, 11)), Solid(colour),
@@ -298,6 +310,11 @@ std::vector<Piece> Pieces() {
         c.Circle(kCx, kCy, 9, Rgba(40, 120, 200));
         c.Circle(kCx, kCy, 4, Rgba(0, 0, 0));
     });
+    // Chain arrows by screen direction: up, up right, down right, down, down left, up left.
+    static const char* const arrows[6] = {"img_arrow_0", "img_arrow_1", "img_arrow_2",
+                                          "img_arrow_3", "img_arrow_4", "img_arrow_5"};
+    static const double headings[6] = {-90, -30, 30, 90, 150, 210};
+    for (int d = 0; d < 6; ++d) add(arrows[d], [d](Canvas& c) { Arrow(c, headings[d]); });
     return p;
 }
 

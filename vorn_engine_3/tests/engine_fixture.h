@@ -54,6 +54,7 @@ protected:
         const platform::HeadlessBackend backend;
         window_ = backend.window;
         graphics_ = backend.graphics;
+        input_ = backend.input;
         platform::SetServicesFactory([services = backend.AsServices()] { return services; });
     }
 
@@ -74,6 +75,8 @@ protected:
     std::filesystem::path root_;
     std::shared_ptr<platform::HeadlessWindow> window_;
     std::shared_ptr<platform::HeadlessGraphics> graphics_;
+    // The input the window feeds; a scripted action may set it for its own frame.
+    std::shared_ptr<platform::InputState> input_;
     std::shared_ptr<platform::HeadlessSystem> system_;
     std::shared_ptr<platform::NullAudio> audio_;
 };

@@ -39,7 +39,7 @@ class BoardFixture : public shell_test::SharedConfigFixture {
 protected:
     void SetUp() override {
         SharedConfigFixture::SetUp();
-        StartWithConfig(any_node);
+        StartWithConfig(EngineTables());
         game_script_renew();
         standin_level_services_reset();
         level_name = "test_level";
@@ -54,6 +54,9 @@ protected:
             return value;
         };
     }
+
+    // The engine's tables; every NODES name a descriptor unless a test asks for more.
+    virtual std::string EngineTables() { return any_node; }
 
     void TearDown() override {
         random_range_script.clear();

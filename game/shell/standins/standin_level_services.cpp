@@ -1,6 +1,7 @@
 #include "standin_level_services.h"
 
 #include "level_state.h"
+#include "standin_interface.h"
 #include "standin_record.h"
 
 #include <boost/format.hpp>
@@ -26,6 +27,8 @@ void record(const char* pattern, Args... args) {
 }  // namespace
 
 bool level_accepts_input() { return level_play_active && !standin_answers.hero_power_busy; }
+
+bool level_view_mode() { return level_interface.view_mode; }
 
 bool heroes_any_charged() { return standin_answers.any_charged; }
 
@@ -58,7 +61,9 @@ void collect_effects(int kind, int amount, float x, float y, int extra, int colu
 void res_panel_score_add(int kind, int amount, float x, float y, int extra) {
     record("res_panel_score_add(%1%, %2%, %3%, %4%, %5%)", kind, amount, x, y, extra);
 }
-void res_panel_cell_event_noop(int, int, float, float) {}
+void res_panel_cell_event_noop(int kind, int amount, float x, float y) {
+    record("res_panel_cell_event_noop(%1%, %2%, %3%, %4%)", kind, amount, x, y);
+}
 void res_panel_value_event_noop(int, int, float, float, int) {}
 void weapon_panel_event_noop(int, float, float) {}
 

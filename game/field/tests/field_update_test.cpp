@@ -1,0 +1,334 @@
+// The board's frame cycle: a turn through its move phases, frames held by busy steps, wave
+// frames, the waiting report, board tips, black chips after a turn, the blockers beside a
+// released chain, the monolith recount and the no-moves sequence.
+#include "chain_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using field_test::ChainFixture;
+using ::testing::ElementsAre;
+
+class FieldUpdateTest : public ChainFixture {
+protected:
+    void SetUp() override {
+        ChainFixture::SetUp();
+        hint_delay_ms = 900000;
+        StartBoard();
+        // The refall the level start asks for, out of the way.
+        Frames(1);
+        calls_.clear();
+    }
+
+    // One frame's calls and the phase it left.
+    std::vector<std::string> Frame() {
+        calls_.clear();
+        Frames(1);
+        return calls_;
+    }
+
+    static int Instances(const node_instance_list& list, const std::string& id) {
+        int n = 0;
+        for (int i = 0; i < node_instance_slots; ++i) n += list.used[i] && list.nodes[i] && list.nodes[i]->GetId() == id;
+        return n;
+    }
+
+    static int BlackChips() {
+        int n = 0;
+        for (int i = 0; i < field_places; ++i) n += board.cells[i].exists && board.elements[i].black;
+        return n;
+    }
+
+    static void Monolith(int column, int row, int level) {
+        field_cell& c = board.cell(column, row);
+        c.monolith_level = level;
+        c.holds_element = 0;
+        board.element(column, row).present = 0;
+        board.field_monolith_node_build(column, row);
+    }
+};
+
+TEST_F(FieldUpdateTest, AReleasedChainGoesThroughDestructionFallAndEndOfTurn) {
+    std::vector<field_pos> cells = {{3, 3}, {3, 4}, {3, 5}};
+    for (const field_pos& p : cells) Paint(p.column, p.row, 1);
+    Drag(cells);
+    calls_.clear();
+    window_->KeyUp(window_->FramesRun(), platform::HGEK_LBUTTON);
+    Frames(1);
+    EXPECT_THAT(calls_, ::testing::Contains("field_chain_destroy"));
+    EXPECT_EQ(board.move_phase, 1) << "destruction ends phase 0 when nothing is queued";
+    EXPECT_FALSE(level_play_active);
+    EXPECT_THAT(Frame(), ElementsAre("field_gravity_step", "field_sign_update"));
+    EXPECT_EQ(board.move_phase, 2);
+    EXPECT_EQ(board.board_settled, 1);
+    EXPECT_EQ(board.cell(3, 3).selected, 0) << "the fall unselects";
+    EXPECT_EQ(board.chain_length, 0);
+    EXPECT_THAT(Frame(), ElementsAre("field_gravity_step", "chain_search(1)", "tasks_monoliths_cleared",
+                                     "field_sign_update"));
+    EXPECT_EQ(board.move_phase, 3);
+    EXPECT_EQ(board.chain_started, 0);
+    EXPECT_EQ(board.element(3, 3).hit_times[0], -1);
+    EXPECT_EQ(board.cell(3, 3).turn_flag_on, 1);
+    EXPECT_FALSE(level_play_active) << "the end of the turn is work";
+    EXPECT_THAT(Frame(), ElementsAre("field_sign_update"));
+    EXPECT_TRUE(level_play_active) << "an idle frame reports the board waiting";
+}
+
+struct hold_case {
+    const char* what;
+    std::function<void()> set;
+};
+
+const hold_case hold_cases[] = {
+    {"keys and doors", [] { board.keys_doors_pending = 1; }},
+    {"a sign", [] { board.sign_running = 1; }},
+    {"the medusa", [] { board.medusa_running = 1; }},
+    {"landing coins", [] { board.coins_landing_pending = 1; }},
+    {"trigger actions once the fall is due", [] { board.trigger_actions_pending = 1; }},
+    {"waiting animations",
+     [] {
+         board.wait_animations_pending = 1;
+         board.wait_list[0] = wait_entry{1, node_instance_create(board.top_layer, "waiting", "", false, false, 0, 0, 0, 0)};
+     }},
+};
+
+TEST_F(FieldUpdateTest, BusyStepsHoldTheTurnAndTheWaitingReport) {
+    for (const hold_case& h : hold_cases) {
+        h.set();
+        board.move_phase = 1;
+        const std::vector<std::string> calls = Frame();
+        EXPECT_EQ(board.move_phase, 1) << h.what;
+        EXPECT_THAT(calls, ::testing::Not(::testing::Contains("field_gravity_step"))) << h.what;
+        EXPECT_FALSE(level_play_active) << h.what;
+        board.keys_doors_pending = board.sign_running = board.medusa_running = board.coins_landing_pending = 0;
+        board.trigger_actions_pending = board.wait_animations_pending = 0;
+        board.wait_list[0] = wait_entry();
+        UntilWaiting();
+        ASSERT_EQ(board.move_phase, 3) << h.what;
+    }
+    board.trigger_actions_pending = 1;
+    board.move_phase = 0;
+    Frame();
+    EXPECT_EQ(board.move_phase, 1) << "trigger actions do not hold the destruction";
+    EXPECT_EQ(Calls("field_trigger_actions"), 1);
+}
+
+TEST_F(FieldUpdateTest, AHeroPowerInPhaseZeroRunsTheDestructionTwice) {
+    board.fire_active = 1;
+    board.move_phase = 0;
+    board.blast_hits_state = 1;
+    board.chain_clock_ms = 0;
+    const std::vector<std::string> calls = Frame();
+    EXPECT_EQ(board.chain_clock_ms, 40);
+    EXPECT_EQ(Calls("field_chain_destroy"), 2);
+    EXPECT_THAT(calls, ::testing::Contains("field_hero_fire_update"));
+    board.fire_active = 0;
+    board.blast_hits_state = 0;
+}
+
+TEST_F(FieldUpdateTest, WaveFramesRunOnlyTheWaveAndTheCommonEnd) {
+    board.appear_wave_active = 1;
+    board.cell(5, 5).shown = 0;
+    board.cell(5, 5).wave_delay_ms = 100000;
+    board.move_phase = 1;
+    board.no_moves_state = 1;
+    board.monolith_recount_pending = 1;
+    EXPECT_THAT(Frame(), ElementsAre("field_sign_update"));
+    EXPECT_EQ(board.move_phase, 1);
+    EXPECT_EQ(board.no_moves_elapsed_ms, 0);
+    EXPECT_EQ(board.cell(9, 9).wave_countdown, 20);
+    EXPECT_FALSE(level_play_active);
+    board.chest_prizes_active = 1;
+    EXPECT_THAT(Frame(), ElementsAre("field_sign_update", "field_chest_prizes_update"));
+    board.chest_prizes_active = 0;
+    board.cell(5, 5).wave_delay_ms = 0;
+    Frame();
+    EXPECT_EQ(board.appear_wave_active, 0);
+    EXPECT_EQ(board.move_phase, 2) << "the frame the wave ends goes on with the turn";
+    board.no_moves_state = 0;
+}
+
+TEST_F(FieldUpdateTest, AMovingElementKeepsTheBoardFromWaiting) {
+    board.element(6, 6).moving = 1;
+    board.element(6, 6).node->StartFx("falling");
+    Frame();
+    EXPECT_FALSE(level_play_active);
+    board.element(6, 6).moving = 0;
+    Frame();
+    EXPECT_TRUE(level_play_active);
+    board.blink_pause_ms = 0;
+    EXPECT_THAT(Frame(), ::testing::Contains("field_idle_blink_random"));
+    EXPECT_TRUE(level_play_active) << "a blink is idle work";
+}
+
+struct tip_case {
+    const char* what;
+    int task_remaining;
+    int monoliths, stones;
+    int monolith_tips, stone_tips;
+};
+
+const tip_case tip_cases[] = {
+    {"few left on the board", 3, 2, 2, 2, 2},
+    {"too many on the board", 3, 3, 3, 0, 0},
+    {"too many still to collect", 8, 2, 2, 2, 0},
+};
+
+TEST_F(FieldUpdateTest, BoardTipsPointAtTheLastBlockersAfterTheirTime) {
+    standin_answers.task_open = true;
+    for (const tip_case& t : tip_cases) {
+        node_instance_remove_all(board.effect_layer);
+        for (int i = 0; i < 3; ++i) {
+            Paint(2 + i, 8, 0);
+            board.cell(2 + i, 8).monolith_level = -1;
+            Paint(2 + i, 9, 0);
+        }
+        for (int i = 0; i < t.monoliths; ++i) Monolith(2 + i, 8, 1);
+        for (int i = 0; i < t.stones; ++i) Paint(2 + i, 9, kind_stone);
+        standin_answers.task_remaining = t.task_remaining;
+        board.tip_monolith_elapsed_ms = board.tip_stone_elapsed_ms = 0;
+        Frames(14);
+        EXPECT_EQ(Instances(board.effect_layer, "pokaz_monolit"), 0) << t.what << ": not before its time";
+        Frames(1);
+        EXPECT_EQ(Instances(board.effect_layer, "pokaz_monolit"), t.monolith_tips) << t.what;
+        EXPECT_EQ(Instances(board.effect_layer, "pokaz_kamen"), t.stone_tips) << t.what;
+        EXPECT_EQ(Instances(board.effect_layer, "pokaz_sunduk"), 0) << t.what;
+    }
+}
+
+struct blackchip_case {
+    const char* what;
+    int tries, weight, cap;
+    std::deque<int> draws;
+    int black;
+};
+
+const blackchip_case blackchip_cases[] = {
+    {"a chance of 0 spawns on a draw of 0", 1, 0, 5, {0, 7}, 1},
+    {"a chance of 0 misses a draw of 1", 1, 0, 5, {1}, 0},
+    {"a draw equal to the chance spawns", 2, 30, 5, {31, 30, 4}, 1},
+    {"a chance of 100 spawns until the cap", 5, 100, 2, {100, 0, 100, 1, 100, 2}, 2},
+};
+
+TEST_F(FieldUpdateTest, BlackChipsAreTriedAfterATurnWithTheScheduledChance) {
+    for (const blackchip_case& b : blackchip_cases) {
+        for (field_element& e : board.elements) e.black = 0;
+        board.refill_stage[20] = 0;
+        board.refill_extra[20][0] = b.tries;
+        board.refill_weight[20][0] = b.weight;
+        board.refill_cap[20] = b.cap;
+        board.blackchip_check_pending = 1;
+        draws_ = b.draws;
+        const std::vector<std::string> calls = Frame();
+        EXPECT_EQ(BlackChips(), b.black) << b.what;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "chain_search(1)"), b.black) << b.what;
+        EXPECT_EQ(board.blackchip_check_pending, 0) << b.what;
+    }
+    board.blackchip_check_pending = 1;
+    board.element(1, 1).moving = 1;
+    Frame();
+    EXPECT_EQ(board.blackchip_check_pending, 1) << "the tries wait until nothing moves";
+    board.element(1, 1).moving = 0;
+}
+
+TEST_F(FieldUpdateTest, BlockersBesideAReleasedChainAreHitOnce) {
+    // Chain (8, 3), (9, 3), (9, 4) around the black chip at (8, 4).
+    for (const field_pos& p : std::vector<field_pos>{{8, 3}, {9, 3}, {9, 4}}) Paint(p.column, p.row, 2);
+    Paint(8, 4, 3);
+    board.element(8, 4).black = 1;
+    board.field_blackchip_appear(8, 4, true);
+    Paint(8, 2, 3);
+    board.element(8, 2).black = 1;
+    board.element(8, 2).trigger_action_pending = 1;
+    Paint(13, 8, 3);
+    board.element(13, 8).black = 1;
+    Monolith(10, 4, 0);
+    Monolith(9, 2, 2);
+    board.monolith_count = 2;
+    board.cell(10, 3).cloud = 0;
+    board.score_multiplier = 1;
+    board.last_chain_colour = 2;
+    Drag({{8, 3}, {9, 3}, {9, 4}});
+    calls_.clear();
+    Release();
+    EXPECT_EQ(board.element(8, 4).black, 0);
+    EXPECT_EQ(Id(board.element(8, 4).node), "element_0_" + std::to_string(level_chips.skins[3]));
+    EXPECT_EQ(Calls("res_panel_cell_event_noop(5, 60, " + std::to_string(board.cell(8, 4).x) + ", " +
+                    std::to_string(board.cell(8, 4).y) + ")"),
+              1)
+        << "one score, with the multiplier of the second chain in the colour";
+    EXPECT_EQ(board.element(8, 2).black, 1) << "placed by a trigger this turn";
+    EXPECT_EQ(board.element(13, 8).black, 1) << "away from the chain";
+    EXPECT_EQ(board.cell(10, 4).monolith_level, -1);
+    EXPECT_EQ(Calls("field_reveal_hidden(10, 4)"), 1);
+    EXPECT_EQ(board.cell(9, 2).monolith_level, 1);
+    EXPECT_EQ(Id(board.cell(9, 2).monolith_node), "monolit_1_0");
+    EXPECT_EQ(board.cell(10, 3).cloud, -1);
+    EXPECT_EQ(Calls("task_progress_event(16, 1, 0)"), 1) << "the cloud's task";
+    EXPECT_EQ(Calls("task_progress_event(3, 1, 0)"), 1) << "the recount in the same frame";
+    EXPECT_EQ(board.monolith_count, 1);
+    EXPECT_EQ(LogLines("sound not found [g_black_chip_destroy]"), 1);
+}
+
+struct recount_case {
+    const char* what;
+    int before, now;
+    int events;
+    bool cleared;
+    int totals_added;
+};
+
+const recount_case recount_cases[] = {
+    {"two monoliths gone in one turn", 2, 0, 2, true, 0},
+    {"one of two gone", 2, 1, 1, false, 0},
+    {"a level without monoliths", 0, 0, 0, true, 0},
+    {"a monolith more", 1, 2, 0, false, 1},
+};
+
+TEST_F(FieldUpdateTest, TheMonolithRecountReportsEachMissingMonolith) {
+    for (const recount_case& r : recount_cases) {
+        for (int i = 0; i < 3; ++i) board.cell(i, 10).monolith_level = -1;
+        for (int i = 0; i < r.now; ++i) Monolith(i, 10, 0);
+        board.monolith_count = r.before;
+        board.target_totals[total_monolith] = 0;
+        board.monolith_recount_pending = 1;
+        const std::vector<std::string> calls = Frame();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "task_progress_event(3, 1, 0)"), r.events) << r.what;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "tasks_monoliths_cleared"), r.cleared ? 1 : 0) << r.what;
+        EXPECT_EQ(board.target_totals[total_monolith], r.totals_added) << r.what;
+        EXPECT_EQ(board.monolith_count, r.now) << r.what;
+    }
+}
+
+TEST_F(FieldUpdateTest, NoMovesShowTheMessageThenReDeal) {
+    board.no_moves_state = 1;
+    Frames(4);
+    EXPECT_EQ(board.no_moves_state, 1);
+    Frames(1);
+    EXPECT_EQ(board.no_moves_state, 2);
+    EXPECT_EQ(Instances(board.top_layer, "nt_g_int_no_moves"), 1);
+    EXPECT_EQ(LogLines("sound not found [g_no_moves]"), 1);
+    EXPECT_FALSE(level_play_active) << "the board is not waiting while the message shows";
+    Frames(10);
+    EXPECT_EQ(Calls("field_redeal"), 1);
+    EXPECT_EQ(board.no_moves_state, 0);
+
+    level_mode = "puzzle";
+    standin_answers.all_tasks_complete = true;
+    board.no_moves_state = 1;
+    board.no_moves_elapsed_ms = 0;
+    Frames(5);
+    EXPECT_EQ(board.no_moves_state, 0) << "a puzzle with its tasks done shows no message";
+    EXPECT_EQ(LogLines("sound not found [g_no_moves]"), 1);
+    standin_answers.all_tasks_complete = false;
+    board.no_moves_state = 1;
+    Frames(16);
+    EXPECT_EQ(Calls("puzzle_no_moves"), 1) << "a puzzle loses a turn instead of a re-deal";
+    EXPECT_EQ(Calls("field_redeal"), 1);
+}
+
+}  // namespace
