@@ -216,6 +216,12 @@ bool Saturated(uint32_t c) {
     return hi - lo > 70;
 }
 
+// The four task slots down the left side, over the board's first columns.
+constexpr int kSlotLeft = 15, kSlotRight = 235, kSlotTop = 118, kSlotStep = 76, kSlotH = 64;
+bool UnderTaskSlots(int x, int y) {
+    return x >= kSlotLeft && x < kSlotRight && y >= kSlotTop && y < kSlotTop + 3 * kSlotStep + kSlotH;
+}
+
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
@@ -245,7 +251,7 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
             const bool corner = (column == 0 || column == 15) && (row == 0 || row == 10);
             const bool hole = (column >= 6 && column <= 9 && row >= 4 && row <= 6) ||
                               ((column == 3 || column == 12) && (row == 2 || row == 8));
-            if (corner || hole) continue;
+            if (corner || hole || UnderTaskSlots(CellX(column), CellY(column, row) + 20)) continue;
             ++cells;
             chips += Saturated(level.At(CellX(column), CellY(column, row) + 20)) ? 1 : 0;
         }
@@ -262,6 +268,59 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     const auto tint = [](uint32_t c) { return Near(c, 0x6ED2FF, 50); };
     EXPECT_GT(level.Count(CellX(1) - 12, CellY(1, 0) - 33, CellX(1) + 12, CellY(1, 0) - 25, tint), 10);
     EXPECT_GT(level.Count(CellX(8) - 12, CellY(8, 3) + 25, CellX(8) + 12, CellY(8, 3) + 33, tint), 10);
+}
+
+// sample_full's task slots slide in with their frames and icons; a click on a blue chip (the
+// stand-in chain) fills part of the first slot's bar, the blue chips' task.
+TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    MoveMouse(1000, 20);
+    Press("Right");
+    Press("Return");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    Press("Return");
+    // The slots' gold borders at their shown places.
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 130 && Blue(c) < 120 && Red(c) > Blue(c) + 80; };
+    const auto slot_borders = [&](const Screen& s) {
+        int slots = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int top = kSlotTop + i * kSlotStep;
+            slots += s.Count(kSlotLeft, top, kSlotRight, top + 4, gold) > 100 ? 1 : 0;
+        }
+        return slots;
+    };
+    Screen level = WaitFor(40, [&](const Screen& s) { return slot_borders(s) == 4; });
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    level = Capture();
+    EXPECT_EQ(slot_borders(level), 4);
+    // The first slot's bar: from x 93, 130 wide, around y 168.
+    const int bar_left = 93, bar_right = 223, bar_top = 164, bar_bottom = 172;
+    const auto bar_gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 120 && Blue(c) < 110; };
+    const int empty_bar = level.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold);
+    EXPECT_LT(empty_bar, 30) << "no chips counted yet";
+
+    // A blue chip (skin 1) right of the slots, clicked: its group counts for the first slot.
+    const auto blue = [](uint32_t c) { return Near(c, 0x286EE6, 40); };
+    int bx = -1, by = -1;
+    for (int column = 6; column < 16 && bx < 0; ++column)
+        for (int row = 1; row < 10 && bx < 0; ++row) {
+            const int x = CellX(column), y = CellY(column, row);
+            if (level.Count(x - 20, y + 14, x + 20, y + 24, blue) > 60) bx = x, by = y;
+        }
+    ASSERT_GE(bx, 0) << "no blue chip on the board";
+    Click(bx, by);
+    MoveMouse(1000, 700);
+    const Screen filled = WaitFor(10, [&](const Screen& s) {
+        return s.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold) > empty_bar + 12;
+    });
+    const int fill = filled.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold);
+    EXPECT_GT(fill, empty_bar + 12) << "the bar grew";
+    EXPECT_LT(fill, (bar_right - bar_left) * (bar_bottom - bar_top) * 9 / 10) << "a part of 30 chips, not all";
+    // The filled part starts at the bar's left end.
+    EXPECT_GT(filled.Count(bar_left, bar_top, bar_left + 4, bar_bottom, bar_gold), 6);
 }
 
 TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtAClick) {

@@ -120,7 +120,11 @@ void game_field::field_appear_update() {
 
 void game_field::field_update() {
     board_idle = 1;
-    if (!appear_wave_active) return;
+    if (!appear_wave_active) {
+        // At rest the board waits for the player.
+        level_stats_activate();
+        return;
+    }
     // The ring marks are cleared while a wave runs, ready for the next computation.
     for (field_cell& c : cells) {
         c.wave_flag = 0;
