@@ -282,8 +282,13 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
     Press("Return");
     std::this_thread::sleep_for(std::chrono::seconds(3));
     Press("Return");
-    // The slots' gold borders at their shown places.
-    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 130 && Blue(c) < 120 && Red(c) > Blue(c) + 80; };
+    // The slots' gold borders at their shown places; a done slot's shows green (sample_full
+    // has no gems, so its gem task is done at once).
+    const auto gold = [](uint32_t c) {
+        const bool golden = Red(c) > 170 && Green(c) > 130 && Blue(c) < 120 && Red(c) > Blue(c) + 80;
+        const bool green = Green(c) > 150 && Green(c) > Red(c) + 30 && Green(c) > Blue(c) + 30;
+        return golden || green;
+    };
     const auto slot_borders = [&](const Screen& s) {
         int slots = 0;
         for (int i = 0; i < 4; ++i) {
