@@ -42,7 +42,7 @@ effects("chime", 90, {
 	"statue_upgrade_1", "statue_upgrade_2", "temple_upgrade_1", "temple_upgrade_2", "a3_res_complete",
 	"a3_res_new", "m_reel", "f1_obelisk_active", "f1_build", "g_weapon_found", "g_coin_app", "g_chain_bonus",
 	"g_trigger_activate", "g_trigger_cell_action", "g_start_start", "g_start_go", "g_level_win",
-	"g_task_complete", "g_gold_add", "g_combo_1", "g_combo_2", "g_combo_3", "g_tile_collect", "g_gem_collect",
+	"g_gold_add", "g_tile_collect", "g_gem_collect",
 	"g_crash_collect", "g_hero_rank_1", "g_hero_rank_23", "g_hero_rank_3",
 })
 effects("error", 80, {

@@ -246,6 +246,12 @@ std::function<bool(const Screen&)> ChipAt(int column, int row) {
     return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
 }
 
+// The four task slots down the left side, over the board's first columns.
+constexpr int kSlotLeft = 15, kSlotRight = 235, kSlotTop = 118, kSlotStep = 76, kSlotH = 64;
+bool UnderTaskSlots(int x, int y) {
+    return x >= kSlotLeft && x < kSlotRight && y >= kSlotTop && y < kSlotTop + 3 * kSlotStep + kSlotH;
+}
+
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
@@ -263,7 +269,7 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
             const bool corner = (column == 0 || column == 15) && (row == 0 || row == 10);
             const bool hole = (column >= 6 && column <= 9 && row >= 4 && row <= 6) ||
                               ((column == 3 || column == 12) && (row == 2 || row == 8));
-            if (corner || hole) continue;
+            if (corner || hole || UnderTaskSlots(CellX(column), CellY(column, row) + 20)) continue;
             ++cells;
             chips += Saturated(level.At(CellX(column), CellY(column, row) + 20)) ? 1 : 0;
         }
@@ -296,7 +302,7 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
 
     // Two chips of one colour, one above the other, read off the screen below their symbols.
     int column = -1, row = -1;
-    for (int c = 0; c < 16 && column < 0; ++c)
+    for (int c = 4; c < 16 && column < 0; ++c)
         for (int r = 0; r + 1 < 11 && column < 0; ++r) {
             const uint32_t top = before.At(CellX(c), CellY(c, r) + 20), below = before.At(CellX(c), CellY(c, r + 1) + 20);
             if (Saturated(top) && Near(top, below, 12)) column = c, row = r;
@@ -319,6 +325,92 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     EXPECT_LT(ChangedAround(held, before, x - 14, below_y - 8), 5) << "the chain's end has no arrow";
     const char* keep = std::getenv("QUORVANE_KEEP_SCREENSHOT");
     if (keep) fs::copy_file(xdg_ / "held_chain.ppm", keep, fs::copy_options::overwrite_existing);
+}
+
+// sample_full's task slots slide in with their frames and icons; a chain of blue chips fills
+// part of the first slot's bar, the blue chips' task.
+TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    MoveMouse(1000, 20);
+    Press("Right");
+    Press("Return");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    Press("Return");
+    // The slots' gold borders at their shown places; a done slot's shows green (sample_full
+    // has no gems, so its gem task is done at once).
+    const auto gold = [](uint32_t c) {
+        const bool golden = Red(c) > 170 && Green(c) > 130 && Blue(c) < 120 && Red(c) > Blue(c) + 80;
+        const bool green = Green(c) > 150 && Green(c) > Red(c) + 30 && Green(c) > Blue(c) + 30;
+        return golden || green;
+    };
+    const auto slot_borders = [&](const Screen& s) {
+        int slots = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int top = kSlotTop + i * kSlotStep;
+            slots += s.Count(kSlotLeft, top, kSlotRight, top + 4, gold) > 100 ? 1 : 0;
+        }
+        return slots;
+    };
+    Screen level = WaitFor(40, [&](const Screen& s) { return slot_borders(s) == 4; });
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    level = Capture();
+    EXPECT_EQ(slot_borders(level), 4);
+    // The first slot's bar: from x 93, 130 wide, around y 168.
+    const int bar_left = 93, bar_right = 223, bar_top = 164, bar_bottom = 172;
+    const auto bar_gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 120 && Blue(c) < 110; };
+    const int empty_bar = level.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold);
+    EXPECT_LT(empty_bar, 30) << "no chips counted yet";
+
+    // Three joined blue chips (skin 1) right of the slots, drawn as a chain: they count for
+    // the first slot, the blue chips' task.
+    const auto blue = [](uint32_t c) { return Near(c, 0x286EE6, 40); };
+    bool is_blue[16][11] = {};
+    for (int column = 4; column < 16; ++column)
+        for (int row = 0; row < 11; ++row) {
+            const int x = CellX(column), y = CellY(column, row);
+            is_blue[column][row] = level.Count(x - 20, y + 14, x + 20, y + 24, blue) > 60;
+        }
+    // Hex neighbours: odd columns sit half a cell lower.
+    const auto neighbours = [](int column, int row) {
+        const int side = column % 2 == 0 ? row - 1 : row;
+        return std::vector<std::pair<int, int>>{{column, row - 1}, {column, row + 1},     {column - 1, side},
+                                                {column - 1, side + 1}, {column + 1, side}, {column + 1, side + 1}};
+    };
+    const auto blue_at = [&](int column, int row) {
+        return column >= 4 && column < 16 && row >= 0 && row < 11 && is_blue[column][row];
+    };
+    std::vector<std::pair<int, int>> chain;
+    for (int column = 4; column < 16 && chain.empty(); ++column)
+        for (int row = 0; row < 11 && chain.empty(); ++row) {
+            if (!blue_at(column, row)) continue;
+            for (const auto& second : neighbours(column, row)) {
+                if (!chain.empty() || !blue_at(second.first, second.second)) continue;
+                for (const auto& third : neighbours(second.first, second.second))
+                    if (chain.empty() && third != std::make_pair(column, row) && blue_at(third.first, third.second))
+                        chain = {{column, row}, second, third};
+            }
+        }
+    ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board";
+    MoveMouse(CellX(chain[0].first), CellY(chain[0].first, chain[0].second));
+    ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+    for (size_t i = 1; i < chain.size(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        MoveMouse(CellX(chain[i].first), CellY(chain[i].first, chain[i].second));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    MoveMouse(1000, 700);
+    const Screen filled = WaitFor(10, [&](const Screen& s) {
+        return s.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold) > empty_bar + 12;
+    });
+    const int fill = filled.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold);
+    EXPECT_GT(fill, empty_bar + 12) << "the bar grew";
+    EXPECT_LT(fill, (bar_right - bar_left) * (bar_bottom - bar_top) * 9 / 10) << "a part of 30 chips, not all";
+    // The filled part starts at the bar's left end.
+    EXPECT_GT(filled.Count(bar_left, bar_top, bar_left + 4, bar_bottom, bar_gold), 6);
 }
 
 TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtAClick) {

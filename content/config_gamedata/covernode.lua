@@ -15,6 +15,28 @@ covernodes = {
 	},
 }
 
+-- The task slots' hover windows: one entry per cover word, each naming its text node
+-- (task_panel.lua); the slot sets the zone ("g_int", "task_slot_1" to "4").
+covernodes.g_task = {
+	default_ttime = 400,
+	default_win = "win_cover_sample",
+	default_intersect_group = "g_int",
+	default_fx_app = "fx_cover_app",
+	default_fx_dis = "fx_cover_dis",
+	sound_app_name = "snd_hover",
+	sound_dis_name = "snd_whoosh",
+}
+local task_cover_words = { "tile", "gem", "star", "crash", "monolith", "chest", "phoenix", "coin", "stone", "bomb",
+	"combo", "score", "gold", "meduza", "cloud", "weapon", "weapon_start" }
+for chapter = 1, 7 do task_cover_words[#task_cover_words + 1] = "object_" .. chapter end
+for colour = 1, 16 do task_cover_words[#task_cover_words + 1] = "chip_" .. colour end
+for _, hero in ipairs({ "h01_ger", "h02_the", "h03_per", "h04_bel", "h05_her", "h06_ody", "h07_jas", "h08_zeu", "h09_pla" }) do
+	task_cover_words[#task_cover_words + 1] = "hero_" .. hero
+end
+for _, word in ipairs(task_cover_words) do
+	covernodes.g_task[word] = { node = "g_task_cover_" .. word }
+end
+
 -- The frame's centre lies away from the cursor, towards the middle of the screen.
 windows = {
 	win_cover_sample = {

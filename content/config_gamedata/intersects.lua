@@ -26,3 +26,12 @@ a2_mainmenu = {
 	al_place_3 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 830, 180, 70, 60 } } },
 	teleport = { nr = 0, nc = 1, np = 0, sx = 0, sy = 0, circ = { { 760, 430, 60 } } },
 }
+
+-- The level's task slots: each slot where it shows (task_slot_N) and where it lies open,
+-- drawn larger (task_full_N); g_interface places the slots.
+g_int = {}
+for n = 1, 4 do
+	local y = 150 + (n - 1) * 76
+	g_int["task_slot_" .. n] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 15, y - 32, 220, 64 } } }
+	g_int["task_full_" .. n] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 35, y - 40, 270, 80 } } }
+end

@@ -3,6 +3,7 @@
 #include "game_field.h"
 #include "level_services.h"
 #include "random_range.h"
+#include "task_kinds.h"
 
 #include "vorn_sound.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 const int default_fade = -1000;
 const int limited_sounds = 3;
-const int cloud_task = 16;
+
 
 struct debris_kind {
     int fragments;
@@ -105,5 +106,5 @@ void game_field::field_cloud_destroy(int column, int row) {
     if (c.cloud != 0) return;
     field_limited_sound(column, row, "g_cloud_destroy");
     field_spawn_at(named("cloud_%1%_dis", c.cloud_variant + 1), "g_cloud_dis_main", column, row);
-    task_progress_event(cloud_task, 1, 0);
+    task_progress_event(task_cloud, 1, 0);
 }

@@ -6,6 +6,7 @@
 #include "level_services.h"
 #include "level_tables.h"
 #include "random_range.h"
+#include "task_kinds.h"
 
 #include "vorn_node_factory.h"
 #include "vorn_sound.h"
@@ -18,9 +19,7 @@ namespace {
 const int default_fade = -1000;
 const int fall_sound_gap_ms = 100;
 const int flash_first_wait_ms = 5000;
-const int monolith_task = 3;
-const int chest_task = 5;
-const int stone_task = 9;
+
 const int blackchip_slot = 20;
 // The chest and stone tips show only while this few are left to collect.
 const int tip_remaining_min = 1, tip_remaining_max = 6;
@@ -259,7 +258,7 @@ void game_field::field_monolith_recount() {
         if (!c.exists) continue;
         if ((c.monolith_level >= 0 && !c.trigger_cell) || (c.trigger_cell && c.trigger_type != medusa_trigger)) ++n;
     }
-    for (int missing = n; missing < monolith_count; ++missing) task_progress_event(monolith_task, 1, 0);
+    for (int missing = n; missing < monolith_count; ++missing) task_progress_event(task_monolith, 1, 0);
     if (n > monolith_count) target_totals[total_monolith] += n - monolith_count;
     // Only a board left without monoliths completes the monolith tasks.
     if (n <= 0) tasks_monoliths_cleared();
@@ -342,15 +341,15 @@ struct board_tip {
 };
 
 const board_tip board_tips[] = {
-    {monolith_task, "tip_monolith_time", "tip_monolith_num", "pokaz_monolit", &game_field::tip_monolith_elapsed_ms, false},
-    {chest_task, "tip_chest_time", "tip_chest_num", "pokaz_sunduk", &game_field::tip_chest_elapsed_ms, true},
-    {stone_task, "tip_stone_time", "tip_stone_num", "pokaz_kamen", &game_field::tip_stone_elapsed_ms, true},
+    {task_monolith, "tip_monolith_time", "tip_monolith_num", "pokaz_monolit", &game_field::tip_monolith_elapsed_ms, false},
+    {task_chest, "tip_chest_time", "tip_chest_num", "pokaz_sunduk", &game_field::tip_chest_elapsed_ms, true},
+    {task_stone, "tip_stone_time", "tip_stone_num", "pokaz_kamen", &game_field::tip_stone_elapsed_ms, true},
 };
 
 bool tip_cell(const board_tip& tip, const field_cell& c, const field_element& e) {
     if (!c.exists) return false;
-    if (tip.task == monolith_task) return c.monolith_level >= 0;
-    const int kind = tip.task == chest_task ? kind_chest : kind_stone;
+    if (tip.task == task_monolith) return c.monolith_level >= 0;
+    const int kind = tip.task == task_chest ? kind_chest : kind_stone;
     return c.holds_element && e.present && e.kind == kind;
 }
 

@@ -19,6 +19,7 @@
 #include "standin_level.h"
 #include "standin_level_windows.h"
 #include "standin_record.h"
+#include "task_panel.h"
 #include "transitions.h"
 
 #include "vorn_log.h"

@@ -6,6 +6,7 @@
 #include "gameplay_log_lines.h"
 #include "level_log_lines.h"
 #include "level_state.h"
+#include "level_stats.h"
 #include "player_progress.h"
 #include "profile_file.h"
 #include "profile_list.h"
@@ -81,7 +82,7 @@ std::string win_line(bool castle) {
     boost::format text(pattern);
     text % level_name;
     if (level_mode == "bonus")
-        text % res_panel.level_result_amount % level_stats_bonus_chests;
+        text % res_panel.level_result_amount % level_stats.bonus_chests;
     else if (level_mode != "puzzle")
         text % level_win_time_text(res_panel.time_used_ms, res_panel.time_limit_ms, level_timed);
     return text.str();

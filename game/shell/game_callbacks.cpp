@@ -8,6 +8,7 @@
 #include "pause_overlay.h"
 #include "standins/standin_interface.h"
 #include "standins/standin_menus.h"
+#include "task_panel.h"
 
 #include "input.h"
 #include "vorn_input.h"

@@ -13,6 +13,7 @@
 #include "menu_art.h"
 #include "music.h"
 #include "sounds.h"
+#include "task_art.h"
 #include "tracker.h"
 #include "writer.h"
 
@@ -92,6 +93,23 @@ void ProduceBoard(ContentWriter& out) {
         out.Image("img_shard_" + std::to_string(i + 1), centred("tex_board_shards", {i * kShardCell, 0, kShardCell, kShardCell}));
 }
 
+// The task slots' sheet (group "102", the level interface's) and their sounds.
+void ProduceTaskArt(ContentWriter& out) {
+    using namespace task_art;
+    out.Texture("tex_task_slot", "gfx/task_slot.png", TaskSheet(), "102");
+    out.Image("img_task_slot", ImageEntry("tex_task_slot", kFrame).HotRelative(0.5, 0.5));
+    out.Image("img_task_done", ImageEntry("tex_task_slot", kDone).HotRelative(0.5, 0.5));
+    out.Image("img_task_highlight", ImageEntry("tex_task_slot", kHighlight).HotRelative(0.5, 0.5));
+    // The bar is cut from the left, so its hot spot is its left edge.
+    out.Image("img_task_bar", ImageEntry("tex_task_slot", kBar).HotRelative(0, 0.5));
+    out.Image("img_task_mark", ImageEntry("tex_task_slot", kMark).HotRelative(0.5, 0.5));
+    out.Image("img_task_flash", ImageEntry("tex_task_slot", kFlash).HotRelative(0.5, 0.5));
+    for (int level = 1; level <= 3; ++level)
+        out.Sound("snd_combo_" + std::to_string(level), "sfx/combo_" + std::to_string(level) + ".wav",
+                  sounds::Combo(level), kEffects, false, 90);
+    out.Sound("snd_task_complete", "sfx/task_complete.wav", sounds::TaskComplete(), kEffects, false, 90);
+}
+
 // Every generated asset, in the order its descriptors appear in gen_resources.lua.
 void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     using namespace art;
@@ -139,6 +157,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
 
     ProduceMenuArt(out);
     ProduceBoard(out);
+    ProduceTaskArt(out);
 
     out.Font("font_main", "gfx/font_main.png",
              RenderFontSheet({font_dir + "/DejaVuSans.ttf", 24, 512, StandardCodePoints()}));

@@ -138,4 +138,33 @@ Signal Ambience() {
     return Finished(std::move(s), 0.6);
 }
 
+Signal Combo(int level) {
+    // One more rising note per level, each a fifth above the last, on a brighter wave.
+    Oscillator tone(level >= 3 ? Wave::Saw : Wave::Square);
+    LowPass lp;
+    const int notes = level + 1;
+    constexpr double kStep = 0.08;
+    const double length = notes * kStep + 0.3;
+    return Finished(Render(length,
+                           [&](double t) {
+                               const int n = std::min(notes - 1, int(t / kStep));
+                               const double f = 440.0 * std::pow(1.5, n) * (level == 1 ? 1.0 : 1.122);
+                               return lp.Next(tone.Next(f), 2500 + 1200 * level) * Decay(t - n * kStep, 0.12);
+                           }),
+                    0.55);
+}
+
+Signal TaskComplete() {
+    Oscillator a(Wave::Triangle), b(Wave::Sine);
+    const double notes[] = {523.25, 659.25, 783.99, 1046.5};
+    constexpr double kStep = 0.09;
+    return Finished(Render(1.1,
+                           [&](double t) {
+                               const int n = std::min(3, int(t / kStep));
+                               const double since = t - n * kStep;
+                               return (a.Next(notes[n]) + 0.4 * b.Next(notes[n] * 2)) * Decay(since, n == 3 ? 0.4 : 0.1);
+                           }),
+                    0.65);
+}
+
 }  // namespace contentgen::sounds

@@ -14,6 +14,10 @@ Signal ErrorBuzz();
 Signal MenuSlide(bool in);
 // The loading bar is full: a rising three-note arpeggio.
 Signal LoadingDone();
+// A long chain: levels 1 to 3, each a longer and brighter run of rising notes.
+Signal Combo(int level);
+// A task slot is done: a bright four-note run.
+Signal TaskComplete();
 // Loops seamlessly: every component repeats a whole number of times.
 Signal Ambience();
 

@@ -4,6 +4,8 @@
 #include "game_fixture.h"
 
 #include "game_field.h"
+#include "level_services.h"
+#include "task_panel.h"
 #include "level_state.h"
 #include "standins/standin_level_launch.h"
 #include "main_menu.h"
@@ -23,6 +25,8 @@ using ::testing::HasSubstr;
 
 // Frames for a transition to run out, with room to spare.
 const int transition_frames = 150;
+// Frames for a task slot's completion display (3.5 s), with room to spare.
+const int completion_frames = 240;
 
 class LevelFlowTest : public shell_test::GameFixture {
 protected:
@@ -67,6 +71,19 @@ protected:
 
     void At(int frame, std::function<void()> check) { window_->At(frame, std::move(check)); }
 
+    // A board level is won through its tasks: at the frame every open mandatory slot gets the
+    // chip events it lacks. The frame after its completion display and the transition.
+    int WinByTasks(int frame) {
+        At(frame, [] {
+            for (int i = 0; i < task_slot_count; ++i) {
+                const task_slot& slot = task_panel.slots[i];
+                if (task_panel.present[i] && !slot.optional && !slot.complete)
+                    task_progress_event(slot.kind, slot.target - slot.progress, slot.param);
+            }
+        });
+        return frame + completion_frames + transition_frames;
+    }
+
     std::string GameplayLog() const { return ReadGameUserFile("gameplay.log"); }
 
     static int Count(const std::string& text, const std::string& part) {
@@ -101,7 +118,7 @@ TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapNamingTheNextLevel) 
     frame = Tap(frame + 1, platform::HGEK_ENTER, 4);
     bool playing = false;
     At(frame, [&] { playing = field_shown && level_play_enabled && !screen_is_active(screen_level_start_window); });
-    frame = Tap(frame + 1, 'W');
+    frame = WinByTasks(frame + 60);
     bool back_on_map = false;
     std::string next_named;
     At(frame, [&] {
@@ -189,7 +206,7 @@ TEST_F(LevelFlowTest, ACastleLevelStartsAtOnceAndItsWinLeadsBackToTheCastleLevel
         playing = Only({screen_level}, {screen_castle_map, screen_level_start_window}) && field_shown && level_play_enabled;
         audio_->ClearCalls();
     });
-    frame = Tap(frame + 1, 'W');
+    frame = WinByTasks(frame + 60);
     bool back = false;
     At(frame, [&] { back = Only({screen_castle_map}, {screen_level}); });
     ASSERT_EQ(Run(frame + 1), 0);

@@ -3,6 +3,7 @@
 #include "level_fixture.h"
 
 #include "level_win.h"
+#include "level_stats.h"
 
 #include <gmock/gmock.h>
 
@@ -133,7 +134,7 @@ TEST_F(LevelWinTest, EachKindOfLevelWritesItsWinLine) {
         {false, "battle", "--- LEVEL WIN - BATTLE - lv, TIME = 00:10 / 00:20 (50) ---\n"},
     };
     level_timed = true;
-    level_stats_bonus_chests = 3;
+    level_stats.bonus_chests = 3;
     for (const kind& k : kinds) {
         std::filesystem::remove(UserFolder() / "gameplay.log");
         castle_level_flag = k.castle;
@@ -145,7 +146,7 @@ TEST_F(LevelWinTest, EachKindOfLevelWritesItsWinLine) {
         ASSERT_GE(log.size(), 8u) << k.mode;
         EXPECT_EQ(log.substr(8), k.line) << "after the time prefix";
     }
-    level_stats_bonus_chests = 0;
+    level_stats = level_stats_record();
 }
 
 TEST_F(LevelWinTest, ALevelWithoutAWinLineWritesNothingNotABarePrefix) {

@@ -1,6 +1,8 @@
 #include "standin_field.h"
 
 #include "game_field.h"
+#include "level_services.h"
+#include "task_kinds.h"
 #include "standin_record.h"
 
 #include <boost/format.hpp>
@@ -11,10 +13,17 @@ void record(boost::format& line) { standin_record(line.str().c_str()); }
 
 }  // namespace
 
-// Nothing is queued while hits are not built, so the destruction ends phase 0 at once.
+// Nothing is queued while hits are not built, so the destruction ends phase 0 at once. The
+// released chain's plain chips count for the tasks as destroyed ones will; they stay in place.
 void game_field::field_chain_destroy() {
     standin_record("field_chain_destroy");
-    if (move_phase == 0 && blast_hits_state == 0) move_phase = 1;
+    if (move_phase != 0 || blast_hits_state != 0) return;
+    move_phase = 1;
+    for (int index = 0; index < field_places; ++index) {
+        const field_element& e = elements[index];
+        if (cells[index].selected && e.present && e.kind >= 0 && e.kind <= kind_plain_last)
+            task_progress_event(task_chip, 1, e.chip_skin);
+    }
 }
 
 // One chain found: the refall's search loop ends and no-moves never starts. The idle time

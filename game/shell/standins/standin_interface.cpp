@@ -2,6 +2,8 @@
 
 #include "key_sets.h"
 #include "level_state.h"
+#include "level_stats.h"
+#include "task_panel.h"
 #include "level_win.h"
 #include "game_field.h"
 #include "standin_level_services.h"
@@ -17,7 +19,6 @@
 
 level_interface_record level_interface;
 res_panel_record res_panel;
-int level_stats_bonus_chests = 0;
 cover_manager interface_covers;
 cover_manager hero_panel_covers;
 
@@ -26,6 +27,7 @@ namespace {
 const int won_level_to_map = 29;
 const int won_battle_to_gallery = 31;
 const int won_castle_level_to_castle = 32;
+const int panel_instance_layer = 30;
 
 vorn_engine::TextNodePtr level_text;
 
@@ -40,49 +42,70 @@ void interface_load() {
     standin_record("interface_load");
     level_interface = level_interface_record();
     vorn_engine::LoadResourceGroup("102");
+    level_stats_reset();
+    // The resources panel's hidden weapon cells start empty; the board fills them next.
+    weapon_cells = weapon_cell_list();
+    node_instance_list_reset(panel_instances, panel_instance_layer);
     level_text = vorn_engine::GetTextNode("standin_level_keys");
-    if (level_text)
-        level_text->SetTextUtf8((boost::format("%1% (%2%)   W: win \xC2\xB7 F: fail \xC2\xB7 Escape: menu") % level_name %
-                                 level_mode)
-                                    .str());
+    const char* keys = level_mode == "battle" ? "W: win \xC2\xB7 F: fail \xC2\xB7 Escape: menu"
+                                              : "F: fail \xC2\xB7 Escape: menu";
+    if (level_text) level_text->SetTextUtf8((boost::format("%1% (%2%)   %3%") % level_name % level_mode % keys).str());
 }
 
 void interface_frame() {
     static const vorn_engine::KeyGroup win = key_group({'W'});
     static const vorn_engine::KeyGroup fail = key_group({'F'});
     standin_record("interface_frame");
-    if (win.AnyReleased()) level_interface.win_request = true;
+    // A board level is won through its tasks; a battle level still through the key.
+    if (level_mode == "battle" && win.AnyReleased()) level_interface.win_request = true;
     if (fail.AnyReleased()) level_interface.fail_request = true;
     if (keys_cancel.AnyReleased()) A4_Open(0);
+    tasks_frame();
 }
 
 // The statistics' play-active flag starts each level frame clear; the board sets it at rest.
 void interface_update() {
     standin_record("interface_update");
-    level_play_active = false;
+    level_stats_frame();
+    tasks_update();
 }
 
 void interface_render() {
     standin_record("interface_render");
+    tasks_render();
+    node_instance_list_update(panel_instances);
     if (level_text) vorn_engine::UpdateAndRenderNode(level_text);
+    if (!level_interface.win_request && !level_interface.fail_request && !level_interface.view_mode)
+        tasks_render_covers();
 }
 
 void interface_level_exit() {
     standin_record("interface_level_exit");
+    node_instance_remove_all(panel_instances);
     level_text.reset();
+}
+
+bool interface_is_idle() {
+    return level_stats.play_active && !tasks_completion_running() && !heroes_chip_in_flight() &&
+           !standin_answers.hero_power_busy;
 }
 
 void interface_level_end_update() {
     standin_record("interface_level_end_update");
     if (level_interface.ended || transition_busy()) return;
-    if (level_interface.win_request) {
+    // A win waits until nothing moves any more, so the last task's display plays out.
+    if (level_interface.win_request && interface_is_idle()) {
         level_interface.ended = true;
+        tasks_uncover_all();
+        tasks_end_hide();
         level_play_enabled = false;
         res_panel.level_result_amount = level_resource_amount;
         level_win();
         start_transition(won_level_exit());
-    } else if (level_interface.fail_request) {
+    } else if (level_interface.fail_request && !level_interface.win_request) {
         level_interface.ended = true;
+        tasks_uncover_all();
+        tasks_end_hide();
         level_play_enabled = false;
         level_score_gold_restore();
         A36_Open();
@@ -102,8 +125,5 @@ void level_start_banner() {
     board.field_appear_start();
     field_shown = true;
     level_play_enabled = true;
+    tasks_start_show();
 }
-
-void tasks_load() { standin_record("tasks_load"); }
-void tasks_uncover_all() { standin_record("tasks_uncover_all"); }
-void level_stats_commit() { standin_record("level_stats_commit"); }

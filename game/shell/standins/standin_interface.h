@@ -1,8 +1,9 @@
 // Stand-ins for the level's interface (subsystem 5 beyond the level screen): its core with the
-// win and fail requests, the start banner, the intro and end sequences, the task panel, the
-// statistics and the resources panel. Each reports its call. In play W raises the win request
-// and F the fail request; Escape opens the in-game menu. The end sequences run at once: a win
-// writes the results and goes back where the level came from, a fail opens the failed window.
+// win and fail requests, the start banner, the intro and end sequences and the resources
+// panel. Each reports its call. The core drives the real task panel and statistics. In play F
+// raises the fail request, W the win request of a battle level (its monster panel is not built
+// yet); Escape opens the in-game menu. The end sequences run at once: a win writes the results
+// and goes back where the level came from, a fail opens the failed window.
 #pragma once
 
 #include "cover_manager.h"
@@ -27,9 +28,6 @@ struct res_panel_record {
 };
 extern res_panel_record res_panel;
 
-// The chests the statistics counted as opened in a bonus level.
-extern int level_stats_bonus_chests;
-
 // The cover managers of _G_INTERFACE and of its hero panel _G_INT_HERO.
 extern cover_manager interface_covers;
 extern cover_manager hero_panel_covers;
@@ -44,6 +42,6 @@ void interface_level_end_update();
 void level_start_banner_arm();
 // The level intro: the board appears and play is enabled.
 void level_start_banner();
-void tasks_load();
-void tasks_uncover_all();
-void level_stats_commit();
+// Nothing in the interface or on the board is moving: the board waits for the player, no task
+// completion display runs, no chip flies to a hero and no hero power is armed or running.
+bool interface_is_idle();

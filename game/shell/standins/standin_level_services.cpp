@@ -2,6 +2,7 @@
 
 #include "level_state.h"
 #include "standin_interface.h"
+#include "level_stats.h"
 #include "standin_record.h"
 
 #include <boost/format.hpp>
@@ -11,7 +12,6 @@
 int turns_left = 0;
 
 standin_level_answers standin_answers;
-bool level_play_active = false;
 weapon_cell_list weapon_cells;
 
 namespace {
@@ -26,7 +26,7 @@ void record(const char* pattern, Args... args) {
 
 }  // namespace
 
-bool level_accepts_input() { return level_play_active && !standin_answers.hero_power_busy; }
+bool level_accepts_input() { return level_stats.play_active && !standin_answers.hero_power_busy; }
 
 bool level_view_mode() { return level_interface.view_mode; }
 
@@ -41,19 +41,9 @@ bool heroes_chip_in_flight() { return standin_answers.chip_in_flight; }
 void heroes_fire_armed() { standin_record("heroes_fire_armed"); }
 void heroes_fire_target_notify(float x, float y) { record("heroes_fire_target_notify(%1%, %2%)", x, y); }
 
-void level_stats_activate() { level_play_active = true; }
-void level_stats_chain_made() { standin_record("level_stats_chain_made"); }
-void level_stats_chain_length(int length) { record("level_stats_chain_length(%1%)", length); }
-void level_stats_chain_bonuses(int count) { record("level_stats_chain_bonuses(%1%)", count); }
-void puzzle_no_moves() { standin_record("puzzle_no_moves"); }
-
-void task_progress_event(int task_kind, int amount, int sub_id) {
-    record("task_progress_event(%1%, %2%, %3%)", task_kind, amount, sub_id);
-}
-bool tasks_has_open(int, int) { return standin_answers.task_open; }
-bool tasks_all_complete() { return standin_answers.all_tasks_complete; }
-int tasks_remaining(int, int) { return standin_answers.task_remaining; }
-void tasks_monoliths_cleared() { standin_record("tasks_monoliths_cleared"); }
+void trophy_check(int kind) { record("trophy_check(%1%)", kind); }
+void res_panel_timer_enable() { standin_record("res_panel_timer_enable"); }
+void res_panel_puzzle_turn() { standin_record("res_panel_puzzle_turn"); }
 
 void collect_effects(int kind, int amount, float x, float y, int extra, int column, int row) {
     record("collect_effects(%1%, %2%, %3%, %4%, %5%, %6%, %7%)", kind, amount, x, y, extra, column, row);
@@ -76,7 +66,7 @@ void res_panel_queue_push(int column, int row) {
 
 void standin_level_services_reset() {
     standin_answers = standin_level_answers();
-    level_play_active = false;
+    level_stats = level_stats_record();
     weapon_cells = weapon_cell_list();
     level_state_reset();
     turns_left = 0;

@@ -1,5 +1,6 @@
 // Until the level's panels are built, their hooks that the board calls report their calls
-// ("task_progress_event(8, 1, 2)") and their queries answer what a test sets.
+// ("collect_effects(...)") and their queries answer what a test sets; so do the trophy check
+// and the timer calls of the statistics ("trophy_check(3)").
 #pragma once
 
 #include <array>
@@ -9,14 +10,14 @@ struct standin_level_answers {
     bool hero_takes_chip = false;
     bool chip_in_flight = false;
     bool hero_power_busy = false;
-    bool task_open = false;
-    bool all_tasks_complete = false;
-    int task_remaining = 0;
 };
 
 extern standin_level_answers standin_answers;
-// The statistics' play-active flag: level_stats_activate sets it, each level frame clears it first.
-extern bool level_play_active;
+// The trophy registry tests the trophy of that kind (0..11).
+void trophy_check(int kind);
+// The resources panel: the level timer starts; a puzzle turn is spent.
+void res_panel_timer_enable();
+void res_panel_puzzle_turn();
 
 // The resources panel's weapon cells (column, row), as res_panel_queue_push fills them.
 constexpr int weapon_cell_capacity = 100;

@@ -1,0 +1,53 @@
+-- The levels' tasks, keyed by level name: up to four entries each, { type = task kind,
+-- num = the number to reach (missing: all the items of the board), param = chip colour or
+-- hero, optional = does not count for the win, prize = two numbers kept with the slot }.
+-- Every board level has a chip task to win it; the other kinds show beside it.
+levels_task = {
+	sample_weapon = {
+		{ type = 8, num = 25, param = 0 },
+		{ type = 17, optional = true },
+		{ type = 1, num = 12, optional = true },
+	},
+	sample_full = {
+		{ type = 8, num = 30, param = 1, prize = { 1, 50 } },
+		{ type = 8, num = 20, param = 2 },
+		{ type = 2, optional = true },
+		{ type = 10, num = 1, param = 0, optional = true },
+	},
+	sample_holes = {
+		{ type = 8, num = 40, param = 3 },
+		{ type = 10, num = 3, param = 1, optional = true },
+		{ type = 10, num = 7, param = 2, optional = true },
+		{ type = 7, num = 5, optional = true },
+	},
+	sample_presets = {
+		{ type = 8, num = 30, param = 4 },
+		{ type = 2, optional = true },
+		{ type = 3, optional = true },
+		{ type = 5, num = 2, optional = true },
+	},
+	sample_puzzle = {
+		{ type = 8, num = 20, param = 0 },
+		{ type = 2, num = 3, optional = true },
+	},
+	level_1_06_bonus = {
+		{ type = 8, num = 30, param = 2 },
+		{ type = 5, optional = true },
+	},
+	level_1_07_crash = {
+		{ type = 8, num = 25, param = 1 },
+		{ type = 2, optional = true },
+	},
+	level_castle_normal_03 = {
+		{ type = 8, num = 20, param = 3 },
+		{ type = 2, optional = true },
+	},
+	level_castle_puzzle_01 = {
+		{ type = 8, num = 20, param = 4 },
+	},
+}
+for chapter = 2, 7 do
+	local prefix = "level_" .. chapter .. "_"
+	levels_task[prefix .. "01_weapon"] = { { type = 8, num = 30, param = 0 }, { type = 17, optional = true } }
+	levels_task[prefix .. "11_gold"] = { { type = 8, num = 30, param = 1 }, { type = 8, num = 30, param = 2 } }
+end
