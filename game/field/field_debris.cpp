@@ -14,7 +14,6 @@ namespace {
 const int default_fade = -1000;
 const int limited_sounds = 3;
 
-
 struct debris_kind {
     int fragments;
     const char* name;
