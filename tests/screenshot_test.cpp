@@ -219,8 +219,8 @@ bool Saturated(uint32_t c) {
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // Play leads to the map, whose picker names the next level, sample_weapon; sample_holes is
-    // two on. Enter starts it and closes its start window.
+    // Play leads to the map, whose level picker names the next level, sample_weapon;
+    // sample_holes is two on. Enter starts it and closes its start window.
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
     std::this_thread::sleep_for(std::chrono::seconds(4));
     MoveMouse(1000, 20);
@@ -251,8 +251,9 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
         }
     EXPECT_EQ(chips, cells);
 
-    // Over a hole and a cut corner the backdrop shows as it did on the map.
-    for (const auto& place : {std::make_pair(9, 6), std::make_pair(0, 0), std::make_pair(15, 10)}) {
+    // Over a hole and the cut corners the backdrop shows as it did on the map (away from the
+    // map's panels at the foot of the screen).
+    for (const auto& place : {std::make_pair(9, 6), std::make_pair(0, 0), std::make_pair(15, 0)}) {
         const int x = CellX(place.first), y = CellY(place.first, place.second);
         EXPECT_TRUE(Near(level.At(x, y), menu.At(x, y), 12))
             << place.first << "," << place.second << " " << std::hex << level.At(x, y) << " " << menu.At(x, y);
@@ -305,6 +306,50 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtACl
     Click(530, 160);
     const Screen burst = WaitFor(10, [&](const Screen& s) { return s.Count(440, 80, 620, 260, yellow) > 200; });
     EXPECT_GT(burst.Count(440, 80, 620, 260, yellow), 200) << "no burst at the click";
+}
+
+// The map after the first level is won: the reel's four tasks in their slots along the top,
+// the play and menu panels, and the info window of the first slot over the map.
+TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    MoveMouse(1000, 300);
+    // The picker stands on the first level: Enter starts it, Enter closes its start window, W
+    // wins it and the map comes back with the reel's tasks.
+    Press("Return");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    Press("Return");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    Press("w");
+    // The slots' dark glass with the gold rim, at the four places of the row.
+    const auto glass = [](uint32_t c) { return Blue(c) > Red(c) + 20 && Red(c) < 90 && Green(c) < 90; };
+    const auto four_slots = [&](const Screen& s) {
+        for (int x : {170, 390, 610, 830})
+            if (s.Count(x - 90, 22, x + 90, 40, glass) < 1500) return false;
+        return true;
+    };
+    const Screen map = WaitFor(30, four_slots);
+    for (int x : {170, 390, 610, 830}) EXPECT_GE(map.Count(x - 90, 22, x + 90, 40, glass), 1500) << "slot at " << x;
+    // The golden play button in its panel at the lower right.
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the play button";
+
+    Click(170, 62);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    MoveMouse(1000, 300);
+    const Screen info = Capture();
+    // The window's violet glass around the giver's face, and the face's skin.
+    const auto violet = [](uint32_t c) { return Red(c) > 40 && Red(c) < 90 && Blue(c) > 70 && Blue(c) < 130 && Green(c) < 75; };
+    EXPECT_GT(info.Count(560, 300, 760, 340, violet), 3000) << "the info window";
+    const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
+    EXPECT_GT(info.Count(307, 324, 387, 384, skin), 1500) << "the giver's face";
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) {
+        std::ofstream out(fs::path(shot) / "map_info.ppm", std::ios::binary);
+        out << "P6\n" << info.width << " " << info.height << "\n255\n";
+        for (uint32_t c : info.pixels) out << char(Red(c)) << char(Green(c)) << char(Blue(c));
+    }
 }
 
 }  // namespace

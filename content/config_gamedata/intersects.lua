@@ -26,3 +26,14 @@ a2_mainmenu = {
 	al_place_3 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 830, 180, 70, 60 } } },
 	teleport = { nr = 0, nc = 1, np = 0, sx = 0, sy = 0, circ = { { 760, 430, 60 } } },
 }
+
+-- The map: the four places of the task row as shown, and the two panels under their hover
+-- windows.
+a3_map = {
+	a3_slot_1 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 70, 14, 200, 96 } } },
+	a3_slot_2 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 290, 14, 200, 96 } } },
+	a3_slot_3 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 510, 14, 200, 96 } } },
+	a3_slot_4 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 730, 14, 200, 96 } } },
+	a3_play_zone = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 785, 635, 230, 110 } } },
+	a3_menu_zone = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 0, 685, 200, 70 } } },
+}
