@@ -74,7 +74,7 @@ FX.a3_res_slot_dis_fx = burst(500, 1.2, 0.4)
 -- The task info window: the giver's face, name and words.
 
 NODES.a30_dwin_s1 = group("a30_dwin_s1", at(512, 384), { image(nil, "img_a3_info_window") })
-NODES.nt_a3_resinfo_title = text("nt_a3_resinfo_title", "font_title", "", at(70, -100, 1))
+NODES.nt_a3_resinfo_title = text("nt_a3_resinfo_title", "font_title", "", at(70, -100, 1, 0.8))
 NODES.nt_a3_resinfo_text = text("nt_a3_resinfo_text", "font_main", "", at(70, -5, 1), 300)
 for _, pers in ipairs({ "elder", "smith", "healer" }) do
 	NODES["a30_face_" .. pers] = image("a30_face_" .. pers, "img_a30_face_" .. pers, at(-165, 0, 1))
