@@ -31,14 +31,14 @@ a30_reel = {
 
 -- The story reels the won levels name. Until the reel player lands only their task actions
 -- run, all at once: the first chapter's first tasks after its first level; the found relic
--- makes room, and the next visit of the map brings the bonus task.
+-- makes room, and the level after it brings the bonus task.
 a30_reel.reel_1_weapon = { area = "a3_map", actions = {
 	{ type = "res_new", res_id = 0 }, { type = "res_new", res_id = 1 },
 	{ type = "res_new", res_id = 2 }, { type = "res_new", res_id = 3 },
 	{ type = "reel", data = "" },
 } }
 a30_reel.reel_1_object = { area = "a3_map", actions = {
-	{ type = "res_del", res_id = 3 }, { type = "reel", data = "reel_1_bonus" },
+	{ type = "res_del", res_id = 3 }, { type = "reel", data = "" },
 } }
 a30_reel.reel_1_bonus = { area = "a3_map", actions = { { type = "res_new", res_id = 4 }, { type = "reel", data = "" } } }
 a30_reel.reel_1_crash = { area = "a3_map", actions = { { type = "reel", data = "" } } }

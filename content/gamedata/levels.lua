@@ -9,7 +9,7 @@ levels_levels = {
 		{ "sample_full", "", "lt_sample_full", 3, 40 },
 		{ "sample_holes", "", "lt_sample_holes", 0, 1200 },
 		{ "sample_presets", "reel_1_object", "lt_sample_presets", 10, 1 },
-		{ "sample_puzzle", "", "lt_sample_puzzle", 3, 20 },
+		{ "sample_puzzle", "reel_1_bonus", "lt_sample_puzzle", 3, 20 },
 		{ "level_1_06_bonus", "", "lt_level_1_06_bonus", 4, 40 },
 		{ "level_1_07_crash", "reel_1_crash", "lt_level_1_07_crash", 5, 1 },
 		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
