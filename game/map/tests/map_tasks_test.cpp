@@ -181,4 +181,31 @@ TEST_F(MapKit, BarsAreCutToTheirProgressAndANeedOfNothingIsAFullCompleteBar) {
     EXPECT_FALSE(info) << "a complete slot opens no window";
 }
 
+TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp) {
+    WithTasks();
+    // sample_full, the second level, pays 40 of mg1.
+    OpenMap(false, from_level, [](player_progress_record& p) {
+        p.level_common = 1;
+        p.res_id = {0, 2, -1, -1};
+        p.res_cur[mg1] = 10;
+    });
+    Release(shown_frame, platform::HGEK_ENTER);
+    Release(shown_frame + 150, platform::HGEK_ENTER);
+    Release(shown_frame + 154, 'W');
+    // From the first frame back on the map: the bar's progress, and whether the gain waits.
+    std::vector<std::pair<int, bool>> back;
+    for (int f = shown_frame + 160; f < shown_frame + 520; ++f)
+        At(f, [&back] {
+            if (screen_is_active(screen_map) && !screen_is_active(screen_level))
+                back.push_back({map_slot_at(0).shown_progress, map_gain_pending()});
+        });
+    ASSERT_EQ(Run(shown_frame + 520), 0);
+    EXPECT_EQ(level_name, "sample_full");
+    ASSERT_GT(back.size(), 120u) << "the map came back";
+    EXPECT_EQ(back[1], std::make_pair(10, true)) << "the bar starts from the amount before the level";
+    EXPECT_EQ(back[55], std::make_pair(10, true)) << "and waits a second for the gain";
+    EXPECT_EQ(player_progress.res_cur[mg1], 50);
+    EXPECT_EQ(map_slot_at(0).shown_progress, 50);
+}
+
 }  // namespace
