@@ -142,6 +142,12 @@ local function slide(speed)
 		velocity = { param = 1, data = { 0, speed, speed, 100, speed / 5, speed / 5 } },
 	}
 end
+-- The helpers, for the screens' scripts that run after this one.
+screen_nodes = {
+	at = at, stretched = stretched, image = image, text = text, group = group, ramp = ramp, fade = fade,
+	button_looks = button_looks, button = button, slide = slide,
+}
+
 for _, panel in ipairs({ "main", "player", "exit", "view" }) do
 	FX["a2_show_" .. panel] = slide(1600)
 	FX["a2_hide_" .. panel] = slide(1600)

@@ -29,6 +29,21 @@ a30_reel = {
 	fm_del_ttime = 700,
 }
 
+-- The story reels the won levels name. Until the reel player lands only their task actions
+-- run, all at once: the first chapter's first tasks after its first level; the found relic
+-- makes room, and the level after it brings the bonus task.
+a30_reel.reel_1_weapon = { area = "a3_map", actions = {
+	{ type = "res_new", res_id = 0 }, { type = "res_new", res_id = 1 },
+	{ type = "res_new", res_id = 2 }, { type = "res_new", res_id = 3 },
+	{ type = "reel", data = "" },
+} }
+a30_reel.reel_1_object = { area = "a3_map", actions = {
+	{ type = "res_del", res_id = 3 }, { type = "reel", data = "" },
+} }
+a30_reel.reel_1_bonus = { area = "a3_map", actions = { { type = "res_new", res_id = 4 }, { type = "reel", data = "" } } }
+a30_reel.reel_1_crash = { area = "a3_map", actions = { { type = "reel", data = "" } } }
+a30_reel.reel_1_battle = { area = "a3_map", actions = { { type = "reel", data = "" } } }
+
 -- The level interface's tuning.
 g_interface = {
 	-- Where the medusa's sword effect sits beside its sign.
@@ -41,6 +56,42 @@ levels_levels = {}
 local levels = loadfile("gamedata/levels.lua"); if levels then levels() end
 local interface = loadfile("gamedata/interface.lua"); if interface then interface() end
 local tasks = loadfile("gamedata/tasks.lua"); if tasks then tasks() end
+
+-- The map (3): where its panels and the four places of the task row lie when shown and
+-- hidden, a task icon's place in its slot, the gain text's offset from its slot, the mouse's
+-- rest before view mode (ms) and the task info window's place. res_data lists each chapter's
+-- map tasks: the info text's key, the amount needed, the resource (icon), the task giver and
+-- whether the chapter's bonus figure adds to the need. bonus_fix gives the bonus level's
+-- reward figure per chapter: the result amount less need, plus stable.
+a3_map = {
+	menu_show_pos = { 100, 720 }, menu_hide_pos = { -120, 720 },
+	play_show_pos = { 900, 690 }, play_hide_pos = { 1160, 690 },
+	res_show_pos = { { 170, 62 }, { 390, 62 }, { 610, 62 }, { 830, 62 } },
+	res_hide_pos = { { 170, -70 }, { 390, -70 }, { 610, -70 }, { 830, -70 } },
+	res_icon_pos = { -62, 0 },
+	text_add_res_pos_dx = 0, text_add_res_pos_dy = 72,
+	idle_time = 60000,
+	resinfo_pos = { 512, 384 },
+	res_data = {
+		{
+			{ name = "c1_herbs", need = 60, icon = "mg1", pers = "healer" },
+			{ name = "c1_more_herbs", need = 90, icon = "mg1", pers = "elder" },
+			{ name = "c1_gold", need = 1000, icon = "gold", pers = "smith" },
+			{ name = "c1_relic", need = 1, icon = "object_1", pers = "elder" },
+			{ name = "c1_bonus", need = 20, icon = "mg2", pers = "smith", bonus = 1 },
+		},
+		{
+			{ name = "c2_ore", need = 10, icon = "mg4", pers = "smith" },
+			{ name = "c2_gold", need = 1000, icon = "gold", pers = "elder" },
+			{ name = "c2_treasury", need = 3000, icon = "gold", pers = "smith" },
+			{ name = "c2_crown", need = 1, icon = "object_2", pers = "elder" },
+			{ name = "c2_bonus", need = 500, icon = "gold", pers = "healer", bonus = 1 },
+		},
+		{}, {}, {}, {}, {},
+	},
+	bonus_fix = {},
+}
+for chapter = 1, 7 do a3_map.bonus_fix[chapter] = { need = 40, stable = 10 } end
 
 -- The logos and loading screen: where the loading bar's end marker sits while the bar is
 -- empty, and how long the prompt waits before the game goes on by itself (ms).

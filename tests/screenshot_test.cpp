@@ -138,6 +138,9 @@ protected:
         ASSERT_EQ(std::system("xdotool mousedown 1 sleep 0.2 mouseup 1"), 0);
     }
 
+    // Holds the button from the first cell's centre over the others and lets go.
+    void DrawChain(const std::vector<std::pair<int, int>>& cells) const;
+
     fs::path xdg_;
     std::unique_ptr<RunningProgram> program_;
     unsigned long window_ = 0;
@@ -246,6 +249,47 @@ std::function<bool(const Screen&)> ChipAt(int column, int row) {
     return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
 }
 
+// Three joined chips of the colour right of the task slots, read off the screen; empty when
+// the board has none.
+std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colour) {
+    bool like[16][11] = {};
+    for (int column = 4; column < 16; ++column)
+        for (int row = 0; row < 11; ++row) {
+            const int x = CellX(column), y = CellY(column, row);
+            like[column][row] = level.Count(x - 20, y + 14, x + 20, y + 24,
+                                            [colour](uint32_t c) { return Near(c, colour, 40); }) > 60;
+        }
+    // Hex neighbours: odd columns sit half a cell lower.
+    const auto neighbours = [](int column, int row) {
+        const int side = column % 2 == 0 ? row - 1 : row;
+        return std::vector<std::pair<int, int>>{{column, row - 1},   {column, row + 1},     {column - 1, side},
+                                                {column - 1, side + 1}, {column + 1, side}, {column + 1, side + 1}};
+    };
+    const auto like_at = [&](int column, int row) {
+        return column >= 4 && column < 16 && row >= 0 && row < 11 && like[column][row];
+    };
+    for (int column = 4; column < 16; ++column)
+        for (int row = 0; row < 11; ++row) {
+            if (!like_at(column, row)) continue;
+            for (const auto& second : neighbours(column, row)) {
+                if (!like_at(second.first, second.second)) continue;
+                for (const auto& third : neighbours(second.first, second.second))
+                    if (third != std::make_pair(column, row) && like_at(third.first, third.second))
+                        return {{column, row}, second, third};
+            }
+        }
+    return {};
+}
+
+void ScreenshotTest::DrawChain(const std::vector<std::pair<int, int>>& cells) const {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        MoveMouse(CellX(cells[i].first), CellY(cells[i].first, cells[i].second));
+        if (i == 0) ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+    }
+    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
 // The four task slots down the left side, over the board's first columns.
 constexpr int kSlotLeft = 15, kSlotRight = 235, kSlotTop = 118, kSlotStep = 76, kSlotH = 64;
 bool UnderTaskSlots(int x, int y) {
@@ -275,8 +319,9 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
         }
     EXPECT_EQ(chips, cells);
 
-    // Over a hole and a cut corner the backdrop shows as it did on the map.
-    for (const auto& place : {std::make_pair(9, 6), std::make_pair(0, 0), std::make_pair(15, 10)}) {
+    // Over a hole and the cut corners the backdrop shows as it did on the map (away from the
+    // map's panels at the foot of the screen).
+    for (const auto& place : {std::make_pair(9, 6), std::make_pair(0, 0), std::make_pair(15, 0)}) {
         const int x = CellX(place.first), y = CellY(place.first, place.second);
         EXPECT_TRUE(Near(level.At(x, y), menu.At(x, y), 12))
             << place.first << "," << place.second << " " << std::hex << level.At(x, y) << " " << menu.At(x, y);
@@ -366,42 +411,9 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
 
     // Three joined blue chips (skin 1) right of the slots, drawn as a chain: they count for
     // the first slot, the blue chips' task.
-    const auto blue = [](uint32_t c) { return Near(c, 0x286EE6, 40); };
-    bool is_blue[16][11] = {};
-    for (int column = 4; column < 16; ++column)
-        for (int row = 0; row < 11; ++row) {
-            const int x = CellX(column), y = CellY(column, row);
-            is_blue[column][row] = level.Count(x - 20, y + 14, x + 20, y + 24, blue) > 60;
-        }
-    // Hex neighbours: odd columns sit half a cell lower.
-    const auto neighbours = [](int column, int row) {
-        const int side = column % 2 == 0 ? row - 1 : row;
-        return std::vector<std::pair<int, int>>{{column, row - 1}, {column, row + 1},     {column - 1, side},
-                                                {column - 1, side + 1}, {column + 1, side}, {column + 1, side + 1}};
-    };
-    const auto blue_at = [&](int column, int row) {
-        return column >= 4 && column < 16 && row >= 0 && row < 11 && is_blue[column][row];
-    };
-    std::vector<std::pair<int, int>> chain;
-    for (int column = 4; column < 16 && chain.empty(); ++column)
-        for (int row = 0; row < 11 && chain.empty(); ++row) {
-            if (!blue_at(column, row)) continue;
-            for (const auto& second : neighbours(column, row)) {
-                if (!chain.empty() || !blue_at(second.first, second.second)) continue;
-                for (const auto& third : neighbours(second.first, second.second))
-                    if (chain.empty() && third != std::make_pair(column, row) && blue_at(third.first, third.second))
-                        chain = {{column, row}, second, third};
-            }
-        }
+    const std::vector<std::pair<int, int>> chain = JoinedChips(level, 0x286EE6);
     ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board";
-    MoveMouse(CellX(chain[0].first), CellY(chain[0].first, chain[0].second));
-    ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
-    for (size_t i = 1; i < chain.size(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        MoveMouse(CellX(chain[i].first), CellY(chain[i].first, chain[i].second));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    DrawChain(chain);
     MoveMouse(1000, 700);
     const Screen filled = WaitFor(10, [&](const Screen& s) {
         return s.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold) > empty_bar + 12;
@@ -473,6 +485,55 @@ TEST_F(FullScreenStartTest, PictureAndMouseFollowTheWindowsRealSize) {
     ASSERT_EQ(menu.height, 768);
     ExpectMainMenu(menu);
     EXPECT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "the treasures button missed";
+}
+
+// The map after the first level is won: the reel's four tasks in their slots along the top,
+// the play and menu panels, and the info window of the first slot over the map.
+TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    MoveMouse(1000, 300);
+    // The picker stands on the first level: Enter starts it, Enter closes its start window; its
+    // task, 25 red chips, wins it (the chips stay until destruction is built, so one chain of
+    // three drawn nine times does) and the map comes back with the reel's tasks.
+    Press("Return");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    Press("Return");
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    MoveMouse(1000, 700);
+    const std::vector<std::pair<int, int>> red = JoinedChips(Capture(), 0xDC2828);
+    ASSERT_EQ(red.size(), 3u) << "no three joined red chips on the board";
+    for (int i = 0; i < 9; ++i) DrawChain(red);
+    MoveMouse(1000, 300);
+    // The slots' dark glass with the gold rim, at the four places of the row.
+    const auto glass = [](uint32_t c) { return Blue(c) > Red(c) + 20 && Red(c) < 90 && Green(c) < 90; };
+    const auto four_slots = [&](const Screen& s) {
+        for (int x : {170, 390, 610, 830})
+            if (s.Count(x - 90, 22, x + 90, 40, glass) < 1500) return false;
+        return true;
+    };
+    const Screen map = WaitFor(30, four_slots);
+    for (int x : {170, 390, 610, 830}) EXPECT_GE(map.Count(x - 90, 22, x + 90, 40, glass), 1500) << "slot at " << x;
+    // The golden play button in its panel at the lower right.
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the play button";
+
+    Click(170, 62);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    MoveMouse(1000, 300);
+    const Screen info = Capture();
+    // The window's violet glass around the giver's face, and the face's skin.
+    const auto violet = [](uint32_t c) { return Red(c) > 40 && Red(c) < 90 && Blue(c) > 70 && Blue(c) < 130 && Green(c) < 75; };
+    EXPECT_GT(info.Count(560, 300, 760, 340, violet), 3000) << "the info window";
+    const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
+    EXPECT_GT(info.Count(307, 324, 387, 384, skin), 1500) << "the giver's face";
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) {
+        std::ofstream out(fs::path(shot) / "map_info.ppm", std::ios::binary);
+        out << "P6\n" << info.width << " " << info.height << "\n255\n";
+        for (uint32_t c : info.pixels) out << char(Red(c)) << char(Green(c)) << char(Blue(c));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,17 @@
 -- managers[name] lists the {group, entry} pairs a screen's manager holds.
 
 covernodes = {
+	a3_map_info = {
+		default_ttime = 700,
+		default_win = "win_cover_sample",
+		default_intersect_group = "a3_map",
+		default_fx_app = "fx_cover_app",
+		default_fx_dis = "fx_cover_dis",
+		sound_app_name = "snd_hover",
+		sound_dis_name = "snd_whoosh",
+		play = { intersect = "a3_play_zone", node = "a3_info_play_text" },
+		menu = { intersect = "a3_menu_zone", node = "a3_info_menu_text" },
+	},
 	a13_sample = {
 		default_ttime = 500,
 		default_win = "win_cover_sample",
@@ -56,5 +67,6 @@ windows = {
 }
 
 managers = {
+	a3_map_info = { { "a3_map_info", "play" }, { "a3_map_info", "menu" } },
 	a13_sample = { { "a13_sample", "test_picture" } },
 }

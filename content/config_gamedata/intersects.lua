@@ -35,3 +35,14 @@ for n = 1, 4 do
 	g_int["task_slot_" .. n] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 15, y - 32, 220, 64 } } }
 	g_int["task_full_" .. n] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 35, y - 40, 270, 80 } } }
 end
+
+-- The map: the four places of the task row as shown, and the two panels under their hover
+-- windows.
+a3_map = {
+	a3_slot_1 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 70, 14, 200, 96 } } },
+	a3_slot_2 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 290, 14, 200, 96 } } },
+	a3_slot_3 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 510, 14, 200, 96 } } },
+	a3_slot_4 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 730, 14, 200, 96 } } },
+	a3_play_zone = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 785, 635, 230, 110 } } },
+	a3_menu_zone = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 0, 685, 200, 70 } } },
+}

@@ -7,10 +7,10 @@ levels_levels = {
 	chapter_1 = { levels = {
 		{ "sample_weapon", "reel_1_weapon", "lt_sample_weapon", 1, 1 },
 		{ "sample_full", "", "lt_sample_full", 3, 40 },
-		{ "sample_holes", "", "lt_sample_holes", 3, 35 },
-		{ "sample_presets", "reel_1_object", "lt_sample_presets", 4, 1 },
-		{ "sample_puzzle", "", "lt_sample_puzzle", 3, 20 },
-		{ "level_1_06_bonus", "", "lt_level_1_06_bonus", 3, 0 },
+		{ "sample_holes", "", "lt_sample_holes", 0, 1200 },
+		{ "sample_presets", "reel_1_object", "lt_sample_presets", 10, 1 },
+		{ "sample_puzzle", "reel_1_bonus", "lt_sample_puzzle", 3, 20 },
+		{ "level_1_06_bonus", "", "lt_level_1_06_bonus", 4, 40 },
 		{ "level_1_07_crash", "reel_1_crash", "lt_level_1_07_crash", 5, 1 },
 		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
 		{ "sample_blockers", "", "lt_sample_blockers", 3, 30 },
@@ -24,6 +24,10 @@ for chapter = 2, 7 do
 		{ prefix .. "20_battle", "", "lt_" .. prefix .. "20_battle", 0, 0 },
 	} }
 end
+-- The second chapter pays what its map tasks ask for: an "mg", gold and an object.
+levels_levels.chapter_2.levels[1][4], levels_levels.chapter_2.levels[1][5] = 6, 10
+levels_levels.chapter_2.levels[2][4], levels_levels.chapter_2.levels[2][5] = 0, 1500
+levels_levels.chapter_2.levels[3][4], levels_levels.chapter_2.levels[3][5] = 11, 1
 for _, chapter in pairs(levels_levels) do chapter.num_levels = #chapter.levels end
 
 -- Picked on the castle level map (name, index into the castle's level states) and in the gallery.
@@ -59,9 +63,6 @@ levels_bonus_chest = {
 	level_1_06_bonus = { 10, 25, 50 },
 }
 
--- The bonus level's reward figure per chapter: the result amount less need, plus stable.
-a3_map = { bonus_fix = {} }
-for chapter = 1, 7 do a3_map.bonus_fix[chapter] = { need = 40, stable = 10 } end
 
 -- Centre of cell (0, 0): the board of 16 by 11 cells centred on the 1024 by 768 screen.
 levels_startxy = {}

@@ -9,6 +9,7 @@
 #include "level_state.h"
 #include "menu_blocks.h"
 #include "menu_gui.h"
+#include "mouse_idle.h"
 #include "player_progress.h"
 #include "profile_list.h"
 #include "screen_script.h"
@@ -32,7 +33,6 @@
 #include <boost/bind/bind.hpp>
 
 #include <array>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -110,12 +110,9 @@ bool castle_tip_shown = false;
 int castle_tip_state = 0;
 countdown_timer castle_tip_timer;
 countdown_timer play_blink_timer;
-int menu_idle_ms = 0;
+mouse_idle menu_idle;
 int idle_time = 0;
-float last_mouse_x = 0, last_mouse_y = 0;
 std::string menu_player_name;
-
-void remember_mouse() { vorn_engine::GetMousePos(&last_mouse_x, &last_mouse_y); }
 
 void click_handler(vorn_engine::Gui::Button*, void (*click)()) { click(); }
 
@@ -222,14 +219,6 @@ void place_fast(bool shown) {
     logo_node->StartFx("nofx");
 }
 
-enum input_mode { no_input, play_only, full_input };
-
-input_mode reel_input_mode() {
-    if (!reel_state.reel_active) return full_input;
-    if (reel_state.a3_forb == "all") return no_input;
-    return reel_state.a3_forb == "play" ? play_only : full_input;
-}
-
 // True when the click was one of the hidden sequence's and input ends.
 bool hidden_click() {
     static const char* const places[] = {"al_place_1", "al_place_2", "al_place_3"};
@@ -256,19 +245,8 @@ bool teleport_input() {
     return true;
 }
 
-// Moves of a single pixel are jitter and leave the idle time running.
 void idle_step() {
-    menu_idle_ms += vorn_engine::GetTimerDeltaMs();
-    float x = 0, y = 0;
-    vorn_engine::GetMousePos(&x, &y);
-    if (static_cast<int>(std::fabs(x - last_mouse_x)) > 1 || static_cast<int>(std::fabs(y - last_mouse_y)) > 1)
-        menu_idle_ms = 0;
-    if (menu_idle_ms > idle_time) {
-        menu_idle_ms = 0;
-        A31_Open(0, true);
-    }
-    last_mouse_x = x;
-    last_mouse_y = y;
+    if (mouse_idle_step(menu_idle, idle_time)) A31_Open(0, true);
 }
 
 void castle_tip_step() {
@@ -317,9 +295,8 @@ void A2_Open(int from) {
     A2_Show();
     castle_level_flag = false;
     gallery_battle_flag = false;
-    remember_mouse();
     idle_time = script_int(screen_table(menu_table), "idle_time");
-    menu_idle_ms = 0;
+    mouse_idle_reset(menu_idle);
     A49_Open(from);
 }
 
@@ -401,19 +378,19 @@ void A2_Input() {
         A6_Open("h08_zeu", "a6_zeus_start", 3);
         return;
     }
-    const input_mode mode = reel_input_mode();
-    if (mode == full_input && keys_menu_click.AnyReleased() && hidden_click()) return;
+    const reel_input_mode mode = reel_input();
+    if (mode == reel_input_full && keys_menu_click.AnyReleased() && hidden_click()) return;
     if (castle_tip_shown) {
         if (castle_tip_state == 2 && keys_menu_click.AnyReleased()) castle_tip_state = 3;
         return;
     }
-    if (mode == full_input && keys_cancel.AnyReleased()) {
+    if (mode == reel_input_full && keys_cancel.AnyReleased()) {
         exit_click();
         return;
     }
-    if (mode == no_input || teleport_input()) return;
+    if (mode == reel_input_none || teleport_input()) return;
     if (buttons[play_button]) buttons[play_button]->Input();
-    if (mode != full_input) return;
+    if (mode != reel_input_full) return;
     for (size_t b = 0; b < play_button; ++b)
         if (buttons[b]) buttons[b]->Input();
     idle_step();

@@ -9,10 +9,9 @@ bool profiles_child_open = false;
 bool a18_blocked = false;
 bool gallery_question_open = false;
 bool failed_window_blocked = false;
-bool map_blocked = false;
 
 void menu_blocks_clear() {
     for (bool* flag : {&main_menu_blocked, &ingame_menu_blocked, &options_child_open, &profiles_child_open,
-                       &a18_blocked, &gallery_question_open, &failed_window_blocked, &map_blocked})
+                       &a18_blocked, &gallery_question_open, &failed_window_blocked})
         *flag = false;
 }

@@ -10,7 +10,6 @@ extern bool profiles_child_open;
 extern bool a18_blocked;
 extern bool gallery_question_open;
 extern bool failed_window_blocked;
-extern bool map_blocked;
 
 // All clear (game start).
 void menu_blocks_clear();

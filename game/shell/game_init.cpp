@@ -21,9 +21,11 @@
 #include "exit_window.h"
 #include "logos_screen.h"
 #include "main_menu.h"
+#include "map_screen.h"
 #include "menu_blocks.h"
 #include "pause_overlay.h"
 #include "level_state.h"
+#include "standins/standin_land_layer.h"
 #include "standins/standin_level_screens.h"
 #include "standins/standin_map.h"
 #include "standins/standin_menus.h"
@@ -134,6 +136,8 @@ bool game_exit() {
     game_delayed_calls.Clear();
     logos_release();
     main_menu_release();
+    map_release();
+    land_layer_release();
     exit_window_release();
     pause_overlay_release();
     standin_screens_release();

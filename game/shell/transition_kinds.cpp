@@ -9,6 +9,7 @@
 #include "screen_table.h"
 #include "logos_screen.h"
 #include "main_menu.h"
+#include "map_screen.h"
 #include "standins/standin_screen_changes.h"
 
 #include "vorn_core.h"
@@ -83,14 +84,14 @@ void menu_to_trophy_room() {
 
 void menu_to_map() {
     A2_Close();
-    A3_Open(0, 2);
+    A3_Open(false, 2);
     level_choose();
 }
 
 void menu_to_new_play_through() {
     A2_Close();
     reset_progress(false);
-    A3_Open(0, 2);
+    A3_Open(false, 2);
     level_choose();
 }
 
@@ -150,9 +151,10 @@ void trophy_room_to_menu() {
     A2_Open(from_nowhere);
 }
 
+// No level was won on the way: nothing to show as a gain.
 void trophy_room_to_map() {
     A25_Close();
-    A3_Open(1, 25);
+    A3_Open(false, 25);
 }
 
 void trophy_room_to_castle() {
@@ -176,7 +178,7 @@ void trophy_room_to_level() {
 
 void ended_level_to_map() {
     leave_ended_level();
-    A3_Open(1, 1);
+    A3_Open(true, 1);
 }
 
 void ended_level_to_menu() {
@@ -231,7 +233,7 @@ void minigame_to_menu() {
 
 void minigame_to_map() {
     A32_Close();
-    A3_Open(0, 1);
+    A3_Open(false, 1);
 }
 
 void intro_to_menu() {

@@ -10,6 +10,7 @@
 #include "art.h"
 #include "board_art.h"
 #include "font_sheet.h"
+#include "map_art.h"
 #include "menu_art.h"
 #include "music.h"
 #include "sounds.h"
@@ -110,6 +111,38 @@ void ProduceTaskArt(ContentWriter& out) {
     out.Sound("snd_task_complete", "sfx/task_complete.wav", sounds::TaskComplete(), kEffects, false, 90);
 }
 
+// The map's pictures, all in its resource group "3".
+void ProduceMapArt(ContentWriter& out) {
+    using namespace art;
+    out.Texture("tex_a3_panels", "gfx/map_panels.png", MapPanels(), "3");
+    const struct {
+        const char* name;
+        Rect rect;
+    } parts[] = {{"img_a3_menu_panel", kMapMenuPanel}, {"img_a3_play_panel", kMapPlayPanel},
+                 {"img_a3_slot", kMapSlot},           {"img_a3_slot_complete", kMapSlotComplete},
+                 {"img_a3_slot_cover", kMapSlotCover}, {"img_a3_star", kMapStar},
+                 {"img_a3_ring", kMapRing}};
+    for (const auto& part : parts) out.Image(part.name, ImageEntry("tex_a3_panels", part.rect).HotRelative(0.5, 0.5));
+    // The bar is cut from the right as it fills, so its hot spot is its left edge.
+    out.Image("img_a3_progress", ImageEntry("tex_a3_panels", kMapProgress).HotRelative(0, 0.5));
+    out.Texture("tex_a3_play", "gfx/map_play_button.png", MenuButton(kMapPlayButton), "3");
+    ButtonImages(out, "tex_a3_play", "img_a3_play", kMapPlayButton);
+    out.Texture("tex_a3_icons", "gfx/map_icons.png", MapIcons(), "3");
+    const char* const kinds[kMapIconCount] = {"gold", "weapon", "laureal", "mg1", "mg2", "mg3", "mg4", "mg5", "mg6",
+                                              "mg7", "object_1", "object_2", "object_3", "object_4", "object_5",
+                                              "object_6", "object_7"};
+    for (int i = 0; i < kMapIconCount; ++i)
+        out.Image(std::string("img_a3_icon_") + kinds[i],
+                  ImageEntry("tex_a3_icons", {i * kMapIcon, 0, kMapIcon, kMapIcon}).HotRelative(0.5, 0.5));
+    out.Texture("tex_a3_info", "gfx/map_info_window.png", InfoWindow(), "3");
+    out.Image("img_a3_info_window", ImageEntry("tex_a3_info", {0, 0, kInfoWindowW, kInfoWindowH}).HotRelative(0.5, 0.5));
+    out.Texture("tex_a30_faces", "gfx/giver_faces.png", GiverFaces(), "3");
+    const char* const givers[kGiverCount] = {"elder", "smith", "healer"};
+    for (int f = 0; f < kGiverCount; ++f)
+        out.Image(std::string("img_a30_face_") + givers[f],
+                  ImageEntry("tex_a30_faces", {f * kGiverW, 0, kGiverW, kGiverH}).HotRelative(0.5, 0.5));
+}
+
 // Every generated asset, in the order its descriptors appear in gen_resources.lua.
 void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     using namespace art;
@@ -156,6 +189,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Image("img_backdrop", ImageEntry("tex_backdrop", {0, 0, kBackdropW, kBackdropH}));
 
     ProduceMenuArt(out);
+    ProduceMapArt(out);
     ProduceBoard(out);
     ProduceTaskArt(out);
 

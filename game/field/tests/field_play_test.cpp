@@ -3,6 +3,8 @@
 #include "game_fixture.h"
 
 #include "game_field.h"
+#include "level_stats.h"
+#include "task_panel.h"
 #include "level_state.h"
 #include "main_menu.h"
 #include "transition_kinds.h"
@@ -11,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -180,6 +183,25 @@ TEST_F(FieldPlayTest, OnSampleBlockersChainsBreakTheBlockersBesideThemAndBlackCh
     EXPECT_EQ(monoliths, (std::vector<int>{-1, 0, 1})) << "each monolith lost a level";
     EXPECT_EQ(clouds, 0) << "the clouds vanished";
     EXPECT_EQ(black_counts, (std::vector<int>{1, 1, 1})) << "a black chip comes after each turn";
+}
+
+// Until destruction is built, a released chain's plain chips count for the task slots as
+// destroyed ones will: one chip event each, once per chain.
+TEST_F(FieldPlayTest, AReleasedChainsChipsCountForTheTaskSlots) {
+    const int frame = PlayLevel(1);
+    int skin = -1, before = 0, after = 0, chips_before = 0;
+    window_->At(frame, [&] {
+        const std::vector<field_pos> path = LikeChipsInARow();
+        if (!path.empty()) skin = board.element(path[0].column, path[0].row).chip_skin;
+        before = task_panel.totals.chips[std::max(skin, 0)];
+        chips_before = level_stats.chips;
+    });
+    const int end = DragAt(frame, LikeChipsInARow);
+    window_->At(end + 10, [&] { after = task_panel.totals.chips[std::max(skin, 0)]; });
+    ASSERT_EQ(Run(end + 11), 0);
+    ASSERT_GE(skin, 0) << "no three like chips in a row on the random board";
+    EXPECT_EQ(after - before, 3);
+    EXPECT_EQ(level_stats.chips - chips_before, 3);
 }
 
 }  // namespace

@@ -294,34 +294,13 @@ TEST_F(TaskInputTest, NoSlotOpensWhileSlidingOrAfterAPressOutsideOrOnceDoneOrDec
     EXPECT_THAT(opened, ElementsAre(false, false, false, false));
 }
 
-// W wins no board level any more; a click on a chip stands for a chain of its joined like
-// chips until chains can be drawn, and the task slots count it.
-TEST_F(TaskInputTest, WWinsNoBoardLevelAndAClickedChipCountsItsGroupForTheSlots) {
+// W wins no board level; its tasks do.
+TEST_F(TaskInputTest, WWinsNoBoardLevel) {
     bool request = true;
     Release(settled, 'W');
     At(settled + 3, [&] { request = level_interface.win_request; });
-    int skin = -1, chips_before = 0;
-    At(settled + 4, [&] {
-        for (int i = 0; i < field_places && skin < 0; ++i) {
-            const field_element& e = board.elements[i];
-            if (!board.cells[i].exists || !e.present || e.kind < 0 || e.kind > kind_plain_last) continue;
-            skin = e.chip_skin;
-            window_->MouseMove(settled + 5, static_cast<float>(board.cells[i].x), static_cast<float>(board.cells[i].y));
-        }
-        chips_before = level_stats.chips;
-    });
-    Release(settled + 6, platform::HGEK_LBUTTON);
-    int counted = 0, chains = 0;
-    At(settled + 9, [&] {
-        counted = task_panel.totals.chips[std::max(skin, 0)];
-        chains = level_stats.chains;
-    });
-    ASSERT_EQ(Run(settled + 10), 0);
+    ASSERT_EQ(Run(settled + 4), 0);
     EXPECT_FALSE(request);
-    ASSERT_GE(skin, 0);
-    EXPECT_GE(counted, 1);
-    EXPECT_EQ(level_stats.chips - chips_before, counted);
-    EXPECT_EQ(chains, 1);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include "game_globals.h"
 #include "key_sets.h"
-#include "level_choose.h"
 #include "level_state.h"
+#include "map_screen.h"
 #include "player_progress.h"
 #include "standin_record.h"
 #include "transitions.h"
@@ -57,12 +57,6 @@ std::string level_mode_of(const std::string& name) {
 
 }  // namespace
 
-void level_launch() {
-    standin_record("level_launch");
-    level_choose();
-    start_transition(level_mode == "p_crash" || level_mode == "p_mosaic" ? transition_map_to_minigame : transition_map_to_level);
-}
-
 void castle_level_launch(const std::string& name, int index) {
     standin_record("castle_level_launch");
     castle_level_name = name;
@@ -113,7 +107,7 @@ std::string level_picker_text() {
     const picker& p = chapter_levels;
     if (p.entries.empty()) return "No levels in the chapter tables";
     const pick& shown = p.entries[p.shown];
-    return (boost::format("Next: chapter %1%, level %2%: %3% (%4%)\n< Left \xC2\xB7 Right >   Enter: play \xC2\xB7 Escape: the menu") %
+    return (boost::format("Next: chapter %1%, level %2%: %3% (%4%)\n< Left \xC2\xB7 Right >   Enter or Play: play \xC2\xB7 Escape or Menu: the menu") %
             (shown.first + 1) % (shown.second + 1) % shown.name % level_mode_of(shown.name))
         .str();
 }

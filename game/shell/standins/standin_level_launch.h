@@ -1,20 +1,18 @@
-// Stand-ins for the level launches of the map and progression (subsystem 9): the map's level
-// launch with a picker over every chapter-table entry, the castle level map's launch and the
-// gallery's battle.
+// Stand-ins for the level launches of the map and progression: a picker over every
+// chapter-table entry in place of the land's level points, the castle level map's launch and
+// the gallery's battle.
 #pragma once
 
 #include <string>
 
-// The map's launch: the level choice, then the mini-game (14) or level (15) transition.
-void level_launch();
 // Stores the castle level picked on the castle level map and marks the next level a castle one.
 void castle_level_launch(const std::string& name, int index);
 // The gallery's battle: the next level is the game data's gallery battle.
 void gallery_battle_launch();
 
-// The map's level picker: the entries of every chapter table in order, starting at the
-// profile's position. Left and Right step (setting the profile's chapter and level_common),
-// Enter launches; the text names the level shown.
+// The level picker on the land layer: the entries of every chapter table in order, starting
+// at the profile's position. Left and Right step (setting the profile's chapter and
+// level_common), Enter launches as the map's play does; the text names the level shown.
 void level_picker_open();
 void level_picker_input();
 std::string level_picker_text();

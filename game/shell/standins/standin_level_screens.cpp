@@ -78,31 +78,6 @@ int failed_level_exit() {
 
 }  // namespace
 
-void A3_Open(int, int) {
-    standin_record("A3_Open");
-    // The map starts chapter levels.
-    castle_level_flag = gallery_battle_flag = false;
-    level_picker_open();
-    show(screen_map, "Map", false);
-    screen_open(33);
-}
-
-void A3_Close() {
-    standin_record("A3_Close");
-    hide(screen_map);
-    screen_close(33);
-}
-
-void A3_Input() {
-    if (!input_open()) return;
-    if (keys_cancel.AnyReleased())
-        start_transition(transition_map_to_menu);
-    else
-        level_picker_input();
-}
-void A3_Frame() {}
-void A3_Render() { render(screen_map, level_picker_text()); }
-
 void A18_Open(int) {
     standin_record("A18_Open");
     castle_picker_open();

@@ -15,7 +15,13 @@ struct reel_state_record {
 
 extern reel_state_record reel_state;
 
-// Opens screen 30 and starts the reel; input is restricted to nothing until the reel says.
+// What the running reel leaves of the main menu's and the map's own controls.
+enum reel_input_mode { reel_input_none, reel_input_play, reel_input_full };
+reel_input_mode reel_input();
+
+// Opens screen 30 and starts the reel; input is restricted to nothing until the reel ends.
+// Started over the map, the stand-in plays the reel's task actions (res_new, res_add,
+// res_del) and its "reel" action at once, and a frame later the reel ends.
 void reel_start(const std::string& name);
 // Stops the reel and closes screen 30.
 void reel_stop();

@@ -1,11 +1,16 @@
 #include "standin_menus.h"
 
 #include "main_menu.h"
+#include "map_screen.h"
 #include "menu_blocks.h"
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "standin_named_screens.h"
 #include "standin_record.h"
+
+#include "vorn_input.h"
+
+#include <cmath>
 
 int main_menu_state = 0;
 bool level_start_window_closing = false;
@@ -21,12 +26,26 @@ void menu_window(const char* call, int screen) {
     standin_screen_show(screen);
 }
 
-// A49_Open asked for the card's end; a frame later it comes.
+// A49_Open asked for the card's end; a frame later it comes (over the map, in the frame
+// after the one it opened in, so that the map is seen blocked for a whole frame).
 bool name_card_pending = false;
+int name_card_frames = 0;
 
 void name_card_done() {
-    if (screen_is_active(screen_main_menu)) A2_StartPendingReel();
+    if (screen_is_active(screen_map)) {
+        map_input_block(map_block_name_card, false);
+        A3_Show();
+        A3_StartPendingReel();
+    } else if (screen_is_active(screen_main_menu)) {
+        A2_StartPendingReel();
+    }
 }
+
+// The view mode over the map: opened by idleness it ends at the first move of the mouse.
+const int owner_map = 1;
+int view_mode_owner = 0;
+bool view_mode_by_idle = false;
+float view_mode_x = 0, view_mode_y = 0;
 
 }  // namespace
 
@@ -38,7 +57,33 @@ void A5_StartClose() {
 void options_window_open() { menu_window("options_window_open", 5); }
 void profiles_window_open(int) { menu_window("profiles_window_open", 9); }
 void A11_Open(int, int) { menu_window("A11_Open", 11); }
-void A31_Open(int, bool by_idle) { menu_window(by_idle ? "A31_Open by idle" : "A31_Open", 31); }
+void A31_Open(int owner, bool by_idle) {
+    view_mode_owner = owner;
+    view_mode_by_idle = by_idle;
+    vorn_engine::GetMousePos(&view_mode_x, &view_mode_y);
+    if (owner != owner_map) {
+        menu_window(by_idle ? "A31_Open by idle" : "A31_Open", screen_view_mode);
+        return;
+    }
+    standin_record(by_idle ? "A31_Open by idle" : "A31_Open");
+    map_input_block(map_block_view_mode, true);
+    A3_Hide();
+    standin_screen_show(screen_view_mode);
+}
+
+bool view_mode_mouse_moved() {
+    if (!view_mode_by_idle) return false;
+    float x = 0, y = 0;
+    vorn_engine::GetMousePos(&x, &y);
+    return static_cast<int>(std::fabs(x - view_mode_x)) > 1 || static_cast<int>(std::fabs(y - view_mode_y)) > 1;
+}
+
+void view_mode_end() {
+    if (view_mode_owner != owner_map) return;
+    view_mode_owner = 0;
+    map_input_block(map_block_view_mode, false);
+    A3_Show();
+}
 
 void hidden_window_open() {
     standin_record("hidden_window_open");
@@ -49,9 +94,20 @@ void A6_Open(const std::string&, const std::string&, int) { standin_record("A6_O
 
 void A49_Open(int from) {
     standin_record("A49_Open");
-    if (from == from_level || from == from_map || from == from_logos || from == from_comics) {
+    if (screen_is_active(screen_map)) {
+        if (from == 1) {
+            A3_StartPendingReel();
+            return;
+        }
+        A3_HideFast();
+        map_input_block(map_block_name_card, true);
         screen_open(screen_name_card);
         name_card_pending = true;
+        name_card_frames = 1;
+    } else if (from == from_level || from == from_map || from == from_logos || from == from_comics) {
+        screen_open(screen_name_card);
+        name_card_pending = true;
+        name_card_frames = 0;
     } else {
         A2_StartPendingReel();
     }
@@ -61,6 +117,10 @@ void A49_Input() {}
 
 void A49_Frame() {
     if (!name_card_pending) return;
+    if (name_card_frames > 0) {
+        --name_card_frames;
+        return;
+    }
     name_card_pending = false;
     screen_close(screen_name_card);
     name_card_done();

@@ -16,12 +16,17 @@ void options_window_open();
 void profiles_window_open(int mode);
 // The question dialog (11) with its question kind.
 void A11_Open(int kind, int parameter);
-// View mode (31): origin 0 the main menu; by_idle when the mouse rested.
+// View mode (31): origin 0 the main menu, 1 the map (its panels slide out and its input
+// waits); by_idle when the mouse rested, and then a move of over a pixel ends it.
 void A31_Open(int origin, bool by_idle);
+bool view_mode_mouse_moved();
+// The view mode's window has closed: the map's panels come back and its input with them.
+void view_mode_end();
 // The hidden window (47), which takes input alone while it is up.
 void hidden_window_open();
 // The hero presentation (6).
 void A6_Open(const std::string& hero, const std::string& text_key, int origin);
 // The chapter name card (49): no card is shown; a frame later its end starts the menu's
-// pending reel.
+// pending reel. Over the map, 1 only starts the map's pending reel; any other value puts the
+// map's panels away and blocks it until the card's end a frame later shows them again.
 void A49_Open(int from);

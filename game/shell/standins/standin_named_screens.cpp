@@ -5,6 +5,7 @@
 #include "menu_blocks.h"
 #include "screen_steps.h"
 #include "screen_table.h"
+#include "standin_menus.h"
 #include "standin_trophy_room.h"
 #include "transitions.h"
 
@@ -66,6 +67,7 @@ void close_window(const standin_entry& e) {
     standin_screen_hide(e.screen);
     main_menu_blocked = false;
     if (e.shows_menu_again) A2_Show();
+    if (e.screen == screen_view_mode) view_mode_end();
 }
 
 bool enter_released() {
@@ -100,7 +102,8 @@ void standin_screen_input(int screen) {
     const standin_entry* e = entry_of(screen);
     if (!e || transition_busy()) return;
     if (e->window) {
-        if (keys_cancel.AnyReleased() || keys_click.AnyReleased()) close_window(*e);
+        const bool moved = screen == screen_view_mode && view_mode_mouse_moved();
+        if (moved || keys_cancel.AnyReleased() || keys_click.AnyReleased()) close_window(*e);
         return;
     }
     if (screen == screen_trophy_room && trophy_samples_input()) return;

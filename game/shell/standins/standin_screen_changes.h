@@ -20,10 +20,8 @@ void A48_Close();
 // Map and progression.
 extern int trophy_room_origin;
 extern int gallery_return_battle;
-// The map, the castle level map and the gallery have stand-ins of their own
+// The castle level map and the gallery have stand-ins of their own
 // (standin_level_screens.cpp).
-void A3_Open(int from, int kind);
-void A3_Close();
 void A18_Open(int kind);
 void A18_Close();
 void A19_Open(int origin, int battle);
