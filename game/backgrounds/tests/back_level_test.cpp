@@ -7,9 +7,8 @@
 #include "chariot_scene.h"
 #include "level_screen.h"
 #include "level_state.h"
-#include "standin_interface.h"
 #include "player_progress.h"
-#include "transition_kinds.h"
+#include "standin_interface.h"
 
 #include "vorn_resource_manager.h"
 #include "vorn_texture.h"
