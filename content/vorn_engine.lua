@@ -61,3 +61,4 @@ local board_nodes = loadfile("board_nodes.lua"); if board_nodes then board_nodes
 local task_panel = loadfile("task_panel.lua"); if task_panel then task_panel() end  -- the level's task slots, their effects, sounds and texts
 local particle_samples = loadfile("particle_samples.lua"); if particle_samples then particle_samples() end  -- particle templates and nodes of the trophy room
 local ps_gallery = loadfile("ps_gallery.lua"); if ps_gallery then ps_gallery() end  -- one particle template per emitter shape, and their row
+local back_nodes = loadfile("back_nodes.lua"); if back_nodes then back_nodes() end  -- nodes and effects of the level backgrounds

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -133,6 +134,17 @@ protected:
         return map;
     }
 
+    // From the start to the main menu and its play button to the map, whose picker names
+    // sample_weapon first; Right `steps` times and Enter start that level.
+    void StartMapLevel(int steps) const {
+        ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+        ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        MoveMouse(1000, 20);
+        for (int i = 0; i < steps; ++i) Press("Right");
+        Press("Return");
+    }
+
     void Click(int x, int y) const {
         MoveMouse(x, y);
         ASSERT_EQ(std::system("xdotool mousedown 1 sleep 0.2 mouseup 1"), 0);
@@ -244,7 +256,7 @@ bool Saturated(uint32_t c) {
     return hi - lo > 70;
 }
 
-// A chip shows at the cell: a test for WaitFor.
+// A test of a screen: a chip at the centre of cell (column, row) (below its symbol).
 std::function<bool(const Screen&)> ChipAt(int column, int row) {
     return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
 }
@@ -300,7 +312,7 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
     // sample_holes is two on from sample_weapon, the level the map names first.
-    const Screen menu = OpenLevelFromMap(2);
+    OpenLevelFromMap(2);
     Screen level = WaitFor(40, ChipAt(15, 5));
     // The wave rolls on from its start cells (0, 5) and (15, 5); then it has reached everything.
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -315,20 +327,19 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
                               ((column == 3 || column == 12) && (row == 2 || row == 8));
             if (corner || hole || UnderTaskSlots(CellX(column), CellY(column, row) + 20)) continue;
             ++cells;
-            chips += Saturated(level.At(CellX(column), CellY(column, row) + 20)) ? 1 : 0;
+            chips += ChipAt(column, row)(level) ? 1 : 0;
         }
     EXPECT_EQ(chips, cells);
 
-    // Over a hole and the cut corners the backdrop shows as it did on the map (away from the
-    // map's panels at the foot of the screen).
-    for (const auto& place : {std::make_pair(9, 6), std::make_pair(0, 0), std::make_pair(15, 0)}) {
+    // Over the lower holes and a cut corner the bull background's sea shows, no chip.
+    const auto sea = [](uint32_t c) { return Blue(c) > Red(c) + 40; };
+    for (const auto& place : {std::make_pair(3, 8), std::make_pair(12, 8), std::make_pair(15, 10)}) {
         const int x = CellX(place.first), y = CellY(place.first, place.second);
-        EXPECT_TRUE(Near(level.At(x, y), menu.At(x, y), 12))
-            << place.first << "," << place.second << " " << std::hex << level.At(x, y) << " " << menu.At(x, y);
+        EXPECT_TRUE(sea(level.At(x, y))) << place.first << "," << place.second << " " << std::hex << level.At(x, y);
     }
 
     // Tinted border pieces along the top edge of cell (1, 0) and the hole's edge above (9, 6).
-    const auto tint = [](uint32_t c) { return Near(c, 0x6ED2FF, 50); };
+    const auto tint = [](uint32_t c) { return Near(c, 0xC8E6FF, 50); };
     EXPECT_GT(level.Count(CellX(1) - 12, CellY(1, 0) - 33, CellX(1) + 12, CellY(1, 0) - 25, tint), 10);
     EXPECT_GT(level.Count(CellX(8) - 12, CellY(8, 3) + 25, CellX(8) + 12, CellY(8, 3) + 33, tint), 10);
 }
@@ -423,6 +434,44 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
     EXPECT_LT(fill, (bar_right - bar_left) * (bar_bottom - bar_top) * 9 / 10) << "a part of 30 chips, not all";
     // The filled part starts at the bar's left end.
     EXPECT_GT(filled.Count(bar_left, bar_top, bar_left + 4, bar_bottom, bar_gold), 6);
+}
+
+TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
+    ASSERT_NE(window_, 0u) << "no window";
+    // sample_full, on the chariot, is one on.
+    ASSERT_NO_FATAL_FAILURE(StartMapLevel(1));
+    const uint32_t sun = 0xFFF0BE;
+    const Screen first = WaitFor(20, [sun](const Screen& s) { return Near(s.At(820, 150), sun, 30); });
+    ASSERT_EQ(first.width, 1024);
+
+    // Around the start window: the pale sun at its place, sky at the left, brown ground along
+    // the bottom.
+    EXPECT_TRUE(Near(first.At(820, 150), sun, 30)) << std::hex << first.At(820, 150);
+    const auto sky = [](uint32_t c) { return Blue(c) > Red(c) + 40; };
+    EXPECT_GT(first.Count(0, 40, 200, 120, sky), 200 * 80 * 6 / 10);
+    const auto earth = [](uint32_t c) { return Red(c) > Blue(c) + 30 && Green(c) > Blue(c); };
+    EXPECT_GT(first.Count(0, 700, 1024, 768, earth), 1024 * 68 * 8 / 10);
+    // The strips of ground scroll, and the vines and trees cross.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_GT(Capture().Differences(first, 0, 580, 1024, 768), 10000) << "the ground stands still";
+
+    // The start window closed, the board rolls in over the background.
+    Press("Return");
+    WaitFor(40, ChipAt(0, 0));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const Screen level = Capture();
+    int chips = 0, cells = 0;
+    for (int column = 0; column < 16; ++column)
+        for (int row = 0; row < 11; ++row) {
+            if (UnderTaskSlots(CellX(column), CellY(column, row) + 20)) continue;
+            ++cells;
+            chips += ChipAt(column, row)(level) ? 1 : 0;
+        }
+    EXPECT_EQ(chips, cells) << "sample_full's board beside the task slots";
+    EXPECT_GT(level.Count(0, 740, 1024, 768, earth), 1024 * 28 * 7 / 10) << "the ground below the board";
+    // Beside the board the ground keeps scrolling.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_GT(Capture().Differences(level, 0, 420, 75, 768), 2000) << "the ground stands still behind the board";
 }
 
 TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtAClick) {

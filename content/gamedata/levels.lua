@@ -48,6 +48,7 @@ end
 
 local all_levels = {}
 for name in pairs(modes) do all_levels[#all_levels + 1] = name end
+table.sort(all_levels)
 
 levels_mode = {}
 levels_music = {}
@@ -91,8 +92,19 @@ levels_ver = {
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
 
 
-levels_back = {}
-for _, name in ipairs(all_levels) do levels_back[name] = { name = "back_sample", scenario = 1 } end
+-- The background behind each level and the scenario handed to it: the sample levels show the
+-- four backgrounds and e0_helios's scenarios; the other levels take them in turn.
+levels_back = {
+	sample_full = { name = "g_back_chariot", scenario = 1 },
+	sample_holes = { name = "g_back_bull", scenario = 1 },
+	sample_presets = { name = "g_back_boat", scenario = 1 },
+	sample_weapon = { name = "g_back_e0_helios", scenario = 3 },
+	sample_puzzle = { name = "g_back_e0_helios", scenario = 6 },
+}
+local backs = { "g_back_chariot", "g_back_bull", "g_back_boat", "g_back_e0_helios" }
+for i, name in ipairs(all_levels) do
+	levels_back[name] = levels_back[name] or { name = backs[(i - 1) % #backs + 1], scenario = (i - 1) % 7 + 1 }
+end
 
 -- Where the board's waves start: { n, column 1, row 1, ..., column n, row n }, and the time
 -- between two rings of a wave in ms.

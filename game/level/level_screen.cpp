@@ -3,6 +3,7 @@
 #include "level_screen.h"
 #include "transition_kinds.h"
 
+#include "back_manager.h"
 #include "game_globals.h"
 #include "gameplay_log.h"
 #include "gameplay_log_lines.h"
@@ -13,7 +14,6 @@
 #include "options_file.h"
 #include "player_progress.h"
 #include "screen_table.h"
-#include "standin_backgrounds.h"
 #include "game_field.h"
 #include "standin_interface.h"
 #include "standin_level.h"

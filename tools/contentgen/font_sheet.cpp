@@ -109,6 +109,41 @@ FontSheet RenderFontSheet(const FontSheetRequest& request) {
     return sheet;
 }
 
+namespace {
+int GlyphOf(const FontSheet& sheet, char32_t code) {
+    for (const auto& [c, glyph] : sheet.char_map)
+        if (c == code) return glyph;
+    return 0;
+}
+}  // namespace
+
+int TextWidth(const FontSheet& sheet, const std::string& text) {
+    int width = 0;
+    for (unsigned char ch : text) {
+        const int g = GlyphOf(sheet, ch);
+        width += sheet.w[size_t(g)] - sheet.k[size_t(g)];
+    }
+    return width;
+}
+
+void DrawText(Canvas& canvas, const FontSheet& sheet, const std::string& text, int x, int y, Argb colour) {
+    const int columns = std::max(1, sheet.canvas.Width() / sheet.fw);
+    int pen = x;
+    for (unsigned char ch : text) {
+        const int g = GlyphOf(sheet, ch);
+        const int cell_x = (g % columns) * sheet.fw, cell_y = (g / columns) * sheet.fh;
+        const int left = pen - sheet.k[size_t(g)];
+        for (int cy = 0; cy < sheet.fh; ++cy)
+            for (int cx = 0; cx < sheet.fw; ++cx) {
+                const int coverage = Alpha(sheet.canvas.At(cell_x + cx, cell_y + cy));
+                const int px = left + cx, py = y + cy;
+                if (coverage > 0 && px >= 0 && py >= 0 && px < canvas.Width() && py < canvas.Height())
+                    canvas.Blend(px, py, colour, coverage / 255.0);
+            }
+        pen += sheet.w[size_t(g)] - sheet.k[size_t(g)];
+    }
+}
+
 std::vector<char32_t> StandardCodePoints() {
     std::vector<char32_t> cps;
     for (char32_t c = 32; c <= 126; ++c) cps.push_back(c);

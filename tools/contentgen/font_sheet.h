@@ -32,6 +32,11 @@ struct FontSheet {
 // Throws std::runtime_error when the font file is missing or unreadable.
 FontSheet RenderFontSheet(const FontSheetRequest& request);
 
+// Draws one line of text in the sheet's glyphs, tinted, with its top-left corner at (x, y).
+void DrawText(Canvas& canvas, const FontSheet& sheet, const std::string& text, int x, int y, Argb colour);
+// The width DrawText gives the line.
+int TextWidth(const FontSheet& sheet, const std::string& text);
+
 // ASCII 32..126, Latin-1 160..255 and a few typographic symbols.
 std::vector<char32_t> StandardCodePoints();
 

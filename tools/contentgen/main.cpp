@@ -8,6 +8,8 @@
 #include <string>
 
 #include "art.h"
+#include "back_art.h"
+#include "back_sounds.h"
 #include "board_art.h"
 #include "font_sheet.h"
 #include "map_art.h"
@@ -210,6 +212,22 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Module("mus_theme", "music/theme.mod", mod::Encode(ThemeModule()), 100);
     out.Module("mus_level", "music/level.mod", mod::Encode(LevelModule()), 100);
     out.Module("mus_battle", "music/battle.mod", mod::Encode(BattleModule()), 100);
+
+    // The level backgrounds: pictures in their backgrounds' groups, labelled by name, and
+    // ambient sounds.
+    const FontSheet label_font = RenderFontSheet({font_dir + "/DejaVuSans-Bold.ttf", 18, 512, StandardCodePoints()});
+    for (const BackPicture& picture : BackgroundPictures(label_font)) {
+        const std::string file = "gfx/back/" + picture.name + (picture.jpeg ? ".jpg" : ".png");
+        out.Texture("tex_" + picture.name, file, picture.canvas, picture.group);
+        ImageEntry image("tex_" + picture.name, {0, 0, picture.canvas.Width(), picture.canvas.Height()});
+        out.Image("img_" + picture.name, picture.centred ? image.HotRelative(0.5, 0.5) : image);
+    }
+    out.Sound("snd_gb_gulls", "sfx/back/gulls.wav", sounds::Gulls(), kEffects, false, 70);
+    out.Sound("snd_gb_surf", "sfx/back/surf.wav", sounds::Surf(), kEffects, false, 70);
+    out.Sound("snd_gb_creak", "sfx/back/creak.wav", sounds::Creak(), kEffects, false, 70);
+    out.Sound("snd_gb_gust", "sfx/back/gust.wav", sounds::Gust(), kEffects, false, 70);
+    out.Sound("snd_gb_hooves", "sfx/back/hooves.wav", sounds::Hooves(), kEffects, false, 70);
+    out.Sound("snd_gb_crackle", "sfx/back/crackle.wav", sounds::Crackle(), kEffects, false, 70);
 }
 
 }  // namespace

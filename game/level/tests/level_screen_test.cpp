@@ -2,6 +2,7 @@
 // lines; the music start with the castle's duck; and the three delayed-call targets.
 #include "level_fixture.h"
 
+#include "back_manager.h"
 #include "game_field.h"
 #include "gameplay_log.h"
 #include "level_screen.h"
@@ -48,10 +49,19 @@ protected:
             LevelScript(name, board_script);
         screen_table_clear();
         standin_windows = standin_windows_record();
+        back_manager = back_manager_state();
+        // The background's load and release show in the record where they happened: before
+        // the next recorded call.
+        standin_call_hook = [this](const char* call) {
+            const std::string background = back_manager.active ? "background " + back_manager.name : "no background";
+            if (background != last_background_) calls_.push_back(last_background_ = background);
+            calls_.push_back(call);
+        };
     }
 
     void TearDown() override {
         game_field_destroy();
+        back_manager = back_manager_state();
         LevelFixture::TearDown();
     }
 
@@ -81,16 +91,19 @@ protected:
         for (size_t at = log.find("LEVEL START"); at != std::string::npos; at = log.find("LEVEL START", at + 1)) ++count;
         return count;
     }
+
+    std::string last_background_ = "no background";
 };
 
 TEST_F(LevelScreenTest, TheStartLoadsInterfaceBoardBackgroundAndTasksInThatOrder) {
     A1_Open();
     EXPECT_TRUE(screen_is_active(1));
-    EXPECT_THAT(CallsAfter({"interface_load", "load_back_config(back_x, 2)", "tasks_load",
+    EXPECT_THAT(CallsAfter({"interface_load", "background back_x", "tasks_load",
                             "A44_OpenLevelPages(lv_gold)", "tip_queue_reset"}),
-                ElementsAre("interface_load", "load_back_config(back_x, 2)", "tasks_load",
+                ElementsAre("interface_load", "background back_x", "tasks_load",
                             "A44_OpenLevelPages(lv_gold)", "tip_queue_reset"));
     EXPECT_EQ(level_background, "back_x");
+    EXPECT_EQ(back_manager.scenario, 2);
     EXPECT_GT(board.target_totals.size(), 0u);
     EXPECT_TRUE(board.cells[0].exists) << "the board was built";
     EXPECT_FLOAT_EQ(meduza_sword_offset.x, 12);
@@ -158,7 +171,7 @@ TEST_F(LevelScreenTest, TheHooksDoNothingUntilTheMusicStartAndWhileAWindowHaltsT
     A1_Frame();
     EXPECT_THAT(calls_, ::testing::IsEmpty()) << "suspended";
     A1_Render();
-    EXPECT_THAT(calls_, ::testing::Contains("back_manager_render")) << "a covered level is still drawn";
+    EXPECT_THAT(calls_, ::testing::Contains("interface_render")) << "a covered level is still drawn";
     level_suspend(halt_ingame_menu, false);
     calls_.clear();
     A1_Frame();
@@ -173,10 +186,10 @@ TEST_F(LevelScreenTest, TheFrameAndInputHooksRunTheirStepsInOrder) {
     level_play_enabled = true;
     calls_.clear();
     A1_Input();
-    EXPECT_THAT(calls_, ElementsAre("back_manager_frame", "interface_frame")) << "then the board's input";
+    EXPECT_THAT(calls_, ElementsAre("interface_frame")) << "then the board's input";
     calls_.clear();
     A1_Frame();
-    std::vector<std::string> expected = {"tip_queue_update(0)", "back_manager_update", "interface_update"};
+    std::vector<std::string> expected = {"tip_queue_update(0)", "interface_update"};
     for (int tip = 0; tip < 70; ++tip) expected.push_back("tip_check(" + std::to_string(tip) + ", 0)");
     ASSERT_GE(calls_.size(), expected.size() + 2);
     EXPECT_EQ(std::vector<std::string>(calls_.begin(), calls_.begin() + expected.size()), expected);
@@ -185,12 +198,11 @@ TEST_F(LevelScreenTest, TheFrameAndInputHooksRunTheirStepsInOrder) {
     EXPECT_EQ(calls_.back(), "interface_level_end_update");
     calls_.clear();
     A1_Render();
-    EXPECT_THAT(calls_, ElementsAre("back_manager_render", "interface_render", "trophy_popup_render"))
-        << "no board before the intro shows it";
+    EXPECT_THAT(calls_, ElementsAre("interface_render", "trophy_popup_render")) << "no board before the intro shows it";
     field_shown = true;
     calls_.clear();
     A1_Render();
-    EXPECT_THAT(calls_, ElementsAre("back_manager_render", "interface_render", "trophy_popup_render"));
+    EXPECT_THAT(calls_, ElementsAre("interface_render", "trophy_popup_render"));
 }
 
 TEST_F(LevelScreenTest, ATipHoldsTheInputButTheDelayedCallsStillRun) {
@@ -309,7 +321,7 @@ TEST_F(LevelScreenTest, TheCloseLeavesTheScreenAndTheFlagsAsTheyAre) {
     calls_.clear();
     A1_Close();
     EXPECT_FALSE(screen_is_active(1));
-    EXPECT_THAT(calls_, ElementsAre("A1_Close", "unload_back", "interface_level_exit"));
+    EXPECT_THAT(calls_, ElementsAre("A1_Close", "no background", "interface_level_exit"));
     EXPECT_TRUE(level_active_flag);
     EXPECT_TRUE(level_play_enabled);
 }

@@ -1,6 +1,7 @@
 #include "standin_level_screens.h"
 #include "transition_kinds.h"
 
+#include "back_manager.h"
 #include "gameplay_log.h"
 #include "gameplay_log_lines.h"
 #include "key_sets.h"
@@ -8,7 +9,6 @@
 #include "player_progress.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standin_backgrounds.h"
 #include "game_field.h"
 #include "standin_interface.h"
 #include "standin_level_launch.h"

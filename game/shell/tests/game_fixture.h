@@ -4,6 +4,7 @@
 // stand-ins report their calls with the frame they came in.
 #pragma once
 
+#include "back_manager.h"
 #include "game_globals.h"
 #include "game_main.h"
 #include "game_settings.h"
@@ -45,6 +46,7 @@ protected:
         vorn_test::CopyAllProgramContent(root_ / "program");
         // What an earlier test left in the game's globals.
         level_state_reset();
+        back_manager = back_manager_state();
         level_interface = level_interface_record();
         res_panel = res_panel_record();
         standin_windows = standin_windows_record();

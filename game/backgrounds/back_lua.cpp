@@ -1,0 +1,27 @@
+#include "back_lua.h"
+
+#include "vorn_log.h"
+
+#include <boost/format.hpp>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<vorn_engine::LuaState>& state_holder() {
+    static std::unique_ptr<vorn_engine::LuaState> state;
+    return state;
+}
+}  // namespace
+
+vorn_engine::LuaState& back_lua_state() {
+    if (!state_holder()) back_lua_state_reset();
+    return *state_holder();
+}
+
+void back_lua_state_reset() { state_holder() = std::make_unique<vorn_engine::LuaState>(); }
+
+bool back_table_check(const vorn_engine::StackValue& value, const std::string& what) {
+    if (value.IsTable()) return true;
+    VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("background: %1% is not a table, skipped") % what);
+    return false;
+}

@@ -1,0 +1,134 @@
+// The backgrounds in the whole game: a sample level started on the level screen loads its
+// background, draws it behind the board, plays its sounds and releases it when it closes.
+#include "game_fixture.h"
+
+#include "back_manager.h"
+#include "back_scene_table.h"
+#include "chariot_scene.h"
+#include "level_screen.h"
+#include "level_state.h"
+#include "player_progress.h"
+#include "standin_interface.h"
+
+#include "vorn_resource_manager.h"
+#include "vorn_texture.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using shell_test::GameFixture;
+
+// The sample levels' entries in the first chapter.
+enum { sample_weapon, sample_full, sample_holes, sample_presets, sample_puzzle };
+
+class BackLevelTest : public GameFixture {
+protected:
+    // That entry of the first chapter alone from that frame on, started as the map starts it.
+    void LevelAt(int frame, int entry) {
+        window_->At(frame, [entry] {
+            screen_table_clear();
+            transition_reset();
+            player_progress.chapter = 0;
+            player_progress.level_common = entry;
+            A1_Open();
+            level_music_start();
+        });
+    }
+
+    static bool Loaded(const std::string& texture) { return vorn_engine::FindResourceByName(texture)->IsLoaded(); }
+
+    static platform::TextureHandle Handle(const std::string& texture) {
+        return static_cast<vorn_engine::Texture*>(vorn_engine::FindResourceByName(texture).get())->GetHandle();
+    }
+
+    // The textures of the quads drawn in a frame, in order.
+    std::vector<platform::TextureHandle> TexturesIn(int frame) const {
+        std::vector<platform::TextureHandle> list;
+        for (const platform::RecordedQuad& q : graphics_->Quads())
+            if (q.frame == frame) list.push_back(q.quad.tex);
+        return list;
+    }
+};
+
+TEST_F(BackLevelTest, ALevelShowsItsBackgroundBehindTheBoardAndReleasesItWhenItCloses) {
+    LevelAt(1, sample_full);
+    // The board rolls in, as it does once the start window has closed.
+    window_->At(2, [] { level_start_banner(); });
+    bool loaded_in_level = false;
+    platform::TextureHandle back = nullptr, fog = nullptr, mask = nullptr, cells = nullptr;
+    bool released = true;
+    window_->At(30, [&] {
+        loaded_in_level = back_manager.active && Loaded("tex_gb6_fog");
+        back = Handle("tex_gb6_back");
+        fog = Handle("tex_gb6_fog");
+        mask = Handle("tex_gb_mask");
+        cells = Handle("tex_board_pieces");
+    });
+    window_->At(299, [&] { released = !back_manager.active && !Loaded("tex_gb6_fog"); });
+    // The level is left as an aborted start leaves it, for the main menu.
+    window_->At(40, [] { start_transition(level_aborted_transition()); });
+    ASSERT_EQ(Run(300), 0);
+    EXPECT_EQ(back_manager.name, "g_back_chariot");
+    EXPECT_TRUE(loaded_in_level);
+    // The back picture first, the fog strip over it, the scene and its mask, then the board.
+    const std::vector<platform::TextureHandle> drawn = TexturesIn(29);
+    ASSERT_GT(drawn.size(), 20u);
+    EXPECT_EQ(drawn[0], back);
+    EXPECT_EQ(drawn[1], fog);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), mask), 1);
+    const auto mask_at = std::find(drawn.begin(), drawn.end(), mask);
+    const auto first_cell = std::find(drawn.begin(), drawn.end(), cells);
+    ASSERT_NE(first_cell, drawn.end()) << "no board drawn";
+    EXPECT_LT(mask_at, first_cell);
+    EXPECT_EQ(std::find(first_cell, drawn.end(), back), drawn.end()) << "background over the board";
+    // Leaving the level released the background's groups.
+    EXPECT_EQ(std::count_if(calls_.begin(), calls_.end(), [](const shell_test::recorded_call& c) {
+                  return c.name == "A1_Close";
+              }), 1);
+    EXPECT_TRUE(released);
+}
+
+TEST_F(BackLevelTest, EachSampleLevelHasItsBackgroundAndScenario) {
+    const struct {
+        int entry;
+        const char* background;
+        int scenario;
+        const char* first_node;
+    } cases[] = {{sample_full, "g_back_chariot", 1, "gb6_back"},
+                 {sample_holes, "g_back_bull", 1, "gb1_sky"},
+                 {sample_presets, "g_back_boat", 1, "gb5_back"},
+                 {sample_weapon, "g_back_e0_helios", 3, "gb38_back_3"},
+                 {sample_puzzle, "g_back_e0_helios", 6, "gb38_back_6"}};
+    const std::map<std::string, back_scene*> scenes = {{"g_back_chariot", &g_back_chariot.scene},
+                                                       {"g_back_bull", &g_back_bull},
+                                                       {"g_back_boat", &g_back_boat},
+                                                       {"g_back_e0_helios", &g_back_e0_helios}};
+    std::vector<std::string> seen, expected;
+    int frame = 1;
+    for (const auto& c : cases) {
+        LevelAt(frame, c.entry);
+        window_->At(frame + 2, [&seen, &scenes] {
+            const back_scene* scene = scenes.count(back_manager.name) ? scenes.at(back_manager.name) : nullptr;
+            seen.push_back(back_manager.name + " " + std::to_string(back_manager.scenario) + " " +
+                           (scene ? scene->nodes[0]->GetId() : "no scene"));
+        });
+        expected.push_back(std::string(c.background) + " " + std::to_string(c.scenario) + " " + c.first_node);
+        frame += 4;
+    }
+    ASSERT_EQ(Run(frame), 0);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(BackLevelTest, TheLevelPlaysItsAmbientSounds) {
+    LevelAt(1, sample_full);
+    // Ten seconds of level: the hooves come every 3 to 7 seconds.
+    ASSERT_EQ(Run(600), 0);
+    const std::vector<std::string>& calls = audio_->Calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& c) {
+        return c.find("LoadSample") == 0 && c.find("hooves.wav") != std::string::npos;
+    }));
+}
+
+}  // namespace
