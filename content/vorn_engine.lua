@@ -54,6 +54,7 @@ local gui_samples = loadfile("gui_samples.lua"); if gui_samples then gui_samples
 local transitions = loadfile("transitions.lua"); if transitions then transitions() end  -- the transitions' fades and cloud curtains
 local staged_loading = loadfile("staged_loading.lua"); if staged_loading then staged_loading() end  -- rays, sound effects, shared groups
 local menu_screens = loadfile("menu_screens.lua"); if menu_screens then menu_screens() end  -- logos, main menu, dialogs, pause
+local player_screens = loadfile("player_screens.lua"); if player_screens then player_screens() end  -- profiles, name, difficulty, options, credits
 local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- the stand-in screens' names
 local menu_texts = loadfile("menu_texts.lua"); if menu_texts then menu_texts() end  -- texts the menu screens format
 local board_nodes = loadfile("board_nodes.lua"); if board_nodes then board_nodes() end  -- the board's cells, elements, borders, debris and their effects

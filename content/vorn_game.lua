@@ -40,6 +40,16 @@ levels_levels = {}
 -- The level tables.
 local levels = loadfile("gamedata/levels.lua"); if levels then levels() end
 local interface = loadfile("gamedata/interface.lua"); if interface then interface() end
+-- The map's play button colours (alpha, red, green, blue), also the profiles window's add
+-- button: dimmed while six players leave no room.
+a3_map = a3_map or {}
+a3_map.color_button_play_active = { 255, 255, 255, 255 }
+a3_map.color_button_play_noactive = { 160, 110, 110, 110 }
+
+-- The credits: seconds between the starts of two lines.
+a12_credits = {
+	string_pause = 2,
+}
 
 -- The logos and loading screen: where the loading bar's end marker sits while the bar is
 -- empty, and how long the prompt waits before the game goes on by itself (ms).

@@ -9,6 +9,8 @@
 #include "screen_table.h"
 #include "logos_screen.h"
 #include "main_menu.h"
+#include "new_player_window.h"
+#include "profiles_window.h"
 #include "standins/standin_screen_changes.h"
 
 #include "vorn_core.h"

@@ -3,6 +3,8 @@
 #include "screen_table.h"
 #include "standin_named_screens.h"
 #include "standin_record.h"
+#include "transition_kinds.h"
+#include "transitions.h"
 
 reel_state_record reel_state;
 
@@ -25,7 +27,11 @@ void reel_stop() {
     reel_state.a3_forb.clear();
 }
 
-void reel_resume() { standin_record("reel_resume"); }
+// The intro waits for the new player's difficulty and then leads to the menu.
+void reel_resume() {
+    standin_record("reel_resume");
+    if (screen_is_active(screen_comics)) start_transition(transition_comics_to_menu);
+}
 
 void A34_Open() {
     standin_record("A34_Open");
