@@ -96,6 +96,37 @@ TEST_F(PlayerNameTest, ANewPlayerTakesTheFirstFreeSlotAndTheSmallestFreeFileThen
     EXPECT_EQ(GameLogLinesWith("--- NEW PLAYER - Zed ---\n"), 1);
 }
 
+// The game started on an empty per-user folder: the intro asks the name, then the
+// difficulty, then the menu greets the player.
+TEST_F(PlayerNameTest, AnEmptyUserFolderLeadsThroughTheNameAndTheDifficultyToTheMenu) {
+    WithoutLogos();
+    bool typed = false, chosen = false;
+    for (int f = 10; f < 900; ++f)
+        At(f, [this, f, &typed, &chosen] {
+            if (f % 40 == 0 && !screen_is_active(screen_comics)) ClickAt(f, 20, 20);
+            if (!typed && screen_is_active(screen_player_name) && transition_kind() == -1) {
+                typed = true;
+                Type(f + dialog_time, "Mia");
+                window_->TypeChar(f + dialog_time + 4, 13);
+            }
+            if (!chosen && screen_is_active(screen_difficulty)) {
+                chosen = true;
+                ClickElement(f + dialog_time, "a20_timed");
+            }
+        });
+    std::string greeting;
+    At(899, [&] { greeting = profile_slots.name[static_cast<size_t>(profile_slots.active_num)]; });
+    ASSERT_EQ(Run(900), 0);
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(greeting, "Mia");
+    EXPECT_TRUE(screen_is_active(screen_main_menu));
+    EXPECT_FALSE(screen_is_active(screen_comics));
+    EXPECT_LT(FrameOf("A16_Open"), FrameOf("difficulty_window_open"));
+    EXPECT_LT(FrameOf("difficulty_window_open"), FrameOf("A2_Open"));
+    EXPECT_THAT(ReadGameUserFile("profile_list.lua"), HasSubstr("\"Mia\""));
+}
+
 TEST_F(PlayerNameTest, NextUinWrapsAtTenThousand) {
     WritePlayers({{"Ann", 0, 7}}, 0, 9999);
     StartOn(open_frame, [] {
