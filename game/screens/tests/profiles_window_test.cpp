@@ -101,6 +101,20 @@ TEST_F(ProfilesWindowTest, WithSixPlayersTheAddButtonIsDimmedAndInert) {
     EXPECT_LT(add_red, 0.5f);
 }
 
+TEST_F(ProfilesWindowTest, TheNewPlayerQuestionTakesNoInputWhileATransitionRuns) {
+    ThreePlayers();
+    OpenProfiles();
+    ClickElement(shown, "a9_add");
+    At(shown + 4 + dialog_time, [] { start_transition(kind_change_player); });
+    ClickElement(shown + 4 + dialog_time, "a48_yes");
+    int active = -1;
+    At(shown + 10 + dialog_time, [&] { active = profile_slots.active_num; });
+    ASSERT_EQ(Run(shown + 11 + dialog_time), 0);
+    EXPECT_EQ(active, 1);
+    EXPECT_FALSE(profile_slots.is_live[3]);
+    EXPECT_TRUE(screen_is_active(screen_new_player));
+}
+
 TEST_F(ProfilesWindowTest, DeletingThePlayerWhoPlaysIsRefusedWithAQuestion) {
     ThreePlayers();
     OpenProfiles();
