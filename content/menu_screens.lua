@@ -102,6 +102,9 @@ local function button(name, prefix, x, y, w, h, label, cover_sound, up_sound)
 	}
 end
 
+-- The other menu windows' scripts build their buttons the same way.
+menu_button = button
+
 button("a2_play", "a2_play", 0, -160, 270, 78, "Play", "menu_play_cover", "menu_play_up")
 button("a2_player", "a2_button", 0, -65, 240, 56, "Castle")
 button("a2_treasures", "a2_button", 0, 5, 240, 56, "Treasures", "menu_treasures_cover", "menu_treasures_up")

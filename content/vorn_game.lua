@@ -93,6 +93,17 @@ a3_map = {
 }
 for chapter = 1, 7 do a3_map.bonus_fix[chapter] = { need = 40, stable = 10 } end
 
+-- The map's play button colours (alpha, red, green, blue), also the profiles window's add
+-- button: dimmed while six players leave no room.
+a3_map = a3_map or {}
+a3_map.color_button_play_active = { 255, 255, 255, 255 }
+a3_map.color_button_play_noactive = { 160, 110, 110, 110 }
+
+-- The credits: seconds between the starts of two lines.
+a12_credits = {
+	string_pause = 2,
+}
+
 -- The logos and loading screen: where the loading bar's end marker sits while the bar is
 -- empty, and how long the prompt waits before the game goes on by itself (ms).
 a13_intro = {

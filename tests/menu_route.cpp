@@ -29,16 +29,22 @@ std::string At(unsigned long window, int x, int y) {
     return "mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y);
 }
 
-// Clicks at the place until the test holds, for at most the limit.
-template <class Test>
-bool ClickUntil(unsigned long window, int x, int y, int timeout_ms, Test test) {
+// Clicks at the place, and runs the extra step, until the test holds, for at most the limit.
+template <class Test, class Extra>
+bool ClickUntil(unsigned long window, int x, int y, int timeout_ms, Test test, Extra extra) {
     const auto end = Clock::now() + std::chrono::milliseconds(timeout_ms);
     while (Clock::now() < end) {
         if (test()) return true;
         Click(window, x, y);
+        extra();
         std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     }
     return test();
+}
+
+template <class Test>
+bool ClickUntil(unsigned long window, int x, int y, int timeout_ms, Test test) {
+    return ClickUntil(window, x, y, timeout_ms, test, [] {});
 }
 
 }  // namespace
@@ -54,8 +60,20 @@ bool Click(unsigned long window, int x, int y) {
     return Xdo(At(window, x, y) + " sleep 0.3 mousedown 1 sleep 0.3 mouseup 1");
 }
 
+bool NameNewPlayer(unsigned long window, const char* name) {
+    return Xdo("windowfocus --sync " + std::to_string(window)) && Xdo(std::string("type --delay 200 ") + name) &&
+           Xdo("key Return");
+}
+
 bool ReachMainMenu(unsigned long window, int timeout_ms) {
-    if (!ClickUntil(window, kRestX, kRestY, timeout_ms, [window] { return MainMenuShown(window); })) return false;
+    // A new player on the way names themselves and picks timed play; elsewhere the typing
+    // and the click at the timed button do nothing.
+    const auto new_player = [window] {
+        NameNewPlayer(window, "Ann");
+        Click(window, kTimedX, kTimedY);
+    };
+    if (!ClickUntil(window, kRestX, kRestY, timeout_ms, [window] { return MainMenuShown(window); }, new_player))
+        return false;
     // The menu shows through the clouds before their end; it takes input once they are gone.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     return true;

@@ -1,6 +1,6 @@
 // The way a player takes from the start of the program to the main menu and the trophy room:
-// clicks that cut the logos short, go on after the loading and leave the comics, until the
-// main menu's play button shows.
+// clicks that cut the logos short and go on after the loading, a name and the timed play for
+// the new player of an empty per-user folder, until the main menu's play button shows.
 #pragma once
 
 namespace menu_route {
@@ -11,6 +11,12 @@ constexpr int kTreasuresX = 170, kTreasuresY = 425;
 // A place of the menu where a click does nothing.
 constexpr int kRestX = 700, kRestY = 520;
 
+// The difficulty window's timed button, and the name window's entry.
+constexpr int kTimedX = 432, kTimedY = 474;
+constexpr int kNameX = 512, kNameY = 359;
+
+// Types the name into the name window and presses Enter.
+bool NameNewPlayer(unsigned long window, const char* name);
 // True when the window shows the main menu's golden play button.
 bool MainMenuShown(unsigned long window);
 // Clicks at the rest place until the main menu shows and takes input; false when it does

@@ -3,6 +3,7 @@
 #include "game_globals.h"
 #include "hit_zones.h"
 #include "key_sets.h"
+#include "menu_gui.h"
 #include "screen_table.h"
 
 #include "vorn_node_factory.h"
@@ -89,6 +90,15 @@ vorn_engine::NodePtr dialog_add_content(dialog_frame& dialog, const char* name) 
     return node;
 }
 
+void dialog_bind_window(dialog_frame& dialog, const char* window, std::initializer_list<dialog_button> buttons) {
+    dialog.window = gui_window_get(window);
+    for (const dialog_button& b : buttons) {
+        const vorn_engine::Gui::ButtonPtr button = gui_child_button(dialog.window, b.name);
+        const boost::function<void()> click = b.click;
+        if (button) button->SetOnClick([click](vorn_engine::Gui::Button*) { click(); });
+    }
+}
+
 void dialog_show(dialog_frame& dialog) {
     const window_kind_entry& kind = entry_of(dialog.kind);
     if (dialog.window) dialog.frame->AddChild(dialog.window, false);
@@ -112,7 +122,10 @@ void dialog_input(dialog_frame& dialog) {
             dialog_begin_close(dialog);
         return;
     }
-    if (dialog.window) dialog.window->Input();
+    if (dialog.on_input)
+        dialog.on_input();
+    else if (dialog.window)
+        dialog.window->Input();
 }
 
 void dialog_begin_close(dialog_frame& dialog) {

@@ -10,6 +10,7 @@
 
 #include <boost/function.hpp>
 
+#include <initializer_list>
 #include <string>
 
 enum class window_kind { wk_medium, wk_small, wk_huge, wk_scroll, wk_tip };
@@ -43,6 +44,8 @@ struct dialog_frame {
     vorn_engine::Gui::MenuPtr window;
     // What a cancel does; begin-close when empty.
     boost::function<void()> on_cancel;
+    // The shown dialog's own input when its elements are not one GUI window.
+    boost::function<void()> on_input;
     // The dialog's own close actions, run after `modal_window_open` is restored and before
     // the screen closes.
     boost::function<void()> on_closed;
@@ -53,6 +56,12 @@ struct dialog_frame {
 void dialog_begin_open(dialog_frame& dialog, int screen, window_kind kind, const dialog_switches& switches);
 // A content node by name, added to the frame; the node.
 vorn_engine::NodePtr dialog_add_content(dialog_frame& dialog, const char* name);
+struct dialog_button {
+    const char* name;
+    boost::function<void()> click;
+};
+// The dialog's GUI window by name, each button's click bound to its handler.
+void dialog_bind_window(dialog_frame& dialog, const char* window, std::initializer_list<dialog_button> buttons);
 // Last steps of an open: the GUI window joins the frame, the appear animation and sound
 // start, `modal_window_open` is saved and set.
 void dialog_show(dialog_frame& dialog);

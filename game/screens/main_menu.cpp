@@ -11,7 +11,9 @@
 #include "menu_gui.h"
 #include "mouse_idle.h"
 #include "player_progress.h"
+#include "options_window.h"
 #include "profile_list.h"
+#include "profiles_window.h"
 #include "screen_script.h"
 #include "screen_steps.h"
 #include "screen_table.h"
@@ -76,7 +78,7 @@ void treasures_click() { start_transition(transition_menu_to_trophy_room); }
 void heroes_click() { start_transition(transition_menu_to_gallery); }
 void castle_click() { start_transition(transition_menu_to_castle); }
 void change_click() {
-    profiles_window_open(0);
+    profiles_window_open();
     A2_Hide();
 }
 void exit_click() {
@@ -353,6 +355,11 @@ void main_menu_player_text_update() {
     }
     menu_player_name = profile_slots.name[static_cast<size_t>(active)];
     player_text->SetTextUtf8(format_text(screen_text(menu_table, "player_change"), menu_player_name));
+}
+
+void main_menu_play_highlight_refresh() {
+    if (!play_holder) return;
+    for (const vorn_engine::NodePtr& copy : play_holder->GetChildren()) copy->SetVisible(!player_progress.is_play);
 }
 
 void main_menu_release() {

@@ -24,5 +24,7 @@ void main_menu_play();
 void main_menu_proceed(int mode);
 // Rewrites the player line from the profile list.
 void main_menu_player_text_update();
+// The play highlight shows while the active player has not played yet.
+void main_menu_play_highlight_refresh();
 // Drops the nodes (before the engine frees the resources they use).
 void main_menu_release();

@@ -7,6 +7,7 @@
 #include "level_win.h"
 #include "pause_overlay.h"
 #include "standins/standin_interface.h"
+#include "options_window.h"
 #include "standins/standin_menus.h"
 #include "task_panel.h"
 

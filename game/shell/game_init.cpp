@@ -19,6 +19,13 @@
 #include "tick_30hz.h"
 #include "transitions.h"
 #include "exit_window.h"
+#include "credits_window.h"
+#include "difficulty_window.h"
+#include "new_player_window.h"
+#include "options_window.h"
+#include "player_delete_window.h"
+#include "player_name_window.h"
+#include "profiles_window.h"
 #include "logos_screen.h"
 #include "main_menu.h"
 #include "map_screen.h"
@@ -139,6 +146,13 @@ bool game_exit() {
     map_release();
     land_layer_release();
     exit_window_release();
+    options_window_release();
+    credits_window_release();
+    profiles_window_release();
+    new_player_window_release();
+    player_delete_window_release();
+    player_name_window_release();
+    difficulty_window_release();
     pause_overlay_release();
     standin_screens_release();
     standin_level_screens_release();

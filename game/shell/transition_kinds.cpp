@@ -10,6 +10,8 @@
 #include "logos_screen.h"
 #include "main_menu.h"
 #include "map_screen.h"
+#include "new_player_window.h"
+#include "profiles_window.h"
 #include "standins/standin_screen_changes.h"
 
 #include "vorn_core.h"

@@ -7,6 +7,8 @@
 #include "screen_table.h"
 #include "standin_named_screens.h"
 #include "standin_record.h"
+#include "transition_kinds.h"
+#include "transitions.h"
 
 #include "vorn_lua.h"
 
@@ -60,7 +62,11 @@ void reel_stop() {
     reel_ending = false;
 }
 
-void reel_resume() { standin_record("reel_resume"); }
+// The intro waits for the new player's difficulty and then leads to the menu.
+void reel_resume() {
+    standin_record("reel_resume");
+    if (screen_is_active(screen_comics)) start_transition(transition_comics_to_menu);
+}
 
 void A30_Input() {}
 void A30_Frame() {

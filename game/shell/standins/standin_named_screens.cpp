@@ -7,6 +7,7 @@
 #include "screen_table.h"
 #include "standin_menus.h"
 #include "standin_trophy_room.h"
+#include "player_name_window.h"
 #include "transitions.h"
 
 #include "input.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -38,12 +40,11 @@ struct standin_entry {
     bool shows_menu_again;
 };
 
-const std::array<standin_entry, 8> entries = {{
-    {23, "Comics", "Click to go on", false, none, 21, none, false},
+const std::array<standin_entry, 6> entries = {{
+    // The intro asks the new player's name and goes on once the difficulty is chosen.
+    {23, "Comics", "The story asks for your name", false, none, none, none, false},
     {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
     {34, nullptr, nullptr, false, none, none, none, false},
-    {5, "Options", "Escape or a click: back", true, none, none, none, true},
-    {9, "Players", "Escape or a click: back", true, none, none, none, true},
     {11, "Question", "Escape or a click: back", true, none, none, none, false},
     {31, "View mode", "Escape or a click: back", true, none, none, none, false},
     {47, "Hidden window", "Escape or a click: back", true, none, none, none, false},
@@ -61,11 +62,18 @@ struct standin_nodes {
     vorn_engine::TextNodePtr note;
 };
 std::map<int, standin_nodes> shown;
+// Windows opened this frame: the release that opened one does not close it too.
+std::set<int> fresh;
+// The intro's "new_player" action is due once its transition has ended.
+bool intro_name_due = false;
 
 
 void close_window(const standin_entry& e) {
     standin_screen_hide(e.screen);
-    main_menu_blocked = false;
+    if (e.screen == screen_question)
+        standin_question_closed();
+    else
+        main_menu_blocked = false;
     if (e.shows_menu_again) A2_Show();
     if (e.screen == screen_view_mode) view_mode_end();
 }
@@ -81,6 +89,7 @@ void standin_screen_show(int screen) {
     screen_open(screen);
     const standin_entry* e = entry_of(screen);
     if (!e) return;
+    fresh.insert(screen);
     standin_nodes& nodes = shown[screen];
     nodes.ground = vorn_engine::GetNodeByName(e->window ? "standin_window_panel" : "standin_backdrop");
     if (e->title) {
@@ -102,6 +111,7 @@ void standin_screen_input(int screen) {
     const standin_entry* e = entry_of(screen);
     if (!e || transition_busy()) return;
     if (e->window) {
+        if (fresh.count(screen)) return;
         const bool moved = screen == screen_view_mode && view_mode_mouse_moved();
         if (moved || keys_cancel.AnyReleased() || keys_click.AnyReleased()) close_window(*e);
         return;
@@ -115,7 +125,14 @@ void standin_screen_input(int screen) {
         start_transition(e->enter_transition);
 }
 
+void standin_intro_begin() { intro_name_due = true; }
+
 void standin_screen_frame(int screen) {
+    fresh.erase(screen);
+    if (screen == screen_comics && intro_name_due && !transition_busy()) {
+        intro_name_due = false;
+        A16_Open(0);
+    }
     if (screen == screen_trophy_room) trophy_samples_frame();
 }
 
@@ -140,8 +157,6 @@ void standin_screens_release() {
     void A##n##_Frame() { standin_screen_frame(n); }   \
     void A##n##_Render() { standin_screen_render(n); }
 
-STANDIN_NAMED_SCREEN(5)
-STANDIN_NAMED_SCREEN(9)
 STANDIN_NAMED_SCREEN(11)
 STANDIN_NAMED_SCREEN(23)
 STANDIN_NAMED_SCREEN(25)

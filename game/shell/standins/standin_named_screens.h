@@ -12,5 +12,7 @@ void standin_screen_hide(int screen);
 void standin_screen_input(int screen);
 void standin_screen_frame(int screen);
 void standin_screen_render(int screen);
+// The intro opened: its name question comes once the screen shows.
+void standin_intro_begin();
 // Drops every stand-in's nodes (before the engine frees the resources they use).
 void standin_screens_release();

@@ -29,12 +29,13 @@ void A4_Close() {
     closes("A4_Close", {4});
     level_suspend(halt_ingame_menu, false);
 }
-void A9_Close() { closes("A9_Close", {9}); }
 void A14_Close() { closes("A14_Close", {14}); }
 void A31_Close() { closes("A31_Close", {31}); }
-void A48_Close() { closes("A48_Close", {48}); }
 
-void A23_Open(const std::string&) { opens("A23_Open", {23}); }
+void A23_Open(const std::string&) {
+    opens("A23_Open", {23});
+    standin_intro_begin();
+}
 void A23_Close() { closes("A23_Close", {23}); }
 void A25_Open() { opens("A25_Open", {25}); }
 void A25_Close() { closes("A25_Close", {25}); }

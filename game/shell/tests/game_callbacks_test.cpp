@@ -3,6 +3,7 @@
 #include "game_fixture.h"
 
 #include "game_callbacks.h"
+#include "options_window.h"
 
 #include <gmock/gmock.h>
 
@@ -44,9 +45,10 @@ TEST_F(GameCallbacksTest, ADesktopSmallerThanTheScreenForcesFullScreenAndRefuses
 TEST_F(GameCallbacksTest, SwitchToAWindowStartsTheCloseOfTheOptionsWindow) {
     std::vector<bool> answers;
     window_->At(1, [&] { answers.push_back(on_state_1003()); });
-    OpenAt(2, {5});
+    window_->At(2, [] { options_window_open(); });
     window_->At(3, [&] { answers.push_back(on_state_1003()); });
-    ASSERT_EQ(Run(4), 0);
+    // The window closes with its animation.
+    ASSERT_EQ(Run(60), 0);
     EXPECT_THAT(answers, ElementsAre(true, true));
     EXPECT_THAT(CallsIn(1, "StartClose"), IsEmpty());
     EXPECT_THAT(CallsIn(3, "StartClose"), ElementsAre("A5_StartClose"));
