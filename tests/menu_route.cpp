@@ -61,8 +61,12 @@ bool Click(unsigned long window, int x, int y) {
 }
 
 bool NameNewPlayer(unsigned long window, const char* name) {
-    return Xdo("windowfocus --sync " + std::to_string(window)) && Xdo(std::string("type --delay 200 ") + name) &&
-           Xdo("key Return");
+    // The window may come up while this types: the back spaces clear what a late start left,
+    // and the name goes in quickly, so that little of it can be cut off.
+    std::string clear = "key --delay 20";
+    for (int i = 0; i < 12; ++i) clear += " BackSpace";
+    return Xdo("windowfocus --sync " + std::to_string(window)) && Xdo(clear) &&
+           Xdo(std::string("type --delay 40 ") + name) && Xdo("key Return");
 }
 
 bool ReachMainMenu(unsigned long window, int timeout_ms) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board_fixture.h"
+#include "level_stats.h"
 
 #include "key_sets.h"
 #include "level_chips.h"
@@ -62,7 +63,7 @@ protected:
     // Runs frames of 20 ms: the statistics' flag cleared, the input, then the frame step.
     void Frames(int n) {
         RunFrames(n, 0.02f, [] {
-            level_play_active = false;
+            level_stats.play_active = false;
             board.field_input_update();
             board.field_update();
         });

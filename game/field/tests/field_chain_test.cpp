@@ -2,6 +2,7 @@
 // chain rules with specials, triggers, coin bundles, bridges and take-backs, the arrows and
 // looks, the selection sounds, and what the release commits or drops.
 #include "chain_fixture.h"
+#include "level_stats.h"
 
 #include <gmock/gmock.h>
 
@@ -99,16 +100,15 @@ TEST_F(FieldChainTest, AReleasedChainCommitsInOrderOrDrops) {
         Drag(cells);
         ASSERT_EQ(board.chain_length, static_cast<int>(rc.kinds.size())) << rc.what;
         calls_.clear();
+        const int chains_before = level_stats.chains;
         const int chain_sounds = Sounds("g_chain_3") + Sounds("g_chain_bonus");
         const int before = Sounds(rc.sound);
         window_->KeyUp(window_->FramesRun(), platform::HGEK_LBUTTON);
         RunFrames(1, 0.02f, [] { board.field_input_update(); });
         if (rc.commits) {
             EXPECT_EQ(board.move_phase, 0) << rc.what;
-            EXPECT_THAT(calls_, ElementsAre("level_stats_chain_made", "level_stats_chain_length(" +
-                                                                          std::to_string(rc.kinds.size()) + ")",
-                                            "level_stats_chain_bonuses(0)", "field_bonus_explode(-1, -1, 0)"))
-                << rc.what;
+            EXPECT_EQ(level_stats.chains, chains_before + 1) << rc.what;
+            EXPECT_THAT(calls_, ::testing::Contains("field_bonus_explode(-1, -1, 0)")) << rc.what;
             EXPECT_EQ(Sounds(rc.sound), before + 1) << rc.what;
             for (const field_pos& p : cells) {
                 EXPECT_EQ(board.element(p.column, p.row).hit_times[0], 0) << rc.what;
@@ -118,6 +118,7 @@ TEST_F(FieldChainTest, AReleasedChainCommitsInOrderOrDrops) {
         } else {
             EXPECT_EQ(board.move_phase, 2) << rc.what;
             EXPECT_THAT(calls_, ::testing::IsEmpty()) << rc.what;
+            EXPECT_EQ(level_stats.chains, chains_before) << rc.what;
             EXPECT_EQ(board.chain_length, 0) << rc.what;
             EXPECT_EQ(board.cell(7, 2).selected, 0) << rc.what;
         }

@@ -2,6 +2,8 @@
 // frames, the waiting report, board tips, black chips after a turn, the blockers beside a
 // released chain, the monolith recount and the no-moves sequence.
 #include "chain_fixture.h"
+#include "level_stats.h"
+#include "task_panel.h"
 
 #include <gmock/gmock.h>
 
@@ -61,21 +63,20 @@ TEST_F(FieldUpdateTest, AReleasedChainGoesThroughDestructionFallAndEndOfTurn) {
     Frames(1);
     EXPECT_THAT(calls_, ::testing::Contains("field_chain_destroy"));
     EXPECT_EQ(board.move_phase, 1) << "destruction ends phase 0 when nothing is queued";
-    EXPECT_FALSE(level_play_active);
+    EXPECT_FALSE(level_stats.play_active);
     EXPECT_THAT(Frame(), ElementsAre("field_gravity_step", "field_sign_update"));
     EXPECT_EQ(board.move_phase, 2);
     EXPECT_EQ(board.board_settled, 1);
     EXPECT_EQ(board.cell(3, 3).selected, 0) << "the fall unselects";
     EXPECT_EQ(board.chain_length, 0);
-    EXPECT_THAT(Frame(), ElementsAre("field_gravity_step", "chain_search(1)", "tasks_monoliths_cleared",
-                                     "field_sign_update"));
+    EXPECT_THAT(Frame(), ElementsAre("field_gravity_step", "chain_search(1)", "field_sign_update"));
     EXPECT_EQ(board.move_phase, 3);
     EXPECT_EQ(board.chain_started, 0);
     EXPECT_EQ(board.element(3, 3).hit_times[0], -1);
     EXPECT_EQ(board.cell(3, 3).turn_flag_on, 1);
-    EXPECT_FALSE(level_play_active) << "the end of the turn is work";
+    EXPECT_FALSE(level_stats.play_active) << "the end of the turn is work";
     EXPECT_THAT(Frame(), ElementsAre("field_sign_update"));
-    EXPECT_TRUE(level_play_active) << "an idle frame reports the board waiting";
+    EXPECT_TRUE(level_stats.play_active) << "an idle frame reports the board waiting";
 }
 
 struct hold_case {
@@ -103,7 +104,7 @@ TEST_F(FieldUpdateTest, BusyStepsHoldTheTurnAndTheWaitingReport) {
         const std::vector<std::string> calls = Frame();
         EXPECT_EQ(board.move_phase, 1) << h.what;
         EXPECT_THAT(calls, ::testing::Not(::testing::Contains("field_gravity_step"))) << h.what;
-        EXPECT_FALSE(level_play_active) << h.what;
+        EXPECT_FALSE(level_stats.play_active) << h.what;
         board.keys_doors_pending = board.sign_running = board.medusa_running = board.coins_landing_pending = 0;
         board.trigger_actions_pending = board.wait_animations_pending = 0;
         board.wait_list[0] = wait_entry();
@@ -141,7 +142,7 @@ TEST_F(FieldUpdateTest, WaveFramesRunOnlyTheWaveAndTheCommonEnd) {
     EXPECT_EQ(board.move_phase, 1);
     EXPECT_EQ(board.no_moves_elapsed_ms, 0);
     EXPECT_EQ(board.cell(9, 9).wave_countdown, 20);
-    EXPECT_FALSE(level_play_active);
+    EXPECT_FALSE(level_stats.play_active);
     board.chest_prizes_active = 1;
     EXPECT_THAT(Frame(), ElementsAre("field_sign_update", "field_chest_prizes_update"));
     board.chest_prizes_active = 0;
@@ -156,13 +157,13 @@ TEST_F(FieldUpdateTest, AMovingElementKeepsTheBoardFromWaiting) {
     board.element(6, 6).moving = 1;
     board.element(6, 6).node->StartFx("falling");
     Frame();
-    EXPECT_FALSE(level_play_active);
+    EXPECT_FALSE(level_stats.play_active);
     board.element(6, 6).moving = 0;
     Frame();
-    EXPECT_TRUE(level_play_active);
+    EXPECT_TRUE(level_stats.play_active);
     board.blink_pause_ms = 0;
     EXPECT_THAT(Frame(), ::testing::Contains("field_idle_blink_random"));
-    EXPECT_TRUE(level_play_active) << "a blink is idle work";
+    EXPECT_TRUE(level_stats.play_active) << "a blink is idle work";
 }
 
 struct tip_case {
@@ -178,8 +179,19 @@ const tip_case tip_cases[] = {
     {"too many still to collect", 8, 2, 2, 2, 0},
 };
 
+// The task panel holding an open slot of each kind, each with `remaining` still to collect.
+void OpenTasks(std::initializer_list<int> kinds, int remaining) {
+    task_panel = task_panel_record();
+    int slot = 0;
+    for (int kind : kinds) {
+        task_panel.present[slot] = true;
+        task_panel.slots[slot].kind = kind;
+        task_panel.slots[slot].target = remaining;
+        ++slot;
+    }
+}
+
 TEST_F(FieldUpdateTest, BoardTipsPointAtTheLastBlockersAfterTheirTime) {
-    standin_answers.task_open = true;
     for (const tip_case& t : tip_cases) {
         node_instance_remove_all(board.effect_layer);
         for (int i = 0; i < 3; ++i) {
@@ -189,7 +201,7 @@ TEST_F(FieldUpdateTest, BoardTipsPointAtTheLastBlockersAfterTheirTime) {
         }
         for (int i = 0; i < t.monoliths; ++i) Monolith(2 + i, 8, 1);
         for (int i = 0; i < t.stones; ++i) Paint(2 + i, 9, kind_stone);
-        standin_answers.task_remaining = t.task_remaining;
+        OpenTasks({task_monolith, task_stone, task_chest}, t.task_remaining);
         board.tip_monolith_elapsed_ms = board.tip_stone_elapsed_ms = 0;
         Frames(14);
         EXPECT_EQ(Instances(board.effect_layer, "pokaz_monolit"), 0) << t.what << ": not before its time";
@@ -296,9 +308,11 @@ TEST_F(FieldUpdateTest, TheMonolithRecountReportsEachMissingMonolith) {
         board.monolith_count = r.before;
         board.target_totals[total_monolith] = 0;
         board.monolith_recount_pending = 1;
+        task_panel.totals.monoliths = 0;
         const std::vector<std::string> calls = Frame();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "task_progress_event(3, 1, 0)"), r.events) << r.what;
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "tasks_monoliths_cleared"), r.cleared ? 1 : 0) << r.what;
+        // The panel counts every monolith task done once none is left on the board.
+        EXPECT_EQ(task_panel.totals.monoliths >= 1000, r.cleared) << r.what;
         EXPECT_EQ(board.target_totals[total_monolith], r.totals_added) << r.what;
         EXPECT_EQ(board.monolith_count, r.now) << r.what;
     }
@@ -312,22 +326,22 @@ TEST_F(FieldUpdateTest, NoMovesShowTheMessageThenReDeal) {
     EXPECT_EQ(board.no_moves_state, 2);
     EXPECT_EQ(Instances(board.top_layer, "nt_g_int_no_moves"), 1);
     EXPECT_EQ(LogLines("sound not found [g_no_moves]"), 1);
-    EXPECT_FALSE(level_play_active) << "the board is not waiting while the message shows";
+    EXPECT_FALSE(level_stats.play_active) << "the board is not waiting while the message shows";
     Frames(10);
     EXPECT_EQ(Calls("field_redeal"), 1);
     EXPECT_EQ(board.no_moves_state, 0);
 
     level_mode = "puzzle";
-    standin_answers.all_tasks_complete = true;
+    OpenTasks({}, 0);
     board.no_moves_state = 1;
     board.no_moves_elapsed_ms = 0;
     Frames(5);
     EXPECT_EQ(board.no_moves_state, 0) << "a puzzle with its tasks done shows no message";
     EXPECT_EQ(LogLines("sound not found [g_no_moves]"), 1);
-    standin_answers.all_tasks_complete = false;
+    OpenTasks({task_chip}, 5);
     board.no_moves_state = 1;
     Frames(16);
-    EXPECT_EQ(Calls("puzzle_no_moves"), 1) << "a puzzle loses a turn instead of a re-deal";
+    EXPECT_EQ(Calls("res_panel_puzzle_turn"), 1) << "a puzzle loses a turn instead of a re-deal";
     EXPECT_EQ(Calls("field_redeal"), 1);
 }
 

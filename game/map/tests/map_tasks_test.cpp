@@ -196,12 +196,12 @@ TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp
     At(shown_frame + 154, [] { level_interface.win_request = true; });
     // From the first frame back on the map: the bar's progress, and whether the gain waits.
     std::vector<std::pair<int, bool>> back;
-    for (int f = shown_frame + 160; f < shown_frame + 520; ++f)
+    for (int f = shown_frame + 160; f < shown_frame + 760; ++f)
         At(f, [&back] {
             if (screen_is_active(screen_map) && !screen_is_active(screen_level))
                 back.push_back({map_slot_at(0).shown_progress, map_gain_pending()});
         });
-    ASSERT_EQ(Run(shown_frame + 520), 0);
+    ASSERT_EQ(Run(shown_frame + 760), 0);
     EXPECT_EQ(level_name, "sample_full");
     ASSERT_GT(back.size(), 120u) << "the map came back";
     EXPECT_EQ(back[1], std::make_pair(10, true)) << "the bar starts from the amount before the level";

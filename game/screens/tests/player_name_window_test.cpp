@@ -24,7 +24,7 @@ const int shown = open_frame + PlayerKit::dialog_time;
 const int kind_new_player = 36;
 const int kind_intro_to_menu = 21;
 
-class PlayerNameTest : public PlayerKit {
+class PlayerNameWindowTest : public PlayerKit {
 protected:
     // Ann (file 0) and Bob (file 2) play; Bob is active.
     void TwoPlayers(int next_uin = 10) { WritePlayers({{"Ann", 0, 7}, {"Bob", 2, 8}}, 1, next_uin); }
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(PlayerNameTest, ANewPlayerTakesTheFirstFreeSlotAndTheSmallestFreeFileThenIsNamed) {
+TEST_F(PlayerNameWindowTest, ANewPlayerTakesTheFirstFreeSlotAndTheSmallestFreeFileThenIsNamed) {
     TwoPlayers();
     OpenProfiles();
     ClickElement(shown, "a9_add");
@@ -98,7 +98,7 @@ TEST_F(PlayerNameTest, ANewPlayerTakesTheFirstFreeSlotAndTheSmallestFreeFileThen
 
 // The game started on an empty per-user folder: the intro asks the name, then the
 // difficulty, then the menu greets the player.
-TEST_F(PlayerNameTest, AnEmptyUserFolderLeadsThroughTheNameAndTheDifficultyToTheMenu) {
+TEST_F(PlayerNameWindowTest, AnEmptyUserFolderLeadsThroughTheNameAndTheDifficultyToTheMenu) {
     WithoutLogos();
     bool typed = false, chosen = false;
     for (int f = 10; f < 900; ++f)
@@ -127,7 +127,7 @@ TEST_F(PlayerNameTest, AnEmptyUserFolderLeadsThroughTheNameAndTheDifficultyToThe
     EXPECT_THAT(ReadGameUserFile("profile_list.lua"), HasSubstr("\"Mia\""));
 }
 
-TEST_F(PlayerNameTest, NextUinWrapsAtTenThousand) {
+TEST_F(PlayerNameWindowTest, NextUinWrapsAtTenThousand) {
     WritePlayers({{"Ann", 0, 7}}, 0, 9999);
     StartOn(open_frame, [] {
         profile_create();
@@ -140,7 +140,7 @@ TEST_F(PlayerNameTest, NextUinWrapsAtTenThousand) {
     EXPECT_EQ(player_progress.uin, 9999);
 }
 
-TEST_F(PlayerNameTest, TheFirstKeyEmptiesTheProposalAndEnterAccepts) {
+TEST_F(PlayerNameWindowTest, TheFirstKeyEmptiesTheProposalAndEnterAccepts) {
     NameWindowForPlaceholder();
     std::string at_open, after_first, after_second;
     EntryTextAt(shown, &at_open);
@@ -158,7 +158,7 @@ TEST_F(PlayerNameTest, TheFirstKeyEmptiesTheProposalAndEnterAccepts) {
     EXPECT_EQ(profile_slots.name[2], "Jo");
 }
 
-TEST_F(PlayerNameTest, ANewNameIsRefusedWhileEmptyBlankTakenPlaceholderOrBadAndTheWindowStays) {
+TEST_F(PlayerNameWindowTest, ANewNameIsRefusedWhileEmptyBlankTakenPlaceholderOrBadAndTheWindowStays) {
     struct Case {
         const char* text;
         bool message;
@@ -186,7 +186,7 @@ TEST_F(PlayerNameTest, ANewNameIsRefusedWhileEmptyBlankTakenPlaceholderOrBadAndT
     }
 }
 
-TEST_F(PlayerNameTest, EscapeAndClicksOutsideDoNotCloseTheNewPlayerWindow) {
+TEST_F(PlayerNameWindowTest, EscapeAndClicksOutsideDoNotCloseTheNewPlayerWindow) {
     NameWindowForPlaceholder();
     Release(shown, platform::HGEK_ESCAPE);
     ClickAt(shown + 2, 20, 20);
@@ -194,7 +194,7 @@ TEST_F(PlayerNameTest, EscapeAndClicksOutsideDoNotCloseTheNewPlayerWindow) {
     EXPECT_TRUE(screen_is_active(screen_player_name));
 }
 
-TEST_F(PlayerNameTest, TheTrimmedNameIsStoredAndACaseVariantOfAnotherIsAccepted) {
+TEST_F(PlayerNameWindowTest, TheTrimmedNameIsStoredAndACaseVariantOfAnotherIsAccepted) {
     NameWindowForPlaceholder();
     SetEntryText(shown, "  ann  ");
     ClickElement(shown, "a16_add_ok");
@@ -202,7 +202,7 @@ TEST_F(PlayerNameTest, TheTrimmedNameIsStoredAndACaseVariantOfAnotherIsAccepted)
     EXPECT_EQ(profile_slots.name[2], "ann");
 }
 
-TEST_F(PlayerNameTest, ARenameClosesAlwaysAndChangesTheNameOnlyWhenAccepted) {
+TEST_F(PlayerNameWindowTest, ARenameClosesAlwaysAndChangesTheNameOnlyWhenAccepted) {
     struct Case {
         const char* typed;
         const char* button;
@@ -237,7 +237,7 @@ TEST_F(PlayerNameTest, ARenameClosesAlwaysAndChangesTheNameOnlyWhenAccepted) {
     }
 }
 
-TEST_F(PlayerNameTest, EscapeInARenameKeepsTheOldName) {
+TEST_F(PlayerNameWindowTest, EscapeInARenameKeepsTheOldName) {
     TwoPlayers();
     OpenProfiles();
     ClickElement(shown, "a9_rename");
@@ -248,7 +248,7 @@ TEST_F(PlayerNameTest, EscapeInARenameKeepsTheOldName) {
     EXPECT_FALSE(screen_is_active(screen_player_name));
 }
 
-TEST_F(PlayerNameTest, NamesWithQuotesAndBackslashesInTheListSurviveARename) {
+TEST_F(PlayerNameWindowTest, NamesWithQuotesAndBackslashesInTheListSurviveARename) {
     WritePlayers({{"Al \"Q\"", 0, 7}, {"B\\C", 2, 8}}, 1, 10);
     OpenProfiles();
     ClickElement(shown, "a9_rename");
@@ -262,7 +262,7 @@ TEST_F(PlayerNameTest, NamesWithQuotesAndBackslashesInTheListSurviveARename) {
     EXPECT_THAT(list, HasSubstr("\"B\\\\C\""));
 }
 
-TEST_F(PlayerNameTest, WithoutAPlaceholderTheNewPlayerWindowLogsTheErrorAndChangesNothing) {
+TEST_F(PlayerNameWindowTest, WithoutAPlaceholderTheNewPlayerWindowLogsTheErrorAndChangesNothing) {
     TwoPlayers();
     StartOn(open_frame, [] {
         player_progress.dif = 3;
@@ -278,7 +278,7 @@ TEST_F(PlayerNameTest, WithoutAPlaceholderTheNewPlayerWindowLogsTheErrorAndChang
     EXPECT_EQ(profile_slots.name[1], "Bob");
 }
 
-TEST_F(PlayerNameTest, TheDifficultyWindowHasNoCancelAndItsButtonsSetOnlyTheClock) {
+TEST_F(PlayerNameWindowTest, TheDifficultyWindowHasNoCancelAndItsButtonsSetOnlyTheClock) {
     for (const bool timed : {true, false}) {
         ResetRun();
         NameWindowForPlaceholder();
@@ -299,7 +299,7 @@ TEST_F(PlayerNameTest, TheDifficultyWindowHasNoCancelAndItsButtonsSetOnlyTheCloc
     }
 }
 
-TEST_F(PlayerNameTest, NameRulesTable) {
+TEST_F(PlayerNameWindowTest, NameRulesTable) {
     profile_slots_reset();
     profile_slots.is_live[0] = profile_slots.is_live[1] = true;
     profile_slots.name[0] = "Ann";
