@@ -18,6 +18,10 @@ RunningProgram::RunningProgram(const char* executable, const std::filesystem::pa
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     setenv("XDG_DATA_HOME", data_home.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // In a sanitized build the GL driver's own allocations, made through frames no suppression
+    // can name, would turn every clean exit into a leak report; the program's own memory is
+    // checked by the headless tests.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     for (const auto& [name, value] : changes) {
         if (value)
             setenv(name.c_str(), value, 1);
