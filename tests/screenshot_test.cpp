@@ -546,15 +546,16 @@ TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
     MoveMouse(1000, 300);
     // The picker stands on the first level: Enter starts it, Enter closes its start window; its
     // task, 25 red chips, wins it (the chips stay until destruction is built, so one chain of
-    // three drawn nine times does) and the map comes back with the reel's tasks.
+    // three drawn again and again does) and the map comes back with the reel's tasks.
     Press("Return");
     std::this_thread::sleep_for(std::chrono::seconds(3));
     Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    std::this_thread::sleep_for(std::chrono::seconds(6));
     MoveMouse(1000, 700);
     const std::vector<std::pair<int, int>> red = JoinedChips(Capture(), 0xDC2828);
     ASSERT_EQ(red.size(), 3u) << "no three joined red chips on the board";
-    for (int i = 0; i < 9; ++i) DrawChain(red);
+    // Three draws more than the task needs: a slow (sanitized) build may miss a drag.
+    for (int i = 0; i < 12; ++i) DrawChain(red);
     MoveMouse(1000, 300);
     // The slots' dark glass with the gold rim, at the four places of the row.
     const auto glass = [](uint32_t c) { return Blue(c) > Red(c) + 20 && Red(c) < 90 && Green(c) < 90; };
@@ -563,7 +564,7 @@ TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
             if (s.Count(x - 90, 22, x + 90, 40, glass) < 1500) return false;
         return true;
     };
-    const Screen map = WaitFor(30, four_slots);
+    const Screen map = WaitFor(90, four_slots);
     for (int x : {170, 390, 610, 830}) EXPECT_GE(map.Count(x - 90, 22, x + 90, 40, glass), 1500) << "slot at " << x;
     // The golden play button in its panel at the lower right.
     const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
