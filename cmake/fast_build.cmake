@@ -16,6 +16,8 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 # SDL2 and SDL2_mixer pkg-config flags define these for some targets; a precompiled header is only
 # used by sources that define the same, so every source does.
 add_compile_definitions(_REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
+# The same for -pthread, which clang records in a precompiled header and checks on each use.
+add_compile_options(-pthread)
 
 # The headers most sources include; each target reuses the one precompiled copy.
 add_library(quorvane_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
