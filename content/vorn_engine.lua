@@ -56,6 +56,7 @@ local staged_loading = loadfile("staged_loading.lua"); if staged_loading then st
 local menu_screens = loadfile("menu_screens.lua"); if menu_screens then menu_screens() end  -- logos, main menu, dialogs, pause
 local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- the stand-in screens' names
 local menu_texts = loadfile("menu_texts.lua"); if menu_texts then menu_texts() end  -- texts the menu screens format
+local minigames = loadfile("minigames.lua"); if minigames then minigames() end  -- the mini-game screen and the crash game
 local board_nodes = loadfile("board_nodes.lua"); if board_nodes then board_nodes() end  -- the board's cells, elements, borders, debris and their effects
 local particle_samples = loadfile("particle_samples.lua"); if particle_samples then particle_samples() end  -- particle templates and nodes of the trophy room
 local ps_gallery = loadfile("ps_gallery.lua"); if ps_gallery then ps_gallery() end  -- one particle template per emitter shape, and their row

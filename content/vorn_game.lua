@@ -40,6 +40,8 @@ levels_levels = {}
 -- The level tables.
 local levels = loadfile("gamedata/levels.lua"); if levels then levels() end
 local interface = loadfile("gamedata/interface.lua"); if interface then interface() end
+-- The mini-games.
+local minigames = loadfile("gamedata/minigames.lua"); if minigames then minigames() end
 
 -- The logos and loading screen: where the loading bar's end marker sits while the bar is
 -- empty, and how long the prompt waits before the game goes on by itself (ms).

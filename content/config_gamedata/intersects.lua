@@ -26,3 +26,9 @@ a2_mainmenu = {
 	al_place_3 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 830, 180, 70, 60 } } },
 	teleport = { nr = 0, nc = 1, np = 0, sx = 0, sy = 0, circ = { { 760, 430, 60 } } },
 }
+
+-- The crash game's parts: one zone per part node, around the origin of its container.
+p_common = {}
+for n = 1, 12 do
+	p_common["p_crash_1_part_" .. (n < 10 and "0" or "") .. n] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -75, -65, 150, 130 } } }
+end

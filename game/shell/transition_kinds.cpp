@@ -10,6 +10,7 @@
 #include "logos_screen.h"
 #include "main_menu.h"
 #include "standins/standin_screen_changes.h"
+#include "minigame_screen.h"
 
 #include "vorn_core.h"
 #include "vorn_sound.h"

@@ -11,6 +11,7 @@
 #include "board_art.h"
 #include "font_sheet.h"
 #include "menu_art.h"
+#include "minigame_art.h"
 #include "music.h"
 #include "sounds.h"
 #include "tracker.h"
@@ -67,6 +68,25 @@ void ProduceMenuArt(ContentWriter& out) {
 }
 
 // The board's sheets: chips, pieces, border pieces and shards, every picture centred on its cell.
+// The crash game's picture and its parts, the sky and the help bar (group "500" of the
+// mini-game screen); content/minigames.lua builds the nodes on them.
+void ProduceMinigameArt(ContentWriter& out) {
+    using namespace art;
+    out.Texture("tex_p_crash_1", "gfx/p_crash_1.png", CrashPicture(), "500");
+    out.Image("img_p_crash_1_full", ImageEntry("tex_p_crash_1", {0, 0, kCrashW, kCrashH}).HotRelative(0.5, 0.5));
+    for (int row = 0; row < kCrashRows; ++row)
+        for (int col = 0; col < kCrashCols; ++col)
+            out.Image("img_p_crash_1_part_" + std::to_string(row * kCrashCols + col + 1),
+                      ImageEntry("tex_p_crash_1", {col * kCrashPartW, row * kCrashPartH, kCrashPartW, kCrashPartH})
+                          .HotRelative(0.5, 0.5));
+    out.Texture("tex_p_sky", "gfx/p_sky.png", Sky(), "500");
+    out.Image("img_p_sky", ImageEntry("tex_p_sky", {0, 0, kSkyW, kSkyH}));
+    out.Texture("tex_p_help_bar", "gfx/p_help_bar.png", HelpBar(), "500");
+    out.Image("img_p_help_frame", ImageEntry("tex_p_help_bar", kHelpFrame).HotRelative(0, 0.5));
+    out.Image("img_p_help_fill", ImageEntry("tex_p_help_bar", kHelpFill).HotRelative(0, 0.5));
+    out.Image("img_p_dark", ImageEntry("tex_p_help_bar", kDark));
+}
+
 void ProduceBoard(ContentWriter& out) {
     using namespace board_art;
     const auto centred = [](const std::string& tex, Rect r) { return ImageEntry(tex, r).HotRelative(0.5, 0.5); };
@@ -139,6 +159,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
 
     ProduceMenuArt(out);
     ProduceBoard(out);
+    ProduceMinigameArt(out);
 
     out.Font("font_main", "gfx/font_main.png",
              RenderFontSheet({font_dir + "/DejaVuSans.ttf", 24, 512, StandardCodePoints()}));

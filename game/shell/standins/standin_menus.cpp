@@ -1,11 +1,16 @@
 #include "standin_menus.h"
 
+#include "key_sets.h"
 #include "main_menu.h"
+#include "minigame_screen.h"
 #include "menu_blocks.h"
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "standin_named_screens.h"
 #include "standin_record.h"
+#include "transitions.h"
+
+#include "input.h"
 
 int main_menu_state = 0;
 bool level_start_window_closing = false;
@@ -37,7 +42,25 @@ void A5_StartClose() {
 
 void options_window_open() { menu_window("options_window_open", 5); }
 void profiles_window_open(int) { menu_window("profiles_window_open", 9); }
-void A11_Open(int, int) { menu_window("A11_Open", 11); }
+// The question window: Enter answers yes, Escape or a click no. The mini-game's questions
+// hold its input while they are up.
+static int question_kind = 0;
+
+void A11_Open(int kind, int) {
+    question_kind = kind;
+    if (kind == qk_p_menu || kind == qk_p_solve) p_main.question_open = true;
+    menu_window("A11_Open", 11);
+}
+
+void A11_Input() {
+    static const vorn_engine::KeyGroup enter = key_group({platform::HGEK_ENTER});
+    if (transition_busy()) return;
+    const bool yes = enter.AnyReleased();
+    if (!yes && !keys_cancel.AnyReleased() && !keys_click.AnyReleased()) return;
+    standin_screen_hide(screen_question);
+    main_menu_blocked = false;
+    if (question_kind == qk_p_menu || question_kind == qk_p_solve) minigame_question_closed(question_kind, yes);
+}
 void A31_Open(int, bool by_idle) { menu_window(by_idle ? "A31_Open by idle" : "A31_Open", 31); }
 
 void hidden_window_open() {

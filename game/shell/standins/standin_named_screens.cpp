@@ -43,7 +43,7 @@ const std::array<standin_entry, 8> entries = {{
     {34, nullptr, nullptr, false, none, none, none, false},
     {5, "Options", "Escape or a click: back", true, none, none, none, true},
     {9, "Players", "Escape or a click: back", true, none, none, none, true},
-    {11, "Question", "Escape or a click: back", true, none, none, none, false},
+    {11, "Question", "Enter: yes \xC2\xB7 Escape or a click: no", true, none, none, none, false},
     {31, "View mode", "Escape or a click: back", true, none, none, none, false},
     {47, "Hidden window", "Escape or a click: back", true, none, none, none, false},
 }};
@@ -139,7 +139,8 @@ void standin_screens_release() {
 
 STANDIN_NAMED_SCREEN(5)
 STANDIN_NAMED_SCREEN(9)
-STANDIN_NAMED_SCREEN(11)
+void A11_Frame() { standin_screen_frame(11); }
+void A11_Render() { standin_screen_render(11); }
 STANDIN_NAMED_SCREEN(23)
 STANDIN_NAMED_SCREEN(25)
 STANDIN_NAMED_SCREEN(31)
