@@ -89,7 +89,7 @@ void p_main_screen::build_help_panel(const vorn_engine::StackValue& common, cons
     help.button = bound_button("p_help", &p_main_screen::solve_button);
     help.frame = vorn_engine::GetNodeByName("p_int_button_help_loading_1");
     help.bar = vorn_engine::GetNodeByName("p_int_button_help_loading_2");
-    help.help_time = common.GetField("def_help_time").ToInt();
+    help.help_time = common.IsTable() ? common.GetField("def_help_time").ToInt() : 0;
     const int own_time = own.IsTable() ? own.GetField("help_time").ToInt() : 0;
     if (own_time > 0) help.help_time = own_time;
     help_recharge_open(help);

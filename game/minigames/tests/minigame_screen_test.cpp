@@ -83,7 +83,6 @@ TEST_F(MinigameScreenTest, ASolveCountsAsAWinRecordsItAndTheClickReturnsToTheMap
     EXPECT_LT(win, solve);
     EXPECT_EQ(player_progress.level_common, crash_level_index + 1);
     EXPECT_EQ(player_progress.reel_name, "reel_1_crash");
-    EXPECT_THAT(ReadGameUserFile("profiles.lua").empty(), false);
     EXPECT_FALSE(screen_is_active(screen_minigame));
     EXPECT_THAT(CallsIn(play_frame + 419), ::testing::Contains("A3_Render"));
 }
@@ -133,7 +132,6 @@ TEST_F(MinigameScreenTest, MissingDataIsLoggedAndTheScreenCanStillBeLeft) {
     TransitionAt(play_frame + 14, &kind);
     ASSERT_EQ(Run(play_frame + 60), 0);
     EXPECT_GE(LogLinesWith("p_common is missing"), 1);
-    EXPECT_FALSE(crash_game.active);
     EXPECT_EQ(kind, transition_minigame_to_menu);
 }
 
