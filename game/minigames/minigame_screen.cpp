@@ -11,6 +11,7 @@
 #include "screen_table.h"
 #include "screen_steps.h"
 #include "standin_menus.h"
+#include "standin_record.h"
 #include "transitions.h"
 
 #include "vorn_gui_factory.h"
@@ -261,8 +262,15 @@ void minigame_solve() { p_main.solve(); }
 void minigame_panels_show() { p_main.panels_show(); }
 void minigame_tip_show() { p_main.tip_show(); }
 
-void A32_Open(const std::string& id) { p_main.open(id); }
-void A32_Close() { p_main.close(); }
+void A32_Open(const std::string& id) {
+    call_record("A32_Open");
+    p_main.open(id);
+}
+
+void A32_Close() {
+    call_record("A32_Close");
+    p_main.close();
+}
 void A32_Input() { p_main.input(); }
 void A32_Frame() { p_main.frame(); }
 void A32_Render() { p_main.render(); }
