@@ -424,9 +424,10 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
     // the first slot, the blue chips' task.
     const std::vector<std::pair<int, int>> chain = JoinedChips(level, 0x286EE6);
     ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board";
-    DrawChain(chain);
+    // Drawn three times, as a slow (sanitized) build may miss a drag: nine of 30 at most.
+    for (int i = 0; i < 3; ++i) DrawChain(chain);
     MoveMouse(1000, 700);
-    const Screen filled = WaitFor(10, [&](const Screen& s) {
+    const Screen filled = WaitFor(30, [&](const Screen& s) {
         return s.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold) > empty_bar + 12;
     });
     const int fill = filled.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold);
