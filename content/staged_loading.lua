@@ -14,10 +14,7 @@ NODES.rays_01 = {
 	type = 1, id = "rays_01", image = "img_rays_glow", fx = "fx_rays_turn", layer = 0,
 	node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 2, vscale = 2, color = { 255, 255, 255, 255 } },
 }
-NODES.rays_01_light = {
-	type = 1, id = "rays_01_light", image = "img_rays_glow", fx = "fx_rays_turn", layer = 0,
-	node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 1.5, vscale = 1.5, color = { 140, 255, 255, 255 } },
-}
+-- The win's light rays, "rays_01_light", are the level interface's (level_interface.lua).
 
 -- The sound effects, each on one of the generated sounds.
 local function effects(file, volume, names)

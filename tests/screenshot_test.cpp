@@ -587,4 +587,28 @@ TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
     }
 }
 
+// A won battle: the win window over the board, the light rays turning over it and the
+// fireworks rising beside it.
+TEST_F(ScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    // The first chapter's battle is eight on from the level the map names first.
+    OpenLevelFromMap(8);
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    MoveMouse(1000, 740);
+    const Screen board = Capture();
+    Press("w");
+    // The window shows 2.6 s after the win; its appearance takes a moment more.
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    const Screen win = Capture();
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const Screen later = Capture();
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) win.Write(fs::path(shot) / "level_win.ppm");
+    // The window covers the middle of the board.
+    EXPECT_GT(win.Differences(board, 362, 274, 662, 494), 300 * 220 / 2) << "no window";
+    // Inside it, the rays turn: the window's picture changes from one moment to the next,
+    // which the rockets behind it cannot make.
+    EXPECT_GT(later.Differences(win, 392, 294, 632, 474), 500) << "no rays over the window";
+}
+
 }  // namespace

@@ -70,3 +70,14 @@ managers = {
 	a3_map_info = { { "a3_map_info", "play" }, { "a3_map_info", "menu" } },
 	a13_sample = { { "a13_sample", "test_picture" } },
 }
+
+-- The level interface's hover covers per variant; none of them holds a cover yet.
+for _, name in ipairs({ "castle_normal_timed", "castle_normal_relax", "castle_puzzle", "normal_timed", "normal_relax",
+	"bonus", "puzzle", "weapon_start_timed", "weapon_start_relax", "weapon_timed", "weapon_relax", "crash_timed",
+	"crash_relax", "battle" }) do
+	managers["g_interface_" .. name] = {}
+end
+for chapter = 1, 7 do
+	managers["g_interface_object_timed_" .. chapter] = {}
+	managers["g_interface_object_relax_" .. chapter] = {}
+end

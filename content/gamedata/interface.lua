@@ -20,6 +20,13 @@ g_interface = {
 	-- The task slots: the icon inside a slot, the completion effect's offset from the slot.
 	task_icon_pos = { -80, 0 },
 	dpos_task_complete_effect = { -80, 0 },
+	-- Win fireworks: pause between launches (ms), rocket colours, launch area x1, y1, x2, y2,
+	-- rise (pixels) and launch angle (degrees, 90 straight up).
+	fw_time = { 250, 700 },
+	fw_num_expl_nodes = 4,
+	fw_start_rect = { 220, 700, 804, 740 },
+	fw_move_len = { 300, 520 },
+	fw_move_angle = { 70, 110 },
 }
 -- Each task slot's hidden (off the left edge), shown and open positions, down the left side.
 for n = 1, 4 do

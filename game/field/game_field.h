@@ -480,6 +480,8 @@ public:
     void field_chain_side_hits(int slot);
     // Starts the appear wave: ring delays from the level's start cells.
     void field_appear_start();
+    // Starts the vanish wave of a level's end.
+    void field_failed_wave_start();
     void field_appear_wave();
     void field_appear_update();
     // Every cell's wave step and delay from the level's levels_fieldappear entry.

@@ -10,7 +10,7 @@
 #include "player_progress.h"
 #include "profile_file.h"
 #include "profile_list.h"
-#include "standin_interface.h"
+#include "standin_panels.h"
 
 #include <boost/format.hpp>
 

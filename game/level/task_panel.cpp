@@ -5,7 +5,8 @@
 #include "level_services.h"
 #include "level_state.h"
 #include "level_tables.h"
-#include "standin_interface.h"
+#include "level_interface.h"
+#include "standin_panels.h"
 #include "standin_record.h"
 
 #include "vorn_log.h"
@@ -77,7 +78,7 @@ void tasks_update() {
 }
 
 void tasks_frame() {
-    if (level_interface.view_mode) return;
+    if (menu_panel.view_mode) return;
     each_present([](task_slot& slot) {
         if (slot_takes_input(slot)) task_slot_frame(slot);
     });

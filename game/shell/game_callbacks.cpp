@@ -6,7 +6,8 @@
 #include "level_state.h"
 #include "level_win.h"
 #include "pause_overlay.h"
-#include "standins/standin_interface.h"
+#include "level_interface.h"
+#include "standins/standin_panels.h"
 #include "options_window.h"
 #include "standins/standin_menus.h"
 #include "task_panel.h"
@@ -23,7 +24,7 @@ bool level_may_pause() {
     if (level_interface.win_request || level_interface.fail_request) return false;
     if (level_suspended()) return false;
     if (screen_is_active(screen_level_start_window) && !level_start_window_closing) return false;
-    return !level_interface.view_mode;
+    return !menu_panel.view_mode;
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ bool on_exit() {
 void on_focus_lost() {
     no_focus = true;
     if (!level_may_pause()) return;
-    cover_manager_hide_all(interface_covers);
+    cover_manager_hide_all(hover_covers);
     cover_manager_hide_all(hero_panel_covers);
     tasks_uncover_all();
     A50_Open();

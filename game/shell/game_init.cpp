@@ -31,6 +31,7 @@
 #include "map_screen.h"
 #include "menu_blocks.h"
 #include "pause_overlay.h"
+#include "level_interface.h"
 #include "level_state.h"
 #include "standins/standin_land_layer.h"
 #include "standins/standin_level_screens.h"
@@ -158,6 +159,7 @@ bool game_exit() {
     standin_level_screens_release();
     game_field_destroy();
     node_instance_list_destroy(panel_instances);
+    interface_release();
     loader_nodes_release();
     transition_release_node();
     return true;

@@ -8,7 +8,8 @@
 #include "level_screen.h"
 #include "level_state.h"
 #include "player_progress.h"
-#include "standin_interface.h"
+#include "level_interface.h"
+#include "standin_panels.h"
 
 #include "vorn_resource_manager.h"
 #include "vorn_sprite.h"

@@ -7,7 +7,8 @@
 #include "level_state.h"
 #include "player_progress.h"
 #include "profile_list.h"
-#include "standin_interface.h"
+#include "level_interface.h"
+#include "standin_panels.h"
 #include "standin_level_services.h"
 #include "standin_record.h"
 

@@ -1,7 +1,7 @@
 // A player's way through the levels in the whole game: the main menu, the map's level picker,
 // the start window and the board; a win back to the map, a fail and its restart, leaving a
 // level; a castle level and the gallery's battle.
-#include "game_fixture.h"
+#include "level_route.h"
 
 #include "game_field.h"
 #include "level_services.h"
@@ -22,66 +22,30 @@
 namespace {
 
 using ::testing::HasSubstr;
+using level_route::completion_frames;
+using level_route::transition_frames;
 
-// Frames for a transition to run out, with room to spare.
-const int transition_frames = 150;
-// Frames for a task slot's completion display (3.5 s), with room to spare.
-const int completion_frames = 240;
+// Frames from the start window's close until the board is playable (1.8 s, a castle level 2.2 s), with room.
+const int intro_frames = 150;
+// Frames from a win request until the win window takes a click (3.3 s), with room.
+const int win_window_frames = 220;
+// Frames from a fail request until the failed window (6.5 s), with room.
+const int fail_frames = 420;
 
-class LevelFlowTest : public shell_test::GameFixture {
+class LevelFlowTest : public level_route::LevelRouteFixture {
 protected:
-    // The level lines of the gameplay log are read back; the shipped script has it off.
-    void SetUp() override {
-        GameFixture::SetUp();
-        std::ofstream(root_ / "program" / "vorn_game.lua", std::ios::app) << "\ndebug.is_gamelog = true\n";
-    }
-
-    // The main menu alone from frame 1 on; the frame after it.
-    int Menu() {
-        window_->At(1, [] {
-            screen_table_clear();
-            transition_reset();
-            A2_Open(-1);
-        });
-        return 3;
-    }
-
-    // A main menu button: play (the map, 8), the player's castle (10) or the heroes' gallery
-    // (11), as its click starts it; the frame after the transition has run out.
-    int MenuButton(int frame, int transition) {
-        window_->At(frame, [transition] { start_transition(transition); });
-        return frame + transition_frames;
-    }
-
-    // Taps the key; the frame after the transition it starts has run out.
-    int Tap(int frame, int key, int wait = transition_frames) {
-        window_->KeyDown(frame, key);
-        window_->KeyUp(frame + 1, key);
-        return frame + wait;
-    }
-
-    // From the menu to the map, a step of the picker by `steps` (negative: Left), and the
-    // level started: its start window is up. The frame after.
-    int StartLevel(int frame, int steps) {
-        frame = MenuButton(frame, transition_menu_to_map);
-        for (; steps > 0; --steps) frame = Tap(frame, platform::HGEK_RIGHT, 4);
-        for (; steps < 0; ++steps) frame = Tap(frame, platform::HGEK_LEFT, 4);
-        return Tap(frame, platform::HGEK_ENTER);
-    }
-
-    void At(int frame, std::function<void()> check) { window_->At(frame, std::move(check)); }
-
     // A board level is won through its tasks: at the frame every open mandatory slot gets the
-    // chip events it lacks. The frame after its completion display and the transition.
+    // chip events it lacks; the win window is closed by a click. The frame after the
+    // transition.
     int WinByTasks(int frame) {
-        At(frame, [] {
-            for (int i = 0; i < task_slot_count; ++i) {
-                const task_slot& slot = task_panel.slots[i];
-                if (task_panel.present[i] && !slot.optional && !slot.complete)
-                    task_progress_event(slot.kind, slot.target - slot.progress, slot.param);
-            }
-        });
-        return frame + completion_frames + transition_frames;
+        CompleteTasks(frame);
+        return CloseWinWindow(frame + completion_frames);
+    }
+
+    // The win window, up by the frame, is clicked away; the frame after the transition.
+    int CloseWinWindow(int frame) {
+        frame += win_window_frames;
+        return Tap(frame, platform::HGEK_LBUTTON);
     }
 
     std::string GameplayLog() const { return ReadGameUserFile("gameplay.log"); }
@@ -90,14 +54,6 @@ protected:
         int n = 0;
         for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
         return n;
-    }
-
-    static bool Only(std::initializer_list<int> open, std::initializer_list<int> closed) {
-        for (int n : open)
-            if (!screen_is_active(n)) return false;
-        for (int n : closed)
-            if (screen_is_active(n)) return false;
-        return true;
     }
 };
 
@@ -115,7 +71,7 @@ TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapNamingTheNextLevel) 
         board_hidden = !field_shown && !level_play_enabled;
         for (const field_cell& c : board.cells) cells += c.exists;
     });
-    frame = Tap(frame + 1, platform::HGEK_ENTER, 4);
+    frame = Tap(frame + 1, platform::HGEK_ENTER, intro_frames);
     bool playing = false;
     At(frame, [&] { playing = field_shown && level_play_enabled && !screen_is_active(screen_level_start_window); });
     frame = WinByTasks(frame + 60);
@@ -160,8 +116,8 @@ TEST_F(LevelFlowTest, LeftAndRightPickAnyChapterEntry) {
 
 TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndRRestartsTheLevel) {
     int frame = StartLevel(Menu(), 0);
-    frame = Tap(frame, platform::HGEK_ENTER, 4);
-    frame = Tap(frame, 'F', 10);
+    frame = Tap(frame, platform::HGEK_ENTER, intro_frames);
+    frame = Tap(frame, 'F', fail_frames);
     bool failed_up = false, halted = false;
     At(frame, [&] {
         failed_up = Only({screen_level, screen_level_failed_window}, {});
@@ -184,7 +140,7 @@ TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndRRestartsTheLevel) {
 
 TEST_F(LevelFlowTest, EscapeLeavesALevelForTheMenuWithItsScoreUndone) {
     int frame = StartLevel(Menu(), 0);
-    frame = Tap(frame, platform::HGEK_ENTER, 4);
+    frame = Tap(frame, platform::HGEK_ENTER, intro_frames);
     At(frame, [] { player_progress.score += 500; });
     frame = Tap(frame + 1, platform::HGEK_ESCAPE);
     bool in_menu = false;
@@ -200,7 +156,7 @@ TEST_F(LevelFlowTest, ACastleLevelStartsAtOnceAndItsWinLeadsBackToTheCastleLevel
     frame = MenuButton(frame, transition_menu_to_castle);
     bool on_castle_map = false;
     At(frame, [&] { on_castle_map = Only({screen_castle_map}, {screen_main_menu}); });
-    frame = Tap(frame + 1, platform::HGEK_ENTER);
+    frame = Tap(frame + 1, platform::HGEK_ENTER, transition_frames + intro_frames);
     bool playing = false;
     At(frame, [&] {
         playing = Only({screen_level}, {screen_castle_map, screen_level_start_window}) && field_shown && level_play_enabled;
@@ -226,13 +182,18 @@ TEST_F(LevelFlowTest, TheGalleryBattleChangesNoProgressAndLeadsBackToTheGallery)
     bool in_gallery = false;
     At(frame, [&] { in_gallery = Only({screen_gallery}, {screen_main_menu}); });
     frame = Tap(frame + 1, platform::HGEK_ENTER);
+    bool start_window_up = false;
+    At(frame, [&] { start_window_up = Only({screen_level, screen_level_start_window}, {screen_gallery}); });
+    frame = Tap(frame + 1, platform::HGEK_ENTER, intro_frames);
     std::string battle;
     At(frame, [&] { battle = level_name + " " + level_mode + (field_shown ? " shown" : ""); });
-    frame = Tap(frame + 1, 'W');
+    frame = Tap(frame + 1, 'W', 4);
+    frame = CloseWinWindow(frame);
     bool back = false;
     At(frame, [&] { back = Only({screen_gallery}, {screen_level}); });
     ASSERT_EQ(Run(frame + 1), 0);
     EXPECT_TRUE(in_gallery);
+    EXPECT_TRUE(start_window_up) << "a gallery battle shows the level start window like a chapter battle";
     EXPECT_EQ(battle, "level_gallery_battle_1 battle shown");
     EXPECT_TRUE(back);
     EXPECT_EQ(player_progress.chapter, 0);

@@ -53,6 +53,7 @@ protected:
         // The background's load and release show in the record where they happened: before
         // the next recorded call.
         standin_call_hook = [this](const char* call) {
+            if (PanelCall(call)) return;
             const std::string background = back_manager.active ? "background " + back_manager.name : "no background";
             if (background != last_background_) calls_.push_back(last_background_ = background);
             calls_.push_back(call);
@@ -63,6 +64,13 @@ protected:
         game_field_destroy();
         back_manager = back_manager_state();
         LevelFixture::TearDown();
+    }
+
+    // The interface's own panels report their steps too; the screen's order is watched here.
+    static bool PanelCall(const std::string& call) {
+        for (const char* panel : {"menu_panel_", "up_panel_", "res_panel_", "heroes_", "weapon_panel_", "battle_"})
+            if (call.rfind(panel, 0) == 0) return true;
+        return false;
     }
 
     void Castle(const char* name) {

@@ -11,7 +11,8 @@
 #include "level_stats.h"
 #include "player_progress.h"
 #include "standin_level_launch.h"
-#include "standins/standin_interface.h"
+#include "level_interface.h"
+#include "standins/standin_panels.h"
 #include "task_panel.h"
 
 #include <gmock/gmock.h>

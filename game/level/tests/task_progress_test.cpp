@@ -286,7 +286,6 @@ TEST_F(TaskInputTest, NoSlotOpensWhileSlidingOrAfterAPressOutsideOrOnceDoneOrDec
     // A decided level.
     At(settled + 306, [] {
         level_interface.win_request = true;
-        level_interface.ended = true;
     });
     ClickSlot(settled + 306, 0);
     At(settled + 311, watch);

@@ -8,7 +8,8 @@
 #include "level_state.h"
 #include "map_screen.h"
 #include "map_tasks.h"
-#include "standins/standin_interface.h"
+#include "level_interface.h"
+#include "standins/standin_panels.h"
 #include "standins/standin_map.h"
 
 #include <array>

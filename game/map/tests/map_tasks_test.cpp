@@ -2,7 +2,7 @@
 // steps, completion once, the reels' new, add and delete closing the row up, and the bars as
 // drawn.
 #include "map_kit.h"
-#include "standins/standin_interface.h"
+#include "level_interface.h"
 
 #include "transition_kinds.h"
 
@@ -192,16 +192,17 @@ TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp
     });
     Release(shown_frame, platform::HGEK_ENTER);
     Release(shown_frame + 150, platform::HGEK_ENTER);
-    // Won as its tasks would win it.
-    At(shown_frame + 154, [] { level_interface.win_request = true; });
+    // Won as its tasks would win it, once the board plays; its win window is clicked away.
+    At(shown_frame + 290, [] { level_interface.win_request = true; });
+    Release(shown_frame + 520, platform::HGEK_LBUTTON);
     // From the first frame back on the map: the bar's progress, and whether the gain waits.
     std::vector<std::pair<int, bool>> back;
-    for (int f = shown_frame + 160; f < shown_frame + 760; ++f)
+    for (int f = shown_frame + 530; f < shown_frame + 1060; ++f)
         At(f, [&back] {
             if (screen_is_active(screen_map) && !screen_is_active(screen_level))
                 back.push_back({map_slot_at(0).shown_progress, map_gain_pending()});
         });
-    ASSERT_EQ(Run(shown_frame + 760), 0);
+    ASSERT_EQ(Run(shown_frame + 1060), 0);
     EXPECT_EQ(level_name, "sample_full");
     ASSERT_GT(back.size(), 120u) << "the map came back";
     EXPECT_EQ(back[1], std::make_pair(10, true)) << "the bar starts from the amount before the level";

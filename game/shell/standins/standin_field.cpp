@@ -81,3 +81,6 @@ void game_field::field_idle_blink_random() { standin_record("field_idle_blink_ra
 void game_field::field_sign_update() { standin_record("field_sign_update"); }
 void game_field::field_hint_step() { standin_record("field_hint_step"); }
 void game_field::field_pointer_blink() {}
+
+// The board's vanish wave at a level's end; the board stays as it is.
+void game_field::field_failed_wave_start() { standin_record("field_failed_wave_start"); }

@@ -10,9 +10,10 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "game_field.h"
-#include "standin_interface.h"
+#include "level_interface.h"
 #include "standin_level_launch.h"
 #include "standin_level_windows.h"
+#include "standin_menus.h"
 #include "standin_record.h"
 #include "standin_screen_changes.h"
 #include "transitions.h"
@@ -123,11 +124,13 @@ void A19_Render() { render(screen_gallery, "Enter: the monster battle \xC2\xB7 E
 
 void A35_Open() {
     standin_record("A35_Open");
+    level_start_window_closing = false;
     show(screen_level_start_window, "Level start", true);
 }
 
 void A35_Input() {
     if (!input_open() || !(keys_click.AnyReleased() || pressed(platform::HGEK_ENTER))) return;
+    level_start_window_closing = true;
     hide(screen_level_start_window);
     level_start_banner();
 }

@@ -1,7 +1,7 @@
 #include "standin_level_services.h"
 
 #include "level_state.h"
-#include "standin_interface.h"
+#include "standin_panels.h"
 #include "level_stats.h"
 #include "standin_record.h"
 
@@ -26,9 +26,7 @@ void record(const char* pattern, Args... args) {
 
 }  // namespace
 
-bool level_accepts_input() { return level_stats.play_active && !standin_answers.hero_power_busy; }
-
-bool level_view_mode() { return level_interface.view_mode; }
+bool level_view_mode() { return menu_panel.view_mode; }
 
 bool heroes_any_charged() { return standin_answers.any_charged; }
 

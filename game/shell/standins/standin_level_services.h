@@ -4,12 +4,15 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 struct standin_level_answers {
     bool any_charged = false;
     bool hero_takes_chip = false;
     bool chip_in_flight = false;
     bool hero_power_busy = false;
+    // The heroes panel's first hero.
+    std::string first_hero;
 };
 
 extern standin_level_answers standin_answers;

@@ -21,6 +21,7 @@ void tip_queue_reset() { standin_record("tip_queue_reset"); }
 void tip_queue_update(int context) { record(boost::format("tip_queue_update(%1%)") % context); }
 void tip_check(int tip, int context, float, float) { record(boost::format("tip_check(%1%, %2%)") % tip % context); }
 bool tip_queue_has_context(int) { return standin_windows.tip_waiting; }
+int tip_queue_count() { return standin_windows.tip_waiting ? 1 : 0; }
 bool A8_IsOpen() { return standin_windows.tip_window_open; }
 void A44_OpenLevelPages(const std::string& level) { record(boost::format("A44_OpenLevelPages(%1%)") % level); }
 void trophy_popup_build() { standin_record("trophy_popup_build"); }

@@ -17,6 +17,8 @@ void tip_queue_reset();
 void tip_queue_update(int context);
 void tip_check(int tip, int context, float x, float y);
 bool tip_queue_has_context(int context);
+// The tips waiting in the queue.
+int tip_queue_count();
 bool A8_IsOpen();
 void A44_OpenLevelPages(const std::string& level);
 void trophy_popup_build();

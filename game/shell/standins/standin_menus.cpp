@@ -108,7 +108,11 @@ void hidden_window_open() {
     standin_screen_show(47);
 }
 
-void A6_Open(const std::string&, const std::string&, int) { standin_record("A6_Open"); }
+void A6_Open(const std::string& hero, const std::string&, int) {
+    standin_record("A6_Open");
+    standin_screen_show(screen_hero_window);
+    standin_screen_title(screen_hero_window, hero);
+}
 
 void A49_Open(int from) {
     standin_record("A49_Open");

@@ -40,7 +40,9 @@ struct standin_entry {
     bool shows_menu_again;
 };
 
-const std::array<standin_entry, 6> entries = {{
+const std::array<standin_entry, 7> entries = {{
+    // The hero window after the last battle names the hero; a click leads to the main menu.
+    {6, "Hero", "Click: the main menu", false, none, 30, none, false},
     // The intro asks the new player's name and goes on once the difficulty is chosen.
     {23, "Comics", "The story asks for your name", false, none, none, none, false},
     {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
@@ -101,6 +103,11 @@ void standin_screen_show(int screen) {
     if (screen == screen_trophy_room) trophy_samples_open();
 }
 
+void standin_screen_title(int screen, const std::string& title) {
+    const auto found = shown.find(screen);
+    if (found != shown.end() && found->second.title) found->second.title->SetTextUtf8(title);
+}
+
 void standin_screen_hide(int screen) {
     screen_close(screen);
     shown.erase(screen);
@@ -157,6 +164,7 @@ void standin_screens_release() {
     void A##n##_Frame() { standin_screen_frame(n); }   \
     void A##n##_Render() { standin_screen_render(n); }
 
+STANDIN_NAMED_SCREEN(6)
 STANDIN_NAMED_SCREEN(11)
 STANDIN_NAMED_SCREEN(23)
 STANDIN_NAMED_SCREEN(25)

@@ -4,8 +4,12 @@
 // menu, by closing and giving the menu back.
 #pragma once
 
+#include <string>
+
 // Opens the screen's flags and builds what it shows; a screen without an entry only opens.
 void standin_screen_show(int screen);
+// The shown screen's title in place of its own.
+void standin_screen_title(int screen, const std::string& title);
 // Closes the screen's flags and drops what it shows.
 void standin_screen_hide(int screen);
 // The stand-in's input, frame and drawing, for the screen steps.

@@ -59,27 +59,32 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
     struct Case {
         const char* name;
         std::initializer_list<int> open;
-        level_interface_record level;
+        bool won;
+        bool failed;
+        bool view_mode;
         bool window_open;
         bool start_window_closing;
         bool pauses;
     };
     const Case cases[] = {
-        {"level in play", {1}, {}, false, false, true},
-        {"the map, no level", {3}, {}, false, false, false},
-        {"level won", {1}, {true, false, false}, false, false, false},
-        {"level failed", {1}, {false, true, false}, false, false, false},
-        {"view mode", {1}, {false, false, true}, false, false, false},
-        {"a window of the level", {1}, {}, true, false, false},
-        {"level start window showing", {1, 35}, {}, false, false, false},
-        {"level start window closing", {1, 35}, {}, false, true, true},
+        {"level in play", {1}, false, false, false, false, false, true},
+        {"the map, no level", {3}, false, false, false, false, false, false},
+        {"level won", {1}, true, false, false, false, false, false},
+        {"level failed", {1}, false, true, false, false, false, false},
+        {"view mode", {1}, false, false, true, false, false, false},
+        {"a window of the level", {1}, false, false, false, true, false, false},
+        {"level start window showing", {1, 35}, false, false, false, false, false, false},
+        {"level start window closing", {1, 35}, false, false, false, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetBackend();
         OnlyOpenAt(1, c.open);
         window_->At(1, [&c] {
-            level_interface = c.level;
+            level_interface = level_interface_record();
+            level_interface.win_request = c.won;
+            level_interface.fail_request = c.failed;
+            menu_panel.view_mode = c.view_mode;
             level_suspend(halt_help, c.window_open);
             level_start_window_closing = c.start_window_closing;
         });

@@ -13,7 +13,8 @@
 #include "screen_table.h"
 #include "transitions.h"
 #include "level_state.h"
-#include "standins/standin_interface.h"
+#include "level_interface.h"
+#include "standins/standin_panels.h"
 #include "standins/standin_level_windows.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
@@ -49,6 +50,7 @@ protected:
         back_manager = back_manager_state();
         level_interface = level_interface_record();
         res_panel = res_panel_record();
+        menu_panel = menu_panel_record();
         standin_windows = standin_windows_record();
         level_start_window_closing = false;
         screen_transition = screen_transition_record();

@@ -1,0 +1,112 @@
+#include "standin_panels.h"
+
+#include "key_sets.h"
+#include "level_interface.h"
+#include "level_state.h"
+#include "standin_level_services.h"
+#include "standin_level_windows.h"
+#include "standin_record.h"
+
+#include "vorn_text_node.h"
+
+#include <boost/format.hpp>
+
+menu_panel_record menu_panel;
+res_panel_record res_panel;
+cover_manager hero_panel_covers;
+
+namespace {
+
+// The top panel's stand-in shows the level and the keys that stand in for the panels.
+vorn_engine::TextNodePtr level_text;
+
+// Keys act only while the player may play.
+bool released(int key) {
+    static const vorn_engine::KeyGroup win = key_group({'W'});
+    static const vorn_engine::KeyGroup fail = key_group({'F'});
+    return level_play_enabled && (key == 'W' ? win : fail).AnyReleased();
+}
+
+}  // namespace
+
+void menu_panel_load() { standin_record("menu_panel_load"); }
+void menu_panel_frame() {
+    standin_record("menu_panel_frame");
+    if (keys_cancel.AnyReleased()) A4_Open(0);
+}
+void menu_panel_render() { standin_record("menu_panel_render"); }
+void menu_panel_show() { standin_record("menu_panel_show"); }
+void menu_panel_hide() { standin_record("menu_panel_hide"); }
+void menu_panel_show_mask_on() { standin_record("menu_panel_show_mask_on"); }
+void menu_panel_hide_mask_off() { standin_record("menu_panel_hide_mask_off"); }
+
+void up_panel_load() {
+    standin_record("up_panel_load");
+    level_text = vorn_engine::GetTextNode("standin_level_keys");
+    if (level_text)
+        level_text->SetTextUtf8((boost::format("%1% (%2%)   %3%F: fail \xC2\xB7 Escape: menu") % level_name % level_mode %
+                                 (level_mode == "battle" ? "W: win \xC2\xB7 " : "")).str());
+}
+void up_panel_render() {
+    standin_record("up_panel_render");
+    if (level_text && !level_interface.win_running) vorn_engine::UpdateAndRenderNode(level_text);
+}
+void up_panel_show() { standin_record("up_panel_show"); }
+void up_panel_hide() { standin_record("up_panel_hide"); }
+void up_panel_show_end() { standin_record("up_panel_show_end"); }
+void up_panel_hide_end() { standin_record("up_panel_hide_end"); }
+
+void res_panel_load() {
+    standin_record("res_panel_load");
+    const int result = res_panel.level_result_amount;
+    res_panel = res_panel_record();
+    // A skip's level win reads the amount the last win left.
+    res_panel.level_result_amount = result;
+    // What the level pays comes as its gold still to count and as its parts.
+    res_panel.pending_gold = res_panel.part_count = level_resource_amount;
+    weapon_cells = weapon_cell_list();
+}
+void res_panel_update() {
+    standin_record("res_panel_update");
+    if (released('F')) level_interface.fail_request = true;
+}
+void res_panel_render() { standin_record("res_panel_render"); }
+void res_panel_view_show() { standin_record("res_panel_view_show"); }
+void res_panel_view_hide() { standin_record("res_panel_view_hide"); }
+void res_panel_start_show() { standin_record("res_panel_start_show"); }
+void res_panel_win_hide() { standin_record("res_panel_win_hide"); }
+void res_panel_fail_hide() { standin_record("res_panel_fail_hide"); }
+void res_panel_gold_text_set(int gold) { standin_record((boost::format("res_panel_gold_text_set(%1%)") % gold).str().c_str()); }
+
+void heroes_load() { standin_record("heroes_load"); }
+void heroes_frame() { standin_record("heroes_frame"); }
+void heroes_update() { standin_record("heroes_update"); }
+void heroes_render() { standin_record("heroes_render"); }
+void heroes_render_covers() { standin_record("heroes_render_covers"); }
+void heroes_show() { standin_record("heroes_show"); }
+void heroes_hide() { standin_record("heroes_hide"); }
+// The stand-ins' nodes go with the level, before its resources do.
+void heroes_level_exit() {
+    standin_record("heroes_level_exit");
+    level_text.reset();
+}
+bool heroes_power_busy() { return standin_answers.hero_power_busy; }
+std::string heroes_first_hero_id() { return standin_answers.first_hero; }
+
+void weapon_panel_load() { standin_record("weapon_panel_load"); }
+void weapon_panel_show() { standin_record("weapon_panel_show"); }
+void weapon_panel_hide() { standin_record("weapon_panel_hide"); }
+void weapon_panel_start_show() { standin_record("weapon_panel_start_show"); }
+void weapon_panel_end_hide() { standin_record("weapon_panel_end_hide"); }
+
+void battle_monster_load() { standin_record("battle_monster_load"); }
+// W beats the monster of a battle level; a board level is won through its tasks.
+void battle_update() {
+    standin_record("battle_update");
+    if (level_mode == "battle" && released('W')) level_interface.win_request = true;
+}
+void battle_monster_render() { standin_record("battle_monster_render"); }
+void battle_monster_show() { standin_record("battle_monster_show"); }
+void battle_monster_hide() { standin_record("battle_monster_hide"); }
+void battle_monster_start_show() { standin_record("battle_monster_start_show"); }
+void battle_monster_end_hide() { standin_record("battle_monster_end_hide"); }
