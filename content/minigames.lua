@@ -55,12 +55,12 @@ for n = 1, 12 do
 	local suffix = n < 10 and ("_0" .. n) or ("_" .. n)
 	local picture = "img_p_crash_1_part_" .. n
 	NODES[prist .. "part" .. suffix] = image(picture, at(0, 0, 1))
-	NODES[prist .. "shadow" .. suffix] = image("img_p_dark", at(0, 0, -1, 150 / 12, 130 / 12, { 90, 255, 255, 255 }))
+	NODES[prist .. "shadow" .. suffix] = image("img_p_shadow", at(0, 0, -1, 150 / 12, 130 / 12, { 90, 255, 255, 255 }))
 	NODES[prist .. "place" .. suffix] = image(picture)
 	NODES[prist .. "put" .. suffix] = image(picture)
 end
 NODES[prist .. "complete_1"] = text(nil, "font_title", "Complete!", at(560, 60, 0, 1.5))
-NODES[prist .. "complete_2"] = image("img_rays_glow", at(560, 300, -1, 3, 3, { 150, 255, 255, 200 }))
+NODES[prist .. "complete_2"] = image("img_p_glow", at(560, 300, -1, 6, 4.5, { 150, 255, 245, 190 }))
 
 -- The effects of the screen and the crash game.
 FX.p_menu_show = slide(600)

@@ -88,6 +88,9 @@ void ProduceMinigameArt(ContentWriter& out) {
     out.Image("img_p_help_frame", ImageEntry("tex_p_help_bar", kHelpFrame).HotRelative(0, 0.5));
     out.Image("img_p_help_fill", ImageEntry("tex_p_help_bar", kHelpFill).HotRelative(0, 0.5));
     out.Image("img_p_dark", ImageEntry("tex_p_help_bar", kDark));
+    out.Image("img_p_shadow", ImageEntry("tex_p_help_bar", kDark).HotRelative(0.5, 0.5));
+    out.Texture("tex_p_glow", "gfx/p_glow.png", PictureGlow(), "500");
+    out.Image("img_p_glow", ImageEntry("tex_p_glow", {0, 0, kGlowSize, kGlowSize}).HotRelative(0.5, 0.5));
 }
 
 // The board's sheets: chips, pieces, border pieces and shards, every picture centred on its cell.

@@ -43,4 +43,11 @@ Canvas HelpBar() {
     return c;
 }
 
+Canvas PictureGlow() {
+    Canvas c(kGlowSize, kGlowSize);
+    const double centre = kGlowSize / 2.0;
+    c.FillShape(shape::Circle(centre, centre, centre * 0.45), Solid(Rgba(255, 255, 255, 200)), centre * 0.5);
+    return c;
+}
+
 }  // namespace contentgen::art

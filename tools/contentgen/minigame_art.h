@@ -23,4 +23,8 @@ constexpr Rect kHelpFill = {0, 32, 150, 16};
 constexpr Rect kDark = {152, 32, 12, 12};
 Canvas HelpBar();
 
+// A soft white glow that fades out before its edges, for the finished picture.
+constexpr int kGlowSize = 128;
+Canvas PictureGlow();
+
 }  // namespace contentgen::art
