@@ -656,8 +656,8 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
     EXPECT_GT(win.Count(680, 120, 800, 220, sun), 4000) << "the full picture's sun";
     crash::WriteShot(win, "crash_win.ppm");
 
-    // A click after the texts: back to the map with its golden play button.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // A click once "Click to go on" shows, 3.5 s after the win text: back to the map.
+    std::this_thread::sleep_for(std::chrono::seconds(5));
     Click(512, 700);
     const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
     const Screen map = WaitFor(40, [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; });
