@@ -58,6 +58,7 @@ local map_screen = loadfile("map_screen.lua"); if map_screen then map_screen() e
 local player_screens = loadfile("player_screens.lua"); if player_screens then player_screens() end  -- profiles, name, difficulty, options, credits
 local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- the stand-in screens' names
 local menu_texts = loadfile("menu_texts.lua"); if menu_texts then menu_texts() end  -- texts the menu screens format
+local minigames = loadfile("minigames.lua"); if minigames then minigames() end  -- the mini-game screen and the crash game
 local board_nodes = loadfile("board_nodes.lua"); if board_nodes then board_nodes() end  -- the board's cells, elements, borders, debris and their effects
 local task_panel = loadfile("task_panel.lua"); if task_panel then task_panel() end  -- the level's task slots, their effects, sounds and texts
 local particle_samples = loadfile("particle_samples.lua"); if particle_samples then particle_samples() end  -- particle templates and nodes of the trophy room

@@ -104,6 +104,9 @@ a12_credits = {
 	string_pause = 2,
 }
 
+-- The mini-games.
+local minigames = loadfile("gamedata/minigames.lua"); if minigames then minigames() end
+
 -- The logos and loading screen: where the loading bar's end marker sits while the bar is
 -- empty, and how long the prompt waits before the game goes on by itself (ms).
 a13_intro = {

@@ -587,4 +587,81 @@ TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
     }
 }
 
+// The crash level of the first chapter, seven on the map's picker: its tip, a part picked up
+// by one click and put into its place by the next, then every part in and the whole picture
+// with its win text; a click returns to the map.
+namespace crash {
+constexpr int kParts = 12;
+// Where each part lies at the start and where its place is (content/gamedata/minigames.lua).
+constexpr int kStarts[kParts][2] = {{110, 170}, {110, 330}, {110, 490}, {940, 180}, {940, 340}, {940, 500},
+                                    {140, 660}, {300, 660}, {460, 660}, {620, 660}, {780, 660}, {940, 680}};
+int PlaceX(int n) { return 335 + (n % 4) * 150; }
+int PlaceY(int n) { return 170 + (n / 4) * 130; }
+void WriteShot(const Screen& s, const char* name) {
+    if (const char* dir = std::getenv("QUORVANE_SHOT_DIR")) s.Write(fs::path(dir) / name);
+}
+}  // namespace crash
+
+TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndReturnsToTheMap) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    MoveMouse(1000, 300);
+    for (int i = 0; i < 6; ++i) Press("Right");
+    Press("Return");
+    // The tip window over the dimmed screen: its panel and title; a click closes it.
+    const auto letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; };
+    const Screen tip = WaitFor(40, [&](const Screen& s) { return s.Count(330, 300, 700, 350, letters) > 300; });
+    EXPECT_GT(tip.Count(330, 300, 700, 350, letters), 300) << "the tip's title";
+    crash::WriteShot(tip, "crash_tip.ppm");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Click(512, 600);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    MoveMouse(600, 740);
+    const Screen play = Capture();
+
+    // One click takes part 1 at its start; it follows the mouse until the next click.
+    Click(crash::kStarts[0][0], crash::kStarts[0][1]);
+    MoveMouse(560, 560);
+    const Screen held = Capture();
+    EXPECT_GT(held.Differences(play, 500, 510, 620, 610), 4000) << "the held part follows the mouse";
+    EXPECT_GT(held.Differences(play, 50, 120, 170, 220), 4000) << "the part left its start";
+    crash::WriteShot(held, "crash_held.ppm");
+    // The next click near its place puts it in: the dimmed back gives way to the part.
+    Click(crash::PlaceX(0) + 5, crash::PlaceY(0) + 5);
+    MoveMouse(600, 740);
+    const Screen placed = Capture();
+    const auto brightness = [](const Screen& s, int x0, int y0) {
+        long sum = 0;
+        for (int y = y0; y < y0 + 100; ++y)
+            for (int x = x0; x < x0 + 120; ++x) sum += Red(s.At(x, y)) + Green(s.At(x, y)) + Blue(s.At(x, y));
+        return sum / (100 * 120);
+    };
+    EXPECT_GT(brightness(placed, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50),
+              brightness(play, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50) + 60)
+        << "part 1 sits in its place";
+    crash::WriteShot(placed, "crash_placed.ppm");
+
+    for (int n = 1; n < crash::kParts; ++n) {
+        Click(crash::kStarts[n][0], crash::kStarts[n][1]);
+        Click(crash::PlaceX(n), crash::PlaceY(n));
+    }
+    MoveMouse(600, 740);
+    // The whole picture, then its text under it: "The picture is whole again!".
+    const Screen win = WaitFor(30, [&](const Screen& s) { return s.Count(260, 535, 770, 590, letters) > 600; });
+    EXPECT_GT(win.Count(260, 535, 770, 590, letters), 600) << "the win text";
+    // The sun of the picture in its top row, bright yellow and whole.
+    const auto sun = [](uint32_t c) { return Red(c) > 220 && Green(c) > 180 && Blue(c) < 120; };
+    EXPECT_GT(win.Count(680, 120, 800, 220, sun), 4000) << "the full picture's sun";
+    crash::WriteShot(win, "crash_win.ppm");
+
+    // A click once "Click to go on" shows, 3.5 s after the win text: back to the map.
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    Click(512, 700);
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    const Screen map = WaitFor(40, [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; });
+    EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the map's play button";
+}
+
 }  // namespace

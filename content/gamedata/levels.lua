@@ -36,7 +36,7 @@ standin_gallery_battle = "level_gallery_battle_1"
 
 local modes = {
 	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",
-	sample_puzzle = "puzzle", sample_blockers = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "crash", level_1_08_battle = "battle",
+	sample_puzzle = "puzzle", sample_blockers = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
 }
 for chapter = 2, 7 do

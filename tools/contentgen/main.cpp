@@ -14,6 +14,7 @@
 #include "font_sheet.h"
 #include "map_art.h"
 #include "menu_art.h"
+#include "minigame_art.h"
 #include "music.h"
 #include "sounds.h"
 #include "task_art.h"
@@ -69,6 +70,28 @@ void ProduceMenuArt(ContentWriter& out) {
     const char* const faces[kFaceCount] = {"img_a10_normal", "img_a10_yes", "img_a10_no"};
     for (int f = 0; f < kFaceCount; ++f)
         out.Image(faces[f], ImageEntry("tex_a10_faces", {f * kFaceW, 0, kFaceW, kFaceH}).HotRelative(0.5, 0.5));
+}
+
+// The crash game's picture and its parts, the sky and the help bar (group "500" of the
+// mini-game screen); content/minigames.lua builds the nodes on them.
+void ProduceMinigameArt(ContentWriter& out) {
+    using namespace art;
+    out.Texture("tex_p_crash_1", "gfx/p_crash_1.png", CrashPicture(), "500");
+    out.Image("img_p_crash_1_full", ImageEntry("tex_p_crash_1", {0, 0, kCrashW, kCrashH}).HotRelative(0.5, 0.5));
+    for (int row = 0; row < kCrashRows; ++row)
+        for (int col = 0; col < kCrashCols; ++col)
+            out.Image("img_p_crash_1_part_" + std::to_string(row * kCrashCols + col + 1),
+                      ImageEntry("tex_p_crash_1", {col * kCrashPartW, row * kCrashPartH, kCrashPartW, kCrashPartH})
+                          .HotRelative(0.5, 0.5));
+    out.Texture("tex_p_sky", "gfx/p_sky.png", Sky(), "500");
+    out.Image("img_p_sky", ImageEntry("tex_p_sky", {0, 0, kSkyW, kSkyH}));
+    out.Texture("tex_p_help_bar", "gfx/p_help_bar.png", HelpBar(), "500");
+    out.Image("img_p_help_frame", ImageEntry("tex_p_help_bar", kHelpFrame).HotRelative(0, 0.5));
+    out.Image("img_p_help_fill", ImageEntry("tex_p_help_bar", kHelpFill).HotRelative(0, 0.5));
+    out.Image("img_p_dark", ImageEntry("tex_p_help_bar", kDark));
+    out.Image("img_p_shadow", ImageEntry("tex_p_help_bar", kDark).HotRelative(0.5, 0.5));
+    out.Texture("tex_p_glow", "gfx/p_glow.png", PictureGlow(), "500");
+    out.Image("img_p_glow", ImageEntry("tex_p_glow", {0, 0, kGlowSize, kGlowSize}).HotRelative(0.5, 0.5));
 }
 
 // The board's sheets: chips, pieces, border pieces and shards, every picture centred on its cell.
@@ -197,6 +220,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceMapArt(out);
     ProduceBoard(out);
     ProduceTaskArt(out);
+    ProduceMinigameArt(out);
 
     out.Font("font_main", "gfx/font_main.png",
              RenderFontSheet({font_dir + "/DejaVuSans.ttf", 24, 512, StandardCodePoints()}));
@@ -215,6 +239,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Module("mus_theme", "music/theme.mod", mod::Encode(ThemeModule()), 100);
     out.Module("mus_level", "music/level.mod", mod::Encode(LevelModule()), 100);
     out.Module("mus_battle", "music/battle.mod", mod::Encode(BattleModule()), 100);
+    out.Module("music_minigame", "music/minigame.mod", mod::Encode(MinigameModule()), 100);
 
     // The level backgrounds: pictures in their backgrounds' groups, labelled by name, and
     // ambient sounds. Each keeps its texture: the scenes name them, and the big pictures and

@@ -40,5 +40,3 @@ void A23_Close() { closes("A23_Close", {23}); }
 void A25_Open() { opens("A25_Open", {25}); }
 void A25_Close() { closes("A25_Close", {25}); }
 
-void A32_Open(const std::string&) { opens("A32_Open", {32}); }
-void A32_Close() { closes("A32_Close", {32}); }
