@@ -77,11 +77,13 @@ protected:
         // does, full screen; the game's own drawn cursor.
         if (Windowed()) std::ofstream(user / "config.lua") << "CONFIG = {\nfullscreen = 0;\n};\n";
         std::ofstream(user / "options.lua") << "is_cursor_system = false;\n";
-        program_ = std::make_unique<RunningProgram>(QUORVANE_EXE, xdg_);
+        program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
         window_ = x11_window::WaitForWindow("Quorvane", 20000);
     }
 
     virtual bool Windowed() const { return true; }
+    // The program to run, beside its program folder.
+    virtual fs::path Program() { return QUORVANE_EXE; }
 
     void TearDown() override {
         program_.reset();
