@@ -35,15 +35,26 @@ image("g_int_puzzle_cover", "img_timer_plate", 0, 196)
 text("nt_g_int_timer_rank_puzzle", 0, 196, 0.9, "font_title")
 for n = 1, 8 do image("g_int_timer_bubble_" .. n, "img_timer_bubble", 0, 136) end
 NODES.g_int_timer_bubble_explode = {
-	type = 3, id = "g_int_timer_bubble_explode", ps_file = "ps_timer_bubble", node_data = at(0, 0),
+	type = 3, id = "g_int_timer_bubble_explode", ps_file = "ps_timer_bubble", node_data = at(0, 0, 0.3),
 }
 PS.ps_timer_bubble = {
 	emitters = {
-		{ type = "point", position = { 0, 0 }, duration = 0.05, emission_rate = 240,
-		  time_to_live_min = 0.2, time_to_live_max = 0.4, velocity_min = 30, velocity_max = 80,
+		{ type = "point", position = { 0, 0 }, duration = 0.05, emission_rate = 160,
+		  time_to_live_min = 0.15, time_to_live_max = 0.3, velocity_min = 60, velocity_max = 140,
 		  direction = -1.5708, spread = 3.2, sprite = "particle_dot", blend_mode = 2 },
 	},
 }
+-- The engine draws a node's children before their own children: depths keep the liquid
+-- (a child of its holder) under the warning liquid, the bubbles and the surface.
+local vessel_depths = {
+	g_int_timer_warning_light = 1, g_int_timer_fill_warning = 3,
+	g_int_timer_fill_up = 5, g_int_timer_fill_up2 = 5, g_int_timer_fill_up_soft = 5,
+	g_int_timer_bubble_explode = 6, g_int_puzzle_cover = 7, nt_g_int_timer_rank_puzzle = 8,
+}
+for n = 1, 8 do vessel_depths["g_int_timer_bubble_" .. n] = 4 end
+for name, z in pairs(vessel_depths) do NODES[name].node_data.z = z / 100 end
+-- The liquid's holder is the shared empty node: the liquid itself takes the holder's depth.
+NODES.g_int_timer_fill_active.node_data.z = 2 / 100
 
 -- The resources panel: one root per kind of level, tinted after it, with the back, two
 -- clouds, the icon and the gold counter, or the part slots of a parts level.
@@ -100,7 +111,7 @@ FX.g_int_timer_hide = slide(500)
 -- An orange-red pulse, twice a second, for the glow and the warning liquid.
 FX.g_int_timer_warning = {
 	stopflags = 1, lifetime = 500, restarts = -1, pos = { 0, 0, 0, 0 },
-	color_a = { data = { 0, 40, 40, 250, 255, 255, 500, 40, 40 } },
+	color_a = { data = { 0, 150, 150, 250, 255, 255, 500, 150, 150 } },
 	color_r = { data = { 0, 255, 255 } },
 	color_g = { data = { 0, 150, 150, 250, 70, 70, 500, 150, 150 } },
 	color_b = { data = { 0, 40, 40 } },

@@ -36,8 +36,9 @@ void Glow(Canvas& c) {
     c.FillRect(r, [&](double x, double y) {
         const double dx = (x - (r.x + r.w / 2.0)) / (r.w / 2.0), dy = (y - (r.y + r.h / 2.0)) / (r.h / 2.0);
         const double d = std::sqrt(dx * dx + dy * dy);
-        const double a = std::clamp(1.0 - d, 0.0, 1.0);
-        return Rgba(255, 255, 255, static_cast<int>(255 * a * a));
+        // Strong near the vessel and fading only towards the picture's edge.
+        const double a = std::clamp(1.25 * (1.0 - d), 0.0, 1.0);
+        return Rgba(255, 255, 255, static_cast<int>(255 * a));
     });
 }
 
