@@ -508,10 +508,15 @@ int RedLiquid(const Screen& s) {
 TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
     ASSERT_NE(window_, 0u) << "no window";
     StartMapLevel(1);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
-    // The vessel fills as the level opens and stays full until the first chain.
-    const Screen full = WaitFor(40, [](const Screen& s) { return LiquidShare(s) > 0.95; });
+    // Enter closes the level's start window, which a busy machine may bring up late; the
+    // vessel fills as the level opens and stays full until the first chain.
+    const auto filled = [](const Screen& s) { return LiquidShare(s) > 0.95; };
+    Screen full = Capture();
+    for (int i = 0; i < 5 && !filled(full); ++i) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        Press("Return");
+        full = WaitFor(8, filled);
+    }
     EXPECT_GT(LiquidShare(full), 0.95) << "the vessel filled";
     EXPECT_EQ(RedLiquid(full), 0) << "a blue liquid while the time is long";
     const std::vector<std::pair<int, int>> chain = JoinedChips(full, 0x286EE6);
