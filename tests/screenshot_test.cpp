@@ -77,11 +77,13 @@ protected:
         // does, full screen; the game's own drawn cursor.
         if (Windowed()) std::ofstream(user / "config.lua") << "CONFIG = {\nfullscreen = 0;\n};\n";
         std::ofstream(user / "options.lua") << "is_cursor_system = false;\n";
-        program_ = std::make_unique<RunningProgram>(QUORVANE_EXE, xdg_);
+        program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
         window_ = x11_window::WaitForWindow("Quorvane", 20000);
     }
 
     virtual bool Windowed() const { return true; }
+    // The program to run, beside its program folder.
+    virtual fs::path Program() { return QUORVANE_EXE; }
 
     void TearDown() override {
         program_.reset();
@@ -435,6 +437,107 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
     EXPECT_LT(fill, (bar_right - bar_left) * (bar_bottom - bar_top) * 9 / 10) << "a part of 30 chips, not all";
     // The filled part starts at the bar's left end.
     EXPECT_GT(filled.Count(bar_left, bar_top, bar_left + 4, bar_bottom, bar_gold), 6);
+}
+
+// A program folder of its own in which sample_full lasts 24 s and warns from 14 s left, so
+// that its vessel is about half full and glowing a dozen seconds after the first chain.
+class ShortTimerScreenshotTest : public ScreenshotTest {
+protected:
+    fs::path Program() override {
+        const fs::path exe = QUORVANE_EXE;
+        folder_ = fs::temp_directory_path() / ("quorvane_short_timer_" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::copy(exe.parent_path(), folder_, fs::copy_options::recursive);
+        std::ofstream(folder_ / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.sample_full.ttime = 24\n";
+        std::ofstream(folder_ / "gamedata" / "interface.lua", std::ios::app) << "\ng_interface.timer_warning_time = 14000\n";
+        return folder_ / exe.filename();
+    }
+
+    void TearDown() override {
+        ScreenshotTest::TearDown();
+        fs::remove_all(folder_);
+    }
+
+    fs::path folder_;
+};
+
+// The vessel in the right margin: its liquid's column and full height (280 px from y 190).
+constexpr int kVesselX = 986, kLiquidTop = 190, kLiquidBottom = 470;
+
+// The blue liquid, the red warning liquid over it or anything between.
+bool Liquid(uint32_t c) {
+    const int sum = Red(c) + Blue(c);
+    return sum > 180 && sum < 290 && Green(c) < 160 && std::max(Red(c), Blue(c)) > 140;
+}
+
+// The liquid's height from the vessel's bottom as a share of the full one; bubbles and the
+// scale marks may break the column for a few pixels.
+double LiquidShare(const Screen& s) {
+    int top = kLiquidBottom, gap = 0;
+    for (int y = kLiquidBottom - 1; y >= kLiquidTop && gap <= 12; --y) {
+        if (Liquid(s.At(kVesselX, y))) {
+            top = y;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    return static_cast<double>(kLiquidBottom - top) / (kLiquidBottom - kLiquidTop);
+}
+
+// The empty glass high in the vessel, where the warning glow tints whatever shows behind it.
+constexpr int kGlassX0 = kVesselX - 24, kGlassX1 = kVesselX + 24, kGlassY0 = 200, kGlassY1 = 250;
+
+// Pixels of the empty glass redder than in the earlier screen: the glow pulls green down.
+int GlowPixels(const Screen& s, const Screen& before) {
+    int n = 0;
+    for (int y = kGlassY0; y < kGlassY1; ++y)
+        for (int x = kGlassX0; x < kGlassX1; ++x) {
+            const uint32_t now = s.At(x, y), then = before.At(x, y);
+            n += (Red(now) - Green(now)) - (Red(then) - Green(then)) > 40 ? 1 : 0;
+        }
+    return n;
+}
+
+// Pixels low in the liquid that the red warning liquid over it turns red.
+int RedLiquid(const Screen& s) {
+    return s.Count(kVesselX - 10, kLiquidBottom - 50, kVesselX + 10, kLiquidBottom - 10,
+                   [](uint32_t c) { return Red(c) > Blue(c) + 20; });
+}
+
+TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
+    ASSERT_NE(window_, 0u) << "no window";
+    StartMapLevel(1);
+    // Enter closes the level's start window, which a busy machine may bring up late; the
+    // vessel fills as the level opens and stays full until the first chain.
+    const auto filled = [](const Screen& s) { return LiquidShare(s) > 0.95; };
+    Screen full = Capture();
+    for (int i = 0; i < 5 && !filled(full); ++i) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        Press("Return");
+        full = WaitFor(8, filled);
+    }
+    EXPECT_GT(LiquidShare(full), 0.95) << "the vessel filled";
+    EXPECT_EQ(RedLiquid(full), 0) << "a blue liquid while the time is long";
+    const std::vector<std::pair<int, int>> chain = JoinedChips(full, 0x286EE6);
+    ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board";
+    // Drawn three times, as a slow (sanitized) build may miss a drag; the first starts the timer.
+    for (int i = 0; i < 3; ++i) DrawChain(chain);
+    MoveMouse(700, 740);
+    // Before the warning (14 s of 24 left) the liquid has left the glass's top empty.
+    const Screen before = WaitFor(30, [](const Screen& s) { return LiquidShare(s) < 0.7; });
+    ASSERT_LT(LiquidShare(before), 0.7) << "the vessel sinks from the first chain";
+    ASSERT_GT(LiquidShare(before), 0.58) << "no warning yet";
+    const Screen half = WaitFor(30, [&](const Screen& s) {
+        const double share = LiquidShare(s);
+        return share > 0.3 && share < 0.6 && GlowPixels(s, before) > 600 && RedLiquid(s) > 400;
+    });
+    const char* keep = std::getenv("QUORVANE_KEEP_SCREENSHOT");
+    if (keep) half.Write(keep);
+    EXPECT_GT(LiquidShare(half), 0.3);
+    EXPECT_LT(LiquidShare(half), 0.6) << "about half full";
+    EXPECT_GT(GlowPixels(half, before), 600) << "the warning glow over the empty glass";
+    EXPECT_GT(RedLiquid(half), 400) << "the warning liquid";
 }
 
 TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {

@@ -69,6 +69,28 @@ levels_bonus_chest = {
 levels_startxy = {}
 for _, name in ipairs(all_levels) do levels_startxy[name] = { 107, 52 } end
 
+-- Level time in seconds, or turns in a puzzle level: a short bonus level, puzzles of a few turns.
+levels_timer = {}
+for _, name in ipairs(all_levels) do levels_timer[name] = { ttime = 150 } end
+levels_timer.level_1_06_bonus.ttime = 40
+levels_timer.sample_puzzle.ttime = 8
+levels_timer.level_castle_puzzle_01.ttime = 10
+
+-- The part slots of the resources panel in object, crash and weapon levels and in castle
+-- levels ("castle_level"): how many parts, their holder and their slot nodes.
+local function parts(count, prefix)
+	local row = { num_parts = count, int_cover_node = "g_int_res_parts", int_part_node = {} }
+	for n = 1, count do row.int_part_node[n] = prefix .. n end
+	return row
+end
+levels_crash = {
+	sample_presets = parts(1, "g_int_res_object_part_"),
+	level_1_07_crash = parts(4, "g_int_res_part_"),
+	sample_weapon = parts(3, "g_int_res_weapon_part_"),
+	castle_level = parts(6, "g_int_res_part_"),
+}
+for chapter = 2, 7 do levels_crash["level_" .. chapter .. "_01_weapon"] = parts(3, "g_int_res_weapon_part_") end
+
 -- Five colours; skins 0..4.
 levels_chips = {}
 for _, name in ipairs(all_levels) do levels_chips[name] = { num = 5, skin = { 0, 1, 2, 3, 4 } } end

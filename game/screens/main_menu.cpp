@@ -19,7 +19,6 @@
 #include "screen_table.h"
 #include "transition_kinds.h"
 #include "transitions.h"
-#include "standins/standin_level.h"
 #include "standins/standin_map.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"

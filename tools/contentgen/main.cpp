@@ -18,6 +18,7 @@
 #include "music.h"
 #include "sounds.h"
 #include "task_art.h"
+#include "timer_art.h"
 #include "tracker.h"
 #include "writer.h"
 
@@ -137,6 +138,32 @@ void ProduceTaskArt(ContentWriter& out) {
     out.Sound("snd_task_complete", "sfx/task_complete.wav", sounds::TaskComplete(), kEffects, false, 90);
 }
 
+// The timer vessel and the resources panel (group "102", the level interface's) and their
+// sounds. The liquids are cut from the top, so their hot spot is their top-left corner.
+void ProduceTimerArt(ContentWriter& out) {
+    using namespace timer_art;
+    out.Texture("tex_timer", "gfx/timer.png", TimerSheet(), "102");
+    const struct {
+        const char* name;
+        Rect rect;
+        bool centred;
+    } images[] = {
+        {"img_timer_glass", kGlass, true},          {"img_timer_fill_active", kActive, false},
+        {"img_timer_fill_warning", kWarning, false}, {"img_timer_glow", kGlow, true},
+        {"img_timer_cap_top", kCapTop, true},      {"img_timer_cap_bottom", kCapBottom, true},
+        {"img_timer_surface", kSurface, false},    {"img_timer_surface_shine", kSurfaceShine, false},
+        {"img_timer_surface_soft", kSurfaceSoft, false}, {"img_timer_bubble", kBubbleRect, true},
+        {"img_timer_plate", kPlate, true},         {"img_res_panel", kPanel, true},
+        {"img_res_cloud", kCloud, true},           {"img_res_laurel", kLaurelRect, true},
+    };
+    for (const auto& image : images) {
+        const ImageEntry entry("tex_timer", image.rect);
+        out.Image(image.name, image.centred ? ImageEntry(entry).HotRelative(0.5, 0.5) : entry);
+    }
+    out.Sound("snd_timer_warning", "sfx/timer_warning.wav", sounds::TimerWarning(), kEffects, false, 80);
+    out.Sound("snd_puzzle_turn", "sfx/puzzle_turn.wav", sounds::PuzzleTurn(), kEffects, false, 80);
+}
+
 // The map's pictures, all in its resource group "3".
 void ProduceMapArt(ContentWriter& out) {
     using namespace art;
@@ -221,6 +248,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceBoard(out);
     ProduceTaskArt(out);
     ProduceMinigameArt(out);
+    ProduceTimerArt(out);
 
     out.Font("font_main", "gfx/font_main.png",
              RenderFontSheet({font_dir + "/DejaVuSans.ttf", 24, 512, StandardCodePoints()}));
