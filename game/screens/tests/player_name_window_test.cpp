@@ -10,6 +10,7 @@
 #include "player_name_window.h"
 #include "profile_file.h"
 #include "profiles_window.h"
+#include "reel_player.h"
 
 #include <gmock/gmock.h>
 
@@ -131,6 +132,33 @@ TEST_F(PlayerNameWindowTest, AnEmptyUserFolderLeadsThroughTheNameAndTheDifficult
     EXPECT_LT(FrameOf("A2_Open"), FrameOf("A16_Open"));
     EXPECT_LT(FrameOf("A16_Open"), FrameOf("difficulty_window_open"));
     EXPECT_THAT(ReadGameUserFile("profile_list.lua"), HasSubstr("\"Mia\""));
+}
+
+// A reel's "new_player" action waits for the name and the difficulty; the difficulty window's
+// close moves the reel on in the same frame.
+TEST_F(PlayerNameWindowTest, AReelNamingTheNewPlayerGoesOnInTheFrameTheDifficultyWindowCloses) {
+    WritePlayers({{"Ann", 0, 7}, {"Bob", 2, 8}}, 1, 10);
+    AppendToScript("vorn_game.lua", "a30_reel.np = { area = 'x', actions = { { type = 'new_player', ttime = -2 }, "
+                                    "{ type = 'win_empty', ttime = -2 } } }");
+    StartOn(open_frame, [] {
+        profile_slots.is_live[2] = true;
+        profile_slots.name[2] = placeholder_profile_name;
+        profile_slots.slot[2] = 1;
+        profile_slots.active_num = 2;
+        reel_start("np");
+    });
+    Type(shown, "Kay");
+    window_->TypeChar(shown + 3, 13);
+    ClickElement(shown + 4 + 2 * dialog_time, "a20_timed");
+    std::vector<int> index;
+    for (int f = open_frame; f < shown + 300; ++f) At(f, [&] { index.push_back(reel_state.index); });
+    ASSERT_EQ(Run(shown + 300), 0);
+    const int resumed = FrameOf("reel_resume");
+    ASSERT_GT(resumed, shown);
+    EXPECT_EQ(FrameOf("A16_Open"), open_frame);
+    EXPECT_EQ(profile_slots.name[2], "Kay");
+    EXPECT_EQ(index[static_cast<size_t>(resumed - open_frame)], 0);
+    EXPECT_EQ(index[static_cast<size_t>(resumed + 1 - open_frame)], 1) << "moved on in the frame of the resume";
 }
 
 TEST_F(PlayerNameWindowTest, NextUinWrapsAtTenThousand) {
