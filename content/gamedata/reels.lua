@@ -22,7 +22,7 @@ a30_reel.reel_1_weapon = { area = "a3_map", actions = {
 	{ type = "res_new", res_id = 0 }, { type = "res_new", res_id = 1 },
 	{ type = "res_new", res_id = 2 }, { type = "res_new", res_id = 3 },
 	window("win_empty", "c1_tasks", "healer", 3500, pointing(170, 115)),
-	{ type = "res_add", res_id = 3, res_num = 20 },
+	{ type = "res_add", res_id = 0, res_num = 20 },
 	window("win_ok", "c1_herbs_found", "healer", -2, { ok_name = "a30_ok_s1", arrow_name = "a30_arrow_up",
 		arrow_pos = { 170, 115 } }),
 	{ type = "click", data = "a30_click_centre", ttime = -1 },
