@@ -23,6 +23,8 @@ enum from_screen { from_level = 1, from_map = 3, from_logos = 13, from_comics = 
 // The hero window's origin; the main menu's teleport starts the menu's pending reel after it.
 const int hero_from_teleport = 3;
 int hero_origin = 0;
+// Opened by A6_Open: the screen's flags alone (a test, a transition) end nothing.
+bool hero_opened = false;
 
 // A window over the main menu: it blocks the menu while it is up.
 void menu_window(const char* call, int screen) {
@@ -117,12 +119,15 @@ void hidden_window_open() {
 void A6_Open(const std::string&, const std::string&, int origin) {
     standin_record("A6_Open");
     hero_origin = origin;
+    hero_opened = true;
     screen_open(screen_hero_window);
 }
 
 void A6_Input() {}
 
 void A6_Frame() {
+    if (!hero_opened) return;
+    hero_opened = false;
     screen_close(screen_hero_window);
     reel_resume();
     if (hero_origin == hero_from_teleport) A2_StartPendingReel();
