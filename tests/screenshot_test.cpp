@@ -640,9 +640,10 @@ TEST_F(FullScreenStartTest, PictureAndMouseFollowTheWindowsRealSize) {
     EXPECT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "the treasures button missed";
 }
 
-// The map after the first level is won: the reel's four tasks in their slots along the top,
-// the play and menu panels, and the info window of the first slot over the map.
-TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
+// The map after the first level is won: its story reel's dialogue with the elder's face over
+// the map waits for OK; then the reel's four tasks come into their slots along the top, a
+// second dialogue and a click prompt wait, and the play and menu panels slide back in.
+TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanels) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
@@ -650,44 +651,59 @@ TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
     MoveMouse(1000, 300);
     // The picker stands on the first level: Enter starts it, Enter closes its start window; its
     // task, 25 red chips, wins it (the chips stay until destruction is built, so one chain of
-    // three drawn again and again does) and the map comes back with the reel's tasks.
+    // three drawn again and again does) and the map comes back with the reel.
     Press("Return");
     std::this_thread::sleep_for(std::chrono::seconds(3));
     Press("Return");
     std::this_thread::sleep_for(std::chrono::seconds(6));
     MoveMouse(1000, 700);
-    const std::vector<std::pair<int, int>> red = JoinedChips(Capture(), 0xDC2828);
+    // A slow start may show the start window still: Enter again closes it.
+    std::vector<std::pair<int, int>> red = JoinedChips(Capture(), 0xDC2828);
+    for (int i = 0; i < 3 && red.size() != 3u; ++i) {
+        Press("Return");
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        MoveMouse(1000, 700);
+        red = JoinedChips(Capture(), 0xDC2828);
+    }
     ASSERT_EQ(red.size(), 3u) << "no three joined red chips on the board";
     // Three draws more than the task needs: a slow (sanitized) build may miss a drag.
     for (int i = 0; i < 12; ++i) DrawChain(red);
     MoveMouse(1000, 300);
-    // The slots' dark glass with the gold rim, at the four places of the row.
+    // The dialogue's violet glass around the speaker's face, and the face's skin.
+    const auto violet = [](uint32_t c) { return Red(c) > 40 && Red(c) < 90 && Blue(c) > 70 && Blue(c) < 130 && Green(c) < 75; };
+    const auto dialogue = [&](const Screen& s) { return s.Count(560, 300, 760, 340, violet) > 3000; };
+    const Screen first = WaitFor(90, dialogue);
+    EXPECT_GT(first.Count(560, 300, 760, 340, violet), 3000) << "the reel's dialogue";
+    const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
+    EXPECT_GT(first.Count(307, 324, 387, 384, skin), 1500) << "the speaker's face";
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) first.Write(fs::path(shot) / "map_reel_dialogue.ppm");
+
+    // OK sits at the window's lower right; the window closes and the tasks come in.
+    Click(662, 489);
+    MoveMouse(1000, 300);
     const auto glass = [](uint32_t c) { return Blue(c) > Red(c) + 20 && Red(c) < 90 && Green(c) < 90; };
     const auto four_slots = [&](const Screen& s) {
         for (int x : {170, 390, 610, 830})
             if (s.Count(x - 90, 22, x + 90, 40, glass) < 1500) return false;
         return true;
     };
-    const Screen map = WaitFor(90, four_slots);
+    const Screen map = WaitFor(30, four_slots);
     for (int x : {170, 390, 610, 830}) EXPECT_GE(map.Count(x - 90, 22, x + 90, 40, glass), 1500) << "slot at " << x;
-    // The golden play button in its panel at the lower right.
-    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
-    EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the play button";
 
-    Click(170, 62);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    MoveMouse(1000, 300);
-    const Screen info = Capture();
-    // The window's violet glass around the giver's face, and the face's skin.
-    const auto violet = [](uint32_t c) { return Red(c) > 40 && Red(c) < 90 && Blue(c) > 70 && Blue(c) < 130 && Green(c) < 75; };
-    EXPECT_GT(info.Count(560, 300, 760, 340, violet), 3000) << "the info window";
-    const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
-    EXPECT_GT(info.Count(307, 324, 387, 384, skin), 1500) << "the giver's face";
-    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) {
-        std::ofstream out(fs::path(shot) / "map_info.ppm", std::ios::binary);
-        out << "P6\n" << info.width << " " << info.height << "\n255\n";
-        for (uint32_t c : info.pixels) out << char(Red(c)) << char(Green(c)) << char(Blue(c));
+    // The healer's word on the first task waits for OK, then the click prompt for a click: both
+    // are answered until the panels are back.
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    const auto play_shown = [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; };
+    for (int i = 0; i < 30 && !play_shown(Capture()); ++i) {
+        Click(662, 489);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        Click(512, 560);
+        MoveMouse(1000, 300);
     }
+    // The golden play button in its panel at the lower right, slid back in.
+    const Screen panels = WaitFor(5, play_shown);
+    EXPECT_TRUE(play_shown(panels)) << "the play button";
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) panels.Write(fs::path(shot) / "map_reel_panels.ppm");
 }
 
 // The crash level of the first chapter, seven on the map's picker: its tip, a part picked up

@@ -6,7 +6,7 @@
 levels_levels = {
 	chapter_1 = { levels = {
 		{ "sample_weapon", "reel_1_weapon", "lt_sample_weapon", 1, 1 },
-		{ "sample_full", "", "lt_sample_full", 3, 40 },
+		{ "sample_full", "reel_1_full", "lt_sample_full", 3, 40 },
 		{ "sample_holes", "", "lt_sample_holes", 0, 1200 },
 		{ "sample_presets", "reel_1_object", "lt_sample_presets", 10, 1 },
 		{ "sample_puzzle", "reel_1_bonus", "lt_sample_puzzle", 3, 20 },

@@ -13,6 +13,7 @@
 #include "player_progress.h"
 #include "profile_file.h"
 #include "profile_list.h"
+#include "res_panel.h"
 #include "standin_interface.h"
 #include "standin_mosaic.h"
 #include "transition_kinds.h"

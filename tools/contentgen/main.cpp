@@ -194,6 +194,9 @@ void ProduceMapArt(ContentWriter& out) {
     for (int f = 0; f < kGiverCount; ++f)
         out.Image(std::string("img_a30_face_") + givers[f],
                   ImageEntry("tex_a30_faces", {f * kGiverW, 0, kGiverW, kGiverH}).HotRelative(0.5, 0.5));
+    out.Texture("tex_a30_marks", "gfx/reel_marks.png", ReelMarks(), "3");
+    out.Image("img_a30_arrow", ImageEntry("tex_a30_marks", kReelArrow).HotRelative(0.5, 0));
+    out.Image("img_a30_click", ImageEntry("tex_a30_marks", kReelClick).HotRelative(0.5, 0.5));
 }
 
 // Every generated asset, in the order its descriptors appear in gen_resources.lua.
