@@ -34,6 +34,9 @@ TEST_F(ResPanelTest, EachKindOfLevelLoadsItsResourcesLookPartsAndVessel) {
         {puzzle_level, true, "empty", "empty", 0, true},
         {battle_level, true, "empty", "empty", 0, true},
     };
+    // The sample chapter plays level_1_07_crash as its crash mini-game; here it stands for a
+    // board level of the mode "crash".
+    At(start - 1, [] { Data("levels_mode.level_1_07_crash = { name = 'crash' }"); });
     for (int i = 0; i < 8; ++i)
         At(start + i, [&, i] {
             const look_case& c = cases[i];
@@ -296,7 +299,8 @@ TEST_F(ResPanelTest, BubblesBurstWhereTheyReachTheSurface) {
 TEST_F(ResPanelTest, MoreThanTwentyBubblesOrPartsAreCutToTheSlotsAndLogged) {
     int bubbles = 0, parts = 0;
     At(start, [&] {
-        Data("g_interface.num_timer_bubbles = 25; levels_crash.level_1_07_crash.num_parts = 30");
+        Data("g_interface.num_timer_bubbles = 25; levels_crash.level_1_07_crash.num_parts = 30; "
+             "levels_mode.level_1_07_crash = { name = 'crash' }");
         Play(crash_level, true);
         bubbles = res_panel.bubble_count;
         parts = res_panel.parts_total;
