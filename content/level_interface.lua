@@ -125,17 +125,17 @@ for n = 1, 5 do
 end
 
 texts = texts or {}
-texts.g_int_common = {
-	levelwin_titles = { "Well done!", "Splendid!", "Bravo!" },
-	levelwin_text_gold_m = "You earned gold for the castle.",
-	levelwin_text_weapon_1 = "You found the first part of a hero's weapon!",
-	levelwin_text_weapon_m = "You found parts of a hero's weapon.",
-	levelwin_text_weapon_o = "You found a part of a hero's weapon.",
-	levelwin_text_laureal_m = "You won laurels.",
-	levelwin_text_laureal_o = "You won a laurel.",
-	levelwin_text_seal_m = "You found seals of the gods.",
-	levelwin_text_seal_o = "You found a seal of the gods.",
-}
+local common = texts.g_int_common or {}
+texts.g_int_common = common
+common.levelwin_titles = { "Well done!", "Splendid!", "Bravo!" }
+common.levelwin_text_gold_m = "You earned gold for the castle."
+common.levelwin_text_weapon_1 = "You found the first part of a hero's weapon!"
+common.levelwin_text_weapon_m = "You found parts of a hero's weapon."
+common.levelwin_text_weapon_o = "You found a part of a hero's weapon."
+common.levelwin_text_laureal_m = "You won laurels."
+common.levelwin_text_laureal_o = "You won a laurel."
+common.levelwin_text_seal_m = "You found seals of the gods."
+common.levelwin_text_seal_o = "You found a seal of the gods."
 for n = 1, 7 do
 	texts.g_int_common["levelwin_text_obj" .. n .. "_m"] = "You found relics of the land."
 	texts.g_int_common["levelwin_text_obj" .. n .. "_o"] = "You found a relic of the land."

@@ -11,6 +11,7 @@
 #include "level_win.h"
 #include "options_file.h"
 #include "player_progress.h"
+#include "res_panel.h"
 #include "standin_menus.h"
 #include "standin_level_windows.h"
 #include "standin_panels.h"
@@ -170,8 +171,8 @@ void level_win_sequence_start() {
     if (!castle_level_flag && !gallery_battle_flag && !helped) level_stats_won_without_help();
     if (heroes_first_hero_id() == "h01_ger" && !helped) level_stats_nozeus_add(1);
     if (level_mode == "battle" && !gallery_battle_flag) level_stats_battle_won(1);
-    const int limit = res_panel.time_limit_ms;
-    const int left = static_cast<int>(res_panel.time_left_ms);
+    const int limit = res_panel.time_limit;
+    const int left = static_cast<int>(res_panel.time_left);
     if (level_timed && mode_is({"normal", "object", "weapon", "crash"}) && limit - left < left)
         level_stats_halftime_won();
     player_progress.supertime = 0;

@@ -6,6 +6,7 @@
 #include "level_state.h"
 #include "level_stats.h"
 #include "player_progress.h"
+#include "res_panel.h"
 #include "standin_level_services.h"
 #include "standin_level_windows.h"
 #include "standin_panels.h"
@@ -99,6 +100,7 @@ bool interface_load() {
     menu_panel_load();
     up_panel_load();
     res_panel_load();
+    res_panel_flyouts_load();
     level_stats_reset();
     heroes_load();
     weapon_panel_load();
@@ -190,7 +192,7 @@ void interface_release() {
 }
 
 bool interface_is_idle() {
-    return level_stats.play_active && res_panel.flyouts_in_flight <= 0 && !tasks_completion_running() &&
+    return level_stats.play_active && !res_panel_gold_flying() && !tasks_completion_running() &&
            !heroes_chip_in_flight() && !heroes_power_busy() && !A8_IsOpen() && tip_queue_count() <= 0;
 }
 

@@ -17,7 +17,8 @@
 #include "game_field.h"
 #include "level_interface.h"
 #include "standin_panels.h"
-#include "standin_level.h"
+#include "level_timer.h"
+#include "res_panel.h"
 #include "standin_level_windows.h"
 #include "standin_record.h"
 #include "task_panel.h"
@@ -142,9 +143,6 @@ void A1_Reopen() {
 }
 
 void level_start() {
-    // Every level starts its clock anew and free of the last level's holds.
-    timer_pause_clear_all();
-    level_clock_ms = 0;
     player_progress.is_play = true;
     level_play_enabled = false;
     field_shown = false;
@@ -215,7 +213,6 @@ void A1_Frame() {
         start_transition(level_aborted_transition());
         return;
     }
-    level_clock_step();
     if (level_halted()) return;
     level_delayed_calls.Update();
     if (!level_board_mode(level_mode)) return;

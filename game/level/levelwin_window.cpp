@@ -8,6 +8,7 @@
 #include "level_win.h"
 #include "player_progress.h"
 #include "random_range.h"
+#include "res_panel.h"
 #include "standin_panels.h"
 #include "standin_screen_changes.h"
 
@@ -121,15 +122,15 @@ void resource_window(int amount, bool castle_finished, bool first_level) {
 
 void levelwin_window_build() {
     res_panel_record& res = res_panel;
-    const int pending = res.pending_gold;
-    res.gold_counter += pending;
+    const int pending = res.gold_pending;
+    res.level_gold += pending;
     player_progress.gold += pending;
-    res.pending_gold = 0;
-    res_panel_gold_text_set(res.gold_counter);
+    res.gold_pending = 0;
+    set_text(res.gold_text, format("%1%", res.level_gold));
     const bool castle = interface_castle_level();
-    res.level_result_amount = res.gold_counter;
+    res.level_result_amount = res.level_gold;
     if (castle || level_mode == "object" || level_mode == "crash" || level_mode == "weapon")
-        res.level_result_amount = res.gold_counter = res.part_count;
+        res.level_result_amount = res.level_gold = res.parts_placed;
     bool castle_finished = false;
     if (castle && castle_level_index >= 0 && castle_level_index < castle_level_count) {
         const int state = player_progress.extra_levels[castle_level_index];

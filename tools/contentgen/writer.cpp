@@ -147,21 +147,23 @@ void ContentWriter::Finish() {
     std::map<std::string, std::vector<const PendingTexture*>> groups;
     for (const PendingTexture& texture : textures_)
         if (Packable(texture)) groups[texture.group].push_back(&texture);
-    std::map<std::string, ImageEntry> moved;  // texture name -> its atlas page and offset
+    struct AtlasMove {
+        std::string page;  // the atlas page's texture name
+        int x, y;          // where the texture's top-left lands on it
+    };
+    std::map<std::string, AtlasMove> moved;  // by texture name
     for (const auto& [group, textures] : groups) {
         if (textures.size() < 2) continue;  // one texture batches alone anyway
         std::vector<const Canvas*> pictures;
         for (const PendingTexture* texture : textures) pictures.push_back(&texture->canvas);
         const AtlasLayout layout = PackAtlas(pictures);
-        for (size_t page = 0; page < layout.pages.size(); ++page) {
-            const std::string stem = group + "_" + std::to_string(page);
-            WriteTexture("tex_atlas_" + stem, "gfx/atlas/" + stem + ".png", DrawAtlasPage(layout, int(page), pictures),
-                         group);
-        }
+        const auto stem = [&group](size_t page) { return group + "_" + std::to_string(page); };
+        for (size_t page = 0; page < layout.pages.size(); ++page)
+            WriteTexture("tex_atlas_" + stem(page), "gfx/atlas/" + stem(page) + ".png",
+                         DrawAtlasPage(layout, int(page), pictures), group);
         for (size_t i = 0; i < textures.size(); ++i) {
             const AtlasSpot& spot = layout.spots[i];
-            moved.emplace(textures[i]->name, ImageEntry("tex_atlas_" + group + "_" + std::to_string(spot.page),
-                                                        {spot.x, spot.y, 0, 0}));
+            moved.emplace(textures[i]->name, AtlasMove{"tex_atlas_" + stem(size_t(spot.page)), spot.x, spot.y});
         }
     }
     for (const PendingTexture& texture : textures_)
@@ -170,9 +172,9 @@ void ContentWriter::Finish() {
         ImageEntry entry = image.entry;
         const auto it = moved.find(entry.tex);
         if (it != moved.end()) {
-            entry.tex = it->second.tex;
-            entry.rect.x += it->second.rect.x;
-            entry.rect.y += it->second.rect.y;
+            entry.tex = it->second.page;
+            entry.rect.x += it->second.x;
+            entry.rect.y += it->second.y;
         }
         WriteImage(image.name, entry);
     }

@@ -7,6 +7,7 @@
 #include "level_services.h"
 #include "task_panel.h"
 #include "level_state.h"
+#include "res_panel.h"
 #include "standins/standin_level_launch.h"
 #include "main_menu.h"
 #include "screen_table.h"
@@ -117,7 +118,13 @@ TEST_F(LevelFlowTest, LeftAndRightPickAnyChapterEntry) {
 TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndRRestartsTheLevel) {
     int frame = StartLevel(Menu(), 0);
     frame = Tap(frame, platform::HGEK_ENTER, intro_frames);
-    frame = Tap(frame, 'F', fail_frames);
+    // The level's time runs out once the timer panel has come in and the board rests.
+    At(frame, [] {
+        level_timed = true;
+        res_panel_timer_enable();
+        res_panel.time_left = 1;
+    });
+    frame += fail_frames;
     bool failed_up = false, halted = false;
     At(frame, [&] {
         failed_up = Only({screen_level, screen_level_failed_window}, {});

@@ -46,8 +46,9 @@ protected:
         return frame + 1;
     }
 
-    // The level playable: the frame after.
-    int Playing(int steps) { return BannerAt(steps) + 130; }
+    // The level playable and its board at rest after the appear wave (2.8 s after the
+    // banner): the frame after.
+    int Playing(int steps) { return BannerAt(steps) + 170; }
 
     static std::vector<std::string> EffectNodes() {
         std::vector<std::string> names;
@@ -159,11 +160,11 @@ TEST_F(LevelSequenceTest, AFailShowsItsTextsThenTheFailedWindowAfterTheTimeOfIts
         ResetBackend();
         const int play = Playing(first_weapon_level);
         At(play, [&c] { level_mode = c.mode; });
-        window_->KeyDown(play + 1, 'F');
-        window_->KeyUp(play + 2, 'F');
+        // As the timer asks when the time or the turns run out.
+        const int request = play + 2;
+        At(request, [] { level_interface.fail_request = true; });
         std::vector<std::string> texts;
         bool closed = false, open = false;
-        const int request = play + 2;
         At(request + c.text_frame, [&] { texts = EffectNodes(); });
         At(request + c.closed_frame, [&] { closed = !screen_is_active(screen_level_failed_window); });
         At(request + c.open_frame, [&] { open = screen_is_active(screen_level_failed_window); });
@@ -181,7 +182,7 @@ TEST_F(LevelSequenceTest, EachIdleConditionHoldsTheWinBack) {
         std::function<void(bool)> hold;
     };
     const Case cases[] = {
-        {"a gold fly-out", [](bool on) { res_panel.flyouts_in_flight = on ? 1 : 0; }},
+        {"a gold fly-out", [](bool on) { standin_answers.gold_flying = on; }},
         {"a chip flying to a hero", [](bool on) { standin_answers.chip_in_flight = on; }},
         {"a hero power", [](bool on) { standin_answers.hero_power_busy = on; }},
         {"the tip window", [](bool on) { standin_windows.tip_window_open = on; }},
@@ -256,9 +257,9 @@ TEST_F(LevelSequenceTest, TheWinWindowShowsTheNodesAndTextsOfItsResourceAndAmoun
         for (const Case& c : cases) {
             level_mode = c.mode;
             level_resource_id = c.resource;
-            res_panel = res_panel_record();
+            res_panel.level_gold = res_panel.gold_pending = res_panel.parts_placed = 0;
             // Gold comes as pending gold; parts as the panel's count.
-            (level_mode == "normal" ? res_panel.pending_gold : res_panel.part_count) = c.amount;
+            (level_mode == "normal" ? res_panel.gold_pending : res_panel.parts_placed) = c.amount;
             level_interface.levelwin_node = vorn_engine::GetNodeByName("empty");
             levelwin_window_build();
             windows.push_back(level_interface.levelwin_node->GetId());

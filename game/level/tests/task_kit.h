@@ -74,6 +74,12 @@ private:
         A1_Open();
         level_music_start();
         level_start_banner();
+        // The kit's levels start in play: the intro's steps run at once (the sequence tests
+        // time them).
+        for (int step = 1; step <= 2; ++step) {
+            countdown_timer_finish(level_interface.end_countdown);
+            interface_intro_steps();
+        }
     }
 };
 

@@ -11,6 +11,7 @@
 #include "level_interface.h"
 #include "standins/standin_panels.h"
 #include "standins/standin_map.h"
+#include "reel_player.h"
 
 #include <array>
 #include <functional>

@@ -2,7 +2,9 @@
 
 #include "key_sets.h"
 #include "level_interface.h"
+#include "level_services.h"
 #include "level_state.h"
+#include "res_panel.h"
 #include "standin_level_services.h"
 #include "standin_level_windows.h"
 #include "standin_record.h"
@@ -12,7 +14,6 @@
 #include <boost/format.hpp>
 
 menu_panel_record menu_panel;
-res_panel_record res_panel;
 cover_manager hero_panel_covers;
 
 namespace {
@@ -20,11 +21,10 @@ namespace {
 // The top panel's stand-in shows the level and the keys that stand in for the panels.
 vorn_engine::TextNodePtr level_text;
 
-// Keys act only while the player may play.
-bool released(int key) {
+// W acts only while the player may play.
+bool win_released() {
     static const vorn_engine::KeyGroup win = key_group({'W'});
-    static const vorn_engine::KeyGroup fail = key_group({'F'});
-    return level_play_enabled && (key == 'W' ? win : fail).AnyReleased();
+    return level_play_enabled && win.AnyReleased();
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void up_panel_load() {
     standin_record("up_panel_load");
     level_text = vorn_engine::GetTextNode("standin_level_keys");
     if (level_text)
-        level_text->SetTextUtf8((boost::format("%1% (%2%)   %3%F: fail \xC2\xB7 Escape: menu") % level_name % level_mode %
+        level_text->SetTextUtf8((boost::format("%1% (%2%)   %3%Escape: menu") % level_name % level_mode %
                                  (level_mode == "battle" ? "W: win \xC2\xB7 " : "")).str());
 }
 void up_panel_render() {
@@ -56,27 +56,12 @@ void up_panel_hide() { standin_record("up_panel_hide"); }
 void up_panel_show_end() { standin_record("up_panel_show_end"); }
 void up_panel_hide_end() { standin_record("up_panel_hide_end"); }
 
-void res_panel_load() {
-    standin_record("res_panel_load");
-    const int result = res_panel.level_result_amount;
-    res_panel = res_panel_record();
-    // A skip's level win reads the amount the last win left.
-    res_panel.level_result_amount = result;
-    // What the level pays comes as its gold still to count and as its parts.
-    res_panel.pending_gold = res_panel.part_count = level_resource_amount;
+void res_panel_flyouts_load() {
     weapon_cells = weapon_cell_list();
+    const bool parts = castle_level_flag || level_mode == "object" || level_mode == "crash" || level_mode == "weapon";
+    (parts ? res_panel.parts_placed : res_panel.gold_pending) = level_resource_amount;
 }
-void res_panel_update() {
-    standin_record("res_panel_update");
-    if (released('F')) level_interface.fail_request = true;
-}
-void res_panel_render() { standin_record("res_panel_render"); }
-void res_panel_view_show() { standin_record("res_panel_view_show"); }
-void res_panel_view_hide() { standin_record("res_panel_view_hide"); }
-void res_panel_start_show() { standin_record("res_panel_start_show"); }
-void res_panel_win_hide() { standin_record("res_panel_win_hide"); }
-void res_panel_fail_hide() { standin_record("res_panel_fail_hide"); }
-void res_panel_gold_text_set(int gold) { standin_record((boost::format("res_panel_gold_text_set(%1%)") % gold).str().c_str()); }
+bool res_panel_gold_flying() { return standin_answers.gold_flying; }
 
 void heroes_load() { standin_record("heroes_load"); }
 void heroes_frame() { standin_record("heroes_frame"); }
@@ -103,7 +88,7 @@ void battle_monster_load() { standin_record("battle_monster_load"); }
 // W beats the monster of a battle level; a board level is won through its tasks.
 void battle_update() {
     standin_record("battle_update");
-    if (level_mode == "battle" && released('W')) level_interface.win_request = true;
+    if (level_mode == "battle" && win_released()) level_interface.win_request = true;
 }
 void battle_monster_render() { standin_record("battle_monster_render"); }
 void battle_monster_show() { standin_record("battle_monster_show"); }

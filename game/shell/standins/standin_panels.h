@@ -1,7 +1,6 @@
 // Stand-ins for the level's panels that are not built yet: the menu, top, resources, heroes,
-// weapon and battle monster panels. Each step reports its call. In play F raises the fail
-// request (the resources panel's timer stand-in), W the win request of a battle level (its
-// beaten monster); Escape opens the in-game menu.
+// weapon and battle monster panels. Each step reports its call. In play W raises the win
+// request of a battle level (its beaten monster); Escape opens the in-game menu.
 #pragma once
 
 #include "cover_manager.h"
@@ -14,19 +13,11 @@ struct menu_panel_record {
 };
 extern menu_panel_record menu_panel;
 
-// _G_INT_RES: the result amount the win sets, the level time, the gold counter and the gold
-// still to be counted, the parts of the level's goal item, the gold fly-outs in flight.
-struct res_panel_record {
-    int level_result_amount = 0;
-    int time_used_ms = 0;
-    int time_limit_ms = 0;
-    int pending_gold = 0;
-    float time_left_ms = 0;
-    int gold_counter = 0;
-    int part_count = 0;
-    int flyouts_in_flight = 0;
-};
-extern res_panel_record res_panel;
+// The resources panel's gold and part fly-outs are not built: at load their weapon cells
+// empty and the level's amount arrives as the panel's pending gold or, in a level of parts, as its parts placed; no
+// fly-out is ever in flight unless a test says so.
+void res_panel_flyouts_load();
+bool res_panel_gold_flying();
 
 // The heroes panel's hover covers.
 extern cover_manager hero_panel_covers;
@@ -45,17 +36,6 @@ void up_panel_show();
 void up_panel_hide();
 void up_panel_show_end();
 void up_panel_hide_end();
-
-void res_panel_load();
-void res_panel_update();
-void res_panel_render();
-void res_panel_view_show();
-void res_panel_view_hide();
-void res_panel_start_show();
-void res_panel_win_hide();
-void res_panel_fail_hide();
-// The shown gold counter's text.
-void res_panel_gold_text_set(int gold);
 
 void heroes_load();
 void heroes_frame();

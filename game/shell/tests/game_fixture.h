@@ -15,6 +15,7 @@
 #include "level_state.h"
 #include "level_interface.h"
 #include "standins/standin_panels.h"
+#include "res_panel.h"
 #include "standins/standin_level_windows.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
