@@ -788,8 +788,14 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
 TEST_F(ScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // The first chapter's battle is eight on from the level the map names first.
-    OpenLevelFromMap(8);
+    // Left from the level the map names first wraps to the last chapter's battle.
+    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    MoveMouse(1000, 20);
+    Press("Left");
+    Press("Return");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    Press("Return");
     std::this_thread::sleep_for(std::chrono::seconds(4));
     MoveMouse(1000, 740);
     const Screen board = Capture();
