@@ -6,6 +6,8 @@
 
 #include <boost/format.hpp>
 
+#include <set>
+
 vorn_engine::StackValue screen_table(const char* name) { return game_script().GetGlobal(name); }
 
 std::pair<float, float> script_pair(const vorn_engine::StackValue& table, const char* key) {
@@ -22,12 +24,20 @@ std::string screen_text(const char* screen, const char* key) {
     return table.IsTable() ? table.GetField(key).ToString() : std::string();
 }
 
-std::string format_text(const std::string& pattern, const std::string& arg) {
+void log_missing_once(const std::string& what) {
+    static std::set<std::string> logged;
+    if (logged.insert(what).second) VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("screen data [%1%] is missing") % what);
+}
+
+std::string format_text(const std::string& pattern, const std::string& arg) { return format_text(pattern, {arg}); }
+
+std::string format_text(const std::string& pattern, std::initializer_list<std::string> args) {
     try {
         boost::format f(pattern);
         // Extra or missing placeholders are the data's affair, not a reason to fail.
         f.exceptions(boost::io::all_error_bits ^ (boost::io::too_many_args_bit | boost::io::too_few_args_bit));
-        return (f % arg).str();
+        for (const std::string& arg : args) f % arg;
+        return f.str();
     } catch (const boost::io::format_error& e) {
         VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("text [%1%] can't be formatted: %2%") % pattern % e.what());
         return pattern;

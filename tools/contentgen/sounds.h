@@ -18,6 +18,8 @@ Signal LoadingDone();
 Signal Combo(int level);
 // A task slot is done: a bright four-note run.
 Signal TaskComplete();
+// A monster's growl: a low buzzing roar, lower and longer for higher indices (0 to 6).
+Signal Growl(int index);
 // Loops seamlessly: every component repeats a whole number of times.
 Signal Ambience();
 

@@ -13,7 +13,6 @@
 #include <cmath>
 
 int main_menu_state = 0;
-bool level_start_window_closing = false;
 
 namespace {
 
@@ -24,21 +23,6 @@ void menu_window(const char* call, int screen) {
     standin_record(call);
     main_menu_blocked = true;
     standin_screen_show(screen);
-}
-
-// The wait flag each asking screen holds while its question is up.
-struct question_wait_entry {
-    int kind;
-    bool* flag;
-};
-const question_wait_entry question_waits[] = {
-    {7, &profiles_child_open}, {8, &options_child_open}, {12, &main_menu_blocked}, {18, &options_child_open}};
-bool* question_wait = nullptr;
-
-bool* wait_flag_of(int kind) {
-    for (const question_wait_entry& e : question_waits)
-        if (e.kind == kind) return e.flag;
-    return nullptr;
 }
 
 // A49_Open asked for the card's end; a frame later it comes (over the map, in the frame
@@ -64,17 +48,6 @@ float view_mode_x = 0, view_mode_y = 0;
 
 }  // namespace
 
-void A11_Open(int kind, int) {
-    standin_record("A11_Open");
-    question_wait = wait_flag_of(kind);
-    if (question_wait) *question_wait = true;
-    standin_screen_show(screen_question);
-}
-
-void standin_question_closed() {
-    if (question_wait) *question_wait = false;
-    question_wait = nullptr;
-}
 void A31_Open(int owner, bool by_idle) {
     view_mode_owner = owner;
     view_mode_by_idle = by_idle;

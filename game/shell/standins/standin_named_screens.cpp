@@ -5,6 +5,7 @@
 #include "menu_blocks.h"
 #include "screen_steps.h"
 #include "screen_table.h"
+#include "standin_level_windows.h"
 #include "standin_menus.h"
 #include "standin_trophy_room.h"
 #include "player_name_window.h"
@@ -40,12 +41,13 @@ struct standin_entry {
     bool shows_menu_again;
 };
 
-const std::array<standin_entry, 6> entries = {{
+const std::array<standin_entry, 7> entries = {{
     // The intro asks the new player's name and goes on once the difficulty is chosen.
     {23, "Comics", "The story asks for your name", false, none, none, none, false},
     {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
     {34, nullptr, nullptr, false, none, none, none, false},
-    {11, "Question", "Escape or a click: back", true, none, none, none, false},
+    {32, "Mini-game", "Escape: leave it (asks) \xC2\xB7 a click: solve it (asks)", false, none, none, none, false},
+    {44, "Game help", "Escape or a click: back", true, none, none, none, false},
     {31, "View mode", "Escape or a click: back", true, none, none, none, false},
     {47, "Hidden window", "Escape or a click: back", true, none, none, none, false},
 }};
@@ -70,8 +72,8 @@ bool intro_name_due = false;
 
 void close_window(const standin_entry& e) {
     standin_screen_hide(e.screen);
-    if (e.screen == screen_question)
-        standin_question_closed();
+    if (e.screen == screen_game_help)
+        standin_help_closed();
     else
         main_menu_blocked = false;
     if (e.shows_menu_again) A2_Show();
@@ -157,7 +159,7 @@ void standin_screens_release() {
     void A##n##_Frame() { standin_screen_frame(n); }   \
     void A##n##_Render() { standin_screen_render(n); }
 
-STANDIN_NAMED_SCREEN(11)
+STANDIN_NAMED_SCREEN(44)
 STANDIN_NAMED_SCREEN(23)
 STANDIN_NAMED_SCREEN(25)
 STANDIN_NAMED_SCREEN(31)

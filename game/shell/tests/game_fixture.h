@@ -15,7 +15,10 @@
 #include "level_state.h"
 #include "standins/standin_interface.h"
 #include "standins/standin_level_windows.h"
+#include "level_start_window.h"
+#include "menu_blocks.h"
 #include "standins/standin_menus.h"
+#include "standins/standin_minigame_question.h"
 #include "standins/standin_record.h"
 
 #include "engine_fixture.h"
@@ -50,7 +53,10 @@ protected:
         level_interface = level_interface_record();
         res_panel = res_panel_record();
         standin_windows = standin_windows_record();
-        level_start_window_closing = false;
+        level_start_dismissed = false;
+        continue_armed = false;
+        menu_blocks_clear();
+        p_main = p_main_question_record();
         screen_transition = screen_transition_record();
         game_settings = game_settings_record();
         player_progress = player_progress_record();
