@@ -55,14 +55,14 @@ void play_later(const std::string& sound, int delay_ms) {
 
 vorn_engine::StackValue field_of(const vorn_engine::StackValue& table, const std::string& key, const char* table_name) {
     const vorn_engine::StackValue value = table.IsTable() ? table.GetField(key) : table;
-    if (value.IsNil() || !table.IsTable()) log_missing_once(std::string(table_name) + "." + key);
+    if (value.IsNil() || !table.IsTable()) log_missing(std::string(table_name) + "." + key);
     return value;
 }
 
 std::string text_field(const vorn_engine::StackValue& row, const char* key, const std::string& where) {
     const vorn_engine::StackValue value = row.IsTable() ? row.GetField(key) : row;
     if (!value.IsNil()) return value.ToString();
-    log_missing_once(where + "." + key);
+    log_missing(where + "." + key);
     return std::string();
 }
 

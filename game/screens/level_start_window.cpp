@@ -73,7 +73,7 @@ const start_window_row& row_of(const std::string& mode) {
     const auto found =
         std::find_if(std::begin(rows), std::end(rows), [&mode](const start_window_row& r) { return mode == r.mode; });
     if (found != std::end(rows)) return *found;
-    log_missing_once("level start window for mode " + mode + " (the normal one is shown)");
+    log_missing("level start window for mode " + mode + " (the normal one is shown)");
     return rows[0];
 }
 
@@ -88,13 +88,13 @@ std::string level_name_key() {
     const vorn_engine::StackValue list = table.IsTable() ? table.GetField("levels") : table;
     const vorn_engine::StackValue entry = list.IsTable() ? list.GetAt(player_progress.level_common + 1) : list;
     if (entry.IsTable()) return entry.GetAt(3).ToString();
-    log_missing_once((boost::format("levels_levels.%1%.levels[%2%]") % chapter % (player_progress.level_common + 1)).str());
+    log_missing((boost::format("levels_levels.%1%.levels[%2%]") % chapter % (player_progress.level_common + 1)).str());
     return std::string();
 }
 
 std::string text_of(const char* table, const std::string& key) {
     const std::string text = screen_text(table, key.c_str());
-    if (text.empty()) log_missing_once(std::string("texts.") + table + "." + key);
+    if (text.empty()) log_missing(std::string("texts.") + table + "." + key);
     return text;
 }
 

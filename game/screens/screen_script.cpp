@@ -6,8 +6,6 @@
 
 #include <boost/format.hpp>
 
-#include <set>
-
 vorn_engine::StackValue screen_table(const char* name) { return game_script().GetGlobal(name); }
 
 std::pair<float, float> script_pair(const vorn_engine::StackValue& table, const char* key) {
@@ -24,9 +22,8 @@ std::string screen_text(const char* screen, const char* key) {
     return table.IsTable() ? table.GetField(key).ToString() : std::string();
 }
 
-void log_missing_once(const std::string& what) {
-    static std::set<std::string> logged;
-    if (logged.insert(what).second) VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("screen data [%1%] is missing") % what);
+void log_missing(const std::string& what) {
+    VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("screen data [%1%] is missing") % what);
 }
 
 std::string format_text(const std::string& pattern, const std::string& arg) { return format_text(pattern, {arg}); }

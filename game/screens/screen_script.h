@@ -14,8 +14,9 @@ vorn_engine::StackValue screen_table(const char* name);
 std::pair<float, float> script_pair(const vorn_engine::StackValue& table, const char* key);
 // texts[screen][key] of the engine's state; empty when any level is missing.
 std::string screen_text(const char* screen, const char* key);
-// A piece of data a screen needs is missing: one engine log line per piece for the whole run.
-void log_missing_once(const std::string& what);
+// A piece of data a screen needs is missing: one engine log line, and the screen goes on
+// with an empty text or (0, 0).
+void log_missing(const std::string& what);
 // The pattern with %1% filled; a pattern the data got wrong gives the pattern as it stands
 // (logged), never an exception.
 std::string format_text(const std::string& pattern, const std::string& arg);
