@@ -121,7 +121,8 @@ protected:
     }
 
     // From the main menu's Play to the map, whose picker names the next level; `rights` Right
-    // presses on, Enter starts the level and closes its start window. The map as it showed.
+    // presses on, Enter starts the level and Escape closes its start window once its prompt
+    // shows. The map as it showed.
     Screen OpenLevelFromMap(int rights) const {
         EXPECT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
         std::this_thread::sleep_for(std::chrono::seconds(4));
@@ -129,8 +130,7 @@ protected:
         const Screen map = Capture();
         for (int i = 0; i < rights; ++i) Press("Right");
         Press("Return");
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        Press("Return");
+        CloseStartWindow();
         return map;
     }
 
@@ -143,6 +143,12 @@ protected:
         MoveMouse(1000, 20);
         for (int i = 0; i < steps; ++i) Press("Right");
         Press("Return");
+    }
+
+    // The start window takes a click or Escape only once its prompt shows.
+    void CloseStartWindow() const {
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        Press("Escape");
     }
 
     void Click(int x, int y) const {
@@ -393,8 +399,7 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
     MoveMouse(1000, 20);
     Press("Right");
     Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
+    CloseStartWindow();
     // The slots' gold borders at their shown places; a done slot's shows green (sample_full
     // has no gems, so its gem task is done at once).
     const auto gold = [](uint32_t c) {
@@ -457,7 +462,7 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     EXPECT_GT(Capture().Differences(first, 0, 580, 1024, 768), 10000) << "the ground stands still";
 
     // The start window closed, the board rolls in over the background.
-    Press("Return");
+    CloseStartWindow();
     WaitFor(40, ChipAt(0, 0));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const Screen level = Capture();
@@ -545,12 +550,11 @@ TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
     std::this_thread::sleep_for(std::chrono::seconds(4));
     MoveMouse(1000, 300);
-    // The picker stands on the first level: Enter starts it, Enter closes its start window; its
+    // The picker stands on the first level: Enter starts it, Escape closes its start window; its
     // task, 25 red chips, wins it (the chips stay until destruction is built, so one chain of
     // three drawn again and again does) and the map comes back with the reel's tasks.
     Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
+    CloseStartWindow();
     std::this_thread::sleep_for(std::chrono::seconds(6));
     MoveMouse(1000, 700);
     const std::vector<std::pair<int, int>> red = JoinedChips(Capture(), 0xDC2828);
