@@ -39,8 +39,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(data_home_); }
 
+    // The key held a moment in the focused window, as a player presses it.
     bool Key(const std::string& key) const {
-        return std::system(("xdotool key --window " + std::to_string(window_) + " " + key + " >/dev/null").c_str()) == 0;
+        const std::string focus = "xdotool windowfocus " + std::to_string(window_);
+        return std::system(focus.c_str()) == 0 &&
+               std::system(("xdotool keydown " + key + " sleep 0.15 keyup " + key).c_str()) == 0;
     }
     Shot After(int ms) const {
         std::this_thread::sleep_for(milliseconds(ms));
