@@ -7,6 +7,7 @@
 #include "level_win.h"
 #include "main_menu.h"
 #include "menu_blocks.h"
+#include "minigame_screen.h"
 #include "player_progress.h"
 #include "profile_file.h"
 #include "screen_steps.h"
@@ -14,7 +15,6 @@
 #include "transition_kinds.h"
 #include "transitions.h"
 #include "standins/standin_level_launch.h"
-#include "standins/standin_minigame_question.h"
 #include "standins/standin_record.h"
 
 #include "vorn_log.h"

@@ -20,6 +20,10 @@ Signal Combo(int level);
 Signal TaskComplete();
 // A monster's growl: a low buzzing roar, lower and longer for higher indices (0 to 6).
 Signal Growl(int index);
+// The level time runs low: two short high beeps, an alarm that repeats.
+Signal TimerWarning();
+// A puzzle turn is spent: a soft falling drop.
+Signal PuzzleTurn();
 // Loops seamlessly: every component repeats a whole number of times.
 Signal Ambience();
 

@@ -7,6 +7,7 @@
 #include "level_services.h"
 #include "task_panel.h"
 #include "level_state.h"
+#include "res_panel.h"
 #include "standins/standin_level_launch.h"
 #include "main_menu.h"
 #include "menu_gui.h"
@@ -184,7 +185,13 @@ TEST_F(LevelFlowTest, LeftAndRightPickAnyChapterEntry) {
 TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndItsRestartRestartsTheLevel) {
     int frame = StartLevel(Menu(), 0);
     frame = CloseStartWindow(frame);
-    frame = Tap(frame, 'F', 30);
+    // The level's time runs out once the timer panel has come in and the board rests.
+    At(frame, [] {
+        level_timed = true;
+        res_panel_timer_enable();
+        res_panel.time_left = 1;
+    });
+    frame += 240;
     bool failed_up = false, halted = false;
     At(frame, [&] {
         failed_up = Only({screen_level, screen_level_failed_window}, {});

@@ -9,7 +9,7 @@
 #include "map_screen.h"
 #include "map_tasks.h"
 #include "standins/standin_interface.h"
-#include "standins/standin_map.h"
+#include "reel_player.h"
 
 #include <array>
 #include <functional>

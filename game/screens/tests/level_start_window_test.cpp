@@ -88,6 +88,12 @@ TEST_F(LevelStartWindowTest, TheWindowLogoAndTasksFollowTheLevelsMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         ResetRun();
+        // The sample chapter plays level_1_07_crash as its crash mini-game; here it stands for
+        // a board level of the mode "crash".
+        if (std::string(c.mode) == "crash")
+            At(start_frame - 1, [] {
+                ASSERT_EQ(game_script().DoLuaString("levels_mode.level_1_07_crash = { name = 'crash' }"), 0);
+            });
         StartLevelAt(start_frame, 0, c.common);
         level_start_view view;
         std::string mode;

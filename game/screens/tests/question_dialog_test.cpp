@@ -9,7 +9,7 @@
 #include "question_dialog.h"
 #include "profile_list.h"
 #include "standins/standin_level_screens.h"
-#include "standins/standin_minigame_question.h"
+#include "minigame_screen.h"
 #include "standins/standin_screen_changes.h"
 
 #include <gmock/gmock.h>
@@ -47,7 +47,12 @@ protected:
             At(2, [] { A18_Open(0); });
             break;
         case asker::minigame:
-            At(2, [] { A32_Open("p_sample"); });
+            At(2, [] {
+                p_main = p_main_screen();
+                level_name = "level_1_07_crash";
+                level_mode = "p_crash";
+                A32_Open(level_name);
+            });
             break;
         case asker::gallery:
             At(2, [] {
@@ -87,7 +92,7 @@ TEST_F(QuestionDialogTest, EachKindHoldsItsWaitFlagAndActsOnItsAnswer) {
         {"12 yes", qk_newlap, asker::none, "a11_newlap_yes", &main_menu_blocked, 9, nullptr, nullptr},
         {"12 no", qk_newlap, asker::none, "a11_newlap_no", &main_menu_blocked, -1, nullptr, nullptr},
         {"14 cancel acts as ok", qk_extraforb, asker::castle_map, "escape", &a18_blocked, 38, nullptr, nullptr},
-        {"15 yes", qk_p_solve, asker::minigame, "a11_p_solve_yes", &p_main.question_open, -1, nullptr, "minigame_solve"},
+        {"15 yes", qk_p_solve, asker::minigame, "a11_p_solve_yes", &p_main.question_open, -1, "- solve", nullptr},
         {"15 no", qk_p_solve, asker::minigame, "a11_p_solve_no", &p_main.question_open, -1, nullptr, nullptr},
         {"16 hard", qk_battle_dif, asker::gallery, "a11_battle_dif_3", &gallery_question_open, 44, nullptr, nullptr},
         {"16 cancel", qk_battle_dif, asker::gallery, "outside", &gallery_question_open, -1, nullptr, nullptr},
@@ -127,7 +132,8 @@ TEST_F(QuestionDialogTest, EachKindHoldsItsWaitFlagAndActsOnItsAnswer) {
         if (c.call) {
             EXPECT_EQ(CountOf(c.call), 1);
         }
-        EXPECT_EQ(CountOf("minigame_solve"), c.call && std::string(c.call) == "minigame_solve" ? 1 : 0);
+        const bool solved = c.log_line && std::string(c.log_line) == "- solve";
+        EXPECT_EQ(GameLogLinesWith("- solve"), solved ? 1 : 0) << "only a yes to the solve question solves";
     }
 }
 

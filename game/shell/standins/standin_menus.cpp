@@ -3,6 +3,7 @@
 #include "main_menu.h"
 #include "map_screen.h"
 #include "menu_blocks.h"
+#include "reel_player.h"
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "standin_named_screens.h"
@@ -17,6 +18,12 @@ int main_menu_state = 0;
 namespace {
 
 enum from_screen { from_level = 1, from_map = 3, from_logos = 13, from_comics = 23 };
+
+// The hero window's origin; the main menu's teleport starts the menu's pending reel after it.
+const int hero_from_teleport = 3;
+int hero_origin = 0;
+// Opened by A6_Open: the screen's flags alone (a test, a transition) end nothing.
+bool hero_opened = false;
 
 // A window over the main menu: it blocks the menu while it is up.
 void menu_window(const char* call, int screen) {
@@ -81,7 +88,25 @@ void hidden_window_open() {
     standin_screen_show(47);
 }
 
-void A6_Open(const std::string&, const std::string&, int) { standin_record("A6_Open"); }
+// The hero window shows nothing yet: it ends at its first frame step, as its closing would.
+void A6_Open(const std::string&, const std::string&, int origin) {
+    standin_record("A6_Open");
+    hero_origin = origin;
+    hero_opened = true;
+    screen_open(screen_hero_window);
+}
+
+void A6_Input() {}
+
+void A6_Frame() {
+    if (!hero_opened) return;
+    hero_opened = false;
+    screen_close(screen_hero_window);
+    reel_resume();
+    if (hero_origin == hero_from_teleport) A2_StartPendingReel();
+}
+
+void A6_Render() {}
 
 void A49_Open(int from) {
     standin_record("A49_Open");

@@ -15,7 +15,8 @@ bool view_mode_mouse_moved();
 void view_mode_end();
 // The hidden window (47), which takes input alone while it is up.
 void hidden_window_open();
-// The hero presentation (6).
+// The hero presentation (6): it opens and, at its next frame step, closes and lets a waiting
+// reel go on.
 void A6_Open(const std::string& hero, const std::string& text_key, int origin);
 // The chapter name card (49): no card is shown; a frame later its end starts the menu's
 // pending reel. Over the map, 1 only starts the map's pending reel; any other value puts the

@@ -8,7 +8,7 @@
 #include "standin_level_windows.h"
 #include "standin_menus.h"
 #include "standin_trophy_room.h"
-#include "player_name_window.h"
+#include "transition_kinds.h"
 #include "transitions.h"
 
 #include "input.h"
@@ -41,12 +41,11 @@ struct standin_entry {
     bool shows_menu_again;
 };
 
-const std::array<standin_entry, 7> entries = {{
-    // The intro asks the new player's name and goes on once the difficulty is chosen.
-    {23, "Comics", "The story asks for your name", false, none, none, none, false},
+const std::array<standin_entry, 6> entries = {{
+    // The intro leads on to the main menu, whose story reel asks the new player's name.
+    {23, "Comics", "The story begins", false, none, none, none, false},
     {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
     {34, nullptr, nullptr, false, none, none, none, false},
-    {32, "Mini-game", "Escape: leave it (asks) \xC2\xB7 a click: solve it (asks)", false, none, none, none, false},
     {44, "Game help", "Escape or a click: back", true, none, none, none, false},
     {31, "View mode", "Escape or a click: back", true, none, none, none, false},
     {47, "Hidden window", "Escape or a click: back", true, none, none, none, false},
@@ -66,7 +65,7 @@ struct standin_nodes {
 std::map<int, standin_nodes> shown;
 // Windows opened this frame: the release that opened one does not close it too.
 std::set<int> fresh;
-// The intro's "new_player" action is due once its transition has ended.
+// The intro leads on once its opening transition has ended.
 bool intro_name_due = false;
 
 
@@ -133,7 +132,7 @@ void standin_screen_frame(int screen) {
     fresh.erase(screen);
     if (screen == screen_comics && intro_name_due && !transition_busy()) {
         intro_name_due = false;
-        A16_Open(0);
+        start_transition(transition_comics_to_menu);
     }
     if (screen == screen_trophy_room) trophy_samples_frame();
 }

@@ -1,4 +1,4 @@
-// Stand-ins for the steps of the level, menu, map and mini-game screens that show nothing yet
+// Stand-ins for the steps of the level, menu and map screens that show nothing yet
 // (the dispatch reports each step it runs). A screen's own file replaces its line here.
 #include "screen_steps.h"
 
@@ -10,7 +10,6 @@
     void A##n##_Render() {}
 #define STANDIN_SCREEN(n) STANDIN_INPUT(n) STANDIN_DRAWN(n)
 
-STANDIN_SCREEN(6)
 STANDIN_SCREEN(8)
 STANDIN_SCREEN(26)
 STANDIN_SCREEN(27)

@@ -13,12 +13,13 @@
 #include "screen_table.h"
 #include "transitions.h"
 #include "level_state.h"
+#include "res_panel.h"
 #include "standins/standin_interface.h"
 #include "standins/standin_level_windows.h"
 #include "level_start_window.h"
 #include "menu_blocks.h"
+#include "minigame_screen.h"
 #include "standins/standin_menus.h"
-#include "standins/standin_minigame_question.h"
 #include "standins/standin_record.h"
 
 #include "engine_fixture.h"
@@ -56,7 +57,7 @@ protected:
         level_start_dismissed = false;
         continue_armed = false;
         menu_blocks_clear();
-        p_main = p_main_question_record();
+        p_main.question_open = false;
         screen_transition = screen_transition_record();
         game_settings = game_settings_record();
         player_progress = player_progress_record();
