@@ -2,6 +2,7 @@
 
 #include "x11_window.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -56,6 +57,16 @@ bool MainMenuShown(unsigned long window) {
     return r > 170 && g > 100 && g < r && b < 110;
 }
 
+bool NameWindowShown(unsigned long window) {
+    // The cream panel beside the dark name field.
+    uint32_t panel = 0, field = 0;
+    if (!PixelAt(window, 300, 420, &panel) || !PixelAt(window, 362, 360, &field)) return false;
+    const auto channels = [](uint32_t c) { return std::array<int, 3>{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)}; };
+    const auto [pr, pg, pb] = channels(panel);
+    const auto [fr, fg, fb] = channels(field);
+    return pr > 215 && pg > 195 && pb > 150 && pb < 200 && fr < 90 && fg < 90 && fb < 90;
+}
+
 bool Click(unsigned long window, int x, int y) {
     return Xdo(At(window, x, y) + " sleep 0.3 mousedown 1 sleep 0.3 mouseup 1");
 }
@@ -72,8 +83,13 @@ bool NameNewPlayer(unsigned long window, const char* name) {
 bool ReachMainMenu(unsigned long window, int timeout_ms) {
     // A new player on the way names themselves and picks timed play; elsewhere the typing
     // and the click at the timed button do nothing.
+    // The name goes in only once its window stands: typed into a window still coming up, the
+    // first letters would be lost and a shorter name taken.
     const auto new_player = [window] {
-        NameNewPlayer(window, "Ann");
+        if (NameWindowShown(window)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            NameNewPlayer(window, "Ann");
+        }
         Click(window, kTimedX, kTimedY);
     };
     if (!ClickUntil(window, kRestX, kRestY, timeout_ms, [window] { return MainMenuShown(window); }, new_player))

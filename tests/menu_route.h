@@ -17,6 +17,8 @@ constexpr int kNameX = 512, kNameY = 359;
 
 // Types the name into the name window and presses Enter.
 bool NameNewPlayer(unsigned long window, const char* name);
+// True when the name window stands with its field.
+bool NameWindowShown(unsigned long window);
 // True when the window shows the main menu's golden play button.
 bool MainMenuShown(unsigned long window);
 // Clicks at the rest place until the main menu shows and takes input; false when it does
