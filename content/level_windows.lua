@@ -84,8 +84,10 @@ end
 
 NODES.notext = text("notext", "font_main", "", at(0, 0))
 NODES.nt_empty = text("nt_empty", "font_main", "", at(0, 0))
-NODES.nt_a35_level = text("nt_a35_level", "font_main", "", at(0, -135, 1, 1, ink))
-NODES.nt_a35_name = text("nt_a35_name", "font_title", "", at(0, -95, 1, 1, ink), 480)
+-- The name a little smaller than the title font, so that most names keep to one line under
+-- the level's number.
+NODES.nt_a35_level = text("nt_a35_level", "font_main", "", at(0, -140, 1, 1, ink))
+NODES.nt_a35_name = text("nt_a35_name", "font_title", "", at(0, -98, 1, 0.8, ink), 600)
 NODES.nt_a35_task_bonus = text("nt_a35_task_bonus", "font_main", "Open the chests: each holds gold", at(0, 175, 1, 1, ink), 460)
 NODES.nt_a35_continue = text("nt_a35_continue", "font_main", "Click to play", at(0, 225, 1, 1, { 255, 150, 40, 20 }))
 FX.a35_con_app = {
