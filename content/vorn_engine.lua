@@ -57,6 +57,7 @@ local menu_screens = loadfile("menu_screens.lua"); if menu_screens then menu_scr
 local map_screen = loadfile("map_screen.lua"); if map_screen then map_screen() end  -- the map's panels, task slots and info window
 local story_reels = loadfile("story_reels.lua"); if story_reels then story_reels() end  -- the story reels' buttons, arrow, click prompts and texts
 local player_screens = loadfile("player_screens.lua"); if player_screens then player_screens() end  -- profiles, name, difficulty, options, credits
+local level_windows = loadfile("level_windows.lua"); if level_windows then level_windows() end  -- question, level start, battle intro, failed, in-game menu, abort
 local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- the stand-in screens' names
 local menu_texts = loadfile("menu_texts.lua"); if menu_texts then menu_texts() end  -- texts the menu screens format
 local minigames = loadfile("minigames.lua"); if minigames then minigames() end  -- the mini-game screen and the crash game

@@ -123,7 +123,8 @@ protected:
     }
 
     // From the main menu's Play to the map, whose picker names the next level; `rights` Right
-    // presses on, Enter starts the level and closes its start window. The map as it showed.
+    // presses on, Enter starts the level and Escape closes its start window once its prompt
+    // shows. The map as it showed.
     Screen OpenLevelFromMap(int rights) const {
         EXPECT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
         std::this_thread::sleep_for(std::chrono::seconds(4));
@@ -131,8 +132,7 @@ protected:
         const Screen map = Capture();
         for (int i = 0; i < rights; ++i) Press("Right");
         Press("Return");
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        Press("Return");
+        CloseStartWindow();
         return map;
     }
 
@@ -145,6 +145,12 @@ protected:
         MoveMouse(1000, 20);
         for (int i = 0; i < steps; ++i) Press("Right");
         Press("Return");
+    }
+
+    // The start window takes a click or Escape only once its prompt shows.
+    void CloseStartWindow() const {
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        Press("Escape");
     }
 
     void Click(int x, int y) const {
@@ -395,8 +401,7 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
     MoveMouse(1000, 20);
     Press("Right");
     Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
+    CloseStartWindow();
     // The slots' gold borders at their shown places; a done slot's shows green (sample_full
     // has no gems, so its gem task is done at once).
     const auto gold = [](uint32_t c) {
@@ -508,13 +513,13 @@ int RedLiquid(const Screen& s) {
 TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
     ASSERT_NE(window_, 0u) << "no window";
     StartMapLevel(1);
-    // Enter closes the level's start window, which a busy machine may bring up late; the
-    // vessel fills as the level opens and stays full until the first chain.
+    // Escape closes the level's start window once its prompt shows, which a busy machine may
+    // bring up late; the vessel fills as the level opens and stays full until the first chain.
     const auto filled = [](const Screen& s) { return LiquidShare(s) > 0.95; };
     Screen full = Capture();
     for (int i = 0; i < 5 && !filled(full); ++i) {
         std::this_thread::sleep_for(std::chrono::seconds(3));
-        Press("Return");
+        Press("Escape");
         full = WaitFor(8, filled);
     }
     EXPECT_GT(LiquidShare(full), 0.95) << "the vessel filled";
@@ -560,7 +565,7 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     EXPECT_GT(Capture().Differences(first, 0, 580, 1024, 768), 10000) << "the ground stands still";
 
     // The start window closed, the board rolls in over the background.
-    Press("Return");
+    CloseStartWindow();
     WaitFor(40, ChipAt(0, 0));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const Screen level = Capture();
@@ -649,18 +654,17 @@ TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanel
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
     std::this_thread::sleep_for(std::chrono::seconds(4));
     MoveMouse(1000, 300);
-    // The picker stands on the first level: Enter starts it, Enter closes its start window; its
+    // The picker stands on the first level: Enter starts it, Escape closes its start window; its
     // task, 25 red chips, wins it (the chips stay until destruction is built, so one chain of
     // three drawn again and again does) and the map comes back with the reel.
     Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
+    CloseStartWindow();
     std::this_thread::sleep_for(std::chrono::seconds(6));
     MoveMouse(1000, 700);
-    // A slow start may show the start window still: Enter again closes it.
+    // A slow start may show the start window still: Escape again closes it.
     std::vector<std::pair<int, int>> red = JoinedChips(Capture(), 0xDC2828);
     for (int i = 0; i < 3 && red.size() != 3u; ++i) {
-        Press("Return");
+        Press("Escape");
         std::this_thread::sleep_for(std::chrono::seconds(6));
         MoveMouse(1000, 700);
         red = JoinedChips(Capture(), 0xDC2828);

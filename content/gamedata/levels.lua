@@ -33,6 +33,8 @@ for _, chapter in pairs(levels_levels) do chapter.num_levels = #chapter.levels e
 -- Picked on the castle level map (name, index into the castle's level states) and in the gallery.
 standin_castle_levels = { { "level_castle_normal_03", 0 }, { "level_castle_puzzle_01", 1 } }
 standin_gallery_battle = "level_gallery_battle_1"
+-- The gallery's battle is against the third monster (index 2).
+standin_gallery_monster = 2
 
 local modes = {
 	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",

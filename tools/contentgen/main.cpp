@@ -13,6 +13,7 @@
 #include "board_art.h"
 #include "font_sheet.h"
 #include "map_art.h"
+#include "level_window_art.h"
 #include "menu_art.h"
 #include "minigame_art.h"
 #include "music.h"
@@ -71,6 +72,22 @@ void ProduceMenuArt(ContentWriter& out) {
     const char* const faces[kFaceCount] = {"img_a10_normal", "img_a10_yes", "img_a10_no"};
     for (int f = 0; f < kFaceCount; ++f)
         out.Image(faces[f], ImageEntry("tex_a10_faces", {f * kFaceW, 0, kFaceW, kFaceH}).HotRelative(0.5, 0.5));
+}
+
+// The level start scroll and the battle intro's monsters (the level's group "102", loaded while
+// a level is up), with a growl per monster.
+void ProduceLevelWindowArt(ContentWriter& out) {
+    using namespace art;
+    out.Texture("tex_a35_scroll", "gfx/level_scroll.png", Scroll(), "102");
+    out.Image("img_a35_scroll", ImageEntry("tex_a35_scroll", {0, 0, kScrollW, kScrollH}).HotRelative(0.5, 0.5));
+    out.Texture("tex_a35_monsters", "gfx/monsters.png", Monsters(), "102");
+    for (int i = 0; i < kMonsterCount; ++i)
+        out.Image("img_monster_" + std::to_string(i + 1),
+                  ImageEntry("tex_a35_monsters", {i * kMonsterSize, 0, kMonsterSize, kMonsterSize}).HotRelative(0.5, 0.5));
+    for (int i = 0; i < kMonsterCount; ++i) {
+        const std::string n = std::to_string(i + 1);
+        out.Sound("snd_monster_" + n, "sfx/monster_" + n + ".wav", sounds::Growl(i), kEffects, false, 90);
+    }
 }
 
 // The crash game's picture and its parts, the sky and the help bar (group "500" of the
@@ -247,6 +264,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Image("img_backdrop", ImageEntry("tex_backdrop", {0, 0, kBackdropW, kBackdropH}));
 
     ProduceMenuArt(out);
+    ProduceLevelWindowArt(out);
     ProduceMapArt(out);
     ProduceBoard(out);
     ProduceTaskArt(out);

@@ -23,11 +23,13 @@ namespace {
 const int transition_frames = 150;
 // The appear wave of a sample board, with room to spare.
 const int wave_frames = 120;
+// The start window's drop and its wait before the prompt.
+const int start_window_frames = 120;
 
 class FieldPlayTest : public shell_test::GameFixture {
 protected:
-    // From the main menu to the map, `steps` Right presses on its picker, Enter, and Enter
-    // again to close the start window; the frame the board is ready by.
+    // From the main menu to the map, `steps` Right presses on its picker, Enter, and Escape
+    // to close the start window; the frame the board is ready by.
     int PlayLevel(int steps) {
         window_->At(1, [] {
             screen_table_clear();
@@ -39,7 +41,8 @@ protected:
         frame += transition_frames;
         for (; steps > 0; --steps) frame = Tap(frame, platform::HGEK_RIGHT, 4);
         frame = Tap(frame, platform::HGEK_ENTER, transition_frames);
-        frame = Tap(frame, platform::HGEK_ENTER, 4);
+        // Once its prompt shows.
+        frame = Tap(frame + start_window_frames, platform::HGEK_ESCAPE, 4);
         return frame + wave_frames;
     }
 

@@ -10,6 +10,7 @@
 #include "res_panel.h"
 #include "standins/standin_level_launch.h"
 #include "main_menu.h"
+#include "menu_gui.h"
 #include "screen_table.h"
 #include "transition_kinds.h"
 
@@ -26,6 +27,12 @@ using ::testing::HasSubstr;
 
 // Frames for a transition to run out, with room to spare.
 const int transition_frames = 150;
+// The start window's drop and wait before its prompt, and its close; the battle intro's slide
+// in and its prompt, and its slide out.
+const int start_window_frames = 120;
+const int start_window_close_frames = 30;
+const int battle_intro_frames = 170;
+const int battle_intro_close_frames = 130;
 // Frames for a task slot's completion display (3.5 s), with room to spare.
 const int completion_frames = 240;
 
@@ -58,6 +65,22 @@ protected:
     int Tap(int frame, int key, int wait = transition_frames) {
         window_->KeyDown(frame, key);
         window_->KeyUp(frame + 1, key);
+        return frame + wait;
+    }
+
+    // Escape once the start window's prompt shows; the frame after its close.
+    int CloseStartWindow(int frame) {
+        return Tap(frame + start_window_frames, platform::HGEK_ESCAPE, start_window_close_frames);
+    }
+
+    // A click on the live GUI element of that name; the frame `wait` after.
+    int ClickElement(int frame, const std::string& name, int wait) {
+        window_->At(frame, [this, frame, name] {
+            const vorn_engine::Gui::ElementPtr element = gui_live_element(name);
+            ASSERT_TRUE(element) << name;
+            window_->MouseMove(frame + 1, element->GetWorldData().x, element->GetWorldData().y);
+        });
+        Tap(frame + 2, platform::HGEK_LBUTTON, 0);
         return frame + wait;
     }
 
@@ -116,7 +139,7 @@ TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapNamingTheNextLevel) 
         board_hidden = !field_shown && !level_play_enabled;
         for (const field_cell& c : board.cells) cells += c.exists;
     });
-    frame = Tap(frame + 1, platform::HGEK_ENTER, 4);
+    frame = CloseStartWindow(frame + 1);
     bool playing = false;
     At(frame, [&] { playing = field_shown && level_play_enabled && !screen_is_active(screen_level_start_window); });
     frame = WinByTasks(frame + 60);
@@ -159,9 +182,9 @@ TEST_F(LevelFlowTest, LeftAndRightPickAnyChapterEntry) {
     EXPECT_EQ(started, "level_7_20_battle battle");
 }
 
-TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndRRestartsTheLevel) {
+TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndItsRestartRestartsTheLevel) {
     int frame = StartLevel(Menu(), 0);
-    frame = Tap(frame, platform::HGEK_ENTER, 4);
+    frame = CloseStartWindow(frame);
     // The level's time runs out once the timer panel has come in and the board rests.
     At(frame, [] {
         level_timed = true;
@@ -174,7 +197,7 @@ TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndRRestartsTheLevel) {
         failed_up = Only({screen_level, screen_level_failed_window}, {});
         halted = level_suspended();
     });
-    frame = Tap(frame + 1, 'R');
+    frame = ClickElement(frame + 1, "a36_med_restart", transition_frames);
     bool restarted = false;
     At(frame, [&] { restarted = Only({screen_level, screen_level_start_window}, {screen_level_failed_window}) && !level_suspended(); });
     ASSERT_EQ(Run(frame + 1), 0);
@@ -189,11 +212,13 @@ TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndRRestartsTheLevel) {
         << "the restart writes its own start line";
 }
 
-TEST_F(LevelFlowTest, EscapeLeavesALevelForTheMenuWithItsScoreUndone) {
+TEST_F(LevelFlowTest, EscapeAndTheAbortLeaveALevelForTheMenuWithItsScoreUndone) {
     int frame = StartLevel(Menu(), 0);
-    frame = Tap(frame, platform::HGEK_ENTER, 4);
+    frame = CloseStartWindow(frame);
     At(frame, [] { player_progress.score += 500; });
-    frame = Tap(frame + 1, platform::HGEK_ESCAPE);
+    frame = Tap(frame + 1, platform::HGEK_ESCAPE, 30);
+    frame = ClickElement(frame, "a4_abort_normal_timed", 30);
+    frame = ClickElement(frame, "a14_yes", transition_frames);
     bool in_menu = false;
     At(frame, [&] { in_menu = Only({screen_main_menu}, {screen_level}); });
     ASSERT_EQ(Run(frame + 1), 0);
@@ -207,7 +232,8 @@ TEST_F(LevelFlowTest, ACastleLevelStartsAtOnceAndItsWinLeadsBackToTheCastleLevel
     frame = MenuButton(frame, transition_menu_to_castle);
     bool on_castle_map = false;
     At(frame, [&] { on_castle_map = Only({screen_castle_map}, {screen_main_menu}); });
-    frame = Tap(frame + 1, platform::HGEK_ENTER);
+    // L plays the castle level at once (Enter asks first while no castle level is won).
+    frame = Tap(frame + 1, 'L');
     bool playing = false;
     At(frame, [&] {
         playing = Only({screen_level}, {screen_castle_map, screen_level_start_window}) && field_shown && level_play_enabled;
@@ -232,7 +258,9 @@ TEST_F(LevelFlowTest, TheGalleryBattleChangesNoProgressAndLeadsBackToTheGallery)
     frame = MenuButton(frame, transition_menu_to_gallery);
     bool in_gallery = false;
     At(frame, [&] { in_gallery = Only({screen_gallery}, {screen_main_menu}); });
-    frame = Tap(frame + 1, platform::HGEK_ENTER);
+    frame = Tap(frame + 1, platform::HGEK_ENTER, 30);
+    frame = ClickElement(frame, "a11_battle_dif_1", 40 + transition_frames);
+    frame = Tap(frame + battle_intro_frames, platform::HGEK_ESCAPE, battle_intro_close_frames);
     std::string battle;
     At(frame, [&] { battle = level_name + " " + level_mode + (field_shown ? " shown" : ""); });
     frame = Tap(frame + 1, 'W');

@@ -192,17 +192,19 @@ TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp
         p.res_cur[mg1] = 10;
     });
     Release(shown_frame, platform::HGEK_ENTER);
-    Release(shown_frame + 150, platform::HGEK_ENTER);
+    // The start window closes once its prompt shows.
+    const int played = shown_frame + 270;
+    Release(played, platform::HGEK_ESCAPE);
     // Won as its tasks would win it.
-    At(shown_frame + 154, [] { level_interface.win_request = true; });
+    At(played + 30, [] { level_interface.win_request = true; });
     // From the first frame back on the map: the bar's progress, and whether the gain waits.
     std::vector<std::pair<int, bool>> back;
-    for (int f = shown_frame + 160; f < shown_frame + 760; ++f)
+    for (int f = played + 36; f < played + 636; ++f)
         At(f, [&back] {
             if (screen_is_active(screen_map) && !screen_is_active(screen_level))
                 back.push_back({map_slot_at(0).shown_progress, map_gain_pending()});
         });
-    ASSERT_EQ(Run(shown_frame + 760), 0);
+    ASSERT_EQ(Run(played + 636), 0);
     EXPECT_EQ(level_name, "sample_full");
     ASSERT_GT(back.size(), 120u) << "the map came back";
     EXPECT_EQ(back[1], std::make_pair(10, true)) << "the bar starts from the amount before the level";

@@ -9,7 +9,10 @@
 #include "res_panel.h"
 #include "game_field.h"
 #include "standin_level_services.h"
-#include "standin_level_windows.h"
+#include "ingame_menu.h"
+#include "level_failed_window.h"
+#include "level_start_window.h"
+#include "screen_table.h"
 #include "standin_record.h"
 #include "transitions.h"
 
@@ -60,7 +63,7 @@ void interface_frame() {
     standin_record("interface_frame");
     // A board level is won through its tasks; a battle level still through the key.
     if (level_mode == "battle" && win.AnyReleased()) level_interface.win_request = true;
-    if (keys_cancel.AnyReleased()) A4_Open(0);
+    if (keys_cancel.AnyReleased() && !screen_is_active(screen_ingame_menu)) A4_Open(0);
     tasks_frame();
 }
 
@@ -123,7 +126,7 @@ void interface_level_end_update() {
 
 void level_start_banner_arm() {
     standin_record("level_start_banner_arm");
-    if (castle_level_flag || gallery_battle_flag)
+    if (castle_level_flag && !gallery_battle_flag)
         level_start_banner();
     else
         A35_Open();

@@ -6,6 +6,7 @@
 #include "level_state.h"
 #include "map_screen.h"
 #include "player_progress.h"
+#include "question_dialog.h"
 #include "standin_record.h"
 #include "transitions.h"
 
@@ -39,6 +40,9 @@ struct picker {
     }
 };
 
+const int castle_state_won = 2;
+const int castle_state_skipped = 3;
+
 picker chapter_levels;
 picker castle_levels;
 
@@ -64,12 +68,12 @@ void castle_level_launch(const std::string& name, int index) {
     castle_level_flag = true;
 }
 
-void gallery_battle_launch() {
-    standin_record("gallery_battle_launch");
+void gallery_battle_pick() {
+    standin_record("gallery_battle_pick");
     gallery_battle_name = game_table("standin_gallery_battle").ToString();
-    gallery_battle_flag = true;
+    gallery_battle_monster = game_table("standin_gallery_monster").ToInt();
     castle_level_flag = false;
-    start_transition(transition_gallery_to_battle);
+    A11_Open(qk_battle_dif, 0);
 }
 
 void level_picker_open() {
@@ -123,20 +127,41 @@ void castle_picker_open() {
     }
 }
 
-void castle_picker_input() {
-    picker& p = castle_levels;
-    p.step();
-    if (p.entries.empty() || !enter_released()) return;
+void castle_level_launch() {
+    const picker& p = castle_levels;
+    if (p.entries.empty()) return;
     gallery_battle_flag = false;
     castle_level_launch(p.entries[p.shown].name, p.entries[p.shown].first);
     start_transition(transition_castle_to_level);
+}
+
+void castle_picker_input() {
+    static const vorn_engine::KeyGroup launch = key_group({'L'});
+    picker& p = castle_levels;
+    p.step();
+    if (p.entries.empty()) return;
+    if (launch.AnyReleased()) {
+        castle_level_launch();
+        return;
+    }
+    if (!enter_released()) return;
+    const int index = p.entries[p.shown].first;
+    const int state = index >= 0 && index < castle_level_count ? player_progress.extra_levels[index] : 0;
+    if (player_progress.extra_num == 0)
+        A11_Open(qk_extraforb, 0);
+    else if (state == castle_state_won)
+        A11_Open(qk_extra_level_done, 0);
+    else if (state == castle_state_skipped)
+        A11_Open(qk_extra_level_skip, 0);
+    else
+        castle_level_launch();
 }
 
 std::string castle_picker_text() {
     const picker& p = castle_levels;
     if (p.entries.empty()) return "No castle levels";
     const std::string& name = p.entries[p.shown].name;
-    return (boost::format("%1% (%2%)\n< Left \xC2\xB7 Right >   Enter: play \xC2\xB7 Escape: the menu") % name %
+    return (boost::format("%1% (%2%)\n< Left \xC2\xB7 Right >   Enter: play or a question \xC2\xB7 L: play at once \xC2\xB7 Escape: the menu") % name %
             level_mode_of(name))
         .str();
 }

@@ -7,8 +7,11 @@
 
 // Stores the castle level picked on the castle level map and marks the next level a castle one.
 void castle_level_launch(const std::string& name, int index);
-// The gallery's battle: the next level is the game data's gallery battle.
-void gallery_battle_launch();
+// The castle level shown on the castle level map's picker starts.
+void castle_level_launch();
+// The gallery's battle: the next level is the game data's gallery battle, against its monster;
+// the difficulty question (16) starts it.
+void gallery_battle_pick();
 
 // The level picker on the land layer: the entries of every chapter table in order, starting
 // at the profile's position. Left and Right step (setting the profile's chapter and
@@ -17,7 +20,8 @@ void level_picker_open();
 void level_picker_input();
 std::string level_picker_text();
 
-// The castle level map's picker over the game data's castle levels; Enter launches.
+// The castle level map's picker over the game data's castle levels. Enter asks first: no
+// castle level yet (extra_num 0), a level won or skipped; L launches at once.
 void castle_picker_open();
 void castle_picker_input();
 std::string castle_picker_text();

@@ -61,7 +61,7 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
         std::initializer_list<int> open;
         level_interface_record level;
         bool window_open;
-        bool start_window_closing;
+        bool start_window_dismissed;
         bool pauses;
     };
     const Case cases[] = {
@@ -72,7 +72,7 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
         {"view mode", {1}, {false, false, true}, false, false, false},
         {"a window of the level", {1}, {}, true, false, false},
         {"level start window showing", {1, 35}, {}, false, false, false},
-        {"level start window closing", {1, 35}, {}, false, true, true},
+        {"level start window dismissed", {1, 35}, {}, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +81,7 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
         window_->At(1, [&c] {
             level_interface = c.level;
             level_suspend(halt_help, c.window_open);
-            level_start_window_closing = c.start_window_closing;
+            level_start_dismissed = c.start_window_dismissed;
         });
         window_->FocusLost(2);
         bool unfocused = false;

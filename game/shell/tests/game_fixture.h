@@ -16,6 +16,9 @@
 #include "res_panel.h"
 #include "standins/standin_interface.h"
 #include "standins/standin_level_windows.h"
+#include "level_start_window.h"
+#include "menu_blocks.h"
+#include "minigame_screen.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
@@ -51,7 +54,10 @@ protected:
         level_interface = level_interface_record();
         res_panel = res_panel_record();
         standin_windows = standin_windows_record();
-        level_start_window_closing = false;
+        level_start_dismissed = false;
+        continue_armed = false;
+        menu_blocks_clear();
+        p_main.question_open = false;
         screen_transition = screen_transition_record();
         game_settings = game_settings_record();
         player_progress = player_progress_record();
