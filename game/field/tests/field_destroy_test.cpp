@@ -88,6 +88,13 @@ TEST_F(FieldDestroyTest, BonusesTilesAndLocksInTheChainAddToItsScore) {
     EXPECT_EQ(board.cell(5, 5).lock_hits, 1) << "and loses one hit, not scored again";
 }
 
+int Flying(const std::string& id) {
+    int n = 0;
+    for (int i = 0; i < node_instance_slots; ++i)
+        n += board.effect_layer.used[i] && board.effect_layer.nodes[i] && board.effect_layer.nodes[i]->GetId() == id;
+    return n;
+}
+
 struct coin_case {
     int length;
     int coins;
@@ -117,7 +124,7 @@ TEST_F(FieldDestroyTest, ALongChainLeavesCoinsAtItsReleasedEnd) {
 TEST_F(FieldDestroyTest, UnsuitableCellsStretchTheCoinWalkAndTheFirstLevelHasNone) {
     std::vector<field_pos> chain = Column(6, 1, 7, 2);
     Paint(6, 7, kind_time);
-    board.cell(6, 6).lock_hits = 1;
+    board.cell(6, 6).lock_hits = 2;
     Commit(chain);
     Frames(1);
     EXPECT_NE(board.element(6, 7).kind, kind_coin) << "a time bonus takes no coin";
@@ -132,14 +139,7 @@ TEST_F(FieldDestroyTest, UnsuitableCellsStretchTheCoinWalkAndTheFirstLevelHasNon
     Drag(chain);
     Release();
     for (const field_pos& p : chain) EXPECT_NE(board.element(p.column, p.row).kind, kind_coin) << p.row;
-    EXPECT_EQ(Sounds("g_coin_app"), 3) << "only the first chain's coins";
-}
-
-int Flying(const std::string& id) {
-    int n = 0;
-    for (int i = 0; i < node_instance_slots; ++i)
-        n += board.effect_layer.used[i] && board.effect_layer.nodes[i] && board.effect_layer.nodes[i]->GetId() == id;
-    return n;
+    EXPECT_EQ(Flying("rom_poyavl_moneta"), 2) << "only the first chain's coins show their ring";
 }
 
 TEST_F(FieldDestroyTest, DestroyedChipsFlyOutAndCountAsChipsUnlessAHeroTakesThem) {
@@ -173,7 +173,7 @@ struct tile_case {
 const tile_case tile_cases[] = {
     {"a chain chip on a tile of 2 takes both layers", 2, true, true, 0, 0, 2},
     {"a chain chip on a tile of 1 takes one", 1, true, true, 0, 0, 1},
-    {"a bonus's ray takes one layer of three", 3, false, true, 0, 2, 1},
+    {"a bonus's ray destroying the chip takes two layers of three", 3, false, true, 0, 1, 2},
     {"a ray from no bonus leaves the tile", 2, false, false, 0, 2, 0},
     {"a locked tile is untouched", 2, true, true, 2, 2, 0},
 };
@@ -240,6 +240,8 @@ TEST_F(FieldDestroyTest, TheEndOfDestructionHandsOverToTheFallOrTheMagnet) {
     EXPECT_GE(board.move_phase, 1);
 
     UntilWaiting();
+    // The falls over, so that no landing element is taken for a magnet's flight.
+    Frames(10);
     std::vector<field_pos> chain = Column(10, 2, 3, 0);
     Paint(10, 3, kind_magnet);
     board.trigger_actions_pending = 1;

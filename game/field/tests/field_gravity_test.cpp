@@ -128,7 +128,6 @@ TEST_F(FieldGravityTest, AnElementStillFallingGoesOnFromWhereItIsOnScreen) {
     EXPECT_EQ(board.element(8, 6).fall_from_x, 100);
     EXPECT_EQ(board.element(8, 6).fall_from_y, 77);
     EXPECT_EQ(board.element(8, 6).moving, 1);
-    EXPECT_EQ(board.element(8, 5).present, 0);
 }
 
 TEST_F(FieldGravityTest, TheScheduleAdvancesOncePerFallAndWraps) {

@@ -20,11 +20,7 @@ protected:
             "end "
             "g_interface.score_chain_bonus = 7 g_interface.score_chain_tile = 3 g_interface.score_lock = 11 "
             "g_interface.score_flying_bomb = 13 g_interface.score_element_combo = 17 "
-            "g_interface.score_megamonolith = 19 "
-            "FX = FX or {} "
-            "FX.padenie_el_na_pole = { stopflags = 1, lifetime = 40 } "
-            "FX.padenie_el_na_pole_podskok = { stopflags = 1, lifetime = 20 } "
-            "FX.nofx = { stopflags = 0 }");
+            "g_interface.score_megamonolith = 19");
         hint_delay_ms = 900000;
         player_progress.chapter = 1;
         StartBoard();
@@ -32,6 +28,8 @@ protected:
         Frames(1);
         calls_.clear();
     }
+
+    std::string EngineTables() override { return std::string(any_node) + fall_effects; }
 
     void TearDown() override {
         player_progress = player_progress_record();
