@@ -41,6 +41,10 @@ const char* const level_script =
     "tiles = {} for r = 0, 10 do local row = {} for c = 1, 16 do row[c] = 1 end tiles['yy_' .. r] = row end\n"
     "predefined_element = nil\n";
 
+// The column of the next chain, walking across the board.
+int next_column = 0;
+int chains_released = 0;
+
 // A column of five like chips, committed as a release commits it.
 void release_chain(int column) {
     for (int r = 3; r < 8; ++r) {
@@ -75,12 +79,12 @@ void BM_FullBoardFrame(benchmark::State& state) {
         return;
     }
     board.field_appear_start();
-    int column = 0;
     bool measured = false;
-    vorn_engine::SetFrameCallback([&column] {
+    vorn_engine::SetFrameCallback([] {
         if (board.move_phase == 3 && board.no_moves_state == 0) {
-            release_chain(column);
-            column = (column + 1) % field_columns;
+            release_chain(next_column);
+            ++chains_released;
+            next_column = (next_column + 1) % field_columns;
         }
         board.field_input_update();
         board.field_update();
@@ -99,6 +103,8 @@ void BM_FullBoardFrame(benchmark::State& state) {
         measured = true;
     }
     if (!measured) state.SkipWithError("no frame ran");
+    // The turns the frames played.
+    state.counters["chains"] = chains_released;
     game_field_destroy();
 }
 BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond);
