@@ -37,7 +37,8 @@ void ProduceMenuArt(ContentWriter& out) {
     using namespace art;
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        out.Texture("logo_" + n, "gfx/logo_" + n + ".png", Logo(i), "9901");
+        // The logos screen finds these textures by name.
+        out.Texture("logo_" + n, "gfx/logo_" + n + ".png", Logo(i), "9901", Packing::kOwnFile);
         out.Image("img_logo_" + n, ImageEntry("logo_" + n, {0, 0, kLogoSize, kLogoSize}).HotRelative(0.5, 0.5));
     }
     out.Texture("tex_a13_bar", "gfx/loading_bar.png", LoadingBar(), "13");
@@ -79,7 +80,7 @@ void ProduceBoard(ContentWriter& out) {
     for (int look = 0; look < kChipLooks; ++look)
         for (int skin = 0; skin < kSkins; ++skin)
             out.Image("img_chip_" + std::string(looks[look]) + "_" + std::to_string(skin),
-                      centred("tex_board_chips", {skin * kCellW, look * kCellH, kCellW, kCellH}));
+                      centred("tex_board_chips", {look * kCellW, skin * kCellH, kCellW, kCellH}));
     const Sheet pieces = PiecesSheet();
     out.Texture("tex_board_pieces", "gfx/board_pieces.png", pieces.canvas);
     for (const Picture& p : pieces.pictures)
@@ -149,7 +150,8 @@ void ProduceMapArt(ContentWriter& out) {
 void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     using namespace art;
 
-    out.Texture("tex_test_picture", "gfx/test_picture.png", TestPicture());
+    // A calibration picture, read back by its file.
+    out.Texture("tex_test_picture", "gfx/test_picture.png", TestPicture(), kTextureGroup, Packing::kOwnFile);
     out.Image("img_test_picture", ImageEntry("tex_test_picture", {0, 0, kTestSize, kTestSize}));
 
     out.Texture("tex_gem", "gfx/gem_sheet.png", GemSheet());
@@ -177,8 +179,9 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Image("img_slider_knob", ImageEntry("tex_slider", kSliderKnob).HotRelative(0.5, 0.5));
     out.Texture("tex_edit_field", "gfx/edit_field.png", EditField());
     out.Image("img_edit_field", ImageEntry("tex_edit_field", {0, 0, kEditW, kEditH}).HotRelative(0.5, 0.5));
-    out.Texture("tex_standin_cell", "gfx/standin_cell.png", StandinCell());
-    out.Texture("tex_panel", "gfx/panel.png", Panel());
+    // Hand-written content names these two files.
+    out.Texture("tex_standin_cell", "gfx/standin_cell.png", StandinCell(), kTextureGroup, Packing::kOwnFile);
+    out.Texture("tex_panel", "gfx/panel.png", Panel(), kTextureGroup, Packing::kOwnFile);
     out.Image("img_panel", ImageEntry("tex_panel", {0, 0, kPanelW, kPanelH}).HotRelative(0.5, 0.5));
 
     out.Texture("tex_particle_dot", "gfx/particle_dot.png", ParticleDot());
@@ -214,11 +217,12 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Module("mus_battle", "music/battle.mod", mod::Encode(BattleModule()), 100);
 
     // The level backgrounds: pictures in their backgrounds' groups, labelled by name, and
-    // ambient sounds.
+    // ambient sounds. Each keeps its texture: the scenes name them, and the big pictures and
+    // strips fill a screen on their own.
     const FontSheet label_font = RenderFontSheet({font_dir + "/DejaVuSans-Bold.ttf", 18, 512, StandardCodePoints()});
     for (const BackPicture& picture : BackgroundPictures(label_font)) {
         const std::string file = "gfx/back/" + picture.name + (picture.jpeg ? ".jpg" : ".png");
-        out.Texture("tex_" + picture.name, file, picture.canvas, picture.group);
+        out.Texture("tex_" + picture.name, file, picture.canvas, picture.group, Packing::kOwnFile);
         ImageEntry image("tex_" + picture.name, {0, 0, picture.canvas.Width(), picture.canvas.Height()});
         out.Image("img_" + picture.name, picture.centred ? image.HotRelative(0.5, 0.5) : image);
     }
