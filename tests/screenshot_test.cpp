@@ -261,9 +261,9 @@ std::function<bool(const Screen&)> ChipAt(int column, int row) {
     return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
 }
 
-// Three joined chips of the colour right of the task slots, read off the screen; empty when
-// the board has none.
-std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colour) {
+// Three joined chips of the colour right of the task slots, read off the screen, and up to
+// `longest` in all as a path goes on from the third; empty when the board has no three.
+std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colour, size_t longest = 3) {
     bool like[16][11] = {};
     for (int column = 4; column < 16; ++column)
         for (int row = 0; row < 11; ++row) {
@@ -285,9 +285,21 @@ std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colou
             if (!like_at(column, row)) continue;
             for (const auto& second : neighbours(column, row)) {
                 if (!like_at(second.first, second.second)) continue;
-                for (const auto& third : neighbours(second.first, second.second))
-                    if (third != std::make_pair(column, row) && like_at(third.first, third.second))
-                        return {{column, row}, second, third};
+                for (const auto& third : neighbours(second.first, second.second)) {
+                    std::vector<std::pair<int, int>> path = {{column, row}, second, third};
+                    if (third == path[0] || !like_at(third.first, third.second)) continue;
+                    for (bool grown = true; grown && path.size() < longest;) {
+                        grown = false;
+                        for (const auto& next : neighbours(path.back().first, path.back().second))
+                            if (like_at(next.first, next.second) &&
+                                std::find(path.begin(), path.end(), next) == path.end()) {
+                                path.push_back(next);
+                                grown = true;
+                                break;
+                            }
+                    }
+                    return path;
+                }
             }
         }
     return {};
@@ -424,7 +436,8 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
     // the first slot, the blue chips' task.
     const std::vector<std::pair<int, int>> chain = JoinedChips(level, 0x286EE6);
     ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board";
-    // Drawn three times, as a slow (sanitized) build may miss a drag: nine of 30 at most.
+    // Drawn three times, as a slow (sanitized) build may miss a drag; the later draws run over
+    // what fell into those cells: nine of 30 at most.
     for (int i = 0; i < 3; ++i) DrawChain(chain);
     MoveMouse(1000, 700);
     const Screen filled = WaitFor(30, [&](const Screen& s) {
@@ -546,18 +559,13 @@ TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
     std::this_thread::sleep_for(std::chrono::seconds(4));
     MoveMouse(1000, 300);
     // The picker stands on the first level: Enter starts it, Enter closes its start window; its
-    // task, 25 red chips, wins it (the chips stay until destruction is built, so one chain of
-    // three drawn again and again does) and the map comes back with the reel's tasks.
+    // task, 12 red chips, wins it and the map comes back with the reel's tasks. A chain's chips
+    // go and the columns fall, so each chain of red chips is looked for afresh.
     Press("Return");
     std::this_thread::sleep_for(std::chrono::seconds(3));
     Press("Return");
     std::this_thread::sleep_for(std::chrono::seconds(6));
     MoveMouse(1000, 700);
-    const std::vector<std::pair<int, int>> red = JoinedChips(Capture(), 0xDC2828);
-    ASSERT_EQ(red.size(), 3u) << "no three joined red chips on the board";
-    // Three draws more than the task needs: a slow (sanitized) build may miss a drag.
-    for (int i = 0; i < 12; ++i) DrawChain(red);
-    MoveMouse(1000, 300);
     // The slots' dark glass with the gold rim, at the four places of the row.
     const auto glass = [](uint32_t c) { return Blue(c) > Red(c) + 20 && Red(c) < 90 && Green(c) < 90; };
     const auto four_slots = [&](const Screen& s) {
@@ -565,6 +573,25 @@ TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
             if (s.Count(x - 90, 22, x + 90, 40, glass) < 1500) return false;
         return true;
     };
+    // Red chains while there are any, else a chain of another colour so that new chips drop
+    // in; more rounds than the task needs, as a slow (sanitized) build may miss a drag.
+    const std::vector<uint32_t> colours = {0xDC2828u, 0x286EE6u, 0x28B43Cu, 0xF0C81Eu};
+    Screen board = Capture();
+    ASSERT_TRUE(std::any_of(colours.begin(), colours.end(), [&](uint32_t c) { return !JoinedChips(board, c).empty(); }))
+        << "no three joined chips on the board";
+    for (int i = 0; i < 60 && !four_slots(board); ++i) {
+        for (uint32_t colour : colours) {
+            const std::vector<std::pair<int, int>> chain = JoinedChips(board, colour, 8);
+            if (chain.empty()) continue;
+            DrawChain(chain);
+            break;
+        }
+        MoveMouse(1000, 700);
+        // The chain's fall and refill come to rest.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        board = Capture();
+    }
+    MoveMouse(1000, 300);
     const Screen map = WaitFor(90, four_slots);
     for (int x : {170, 390, 610, 830}) EXPECT_GE(map.Count(x - 90, 22, x + 90, 40, glass), 1500) << "slot at " << x;
     // The golden play button in its panel at the lower right.
