@@ -269,9 +269,9 @@ std::function<bool(const Screen&)> ChipAt(int column, int row) {
     return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
 }
 
-// Three joined chips of the colour right of the task slots, read off the screen; empty when
-// the board has none.
-std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colour) {
+// Three joined chips of the colour right of the task slots, read off the screen, and up to
+// `longest` in all as a path goes on from the third; empty when the board has no three.
+std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colour, size_t longest = 3) {
     bool like[16][11] = {};
     for (int column = 4; column < 16; ++column)
         for (int row = 0; row < 11; ++row) {
@@ -293,9 +293,21 @@ std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colou
             if (!like_at(column, row)) continue;
             for (const auto& second : neighbours(column, row)) {
                 if (!like_at(second.first, second.second)) continue;
-                for (const auto& third : neighbours(second.first, second.second))
-                    if (third != std::make_pair(column, row) && like_at(third.first, third.second))
-                        return {{column, row}, second, third};
+                for (const auto& third : neighbours(second.first, second.second)) {
+                    std::vector<std::pair<int, int>> path = {{column, row}, second, third};
+                    if (third == path[0] || !like_at(third.first, third.second)) continue;
+                    for (bool grown = true; grown && path.size() < longest;) {
+                        grown = false;
+                        for (const auto& next : neighbours(path.back().first, path.back().second))
+                            if (like_at(next.first, next.second) &&
+                                std::find(path.begin(), path.end(), next) == path.end()) {
+                                path.push_back(next);
+                                grown = true;
+                                break;
+                            }
+                    }
+                    return path;
+                }
             }
         }
     return {};
@@ -431,7 +443,8 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
     // the first slot, the blue chips' task.
     const std::vector<std::pair<int, int>> chain = JoinedChips(level, 0x286EE6);
     ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board";
-    // Drawn three times, as a slow (sanitized) build may miss a drag: nine of 30 at most.
+    // Drawn three times, as a slow (sanitized) build may miss a drag; the later draws run over
+    // what fell into those cells: nine of 30 at most.
     for (int i = 0; i < 3; ++i) DrawChain(chain);
     MoveMouse(1000, 700);
     const Screen filled = WaitFor(30, [&](const Screen& s) {
@@ -655,27 +668,43 @@ TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanel
     std::this_thread::sleep_for(std::chrono::seconds(4));
     MoveMouse(1000, 300);
     // The picker stands on the first level: Enter starts it, Escape closes its start window; its
-    // task, 25 red chips, wins it (the chips stay until destruction is built, so one chain of
-    // three drawn again and again does) and the map comes back with the reel.
+    // task, 12 red chips, wins it and the map comes back with the reel. A chain's chips go and
+    // the columns fall, so each chain is looked for afresh.
     Press("Return");
     CloseStartWindow();
     std::this_thread::sleep_for(std::chrono::seconds(6));
     MoveMouse(1000, 700);
+    const std::vector<uint32_t> colours = {0xDC2828u, 0x286EE6u, 0x28B43Cu, 0xF0C81Eu};
+    const auto any_chain = [&](const Screen& s) {
+        return std::any_of(colours.begin(), colours.end(), [&](uint32_t c) { return !JoinedChips(s, c).empty(); });
+    };
     // A slow start may show the start window still: Escape again closes it.
-    std::vector<std::pair<int, int>> red = JoinedChips(Capture(), 0xDC2828);
-    for (int i = 0; i < 3 && red.size() != 3u; ++i) {
+    Screen board = Capture();
+    for (int i = 0; i < 3 && !any_chain(board); ++i) {
         Press("Escape");
         std::this_thread::sleep_for(std::chrono::seconds(6));
         MoveMouse(1000, 700);
-        red = JoinedChips(Capture(), 0xDC2828);
+        board = Capture();
     }
-    ASSERT_EQ(red.size(), 3u) << "no three joined red chips on the board";
-    // Three draws more than the task needs: a slow (sanitized) build may miss a drag.
-    for (int i = 0; i < 12; ++i) DrawChain(red);
-    MoveMouse(1000, 300);
+    ASSERT_TRUE(any_chain(board)) << "no three joined chips on the board";
     // The dialogue's violet glass around the speaker's face, and the face's skin.
     const auto violet = [](uint32_t c) { return Red(c) > 40 && Red(c) < 90 && Blue(c) > 70 && Blue(c) < 130 && Green(c) < 75; };
     const auto dialogue = [&](const Screen& s) { return s.Count(560, 300, 760, 340, violet) > 3000; };
+    // Red chains while there are any, else a chain of another colour so that new chips drop
+    // in; more rounds than the task needs, as a slow (sanitized) build may miss a drag.
+    for (int i = 0; i < 60 && !dialogue(board); ++i) {
+        for (uint32_t colour : colours) {
+            const std::vector<std::pair<int, int>> chain = JoinedChips(board, colour, 8);
+            if (chain.empty()) continue;
+            DrawChain(chain);
+            break;
+        }
+        MoveMouse(1000, 700);
+        // The chain's fall and refill come to rest.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        board = Capture();
+    }
+    MoveMouse(1000, 300);
     const Screen first = WaitFor(90, dialogue);
     EXPECT_GT(first.Count(560, 300, 760, 340, violet), 3000) << "the reel's dialogue";
     const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };

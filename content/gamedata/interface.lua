@@ -15,6 +15,15 @@ g_interface = {
 	-- Points for a black chip turned plain and a monolith level broken beside a chain.
 	score_blackchip = 30,
 	score_monolith = 50,
+	-- A released chain's points by its length + 1 (chains of 14 and more read the last entry),
+	-- and what each bonus, tile and lock in it adds; points of hits from outside the chain.
+	score_chain = { 0, 0, 0, 30, 50, 75, 105, 140, 180, 225, 275, 330, 390, 455, 525 },
+	score_chain_bonus = 20,
+	score_chain_tile = 10,
+	score_lock = 25,
+	score_flying_bomb = 15,
+	score_element_combo = 15,
+	score_megamonolith = 100,
 	-- Where the medusa's sword effect sits from its sign, pixels.
 	meduza_fx_sword_dpos = { 0, -40 },
 	-- The task slots: the icon inside a slot, the completion effect's offset from the slot.

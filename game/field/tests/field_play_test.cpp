@@ -137,7 +137,7 @@ TEST_F(FieldPlayTest, OnSampleFullAHeldDragGrowsAChainWithArrowsAndItsReleaseRet
 
 TEST_F(FieldPlayTest, OnSampleBlockersChainsBreakTheBlockersBesideThemAndBlackChipsCome) {
     // Frames from a release until its turn is over.
-    const int settle = 5;
+    const int settle = 120;
     int frame = PlayLevel(8);
     std::string level;
     std::vector<int> black_counts;
@@ -188,8 +188,8 @@ TEST_F(FieldPlayTest, OnSampleBlockersChainsBreakTheBlockersBesideThemAndBlackCh
     EXPECT_EQ(black_counts, (std::vector<int>{1, 1, 1})) << "a black chip comes after each turn";
 }
 
-// Until destruction is built, a released chain's plain chips count for the task slots as
-// destroyed ones will: one chip event each, once per chain.
+// A released chain's destroyed chips count for the task slots: one chip event each, once per
+// chain.
 TEST_F(FieldPlayTest, AReleasedChainsChipsCountForTheTaskSlots) {
     const int frame = PlayLevel(1);
     int skin = -1, before = 0, after = 0, chips_before = 0;
