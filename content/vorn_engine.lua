@@ -55,6 +55,7 @@ local transitions = loadfile("transitions.lua"); if transitions then transitions
 local staged_loading = loadfile("staged_loading.lua"); if staged_loading then staged_loading() end  -- rays, sound effects, shared groups
 local menu_screens = loadfile("menu_screens.lua"); if menu_screens then menu_screens() end  -- logos, main menu, dialogs, pause
 local map_screen = loadfile("map_screen.lua"); if map_screen then map_screen() end  -- the map's panels, task slots and info window
+local lands = loadfile("lands.lua"); if lands then lands() end  -- the land layer's figure, level points and bubbles, and land f1
 local player_screens = loadfile("player_screens.lua"); if player_screens then player_screens() end  -- profiles, name, difficulty, options, credits
 local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- the stand-in screens' names
 local menu_texts = loadfile("menu_texts.lua"); if menu_texts then menu_texts() end  -- texts the menu screens format

@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -120,30 +122,60 @@ protected:
         return s;
     }
 
-    // From the main menu's Play to the map, whose picker names the next level; `rights` Right
-    // presses on, Enter starts the level and closes its start window. The map as it showed.
-    Screen OpenLevelFromMap(int rights) const {
+    // The program starts again on a saved player ("Ann", a new profile with `edit` applied
+    // to its lines), as a player comes back to the game.
+    void RestartWithProfile(const std::function<void(std::string&)>& edit) {
+        program_.reset();
+        const fs::path user = xdg_ / "Pellumbra" / "Lethrin" / "Quorvane";
+        std::ofstream(user / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                                                    "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\n"
+                                                    "slot = { 1,0,0,0,0,0 };\n";
+        std::ifstream in(QUORVANE_SHELL_FIXTURES "/new_profile.lua", std::ios::binary);
+        std::string profile((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        edit(profile);
+        std::ofstream(user / "profile_1.lua", std::ios::binary) << profile;
+        program_ = std::make_unique<RunningProgram>(QUORVANE_EXE, xdg_);
+        window_ = x11_window::WaitForWindow("Quorvane", 20000);
+    }
+
+    // A player whose first chapter's next level is that entry.
+    void RestartAtEntry(int entry) {
+        RestartWithProfile([entry](std::string& profile) {
+            const std::string line = "level_common = 0;";
+            profile.replace(profile.find(line), line.size(), "level_common = " + std::to_string(entry) + ";");
+        });
+    }
+
+    // From the main menu's Play to the map; the map as it showed.
+    Screen ReachMap() const {
+        EXPECT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
         EXPECT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
         std::this_thread::sleep_for(std::chrono::seconds(4));
         MoveMouse(1000, 20);
-        const Screen map = Capture();
-        for (int i = 0; i < rights; ++i) Press("Right");
-        Press("Return");
+        return Capture();
+    }
+
+    // A player at the first chapter's entry; the map, where a click on the player figure starts
+    // the level and Enter closes its start window. The map as it showed.
+    Screen OpenLevelFromMap(int entry) {
+        StartMapLevel(entry);
+        const Screen map = last_map_;
         std::this_thread::sleep_for(std::chrono::seconds(3));
         Press("Return");
         return map;
     }
 
-    // From the start to the main menu and its play button to the map, whose picker names
-    // sample_weapon first; Right `steps` times and Enter start that level.
-    void StartMapLevel(int steps) const {
-        ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-        ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-        std::this_thread::sleep_for(std::chrono::seconds(4));
-        MoveMouse(1000, 20);
-        for (int i = 0; i < steps; ++i) Press("Right");
-        Press("Return");
+    // A player at the first chapter's entry; the map, and a click on the player figure starts
+    // that level.
+    void StartMapLevel(int entry) {
+        RestartAtEntry(entry);
+        ASSERT_NE(window_, 0u) << "no window after the restart";
+        last_map_ = ReachMap();
+        Click(kFigureX, kFigureY);
     }
+
+    // The player figure of a new profile, on the first level point of land f1.
+    static constexpr int kFigureX = 540, kFigureY = 660;
 
     void Click(int x, int y) const {
         MoveMouse(x, y);
@@ -154,6 +186,7 @@ protected:
     void DrawChain(const std::vector<std::pair<int, int>>& cells) const;
 
     fs::path xdg_;
+    Screen last_map_;
     std::unique_ptr<RunningProgram> program_;
     unsigned long window_ = 0;
 };
@@ -310,8 +343,7 @@ bool UnderTaskSlots(int x, int y) {
 
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // sample_holes is two on from sample_weapon, the level the map names first.
+    // sample_holes is the chapter's third entry.
     OpenLevelFromMap(2);
     Screen level = WaitFor(40, ChipAt(15, 5));
     // The wave rolls on from its start cells (0, 5) and (15, 5); then it has reached everything.
@@ -349,8 +381,7 @@ int ChangedAround(const Screen& a, const Screen& b, int x, int y) { return a.Dif
 
 TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // sample_full is one on from the level the map names first.
+    // sample_full is the chapter's second entry.
     OpenLevelFromMap(1);
     WaitFor(40, ChipAt(0, 0));
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -387,14 +418,7 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
 // part of the first slot's bar, the blue chips' task.
 TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    MoveMouse(1000, 20);
-    Press("Right");
-    Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
+    OpenLevelFromMap(1);
     // The slots' gold borders at their shown places; a done slot's shows green (sample_full
     // has no gems, so its gem task is done at once).
     const auto gold = [](uint32_t c) {
@@ -439,7 +463,7 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
 
 TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     ASSERT_NE(window_, 0u) << "no window";
-    // sample_full, on the chariot, is one on.
+    // sample_full, on the chariot, is the chapter's second entry.
     ASSERT_NO_FATAL_FAILURE(StartMapLevel(1));
     const uint32_t sun = 0xFFF0BE;
     const Screen first = WaitFor(20, [sun](const Screen& s) { return Near(s.At(820, 150), sun, 30); });
@@ -585,6 +609,36 @@ TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
         out << "P6\n" << info.width << " " << info.height << "\n255\n";
         for (uint32_t c : info.pixels) out << char(Red(c)) << char(Green(c)) << char(Blue(c));
     }
+}
+
+// Land f1 under the map, from a player who has rebuilt some of it: the bridge whole, the port
+// with its boats, the monument lit, the ropes up, the first fog gone and six level points.
+TEST_F(ScreenshotTest, LandF1ShowsWhatThePlayerHasBuiltUnderTheMap) {
+    ASSERT_NE(window_, 0u) << "no window";
+    RestartWithProfile([](std::string& profile) {
+        const std::string zeros = "{ 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 }";
+        profile.replace(profile.find(zeros), zeros.size(), "{ 1,1,1,1,2,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0 }");
+        const std::string points = "feat_lp = { \n { 0,0,0,0,0,0";
+        profile.replace(profile.find(points), points.size(), "feat_lp = { \n { 1,1,1,1,1,1");
+        const std::string level = "level_common = 0;";
+        profile.replace(profile.find(level), level.size(), "level_common = 3;");
+    });
+    ASSERT_NE(window_, 0u) << "no window after the restart";
+    const Screen map = ReachMap();
+    map.Write(xdg_ / "land_f1.ppm");
+    if (const char* keep = std::getenv("QUORVANE_KEEP_LAND_SCREENSHOT"))
+        fs::copy_file(xdg_ / "land_f1.ppm", keep, fs::copy_options::overwrite_existing);
+    // The whole bridge's planks across the river's middle, where the broken one has a gap.
+    const auto plank = [](uint32_t c) { return Red(c) > Green(c) + 30 && Green(c) > Blue(c) + 30 && Red(c) > 120; };
+    EXPECT_GT(map.Count(480, 326, 500, 346, plank), 150) << "the bridge is whole";
+    // The sea in the west, the land's grass in the east.
+    const auto sea = [](uint32_t c) { return Blue(c) > Red(c) + 60; };
+    EXPECT_GT(map.Count(20, 380, 120, 480, sea), 5000);
+    const auto grass = [](uint32_t c) { return Green(c) > Red(c) + 20 && Green(c) > Blue(c) + 20; };
+    EXPECT_GT(map.Count(620, 520, 700, 600, grass), 2000);
+    // The player figure's purple coat on its level point.
+    const auto coat = [](uint32_t c) { return Red(c) > 80 && Blue(c) > 120 && Green(c) < 90; };
+    EXPECT_GT(map.Count(kFigureX - 20, kFigureY - 10, kFigureX + 20, kFigureY + 40, coat), 100);
 }
 
 }  // namespace

@@ -46,3 +46,8 @@ a3_map = {
 	a3_play_zone = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 785, 635, 230, 110 } } },
 	a3_menu_zone = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 0, 685, 200, 70 } } },
 }
+
+-- The land layer: the spot under the player figure, moved onto the figure's feet.
+map = {
+	a33_level_spot = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -32, -84, 64, 96 } } },
+}

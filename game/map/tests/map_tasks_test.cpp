@@ -190,7 +190,7 @@ TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp
         p.res_id = {0, 2, -1, -1};
         p.res_cur[mg1] = 10;
     });
-    Release(shown_frame, platform::HGEK_ENTER);
+    ClickLevelSpot(shown_frame - 2);
     Release(shown_frame + 150, platform::HGEK_ENTER);
     // Won as its tasks would win it.
     At(shown_frame + 154, [] { level_interface.win_request = true; });
