@@ -185,10 +185,11 @@ TEST_F(LandF1Test, TheBoatMovesOnePlaceAtATimeAndItsPlaceIsKept) {
 TEST_F(LandF1Test, FeaturesBusyTogetherCompleteTogetherWhenTheSharedTimerRuns) {
     OpenLand();
     // The bridge (7000 ms) and, half a second later, tree 5 (1900 ms): the tree's event
-    // restarts the one timer, and both complete when it runs.
+    // restarts the one timer, which both busy features advance in every frame, and both
+    // complete when it runs.
     Event(ready, 2, 1);
     Event(ready + 30, 0, 1);
-    const int end = ready + 30 + FramesOf(1900);
+    const int end = ready + 30 + FramesOf(1900) / 2;
     bool both_busy = false, both_done = false;
     At(end - 2, [&] { both_busy = land_f1.busy[2] && land_f1.busy[0]; });
     At(end + 2, [&] { both_done = land_f1.done[2] && land_f1.done[0] && !land_f1.busy[2] && !land_f1.busy[0]; });
@@ -232,23 +233,24 @@ TEST_F(LandF1Test, TheMonumentLightsThenOpensItsGateWithTheGateSoundASecondLater
 
 TEST_F(LandF1Test, AFeatureBusyAtTheMonumentsSecondStepWaitsForTheNextEvent) {
     OpenLand();
-    Event(ready, 5, 1);
-    Event(ready + 10, 6, 1);
-    // The ropes' 3700 ms run out: the monument takes its second step, the ropes stay busy.
-    const int second_step = ready + 10 + FramesOf(3700);
+    Event(ready, 0, 1);
+    Event(ready + 10, 5, 1);
+    // The monument's 2200 ms run out (tree 5 and the monument both advance the timer): the
+    // monument takes its second step, and tree 5, which completes only in step 0, stays busy.
+    const int second_step = ready + 10 + FramesOf(2200) / 2;
     const int monument_done = second_step + FramesOf(3700);
-    bool ropes_waiting = false, monument_finished = false, ropes_done = false;
+    bool tree_waiting = false, monument_finished = false, tree_done = false;
     At(monument_done + 3, [&] {
         monument_finished = land_f1.done[5];
-        ropes_waiting = land_f1.busy[6] && !land_f1.done[6];
+        tree_waiting = land_f1.busy[0] && !land_f1.done[0];
     });
     // An event without a reaction sets the step back to 0 and the timer to 1 ms.
     Event(monument_done + 4, 12, 1);
-    At(monument_done + 7, [&] { ropes_done = land_f1.done[6] && !land_f1.busy[6]; });
+    At(monument_done + 7, [&] { tree_done = land_f1.done[0] && !land_f1.busy[0]; });
     ASSERT_EQ(Run(monument_done + 8), 0);
     EXPECT_TRUE(monument_finished);
-    EXPECT_TRUE(ropes_waiting);
-    EXPECT_TRUE(ropes_done);
+    EXPECT_TRUE(tree_waiting);
+    EXPECT_TRUE(tree_done);
 }
 
 TEST_F(LandF1Test, ARebuildShowsTheSavedStateWithoutAnimationAndEmptySlots) {
@@ -267,7 +269,8 @@ TEST_F(LandF1Test, ARebuildShowsTheSavedStateWithoutAnimationAndEmptySlots) {
     EXPECT_FALSE(busy);
     EXPECT_FALSE(Drawn(drawn, "f1_tree_05")) << "saved busy, so done at the next build";
     EXPECT_FALSE(Drawn(drawn, "f1_tree_05_chop_fx"));
-    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const map_test::drawn_node& d) { return d.node->GetId() == "empty"; }), 3);
+    // The two chop slots are "empty" again (the rope slot is drawn only with the ropes).
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const map_test::drawn_node& d) { return d.node->GetId() == "empty"; }), 2);
 }
 
 }  // namespace

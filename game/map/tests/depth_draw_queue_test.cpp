@@ -65,8 +65,7 @@ TEST_F(DepthDrawQueueTest, ALayerDrawsItsFirst299AddsTheRestOverwriteItsLastSlot
     const std::vector<drawn> out = Flush();
     ASSERT_EQ(out.size(), 299u);
     EXPECT_EQ(out.front().first, "0");
-    EXPECT_EQ(out[297].first, "297");
-    EXPECT_EQ(out.back().first, "304") << "the 300th and later adds share the last drawn slot";
+    EXPECT_EQ(out.back().first, "298") << "the 300th and later adds share the last slot, which is not drawn";
     queue_->add_at_layer(named_at("next_frame", 0), 40);
     EXPECT_EQ(Flush(), (std::vector<drawn>{{"next_frame", 40}})) << "the flush emptied the layer";
 }

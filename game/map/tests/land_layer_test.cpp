@@ -17,7 +17,15 @@ namespace {
 
 const int from_level = 1;
 
-class LandLayerTest : public map_test::LandKit {};
+class LandLayerTest : public map_test::LandKit {
+protected:
+    // One more run on the content as shipped, with the line added to the game script.
+    void FreshRun(const char* script) {
+        ResetBackend();
+        vorn_test::CopyAllProgramContent(root_ / "program");
+        AppendToScript("vorn_game.lua", script);
+    }
+};
 
 TEST_F(LandLayerTest, TheBuildReadsTheLandTableAndTheProfilesRowsOfTheChapter) {
     OpenLand([](player_progress_record& p) {
@@ -91,13 +99,12 @@ TEST_F(LandLayerTest, BrokenDataIsMendedAndTheMapStillOpens) {
         {"no figure distance table", "a33_feat = nil", 0, 0, 0, 12, 0, "[a33_feat] is missing"},
     };
     for (const broken_data_row& row : rows) {
-        ResetBackend();
-        AppendToScript("vorn_game.lua", row.script);
+        FreshRun(row.script);
         OpenLand([&row](player_progress_record& p) {
+            p.chapter = row.chapter;
             p.feat_fm[0] = p.feat_fm[6] = row.feat_fm;
             p.feat_lp[0][49] = 1;
         });
-        At(open_frame, [&row] { player_progress.chapter = row.chapter; });
         int land = -1, points = -1, spot = -1, saved_49 = -1;
         bool map_open = false;
         At(ready, [&] {
@@ -165,8 +172,7 @@ struct figure_row {
 TEST_F(LandLayerTest, TheFigureGlidesUpOntoItsPointAndDownAwayFromIt) {
     const figure_row rows[] = {{"40 pixels", "", 40}, {"no distance", "a33_feat.player_add_del_dy = nil", 0}};
     for (const figure_row& row : rows) {
-        ResetBackend();
-        AppendToScript("vorn_game.lua", row.script);
+        FreshRun(row.script);
         OpenLand();
         const int arrive = ready, leave = ready + 120;
         float start_y = 0, arrived_y = 0, arrived_x = 0, left_y = 0;
