@@ -616,8 +616,8 @@ TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
 TEST_F(ScreenshotTest, LandF1ShowsWhatThePlayerHasBuiltUnderTheMap) {
     ASSERT_NE(window_, 0u) << "no window";
     RestartWithProfile([](std::string& profile) {
-        const std::string zeros = "{ 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 }";
-        profile.replace(profile.find(zeros), zeros.size(), "{ 1,1,1,1,2,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0 }");
+        const std::string features = "feat_data = { \n { 0,0,0,0,0,0,0";
+        profile.replace(profile.find(features), features.size(), "feat_data = { \n { 1,1,1,1,2,1,1");
         const std::string points = "feat_lp = { \n { 0,0,0,0,0,0";
         profile.replace(profile.find(points), points.size(), "feat_lp = { \n { 1,1,1,1,1,1");
         const std::string level = "level_common = 0;";
@@ -631,9 +631,9 @@ TEST_F(ScreenshotTest, LandF1ShowsWhatThePlayerHasBuiltUnderTheMap) {
     // The whole bridge's planks across the river's middle, where the broken one has a gap.
     const auto plank = [](uint32_t c) { return Red(c) > Green(c) + 30 && Green(c) > Blue(c) + 30 && Red(c) > 120; };
     EXPECT_GT(map.Count(480, 326, 500, 346, plank), 150) << "the bridge is whole";
-    // The sea in the west, the land's grass in the east.
+    // The sea in the south-west below its fog, the land's grass in the east.
     const auto sea = [](uint32_t c) { return Blue(c) > Red(c) + 60; };
-    EXPECT_GT(map.Count(20, 380, 120, 480, sea), 5000);
+    EXPECT_GT(map.Count(100, 650, 220, 680, sea), 2500);
     const auto grass = [](uint32_t c) { return Green(c) > Red(c) + 20 && Green(c) > Blue(c) + 20; };
     EXPECT_GT(map.Count(620, 520, 700, 600, grass), 2000);
     // The player figure's purple coat on its level point.
