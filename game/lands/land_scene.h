@@ -4,8 +4,6 @@
 
 #include "countdown_timer.h"
 
-#include "vorn_node.h"
-
 #include <string>
 
 struct land_scene {
