@@ -161,13 +161,16 @@ void land_layer_close() {
     screen_close(screen_land_layer);
 }
 
+// Screen 33 opened without a build (no figure yet) has nothing to update or draw.
 void A33_Frame() {
+    if (!land_layer.figure) return;
     land_delayed_calls.Update();
     if (land_layer.going && countdown_timer_update(land_layer.going_timer)) land_layer.going = false;
     land_entry_of(current_land).update();
 }
 
 void A33_Render() {
+    if (!land_layer.figure) return;
     land_entry_of(current_land).render();
     for (int i = 0; i < land_layer.point_count; ++i) {
         const land_level_point& p = land_layer.points[static_cast<size_t>(i)];
