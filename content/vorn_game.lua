@@ -29,20 +29,8 @@ a30_reel = {
 	fm_del_ttime = 700,
 }
 
--- The story reels the won levels name. Until the reel player lands only their task actions
--- run, all at once: the first chapter's first tasks after its first level; the found relic
--- makes room, and the level after it brings the bonus task.
-a30_reel.reel_1_weapon = { area = "a3_map", actions = {
-	{ type = "res_new", res_id = 0 }, { type = "res_new", res_id = 1 },
-	{ type = "res_new", res_id = 2 }, { type = "res_new", res_id = 3 },
-	{ type = "reel", data = "" },
-} }
-a30_reel.reel_1_object = { area = "a3_map", actions = {
-	{ type = "res_del", res_id = 3 }, { type = "reel", data = "" },
-} }
-a30_reel.reel_1_bonus = { area = "a3_map", actions = { { type = "res_new", res_id = 4 }, { type = "reel", data = "" } } }
-a30_reel.reel_1_crash = { area = "a3_map", actions = { { type = "reel", data = "" } } }
-a30_reel.reel_1_battle = { area = "a3_map", actions = { { type = "reel", data = "" } } }
+-- The story reels.
+local reels = loadfile("gamedata/reels.lua"); if reels then reels() end
 
 -- The level interface's tuning.
 g_interface = {
@@ -104,6 +92,9 @@ a3_map.color_button_play_noactive = { 160, 110, 110, 110 }
 a12_credits = {
 	string_pause = 2,
 }
+
+-- The mini-games.
+local minigames = loadfile("gamedata/minigames.lua"); if minigames then minigames() end
 
 -- The logos and loading screen: where the loading bar's end marker sits while the bar is
 -- empty, and how long the prompt waits before the game goes on by itself (ms).

@@ -11,8 +11,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <iterator>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -79,11 +77,13 @@ protected:
         // does, full screen; the game's own drawn cursor.
         if (Windowed()) std::ofstream(user / "config.lua") << "CONFIG = {\nfullscreen = 0;\n};\n";
         std::ofstream(user / "options.lua") << "is_cursor_system = false;\n";
-        program_ = std::make_unique<RunningProgram>(QUORVANE_EXE, xdg_);
+        program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
         window_ = x11_window::WaitForWindow("Quorvane", 20000);
     }
 
     virtual bool Windowed() const { return true; }
+    // The program to run, beside its program folder.
+    virtual fs::path Program() { return QUORVANE_EXE; }
 
     void TearDown() override {
         program_.reset();
@@ -134,7 +134,7 @@ protected:
         std::string profile((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         edit(profile);
         std::ofstream(user / "profile_1.lua", std::ios::binary) << profile;
-        program_ = std::make_unique<RunningProgram>(QUORVANE_EXE, xdg_);
+        program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
         window_ = x11_window::WaitForWindow("Quorvane", 20000);
     }
 
@@ -461,6 +461,107 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
     EXPECT_GT(filled.Count(bar_left, bar_top, bar_left + 4, bar_bottom, bar_gold), 6);
 }
 
+// A program folder of its own in which sample_full lasts 24 s and warns from 14 s left, so
+// that its vessel is about half full and glowing a dozen seconds after the first chain.
+class ShortTimerScreenshotTest : public ScreenshotTest {
+protected:
+    fs::path Program() override {
+        const fs::path exe = QUORVANE_EXE;
+        folder_ = fs::temp_directory_path() / ("quorvane_short_timer_" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::copy(exe.parent_path(), folder_, fs::copy_options::recursive);
+        std::ofstream(folder_ / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.sample_full.ttime = 24\n";
+        std::ofstream(folder_ / "gamedata" / "interface.lua", std::ios::app) << "\ng_interface.timer_warning_time = 14000\n";
+        return folder_ / exe.filename();
+    }
+
+    void TearDown() override {
+        ScreenshotTest::TearDown();
+        fs::remove_all(folder_);
+    }
+
+    fs::path folder_;
+};
+
+// The vessel in the right margin: its liquid's column and full height (280 px from y 190).
+constexpr int kVesselX = 986, kLiquidTop = 190, kLiquidBottom = 470;
+
+// The blue liquid, the red warning liquid over it or anything between.
+bool Liquid(uint32_t c) {
+    const int sum = Red(c) + Blue(c);
+    return sum > 180 && sum < 290 && Green(c) < 160 && std::max(Red(c), Blue(c)) > 140;
+}
+
+// The liquid's height from the vessel's bottom as a share of the full one; bubbles and the
+// scale marks may break the column for a few pixels.
+double LiquidShare(const Screen& s) {
+    int top = kLiquidBottom, gap = 0;
+    for (int y = kLiquidBottom - 1; y >= kLiquidTop && gap <= 12; --y) {
+        if (Liquid(s.At(kVesselX, y))) {
+            top = y;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    return static_cast<double>(kLiquidBottom - top) / (kLiquidBottom - kLiquidTop);
+}
+
+// The empty glass high in the vessel, where the warning glow tints whatever shows behind it.
+constexpr int kGlassX0 = kVesselX - 24, kGlassX1 = kVesselX + 24, kGlassY0 = 200, kGlassY1 = 250;
+
+// Pixels of the empty glass redder than in the earlier screen: the glow pulls green down.
+int GlowPixels(const Screen& s, const Screen& before) {
+    int n = 0;
+    for (int y = kGlassY0; y < kGlassY1; ++y)
+        for (int x = kGlassX0; x < kGlassX1; ++x) {
+            const uint32_t now = s.At(x, y), then = before.At(x, y);
+            n += (Red(now) - Green(now)) - (Red(then) - Green(then)) > 40 ? 1 : 0;
+        }
+    return n;
+}
+
+// Pixels low in the liquid that the red warning liquid over it turns red.
+int RedLiquid(const Screen& s) {
+    return s.Count(kVesselX - 10, kLiquidBottom - 50, kVesselX + 10, kLiquidBottom - 10,
+                   [](uint32_t c) { return Red(c) > Blue(c) + 20; });
+}
+
+TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
+    ASSERT_NE(window_, 0u) << "no window";
+    StartMapLevel(1);
+    // Enter closes the level's start window, which a busy machine may bring up late; the
+    // vessel fills as the level opens and stays full until the first chain.
+    const auto filled = [](const Screen& s) { return LiquidShare(s) > 0.95; };
+    Screen full = Capture();
+    for (int i = 0; i < 5 && !filled(full); ++i) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        Press("Return");
+        full = WaitFor(8, filled);
+    }
+    EXPECT_GT(LiquidShare(full), 0.95) << "the vessel filled";
+    EXPECT_EQ(RedLiquid(full), 0) << "a blue liquid while the time is long";
+    const std::vector<std::pair<int, int>> chain = JoinedChips(full, 0x286EE6);
+    ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board";
+    // Drawn three times, as a slow (sanitized) build may miss a drag; the first starts the timer.
+    for (int i = 0; i < 3; ++i) DrawChain(chain);
+    MoveMouse(700, 740);
+    // Before the warning (14 s of 24 left) the liquid has left the glass's top empty.
+    const Screen before = WaitFor(30, [](const Screen& s) { return LiquidShare(s) < 0.7; });
+    ASSERT_LT(LiquidShare(before), 0.7) << "the vessel sinks from the first chain";
+    ASSERT_GT(LiquidShare(before), 0.58) << "no warning yet";
+    const Screen half = WaitFor(30, [&](const Screen& s) {
+        const double share = LiquidShare(s);
+        return share > 0.3 && share < 0.6 && GlowPixels(s, before) > 600 && RedLiquid(s) > 400;
+    });
+    const char* keep = std::getenv("QUORVANE_KEEP_SCREENSHOT");
+    if (keep) half.Write(keep);
+    EXPECT_GT(LiquidShare(half), 0.3);
+    EXPECT_LT(LiquidShare(half), 0.6) << "about half full";
+    EXPECT_GT(GlowPixels(half, before), 600) << "the warning glow over the empty glass";
+    EXPECT_GT(RedLiquid(half), 400) << "the warning liquid";
+}
+
 TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     ASSERT_NE(window_, 0u) << "no window";
     // sample_full, on the chariot, is the chapter's second entry.
@@ -561,54 +662,146 @@ TEST_F(FullScreenStartTest, PictureAndMouseFollowTheWindowsRealSize) {
     EXPECT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "the treasures button missed";
 }
 
-// The map after the first level is won: the reel's four tasks in their slots along the top,
-// the play and menu panels, and the info window of the first slot over the map.
-TEST_F(ScreenshotTest, TheMapShowsFourTaskSlotsAndTheInfoWindowOfOne) {
+// The map after the first level is won: its story reel's dialogue with the elder's face over
+// the map waits for OK; then the reel's four tasks come into their slots along the top, a
+// second dialogue and a click prompt wait, and the play and menu panels slide back in.
+TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanels) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
     std::this_thread::sleep_for(std::chrono::seconds(4));
     MoveMouse(1000, 300);
-    // The picker stands on the first level: Enter starts it, Enter closes its start window; its
-    // task, 25 red chips, wins it (the chips stay until destruction is built, so one chain of
-    // three drawn again and again does) and the map comes back with the reel's tasks.
-    Press("Return");
+    // The player figure stands on the first level's point: a click on it starts the level, Enter
+    // closes its start window; its task, 25 red chips, wins it (the chips stay until destruction
+    // is built, so one chain of three drawn again and again does) and the map comes back with
+    // the reel.
+    Click(kFigureX, kFigureY);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     Press("Return");
     std::this_thread::sleep_for(std::chrono::seconds(6));
     MoveMouse(1000, 700);
-    const std::vector<std::pair<int, int>> red = JoinedChips(Capture(), 0xDC2828);
+    // A slow start may show the start window still: Enter again closes it.
+    std::vector<std::pair<int, int>> red = JoinedChips(Capture(), 0xDC2828);
+    for (int i = 0; i < 3 && red.size() != 3u; ++i) {
+        Press("Return");
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        MoveMouse(1000, 700);
+        red = JoinedChips(Capture(), 0xDC2828);
+    }
     ASSERT_EQ(red.size(), 3u) << "no three joined red chips on the board";
     // Three draws more than the task needs: a slow (sanitized) build may miss a drag.
     for (int i = 0; i < 12; ++i) DrawChain(red);
     MoveMouse(1000, 300);
-    // The slots' dark glass with the gold rim, at the four places of the row.
+    // The dialogue's violet glass around the speaker's face, and the face's skin.
+    const auto violet = [](uint32_t c) { return Red(c) > 40 && Red(c) < 90 && Blue(c) > 70 && Blue(c) < 130 && Green(c) < 75; };
+    const auto dialogue = [&](const Screen& s) { return s.Count(560, 300, 760, 340, violet) > 3000; };
+    const Screen first = WaitFor(90, dialogue);
+    EXPECT_GT(first.Count(560, 300, 760, 340, violet), 3000) << "the reel's dialogue";
+    const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
+    EXPECT_GT(first.Count(307, 324, 387, 384, skin), 1500) << "the speaker's face";
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) first.Write(fs::path(shot) / "map_reel_dialogue.ppm");
+
+    // OK sits at the window's lower right; the window closes and the tasks come in.
+    Click(662, 489);
+    MoveMouse(1000, 300);
     const auto glass = [](uint32_t c) { return Blue(c) > Red(c) + 20 && Red(c) < 90 && Green(c) < 90; };
     const auto four_slots = [&](const Screen& s) {
         for (int x : {170, 390, 610, 830})
             if (s.Count(x - 90, 22, x + 90, 40, glass) < 1500) return false;
         return true;
     };
-    const Screen map = WaitFor(90, four_slots);
+    const Screen map = WaitFor(30, four_slots);
     for (int x : {170, 390, 610, 830}) EXPECT_GE(map.Count(x - 90, 22, x + 90, 40, glass), 1500) << "slot at " << x;
-    // The golden play button in its panel at the lower right.
-    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
-    EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the play button";
 
-    Click(170, 62);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    MoveMouse(1000, 300);
-    const Screen info = Capture();
-    // The window's violet glass around the giver's face, and the face's skin.
-    const auto violet = [](uint32_t c) { return Red(c) > 40 && Red(c) < 90 && Blue(c) > 70 && Blue(c) < 130 && Green(c) < 75; };
-    EXPECT_GT(info.Count(560, 300, 760, 340, violet), 3000) << "the info window";
-    const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
-    EXPECT_GT(info.Count(307, 324, 387, 384, skin), 1500) << "the giver's face";
-    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) {
-        std::ofstream out(fs::path(shot) / "map_info.ppm", std::ios::binary);
-        out << "P6\n" << info.width << " " << info.height << "\n255\n";
-        for (uint32_t c : info.pixels) out << char(Red(c)) << char(Green(c)) << char(Blue(c));
+    // The healer's word on the first task waits for OK, then the click prompt for a click: both
+    // are answered until the panels are back.
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    const auto play_shown = [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; };
+    for (int i = 0; i < 30 && !play_shown(Capture()); ++i) {
+        Click(662, 489);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        Click(512, 560);
+        MoveMouse(1000, 300);
     }
+    // The golden play button in its panel at the lower right, slid back in.
+    const Screen panels = WaitFor(5, play_shown);
+    EXPECT_TRUE(play_shown(panels)) << "the play button";
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) panels.Write(fs::path(shot) / "map_reel_panels.ppm");
+}
+
+// The crash level, the first chapter's seventh entry: its tip, a part picked up
+// by one click and put into its place by the next, then every part in and the whole picture
+// with its win text; a click returns to the map.
+namespace crash {
+constexpr int kParts = 12;
+// Where each part lies at the start and where its place is (content/gamedata/minigames.lua).
+constexpr int kStarts[kParts][2] = {{110, 170}, {110, 330}, {110, 490}, {940, 180}, {940, 340}, {940, 500},
+                                    {140, 660}, {300, 660}, {460, 660}, {620, 660}, {780, 660}, {940, 680}};
+int PlaceX(int n) { return 335 + (n % 4) * 150; }
+int PlaceY(int n) { return 170 + (n / 4) * 130; }
+void WriteShot(const Screen& s, const char* name) {
+    if (const char* dir = std::getenv("QUORVANE_SHOT_DIR")) s.Write(fs::path(dir) / name);
+}
+}  // namespace crash
+
+TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndReturnsToTheMap) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_NO_FATAL_FAILURE(StartMapLevel(6));
+    // The tip window over the dimmed screen: its panel and title; a click closes it. The map's
+    // white fog must be gone first: its golden play button with it.
+    const auto letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; };
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    const Screen tip = WaitFor(40, [&](const Screen& s) {
+        return s.Count(810, 660, 990, 720, gold) < 1000 && s.Count(330, 300, 700, 350, letters) > 300;
+    });
+    EXPECT_GT(tip.Count(330, 300, 700, 350, letters), 300) << "the tip's title";
+    crash::WriteShot(tip, "crash_tip.ppm");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Click(512, 600);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    MoveMouse(600, 740);
+    const Screen play = Capture();
+
+    // One click takes part 1 at its start; it follows the mouse until the next click.
+    Click(crash::kStarts[0][0], crash::kStarts[0][1]);
+    MoveMouse(560, 560);
+    const Screen held = Capture();
+    EXPECT_GT(held.Differences(play, 500, 510, 620, 610), 4000) << "the held part follows the mouse";
+    EXPECT_GT(held.Differences(play, 50, 120, 170, 220), 4000) << "the part left its start";
+    crash::WriteShot(held, "crash_held.ppm");
+    // The next click near its place puts it in: the dimmed back gives way to the part.
+    Click(crash::PlaceX(0) + 5, crash::PlaceY(0) + 5);
+    MoveMouse(600, 740);
+    const Screen placed = Capture();
+    const auto brightness = [](const Screen& s, int x0, int y0) {
+        long sum = 0;
+        for (int y = y0; y < y0 + 100; ++y)
+            for (int x = x0; x < x0 + 120; ++x) sum += Red(s.At(x, y)) + Green(s.At(x, y)) + Blue(s.At(x, y));
+        return sum / (100 * 120);
+    };
+    EXPECT_GT(brightness(placed, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50),
+              brightness(play, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50) + 60)
+        << "part 1 sits in its place";
+    crash::WriteShot(placed, "crash_placed.ppm");
+
+    for (int n = 1; n < crash::kParts; ++n) {
+        Click(crash::kStarts[n][0], crash::kStarts[n][1]);
+        Click(crash::PlaceX(n), crash::PlaceY(n));
+    }
+    MoveMouse(600, 740);
+    // The whole picture, then its text under it: "The picture is whole again!".
+    const Screen win = WaitFor(30, [&](const Screen& s) { return s.Count(260, 535, 770, 590, letters) > 600; });
+    EXPECT_GT(win.Count(260, 535, 770, 590, letters), 600) << "the win text";
+    // The sun of the picture in its top row, bright yellow and whole.
+    const auto sun = [](uint32_t c) { return Red(c) > 220 && Green(c) > 180 && Blue(c) < 120; };
+    EXPECT_GT(win.Count(680, 120, 800, 220, sun), 4000) << "the full picture's sun";
+    crash::WriteShot(win, "crash_win.ppm");
+
+    // A click once "Click to go on" shows, 3.5 s after the win text: back to the map.
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    Click(512, 700);
+    const Screen map = WaitFor(40, [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; });
+    EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the map's play button";
 }
 
 // Land f1 under the map, from a player who has rebuilt some of it: the bridge whole, the port

@@ -47,6 +47,11 @@ a3_map = {
 	a3_menu_zone = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 0, 685, 200, 70 } } },
 }
 
+-- The crash game's parts: one zone per part node, around the origin of its container.
+p_common = {}
+for n = 1, 12 do
+	p_common["p_crash_1_part_" .. (n < 10 and "0" or "") .. n] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -75, -65, 150, 130 } } }
+end
 -- The land layer: the spot under the player figure, moved onto the figure's feet.
 map = {
 	a33_level_spot = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -32, -84, 64, 96 } } },

@@ -20,6 +20,31 @@ g_interface = {
 	-- The task slots: the icon inside a slot, the completion effect's offset from the slot.
 	task_icon_pos = { -80, 0 },
 	dpos_task_complete_effect = { -80, 0 },
+	-- The timer vessel stands in the right margin; the resources panel slides in below it.
+	-- The vessel's hidden point is on screen: a relax level's full vessel stays there.
+	timer_pos_show = { 986, 330 }, timer_pos_hide = { 986, 330 },
+	res_pos_show = { 986, 690 }, res_pos_hide = { 1090, 690 },
+	-- The liquid's top-left corner when full, inside the vessel, and its full height.
+	timer_back_pos = { -22, -140 }, timer_height = 280,
+	-- The warning starts below this much time left (ms) and its sound repeats this often.
+	timer_warning_time = 20000, timer_warning_time_bonus = 8000,
+	timer_warning_sound_time = 1000,
+	-- Below these percentages of the time left the timer runs faster.
+	timer_green_per = 50, timer_red_per = 20,
+	timer_green_mult = 1.25, timer_red_mult = 1.6,
+	-- The liquid rises in this many ms as the panel comes in.
+	timer_rise_time = 1500,
+	-- The puzzle liquid sinks half a pixel every this many ms.
+	timer_puzzle_time = 12,
+	-- After a lost level the next ones run this much longer, until one is won.
+	supertime = 1.5,
+	-- Bubbles: how many, the pause between two (ms), where they start across and along the
+	-- vessel and where they would end.
+	num_timer_bubbles = 8, timer_bubbles_time = { 250, 900 },
+	bubble_start_x = { -14, 14 }, bubble_start_y = 136, bubble_end_y = -150,
+	-- Where gold flies to, and how the gold counter counts: ms per step, gold per step.
+	timer_pos_gold = { 986, 672 },
+	need_num_gold_time = 40, need_num_gold_d = 5,
 }
 -- Each task slot's hidden (off the left edge), shown and open positions, down the left side.
 for n = 1, 4 do

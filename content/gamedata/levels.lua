@@ -6,7 +6,7 @@
 levels_levels = {
 	chapter_1 = { levels = {
 		{ "sample_weapon", "reel_1_weapon", "lt_sample_weapon", 1, 1 },
-		{ "sample_full", "", "lt_sample_full", 3, 40 },
+		{ "sample_full", "reel_1_full", "lt_sample_full", 3, 40 },
 		{ "sample_holes", "", "lt_sample_holes", 0, 1200 },
 		{ "sample_presets", "reel_1_object", "lt_sample_presets", 10, 1 },
 		{ "sample_puzzle", "reel_1_bonus", "lt_sample_puzzle", 3, 20 },
@@ -37,7 +37,7 @@ standin_gallery_battle = "level_gallery_battle_1"
 
 local modes = {
 	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",
-	sample_puzzle = "puzzle", sample_blockers = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "crash", level_1_08_battle = "battle",
+	sample_puzzle = "puzzle", sample_blockers = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
 }
 for chapter = 2, 7 do
@@ -69,6 +69,28 @@ levels_bonus_chest = {
 -- Centre of cell (0, 0): the board of 16 by 11 cells centred on the 1024 by 768 screen.
 levels_startxy = {}
 for _, name in ipairs(all_levels) do levels_startxy[name] = { 107, 52 } end
+
+-- Level time in seconds, or turns in a puzzle level: a short bonus level, puzzles of a few turns.
+levels_timer = {}
+for _, name in ipairs(all_levels) do levels_timer[name] = { ttime = 150 } end
+levels_timer.level_1_06_bonus.ttime = 40
+levels_timer.sample_puzzle.ttime = 8
+levels_timer.level_castle_puzzle_01.ttime = 10
+
+-- The part slots of the resources panel in object, crash and weapon levels and in castle
+-- levels ("castle_level"): how many parts, their holder and their slot nodes.
+local function parts(count, prefix)
+	local row = { num_parts = count, int_cover_node = "g_int_res_parts", int_part_node = {} }
+	for n = 1, count do row.int_part_node[n] = prefix .. n end
+	return row
+end
+levels_crash = {
+	sample_presets = parts(1, "g_int_res_object_part_"),
+	level_1_07_crash = parts(4, "g_int_res_part_"),
+	sample_weapon = parts(3, "g_int_res_weapon_part_"),
+	castle_level = parts(6, "g_int_res_part_"),
+}
+for chapter = 2, 7 do levels_crash["level_" .. chapter .. "_01_weapon"] = parts(3, "g_int_res_weapon_part_") end
 
 -- Five colours; skins 0..4.
 levels_chips = {}

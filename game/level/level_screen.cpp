@@ -15,8 +15,8 @@
 #include "player_progress.h"
 #include "screen_table.h"
 #include "game_field.h"
+#include "res_panel.h"
 #include "standin_interface.h"
-#include "standin_level.h"
 #include "standin_level_windows.h"
 #include "standin_record.h"
 #include "task_panel.h"
@@ -141,9 +141,6 @@ void A1_Reopen() {
 }
 
 void level_start() {
-    // Every level starts its clock anew and free of the last level's holds.
-    timer_pause_clear_all();
-    level_clock_ms = 0;
     player_progress.is_play = true;
     level_play_enabled = false;
     field_shown = false;
@@ -214,7 +211,6 @@ void A1_Frame() {
         start_transition(level_aborted_transition());
         return;
     }
-    level_clock_step();
     if (level_halted()) return;
     level_delayed_calls.Update();
     if (!level_board_mode(level_mode)) return;

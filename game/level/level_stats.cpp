@@ -3,6 +3,7 @@
 
 #include "level_state.h"
 #include "player_progress.h"
+#include "res_panel.h"
 #include "standin_level_services.h"
 #include "task_panel.h"
 

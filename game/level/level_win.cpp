@@ -10,7 +10,7 @@
 #include "player_progress.h"
 #include "profile_file.h"
 #include "profile_list.h"
-#include "standin_interface.h"
+#include "res_panel.h"
 
 #include <boost/format.hpp>
 
@@ -84,7 +84,7 @@ std::string win_line(bool castle) {
     if (level_mode == "bonus")
         text % res_panel.level_result_amount % level_stats.bonus_chests;
     else if (level_mode != "puzzle")
-        text % level_win_time_text(res_panel.time_used_ms, res_panel.time_limit_ms, level_timed);
+        text % level_win_time_text(res_panel.play_time, res_panel.time_limit, level_timed);
     return text.str();
 }
 
@@ -117,5 +117,5 @@ void level_score_gold_restore() {
     level_start_saved = false;
     player_progress.score = level_start_score;
     player_progress.gold = level_start_gold;
-    res_panel.pending_gold = 0;
+    res_panel.gold_pending = 0;
 }

@@ -22,6 +22,7 @@
 
 #include <cmath>
 
+boost::function<void(const char*)> land_op_watch;
 int current_land = 0;
 std::array<int, land_feature_count> land_features{};
 land_layer_record land_layer;
@@ -195,12 +196,14 @@ void level_spot_input() {
 }
 
 void land_feature_event(int index, int value) {
+    if (land_op_watch) land_op_watch("land_feature_event");
     if (index < 0 || index >= land_feature_count) return;
     land_features[static_cast<size_t>(index)] = value;
     land_entry_of(current_land).feature_event(index, value);
 }
 
 void land_lp_add(int level_point) {
+    if (land_op_watch) land_op_watch("land_lp_add");
     if (!point_listed(level_point)) return;
     land_level_point& p = land_layer.points[static_cast<size_t>(level_point)];
     p.shown = 1;
@@ -211,6 +214,7 @@ void land_lp_add(int level_point) {
 }
 
 void land_lp_del(int level_point) {
+    if (land_op_watch) land_op_watch("land_lp_del");
     if (!point_listed(level_point)) return;
     land_level_point& p = land_layer.points[static_cast<size_t>(level_point)];
     p.shown = 0;
@@ -222,6 +226,7 @@ void land_lp_del(int level_point) {
 }
 
 void land_fm_add(int level_point) {
+    if (land_op_watch) land_op_watch("land_fm_add");
     if (!point_listed(level_point)) return;
     const land_level_point& p = land_layer.points[static_cast<size_t>(level_point)];
     land_layer.player_spot = level_point;
@@ -231,12 +236,14 @@ void land_fm_add(int level_point) {
 }
 
 void land_fm_del() {
+    if (land_op_watch) land_op_watch("land_fm_del");
     const vorn_engine::LuaVector at = land_layer.figure->GetPosition();
     move_figure("a3_player_dis", at.x, at.y, at.x, at.y + land_layer.player_distance);
     vorn_engine::PlaySoundByName("a33_fm_del", default_fade);
 }
 
 void land_bubble_add(int bubble) {
+    if (land_op_watch) land_op_watch("land_bubble_add");
     if (bubble < 0 || bubble >= land_layer.bubble_count) return;
     const land_bubble_entry& b = land_layer.bubbles[static_cast<size_t>(bubble)];
     land_layer.bubble = vorn_engine::GetNodeByName(b.name);
@@ -246,11 +253,13 @@ void land_bubble_add(int bubble) {
 }
 
 void land_bubble_del(int mode) {
+    if (land_op_watch) land_op_watch("land_bubble_del");
     if (mode == 0) land_layer.bubble->StartFx("a3_bubble_dis_fast");
     if (mode == 1) land_layer.bubble->StartFx("a3_bubble_dis_long");
 }
 
 void land_state_save() {
+    if (land_op_watch) land_op_watch("land_state_save");
     const size_t land = static_cast<size_t>(current_land);
     player_progress.feat_fm[land] = land_layer.player_spot;
     for (size_t i = 0; i < land_layer.points.size(); ++i) player_progress.feat_lp[land][i] = land_layer.points[i].shown;

@@ -10,6 +10,8 @@
 #include "vorn_delayed_call.h"
 #include "vorn_node.h"
 
+#include <boost/function.hpp>
+
 #include <array>
 #include <string>
 
@@ -51,6 +53,8 @@ extern land_layer_record land_layer;
 // The layer's own effect nodes (scene layer 33) and the calls the lands schedule on it.
 extern node_instance_list land_effects;
 extern vorn_engine::DelayedCalls land_delayed_calls;
+// Tests watch the operations the map and the story reels call, by name.
+extern boost::function<void(const char*)> land_op_watch;
 
 // Opens screen 33 and builds the profile's chapter land with its points, figure and bubbles.
 void land_layer_build();

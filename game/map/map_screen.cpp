@@ -17,18 +17,17 @@
 #include "screen_table.h"
 #include "transition_kinds.h"
 #include "transitions.h"
+#include "reel_player.h"
 #include "standins/standin_map.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
-#include "vorn_log.h"
 #include "vorn_node_factory.h"
 #include "vorn_resource_manager.h"
 #include "vorn_scene.h"
 #include "vorn_sound.h"
 
 #include <boost/bind/bind.hpp>
-#include <boost/format.hpp>
 
 #include <array>
 #include <cstring>
@@ -206,17 +205,7 @@ void A3_HideButtons() {
 void A3_ShowButtonsFast() { put_panels(true); }
 void A3_HideButtonsFast() { put_panels(false); }
 
-void A3_StartPendingReel() {
-    const std::string& name = player_progress.reel_name;
-    if (name.empty()) return;
-    const vorn_engine::StackValue reels = screen_table("a30_reel");
-    const vorn_engine::StackValue reel = reels.IsTable() ? reels.GetField(name) : reels;
-    if (!reel.IsTable()) {
-        VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("reel [%1%] not found") % name);
-        return;
-    }
-    if (reel.GetField("area").ToString() == map_table) reel_start(name);
-}
+void A3_StartPendingReel() { reel_start_pending(map_table); }
 
 void level_launch() {
     call_record("level_launch");
@@ -228,6 +217,7 @@ void level_launch() {
 }
 
 void map_menu_click() {
+    if (screen_is_active(screen_reel)) reel_stop();
     A3_Hide();
     start_transition(transition_map_to_menu);
 }

@@ -12,7 +12,7 @@
 #include "menu_gui.h"
 #include "player_progress.h"
 #include "screen_script.h"
-#include "standins/standin_interface.h"
+#include "res_panel.h"
 #include "standins/standin_record.h"
 
 #include "vorn_image_node.h"

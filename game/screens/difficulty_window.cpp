@@ -4,7 +4,7 @@
 #include "player_progress.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standins/standin_map.h"
+#include "reel_player.h"
 #include "standins/standin_record.h"
 
 namespace {

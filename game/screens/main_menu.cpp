@@ -19,7 +19,7 @@
 #include "screen_table.h"
 #include "transition_kinds.h"
 #include "transitions.h"
-#include "standins/standin_level.h"
+#include "reel_player.h"
 #include "standins/standin_map.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
@@ -317,14 +317,7 @@ void A2_HideWithCloud() { slide(false, true); }
 void A2_ShowFast() { place_fast(true); }
 void A2_HideFast() { place_fast(false); }
 
-void A2_StartPendingReel() {
-    const std::string& name = player_progress.reel_name;
-    if (name.empty()) return;
-    const vorn_engine::StackValue reels = screen_table("a30_reel");
-    if (!reels.IsTable()) return;
-    const vorn_engine::StackValue reel = reels.GetField(name);
-    if (reel.IsTable() && reel.GetField("area").ToString() == menu_table) reel_start(name);
-}
+void A2_StartPendingReel() { reel_start_pending(menu_table); }
 
 void main_menu_play() {
     if (player_progress.is_game_win) {

@@ -2,9 +2,9 @@
 
 #include "countdown_timer.h"
 #include "key_sets.h"
+#include "level_timer.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standins/standin_level.h"
 #include "standins/standin_record.h"
 
 #include "vorn_node_factory.h"

@@ -14,7 +14,7 @@
 #include "screen_script.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standins/standin_map.h"
+#include "reel_player.h"
 #include "standins/standin_record.h"
 
 #include "vorn_gui_edit.h"

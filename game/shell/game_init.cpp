@@ -34,7 +34,8 @@
 #include "level_state.h"
 #include "land_layer.h"
 #include "standins/standin_level_screens.h"
-#include "standins/standin_map.h"
+#include "reel_player.h"
+#include "reel_window.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_named_screens.h"
 
@@ -144,6 +145,7 @@ bool game_exit() {
     logos_release();
     main_menu_release();
     map_release();
+    reel_window_release();
     land_layer_release();
     exit_window_release();
     options_window_release();

@@ -23,10 +23,13 @@ enum screen_number : int {
     screen_castle_map = 18,
     screen_gallery = 19,
     screen_difficulty = 20,
+    // While it is open the level timer stands still.
+    screen_timer_hold = 22,
     screen_comics = 23,
     screen_trophy_room = 25,
     screen_reel = 30,
     screen_view_mode = 31,
+    screen_minigame = 32,
     screen_land_layer = 33,
     screen_temple = 34,
     screen_level_start_window = 35,

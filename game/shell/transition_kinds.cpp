@@ -13,6 +13,7 @@
 #include "new_player_window.h"
 #include "profiles_window.h"
 #include "standins/standin_screen_changes.h"
+#include "minigame_screen.h"
 
 #include "vorn_core.h"
 #include "vorn_sound.h"

@@ -323,12 +323,13 @@ constexpr int kPieceColumns = 10;
 }  // namespace
 
 Canvas ChipSheet() {
-    Canvas sheet(kSkins * kCellW, kChipLooks * kCellH);
+    // A column per look, a row per skin: narrow enough for an atlas page.
+    Canvas sheet(kChipLooks * kCellW, kSkins * kCellH);
     for (int look = 0; look < kChipLooks; ++look)
         for (int skin = 0; skin < kSkins; ++skin) {
             Canvas cell(kCellW, kCellH);
             Chip(cell, skin, static_cast<ChipLook>(look));
-            sheet.Blit(cell, {0, 0, kCellW, kCellH}, skin * kCellW, look * kCellH);
+            sheet.Blit(cell, {0, 0, kCellW, kCellH}, look * kCellW, skin * kCellH);
         }
     return sheet;
 }

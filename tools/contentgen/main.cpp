@@ -15,9 +15,11 @@
 #include "land_art.h"
 #include "map_art.h"
 #include "menu_art.h"
+#include "minigame_art.h"
 #include "music.h"
 #include "sounds.h"
 #include "task_art.h"
+#include "timer_art.h"
 #include "tracker.h"
 #include "writer.h"
 
@@ -38,7 +40,8 @@ void ProduceMenuArt(ContentWriter& out) {
     using namespace art;
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        out.Texture("logo_" + n, "gfx/logo_" + n + ".png", Logo(i), "9901");
+        // The logos screen finds these textures by name.
+        out.Texture("logo_" + n, "gfx/logo_" + n + ".png", Logo(i), "9901", Packing::kOwnFile);
         out.Image("img_logo_" + n, ImageEntry("logo_" + n, {0, 0, kLogoSize, kLogoSize}).HotRelative(0.5, 0.5));
     }
     out.Texture("tex_a13_bar", "gfx/loading_bar.png", LoadingBar(), "13");
@@ -71,6 +74,28 @@ void ProduceMenuArt(ContentWriter& out) {
         out.Image(faces[f], ImageEntry("tex_a10_faces", {f * kFaceW, 0, kFaceW, kFaceH}).HotRelative(0.5, 0.5));
 }
 
+// The crash game's picture and its parts, the sky and the help bar (group "500" of the
+// mini-game screen); content/minigames.lua builds the nodes on them.
+void ProduceMinigameArt(ContentWriter& out) {
+    using namespace art;
+    out.Texture("tex_p_crash_1", "gfx/p_crash_1.png", CrashPicture(), "500");
+    out.Image("img_p_crash_1_full", ImageEntry("tex_p_crash_1", {0, 0, kCrashW, kCrashH}).HotRelative(0.5, 0.5));
+    for (int row = 0; row < kCrashRows; ++row)
+        for (int col = 0; col < kCrashCols; ++col)
+            out.Image("img_p_crash_1_part_" + std::to_string(row * kCrashCols + col + 1),
+                      ImageEntry("tex_p_crash_1", {col * kCrashPartW, row * kCrashPartH, kCrashPartW, kCrashPartH})
+                          .HotRelative(0.5, 0.5));
+    out.Texture("tex_p_sky", "gfx/p_sky.png", Sky(), "500");
+    out.Image("img_p_sky", ImageEntry("tex_p_sky", {0, 0, kSkyW, kSkyH}));
+    out.Texture("tex_p_help_bar", "gfx/p_help_bar.png", HelpBar(), "500");
+    out.Image("img_p_help_frame", ImageEntry("tex_p_help_bar", kHelpFrame).HotRelative(0, 0.5));
+    out.Image("img_p_help_fill", ImageEntry("tex_p_help_bar", kHelpFill).HotRelative(0, 0.5));
+    out.Image("img_p_dark", ImageEntry("tex_p_help_bar", kDark));
+    out.Image("img_p_shadow", ImageEntry("tex_p_help_bar", kDark).HotRelative(0.5, 0.5));
+    out.Texture("tex_p_glow", "gfx/p_glow.png", PictureGlow(), "500");
+    out.Image("img_p_glow", ImageEntry("tex_p_glow", {0, 0, kGlowSize, kGlowSize}).HotRelative(0.5, 0.5));
+}
+
 // The board's sheets: chips, pieces, border pieces and shards, every picture centred on its cell.
 void ProduceBoard(ContentWriter& out) {
     using namespace board_art;
@@ -80,7 +105,7 @@ void ProduceBoard(ContentWriter& out) {
     for (int look = 0; look < kChipLooks; ++look)
         for (int skin = 0; skin < kSkins; ++skin)
             out.Image("img_chip_" + std::string(looks[look]) + "_" + std::to_string(skin),
-                      centred("tex_board_chips", {skin * kCellW, look * kCellH, kCellW, kCellH}));
+                      centred("tex_board_chips", {look * kCellW, skin * kCellH, kCellW, kCellH}));
     const Sheet pieces = PiecesSheet();
     out.Texture("tex_board_pieces", "gfx/board_pieces.png", pieces.canvas);
     for (const Picture& p : pieces.pictures)
@@ -114,6 +139,32 @@ void ProduceTaskArt(ContentWriter& out) {
     out.Sound("snd_task_complete", "sfx/task_complete.wav", sounds::TaskComplete(), kEffects, false, 90);
 }
 
+// The timer vessel and the resources panel (group "102", the level interface's) and their
+// sounds. The liquids are cut from the top, so their hot spot is their top-left corner.
+void ProduceTimerArt(ContentWriter& out) {
+    using namespace timer_art;
+    out.Texture("tex_timer", "gfx/timer.png", TimerSheet(), "102");
+    const struct {
+        const char* name;
+        Rect rect;
+        bool centred;
+    } images[] = {
+        {"img_timer_glass", kGlass, true},          {"img_timer_fill_active", kActive, false},
+        {"img_timer_fill_warning", kWarning, false}, {"img_timer_glow", kGlow, true},
+        {"img_timer_cap_top", kCapTop, true},      {"img_timer_cap_bottom", kCapBottom, true},
+        {"img_timer_surface", kSurface, false},    {"img_timer_surface_shine", kSurfaceShine, false},
+        {"img_timer_surface_soft", kSurfaceSoft, false}, {"img_timer_bubble", kBubbleRect, true},
+        {"img_timer_plate", kPlate, true},         {"img_res_panel", kPanel, true},
+        {"img_res_cloud", kCloud, true},           {"img_res_laurel", kLaurelRect, true},
+    };
+    for (const auto& image : images) {
+        const ImageEntry entry("tex_timer", image.rect);
+        out.Image(image.name, image.centred ? ImageEntry(entry).HotRelative(0.5, 0.5) : entry);
+    }
+    out.Sound("snd_timer_warning", "sfx/timer_warning.wav", sounds::TimerWarning(), kEffects, false, 80);
+    out.Sound("snd_puzzle_turn", "sfx/puzzle_turn.wav", sounds::PuzzleTurn(), kEffects, false, 80);
+}
+
 // The map's pictures, all in its resource group "3".
 void ProduceMapArt(ContentWriter& out) {
     using namespace art;
@@ -144,6 +195,9 @@ void ProduceMapArt(ContentWriter& out) {
     for (int f = 0; f < kGiverCount; ++f)
         out.Image(std::string("img_a30_face_") + givers[f],
                   ImageEntry("tex_a30_faces", {f * kGiverW, 0, kGiverW, kGiverH}).HotRelative(0.5, 0.5));
+    out.Texture("tex_a30_marks", "gfx/reel_marks.png", ReelMarks(), "3");
+    out.Image("img_a30_arrow", ImageEntry("tex_a30_marks", kReelArrow).HotRelative(0.5, 0));
+    out.Image("img_a30_click", ImageEntry("tex_a30_marks", kReelClick).HotRelative(0.5, 0.5));
 }
 
 // Every generated asset, in the order its descriptors appear in gen_resources.lua.
@@ -164,7 +218,8 @@ void ProduceLandArt(ContentWriter& out) {
 void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     using namespace art;
 
-    out.Texture("tex_test_picture", "gfx/test_picture.png", TestPicture());
+    // A calibration picture, read back by its file.
+    out.Texture("tex_test_picture", "gfx/test_picture.png", TestPicture(), kTextureGroup, Packing::kOwnFile);
     out.Image("img_test_picture", ImageEntry("tex_test_picture", {0, 0, kTestSize, kTestSize}));
 
     out.Texture("tex_gem", "gfx/gem_sheet.png", GemSheet());
@@ -192,8 +247,9 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Image("img_slider_knob", ImageEntry("tex_slider", kSliderKnob).HotRelative(0.5, 0.5));
     out.Texture("tex_edit_field", "gfx/edit_field.png", EditField());
     out.Image("img_edit_field", ImageEntry("tex_edit_field", {0, 0, kEditW, kEditH}).HotRelative(0.5, 0.5));
-    out.Texture("tex_standin_cell", "gfx/standin_cell.png", StandinCell());
-    out.Texture("tex_panel", "gfx/panel.png", Panel());
+    // Hand-written content names these two files.
+    out.Texture("tex_standin_cell", "gfx/standin_cell.png", StandinCell(), kTextureGroup, Packing::kOwnFile);
+    out.Texture("tex_panel", "gfx/panel.png", Panel(), kTextureGroup, Packing::kOwnFile);
     out.Image("img_panel", ImageEntry("tex_panel", {0, 0, kPanelW, kPanelH}).HotRelative(0.5, 0.5));
 
     out.Texture("tex_particle_dot", "gfx/particle_dot.png", ParticleDot());
@@ -210,6 +266,8 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceLandArt(out);
     ProduceBoard(out);
     ProduceTaskArt(out);
+    ProduceMinigameArt(out);
+    ProduceTimerArt(out);
 
     out.Font("font_main", "gfx/font_main.png",
              RenderFontSheet({font_dir + "/DejaVuSans.ttf", 24, 512, StandardCodePoints()}));
@@ -228,13 +286,15 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Module("mus_theme", "music/theme.mod", mod::Encode(ThemeModule()), 100);
     out.Module("mus_level", "music/level.mod", mod::Encode(LevelModule()), 100);
     out.Module("mus_battle", "music/battle.mod", mod::Encode(BattleModule()), 100);
+    out.Module("music_minigame", "music/minigame.mod", mod::Encode(MinigameModule()), 100);
 
     // The level backgrounds: pictures in their backgrounds' groups, labelled by name, and
-    // ambient sounds.
+    // ambient sounds. Each keeps its texture: the scenes name them, and the big pictures and
+    // strips fill a screen on their own.
     const FontSheet label_font = RenderFontSheet({font_dir + "/DejaVuSans-Bold.ttf", 18, 512, StandardCodePoints()});
     for (const BackPicture& picture : BackgroundPictures(label_font)) {
         const std::string file = "gfx/back/" + picture.name + (picture.jpeg ? ".jpg" : ".png");
-        out.Texture("tex_" + picture.name, file, picture.canvas, picture.group);
+        out.Texture("tex_" + picture.name, file, picture.canvas, picture.group, Packing::kOwnFile);
         ImageEntry image("tex_" + picture.name, {0, 0, picture.canvas.Width(), picture.canvas.Height()});
         out.Image("img_" + picture.name, picture.centred ? image.HotRelative(0.5, 0.5) : image);
     }

@@ -114,4 +114,21 @@ Canvas GiverFaces() {
     return c;
 }
 
+Canvas ReelMarks() {
+    Canvas c(kReelClick.x + kReelClick.w, kReelClick.h);
+    const Rect a = kReelArrow;
+    const double m = a.x + a.w / 2.0;
+    c.OutlineShape(shape::Polygon({{m, 4.0}, {m + 28, 40.0}, {m + 14, 40.0}, {m + 14, 76.0}, {m - 14, 76.0},
+                                   {m - 14, 40.0}, {m - 28, 40.0}}),
+                   VerticalGradient(0, Rgba(255, 240, 150), a.h, Rgba(230, 140, 30)), kInk, 2.5);
+    const Rect k = kReelClick;
+    const double cx = k.x + k.w / 2.0, cy = k.h / 2.0;
+    c.FillShape(shape::Ring(shape::Circle(cx, cy, 54), 7), Solid(Rgba(120, 255, 160, 230)), 4);
+    c.FillShape(shape::Ring(shape::Circle(cx, cy, 40), 3), Solid(Rgba(255, 255, 255, 160)), 2);
+    // The hand: a palm and a raised finger.
+    c.OutlineShape(shape::Box(cx - 14, cy - 2, 30, 28, 8), Solid(Rgba(250, 220, 185)), kInk, 2);
+    c.OutlineShape(shape::Box(cx - 6, cy - 30, 12, 34, 6), Solid(Rgba(250, 220, 185)), kInk, 2);
+    return c;
+}
+
 }  // namespace contentgen::art

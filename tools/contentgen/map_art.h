@@ -1,6 +1,6 @@
 // The generated pictures of the map: its panels and play button, the task slot with its bar,
 // completion frame and hover cover, the gain's star and ring, the task icons, the task info
-// window and the task givers' faces.
+// window and the task givers' faces, the story reels' arrow and click prompt.
 #pragma once
 
 #include "canvas.h"
@@ -34,5 +34,11 @@ Canvas InfoWindow();
 // Elder (grey-haired, violet), smith (dark-haired, brown apron), healer (red-haired, green).
 constexpr int kGiverW = 120, kGiverH = 150, kGiverCount = 3;
 Canvas GiverFaces();
+
+// The story reels' marks: a gold arrow pointing up, and the click prompt, a pulsing ring
+// with a pointing hand in it.
+constexpr Rect kReelArrow = {0, 0, 64, 80};
+constexpr Rect kReelClick = {68, 0, 120, 120};
+Canvas ReelMarks();
 
 }  // namespace contentgen::art

@@ -129,5 +129,6 @@ mod::Module Variation(const char* title, int speed, std::vector<int> order) {
 mod::Module ThemeModule() { return Variation("quorvane theme", 6, {0, 1, 0, 2}); }
 mod::Module LevelModule() { return Variation("quorvane level", 5, {1, 2, 1, 0}); }
 mod::Module BattleModule() { return Variation("quorvane battle", 4, {2, 1, 2, 1}); }
+mod::Module MinigameModule() { return Variation("quorvane picture", 7, {2, 0, 2, 1}); }
 
 }  // namespace contentgen

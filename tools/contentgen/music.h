@@ -10,5 +10,7 @@ mod::Module ThemeModule();
 // The level tunes: the theme's patterns in another order, faster.
 mod::Module LevelModule();
 mod::Module BattleModule();
+// The picture mini-games' calm tune: the bridge first, slower.
+mod::Module MinigameModule();
 
 }  // namespace contentgen

@@ -167,4 +167,21 @@ Signal TaskComplete() {
                     0.65);
 }
 
+Signal TimerWarning() {
+    Oscillator tone(Wave::Square);
+    constexpr double kBeep = 0.09, kGap = 0.06;
+    return Finished(Render(2 * kBeep + kGap,
+                           [&](double t) {
+                               const double since = t < kBeep + kGap ? t : t - kBeep - kGap;
+                               const double gate = since < kBeep ? AttackRelease(since, 0.005, 0.02, kBeep) : 0.0;
+                               return tone.Next(t < kBeep + kGap ? 1318.5 : 1174.7) * gate;
+                           }),
+                    0.55);
+}
+
+Signal PuzzleTurn() {
+    Oscillator drop(Wave::Sine);
+    return Finished(Render(0.25, [&](double t) { return drop.Next(900.0 - 1400.0 * t) * Decay(t, 0.07); }), 0.7);
+}
+
 }  // namespace contentgen::sounds

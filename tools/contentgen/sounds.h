@@ -18,6 +18,10 @@ Signal LoadingDone();
 Signal Combo(int level);
 // A task slot is done: a bright four-note run.
 Signal TaskComplete();
+// The level time runs low: two short high beeps, an alarm that repeats.
+Signal TimerWarning();
+// A puzzle turn is spent: a soft falling drop.
+Signal PuzzleTurn();
 // Loops seamlessly: every component repeats a whole number of times.
 Signal Ambience();
 

@@ -1,8 +1,10 @@
 #include "writer.h"
 
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
+#include "atlas.h"
 #include "image_io.h"
 #include "wav.h"
 
@@ -38,7 +40,14 @@ void ContentWriter::WriteBytes(const std::string& file, const std::vector<uint8_
 }
 
 void ContentWriter::Texture(const std::string& name, const std::string& file, const Canvas& canvas,
-                            const std::string& group) {
+                            const std::string& group, Packing packing) {
+    textures_.push_back({name, file, group, canvas, packing});
+}
+
+void ContentWriter::Image(const std::string& name, const ImageEntry& entry) { images_.push_back({name, entry}); }
+
+void ContentWriter::WriteTexture(const std::string& name, const std::string& file, const Canvas& canvas,
+                                 const std::string& group) {
     const std::filesystem::path path = Prepare(file);
     if (path.extension() == ".jpg")
         SaveJpeg(canvas, path.string(), 90);
@@ -47,13 +56,31 @@ void ContentWriter::Texture(const std::string& name, const std::string& file, co
     script_.Assign("TEXTURES", name, LuaTable().Set("file", DataPath(file)).Set("group", group));
 }
 
-void ContentWriter::Image(const std::string& name, const ImageEntry& entry) {
+void ContentWriter::WriteImage(const std::string& name, const ImageEntry& entry) {
     LuaTable t;
     t.Set("tex", entry.tex).Set("x", entry.rect.x).Set("y", entry.rect.y).Set("w", entry.rect.w).Set("h", entry.rect.h);
     t.Set("hot_spot", LuaTable().Push(entry.hot_x).Push(entry.hot_y));
     if (entry.relative) t.Set("hot_stop_relative", true);
     t.Set("frames", entry.frames).Set("blend_mode", 2).Set("name", name);
     script_.Assign("IMAGES", name, t);
+}
+
+bool ContentWriter::Packable(const PendingTexture& texture) const {
+    const Canvas& c = texture.canvas;
+    if (texture.packing != Packing::kAtlas || std::filesystem::path(texture.file).extension() != ".png") return false;
+    if (c.Width() < 1 || c.Height() < 1 || c.Width() + 2 * kAtlasPadding > kAtlasPageSize ||
+        c.Height() + 2 * kAtlasPadding > kAtlasPageSize)
+        return false;
+    // A sheet's frames run on to the texture's next row at its right edge: in an atlas that
+    // edge is elsewhere, so only sheets on one row move.
+    bool used = false;
+    for (const PendingImage& image : images_) {
+        if (image.entry.tex != texture.name) continue;
+        const Rect& r = image.entry.rect;
+        if (r.x < 0 || r.y < 0 || r.x + r.w * image.entry.frames > c.Width() || r.y + r.h > c.Height()) return false;
+        used = true;
+    }
+    return used;
 }
 
 void ContentWriter::Counter(const std::string& name, const CounterEntry& c) {
@@ -116,6 +143,42 @@ void ContentWriter::Module(const std::string& name, const std::string& file, con
     AddSound(name, file, kMusicModule, true, volume);
 }
 
-void ContentWriter::Finish() { WriteText(Prepare("gen_resources.lua"), script_.Text()); }
+void ContentWriter::Finish() {
+    std::map<std::string, std::vector<const PendingTexture*>> groups;
+    for (const PendingTexture& texture : textures_)
+        if (Packable(texture)) groups[texture.group].push_back(&texture);
+    struct AtlasMove {
+        std::string page;  // the atlas page's texture name
+        int x, y;          // where the texture's top-left lands on it
+    };
+    std::map<std::string, AtlasMove> moved;  // by texture name
+    for (const auto& [group, textures] : groups) {
+        if (textures.size() < 2) continue;  // one texture batches alone anyway
+        std::vector<const Canvas*> pictures;
+        for (const PendingTexture* texture : textures) pictures.push_back(&texture->canvas);
+        const AtlasLayout layout = PackAtlas(pictures);
+        const auto stem = [&group](size_t page) { return group + "_" + std::to_string(page); };
+        for (size_t page = 0; page < layout.pages.size(); ++page)
+            WriteTexture("tex_atlas_" + stem(page), "gfx/atlas/" + stem(page) + ".png",
+                         DrawAtlasPage(layout, int(page), pictures), group);
+        for (size_t i = 0; i < textures.size(); ++i) {
+            const AtlasSpot& spot = layout.spots[i];
+            moved.emplace(textures[i]->name, AtlasMove{"tex_atlas_" + stem(size_t(spot.page)), spot.x, spot.y});
+        }
+    }
+    for (const PendingTexture& texture : textures_)
+        if (!moved.count(texture.name)) WriteTexture(texture.name, texture.file, texture.canvas, texture.group);
+    for (const PendingImage& image : images_) {
+        ImageEntry entry = image.entry;
+        const auto it = moved.find(entry.tex);
+        if (it != moved.end()) {
+            entry.tex = it->second.page;
+            entry.rect.x += it->second.x;
+            entry.rect.y += it->second.y;
+        }
+        WriteImage(image.name, entry);
+    }
+    WriteText(Prepare("gen_resources.lua"), script_.Text());
+}
 
 }  // namespace contentgen

@@ -52,6 +52,10 @@ struct CounterEntry {
 // Texture group of the generated textures that name none: loaded by the game at start-up.
 constexpr const char* kTextureGroup = "0";
 
+// A texture's pictures go to its group's atlas pages, or the texture keeps a file of its own:
+// for textures that code or hand-written content name, and for tiled or scrolled ones.
+enum class Packing { kAtlas, kOwnFile };
+
 // SOUNDS groups of the engine.
 enum SoundGroup { kEffects = 0, kMusicSample = 1, kMusicModule = 2 };
 
@@ -60,9 +64,12 @@ public:
     explicit ContentWriter(std::filesystem::path root) : root_(std::move(root)) {}
 
     // File paths are relative to the root with '/'; ".jpg" writes a JPEG. The group is the
-    // resource group a screen loads and unloads the texture with.
+    // resource group a screen loads and unloads the texture with. Packed textures are written
+    // by Finish, as atlas pages of their group ("gfx/atlas/<group>_<n>.png"), when every image
+    // of theirs fits one (no more than a page, JPEG, nor a sheet whose frames wrap to a next
+    // row); the others, and a group's only one, keep their own file.
     void Texture(const std::string& name, const std::string& file, const Canvas& canvas,
-                 const std::string& group = kTextureGroup);
+                 const std::string& group = kTextureGroup, Packing packing = Packing::kAtlas);
     void Image(const std::string& name, const ImageEntry& entry);
     void Counter(const std::string& name, const CounterEntry& entry);
     // An image node (type 1), or an alpha-window node (type 2) when counter is given.
@@ -75,16 +82,33 @@ public:
     void Sound(const std::string& name, const std::string& file, const Signal& samples, SoundGroup group, bool loop,
                int volume);
     void Module(const std::string& name, const std::string& file, const std::vector<uint8_t>& bytes, int volume);
-    // Writes gen_resources.lua.
+    // Writes the textures, the atlas pages and gen_resources.lua.
     void Finish();
 
 private:
+    struct PendingTexture {
+        std::string name, file, group;
+        Canvas canvas;
+        Packing packing;
+    };
+    struct PendingImage {
+        std::string name;
+        ImageEntry entry;
+    };
+
+    bool Packable(const PendingTexture& texture) const;
+    void WriteTexture(const std::string& name, const std::string& file, const Canvas& canvas, const std::string& group);
+    void WriteImage(const std::string& name, const ImageEntry& entry);
+    void PackGroup(const std::string& group, const std::vector<const PendingTexture*>& textures);
+
     std::filesystem::path Prepare(const std::string& file);
     void WriteBytes(const std::string& file, const std::vector<uint8_t>& bytes);
     void AddSound(const std::string& name, const std::string& file, SoundGroup group, bool loop, int volume);
 
     std::filesystem::path root_;
     LuaScript script_;
+    std::vector<PendingTexture> textures_;
+    std::vector<PendingImage> images_;
 };
 
 }  // namespace contentgen

@@ -11,6 +11,7 @@
 #include "standin_interface.h"
 
 #include "vorn_resource_manager.h"
+#include "vorn_sprite.h"
 #include "vorn_texture.h"
 
 #include <algorithm>
@@ -42,6 +43,11 @@ protected:
     static platform::TextureHandle Handle(const std::string& texture) {
         return static_cast<vorn_engine::Texture*>(vorn_engine::FindResourceByName(texture).get())->GetHandle();
     }
+    // The texture an image lies in (its own, or an atlas page shared with others).
+    static platform::TextureHandle ImageHandle(const std::string& image) {
+        return static_cast<vorn_engine::Texture*>(vorn_engine::GetSpriteByName(image, false)->GetTexture().get())
+            ->GetHandle();
+    }
 
     // The textures of the quads drawn in a frame, in order.
     std::vector<platform::TextureHandle> TexturesIn(int frame) const {
@@ -64,7 +70,7 @@ TEST_F(BackLevelTest, ALevelShowsItsBackgroundBehindTheBoardAndReleasesItWhenItC
         back = Handle("tex_gb6_back");
         fog = Handle("tex_gb6_fog");
         mask = Handle("tex_gb_mask");
-        cells = Handle("tex_board_pieces");
+        cells = ImageHandle("img_tile_0");
     });
     window_->At(299, [&] { released = !back_manager.active && !Loaded("tex_gb6_fog"); });
     // The level is left as an aborted start leaves it, for the main menu.

@@ -340,8 +340,9 @@ TEST_F(FieldUpdateTest, NoMovesShowTheMessageThenReDeal) {
     EXPECT_EQ(LogLines("sound not found [g_no_moves]"), 1);
     OpenTasks({task_chip}, 5);
     board.no_moves_state = 1;
+    turns_left = 3;
     Frames(16);
-    EXPECT_EQ(Calls("res_panel_puzzle_turn"), 1) << "a puzzle loses a turn instead of a re-deal";
+    EXPECT_EQ(turns_left, 0) << "a puzzle loses its turns instead of a re-deal";
     EXPECT_EQ(Calls("field_redeal"), 1);
 }
 

@@ -7,6 +7,7 @@
 #include "level_state.h"
 #include "player_progress.h"
 #include "profile_list.h"
+#include "res_panel.h"
 #include "standin_interface.h"
 #include "standin_level_services.h"
 #include "standin_record.h"

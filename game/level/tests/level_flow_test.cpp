@@ -7,6 +7,7 @@
 #include "level_services.h"
 #include "task_panel.h"
 #include "level_state.h"
+#include "res_panel.h"
 #include "main_menu.h"
 #include "screen_table.h"
 #include "transition_kinds.h"
@@ -167,7 +168,13 @@ TEST_F(LevelFlowTest, TheFigureStartsTheChaptersNextEntryInEveryChapter) {
 TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndRRestartsTheLevel) {
     int frame = StartLevel(Menu());
     frame = Tap(frame, platform::HGEK_ENTER, 4);
-    frame = Tap(frame, 'F', 10);
+    // The level's time runs out once the timer panel has come in and the board rests.
+    At(frame, [] {
+        level_timed = true;
+        res_panel_timer_enable();
+        res_panel.time_left = 1;
+    });
+    frame += 240;
     bool failed_up = false, halted = false;
     At(frame, [&] {
         failed_up = Only({screen_level, screen_level_failed_window}, {});

@@ -5,6 +5,7 @@
 
 #include "level_services.h"
 #include "level_win.h"
+#include "res_panel.h"
 
 #include "vorn_sound.h"
 
@@ -58,6 +59,8 @@ TEST_F(LevelStatsTest, ChainsCycleStartTheTimerOnceAndCountTurnsInBattleAndPuzzl
             ASSERT_EQ(level_mode, c.mode);
             calls_.clear();
             const int chains_before = player_progress.stat_chains;
+            const int turns_before = turns_left;
+            const bool running_before = res_panel.timer_run;
             std::vector<int> cycle;
             for (int n = 0; n < 6; ++n) {
                 level_stats_chain_made();
@@ -67,8 +70,9 @@ TEST_F(LevelStatsTest, ChainsCycleStartTheTimerOnceAndCountTurnsInBattleAndPuzzl
             EXPECT_EQ(level_stats.chains, 6);
             EXPECT_EQ(player_progress.stat_chains, chains_before + 6);
             EXPECT_EQ(level_stats.turns, c.turns) << c.mode;
-            EXPECT_THAT(CallsStarting("res_panel_timer_enable"), ElementsAre("res_panel_timer_enable")) << c.mode;
-            EXPECT_EQ(CallsStarting("res_panel_puzzle_turn").size(), static_cast<size_t>(c.puzzle_turns)) << c.mode;
+            EXPECT_FALSE(running_before) << c.mode;
+            EXPECT_TRUE(res_panel.timer_run) << c.mode;
+            EXPECT_EQ(turns_before - turns_left, c.puzzle_turns) << c.mode;
             ++checked;
         });
     ASSERT_EQ(Run(start + 3), 0);
@@ -82,12 +86,12 @@ TEST_F(LevelStatsTest, TheTimerStartsWithTheFirstChainNotAtTheLevelStart) {
         calls_.clear();
     });
     At(start + 30, [&] {
-        at_start = !CallsStarting("res_panel_timer_enable").empty();
+        at_start = res_panel.timer_run;
         level_stats_chain_made();
     });
     ASSERT_EQ(Run(start + 31), 0);
     EXPECT_FALSE(at_start);
-    EXPECT_EQ(CallsStarting("res_panel_timer_enable").size(), 1u);
+    EXPECT_TRUE(res_panel.timer_run);
     EXPECT_EQ(level_stats.most_bonuses, 0);
 }
 
@@ -230,27 +234,31 @@ TEST_F(LevelStatsTest, WonLevelResultsCommitOnlyWithAWinAndTestTheirTrophies) {
 }
 
 TEST_F(LevelStatsTest, APuzzleWithoutMovesSpendsItsTurnsOnlyWhileATaskIsOpen) {
-    std::vector<size_t> turn_calls;
+    // A spent turn sets the liquid's target anew.
+    const float untouched = -1;
+    std::vector<bool> turn_spent;
     std::vector<int> turns;
     At(start, [&] {
         TaskRow("sample_puzzle", "{ type = 8, num = 2, param = 0 }");
         StartLevel(0, 4);
         calls_.clear();
         turns_left = 5;
+        res_panel.puzzle_fill_target = untouched;
         puzzle_no_moves();
-        turn_calls.push_back(CallsStarting("res_panel_puzzle_turn").size());
+        turn_spent.push_back(res_panel.puzzle_fill_target != untouched);
         turns.push_back(turns_left);
         task_progress_event(8, 2, 0);
     });
     At(start + 1, [&] {
         calls_.clear();
         turns_left = 5;
+        res_panel.puzzle_fill_target = untouched;
         puzzle_no_moves();
-        turn_calls.push_back(CallsStarting("res_panel_puzzle_turn").size());
+        turn_spent.push_back(res_panel.puzzle_fill_target != untouched);
         turns.push_back(turns_left);
     });
     ASSERT_EQ(Run(start + 2), 0);
-    EXPECT_THAT(turn_calls, ElementsAre(1u, 0u));
+    EXPECT_THAT(turn_spent, ElementsAre(true, false));
     EXPECT_THAT(turns, ElementsAre(0, 5));
 }
 

@@ -106,8 +106,8 @@ TEST_F(LevelWinTest, AGalleryBattleChangesNoProgressButCommitsSavesAndLogs) {
 TEST_F(LevelWinTest, TheProgressIsSavedWithTheWinLineAfterIt) {
     ActiveProfile();
     Chapter("lv_gold", "normal", 1, 2);
-    res_panel.time_used_ms = 75000;
-    res_panel.time_limit_ms = 300000;
+    res_panel.play_time = 75000;
+    res_panel.time_limit = 300000;
     level_timed = true;
     level_start_saved = true;
     level_win();
@@ -140,7 +140,10 @@ TEST_F(LevelWinTest, EachKindOfLevelWritesItsWinLine) {
         castle_level_flag = k.castle;
         level_name = "lv";
         level_mode = k.mode;
-        res_panel = {40, 10000, 20000, 0};
+        res_panel = res_panel_record();
+        res_panel.level_result_amount = 40;
+        res_panel.play_time = 10000;
+        res_panel.time_limit = 20000;
         level_win();
         const std::string log = GameplayLog();
         ASSERT_GE(log.size(), 8u) << k.mode;
@@ -170,11 +173,11 @@ TEST_F(LevelWinTest, TheRestoreUndoesTheLevelsScoreAndGoldOnce) {
     level_start_saved = true;
     player_progress.score = 180;
     player_progress.gold = 35;
-    res_panel.pending_gold = 5;
+    res_panel.gold_pending = 5;
     level_score_gold_restore();
     EXPECT_EQ(player_progress.score, 100);
     EXPECT_EQ(player_progress.gold, 20);
-    EXPECT_EQ(res_panel.pending_gold, 0);
+    EXPECT_EQ(res_panel.gold_pending, 0);
     player_progress.score = 150;
     level_score_gold_restore();
     EXPECT_EQ(player_progress.score, 150) << "the second call changes nothing";

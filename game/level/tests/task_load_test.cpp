@@ -49,6 +49,11 @@ TEST_F(TaskLoadTest, EachKindShowsItsIconCoverAndTextByModeAndPluralRule) {
          {"10 2 g_int_task_icon_hero_9 [hero_h09_pla] Fire hero 9's power 2 times (a few)"}},
     };
     int checked = 0;
+    // The sample chapter plays level_1_07_crash as its crash mini-game; here it stands for a
+    // board level of the mode "crash".
+    At(start, [] {
+        ASSERT_EQ(game_script().DoLuaString("levels_mode.level_1_07_crash = { name = 'crash' }"), 0);
+    });
     for (size_t i = 0; i < cases.size(); ++i)
         At(start + static_cast<int>(i) * 3, [&, i] {
             const level_case& c = cases[i];

@@ -66,7 +66,7 @@ TEST_F(MapKit, OnlyAPendingReelOfTheMapStartsAnUnknownOneIsLoggedAndTheMapStaysU
         Release(shown_frame, platform::HGEK_ESCAPE);
         int kind = -1;
         TransitionAt(shown_frame + 4, &kind);
-        // A started reel holds the map's input until the stand-in ends it.
+        // A started reel without actions ends at once and gives the map its input back.
         ASSERT_EQ(Run(shown_frame + 5), 0);
         EXPECT_EQ(CountOf("reel_start"), r.started) << r.reel;
         EXPECT_EQ(LogLinesWith("reel [r_missing] not found"), r.logged);

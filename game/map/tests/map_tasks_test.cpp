@@ -2,6 +2,7 @@
 // steps, completion once, the reels' new, add and delete closing the row up, and the bars as
 // drawn.
 #include "map_kit.h"
+#include "res_panel.h"
 #include "standins/standin_interface.h"
 
 #include "transition_kinds.h"

@@ -4,7 +4,7 @@
 
 #include "main_menu.h"
 #include "menu_blocks.h"
-#include "standins/standin_map.h"
+#include "reel_player.h"
 
 namespace {
 

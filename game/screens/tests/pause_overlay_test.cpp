@@ -2,9 +2,9 @@
 // level clock stands until the fade-out has ended, and a tip's hold on the clock outlives it.
 #include "screen_kit.h"
 
-#include "level_services.h"
-
-#include "standins/standin_level.h"
+#include "level_state.h"
+#include "level_timer.h"
+#include "res_panel.h"
 #include "standins/standin_screen_changes.h"
 
 namespace {
@@ -20,10 +20,12 @@ class PauseOverlayTest : public ScreenKit {
 protected:
     void SetUp() override {
         ScreenKit::SetUp();
-        // A level that builds, so that the level stays open and its clock runs.
+        // A level that builds, running with its timer started, so that its played time grows.
         StartOn(open_frame, [] {
             level_name = "sample_full";
             A1_Open();
+            level_active_flag = true;
+            res_panel_timer_enable();
         });
         window_->FocusLost(focus_lost_frame);
         window_->FocusGained(focus_back_frame);
@@ -40,7 +42,7 @@ TEST_F(PauseOverlayTest, EarlyClicksAreIgnoredAndTheClockStandsUntilTheFadeOutEn
     std::vector<bool> paused, open;
     for (int frame : {focus_lost_frame + 40, click_frame, released + 10, released + 17, released + 22, released + 40}) {
         At(frame, [&] {
-            clock.push_back(level_clock_ms);
+            clock.push_back(res_panel.play_time);
             paused.push_back(timer_paused());
             open.push_back(screen_is_active(pause_screen));
         });
@@ -65,9 +67,9 @@ TEST_F(PauseOverlayTest, ClosingTheOverlayKeepsATipsHoldOnTheClock) {
         tip = timer_paused_by(pause_by_tip_window);
         paused = timer_paused();
         open = screen_is_active(pause_screen);
-        clock_before = level_clock_ms;
+        clock_before = res_panel.play_time;
     });
-    At(focus_lost_frame + 90, [&] { clock_after = level_clock_ms; });
+    At(focus_lost_frame + 90, [&] { clock_after = res_panel.play_time; });
     ASSERT_EQ(Run(focus_lost_frame + 91), 0);
     EXPECT_FALSE(open);
     EXPECT_FALSE(overlay);

@@ -10,6 +10,7 @@
 #include "player_name_window.h"
 #include "profile_file.h"
 #include "profiles_window.h"
+#include "reel_player.h"
 
 #include <gmock/gmock.h>
 
@@ -63,20 +64,26 @@ TEST_F(PlayerNameWindowTest, ANewPlayerTakesTheFirstFreeSlotAndTheSmallestFreeFi
         active_after_yes = profile_slots.active_num;
         next_uin_after_yes = profile_slots.next_uin;
     });
-    // The intro asks the name once its transition has ended.
-    const int typing = yes + 150;
-    Type(typing, "Zed");
-    window_->TypeChar(typing + 4, 13);
+    // The intro leads on to the main menu, whose reel greets the player and then asks the name.
+    int typing = -1, back_kind = -1;
     std::string list_after_name, profile_after_name;
-    At(typing + 6, [&] {
-        list_after_name = ReadGameUserFile("profile_list.lua");
-        profile_after_name = ReadGameUserFile("profile_1.lua");
-    });
-    ClickElement(typing + 6 + 2 * dialog_time, "a20_relax");
-    int back_kind = -1;
-    TransitionAt(typing + 12 + 3 * dialog_time, &back_kind);
-    ASSERT_EQ(Run(typing + 200 + 3 * dialog_time), 0);
+    for (int f = yes + 2; f < yes + 600; ++f)
+        At(f, [&, f] {
+            if (transition_kind() == kind_intro_to_menu) back_kind = kind_intro_to_menu;
+            if (typing >= 0 || !screen_is_active(screen_player_name) || transition_kind() != -1) return;
+            typing = f + dialog_time;
+            Type(typing, "Zed");
+            window_->TypeChar(typing + 4, 13);
+            At(typing + 6, [&] {
+                list_after_name = ReadGameUserFile("profile_list.lua");
+                profile_after_name = ReadGameUserFile("profile_1.lua");
+            });
+            ClickElement(typing + 6 + 2 * dialog_time, "a20_relax");
+        });
+    ASSERT_EQ(Run(yes + 800), 0);
 
+    ASSERT_GE(typing, 0) << "the name window never opened";
+    EXPECT_LT(FrameOf("A2_Open"), FrameOf("A16_Open"));
     EXPECT_EQ(kind, kind_new_player);
     EXPECT_EQ(active_after_yes, 2);
     EXPECT_EQ(next_uin_after_yes, 10) << "raised only with the name";
@@ -96,12 +103,12 @@ TEST_F(PlayerNameWindowTest, ANewPlayerTakesTheFirstFreeSlotAndTheSmallestFreeFi
     EXPECT_EQ(GameLogLinesWith("--- NEW PLAYER - Zed ---\n"), 1);
 }
 
-// The game started on an empty per-user folder: the intro asks the name, then the
-// difficulty, then the menu greets the player.
+// The game started on an empty per-user folder: the intro leads to the main menu, whose reel
+// asks the name, then the difficulty, and the menu greets the player.
 TEST_F(PlayerNameWindowTest, AnEmptyUserFolderLeadsThroughTheNameAndTheDifficultyToTheMenu) {
     WithoutLogos();
     bool typed = false, chosen = false;
-    for (int f = 10; f < 900; ++f)
+    for (int f = 10; f < 1200; ++f)
         At(f, [this, f, &typed, &chosen] {
             if (f % 40 == 0 && !screen_is_active(screen_comics)) ClickAt(f, 20, 20);
             if (!typed && screen_is_active(screen_player_name) && transition_kind() == -1) {
@@ -115,16 +122,43 @@ TEST_F(PlayerNameWindowTest, AnEmptyUserFolderLeadsThroughTheNameAndTheDifficult
             }
         });
     std::string greeting;
-    At(899, [&] { greeting = profile_slots.name[static_cast<size_t>(profile_slots.active_num)]; });
-    ASSERT_EQ(Run(900), 0);
+    At(1199, [&] { greeting = profile_slots.name[static_cast<size_t>(profile_slots.active_num)]; });
+    ASSERT_EQ(Run(1200), 0);
     EXPECT_TRUE(typed);
     EXPECT_TRUE(chosen);
     EXPECT_EQ(greeting, "Mia");
     EXPECT_TRUE(screen_is_active(screen_main_menu));
     EXPECT_FALSE(screen_is_active(screen_comics));
+    EXPECT_LT(FrameOf("A2_Open"), FrameOf("A16_Open"));
     EXPECT_LT(FrameOf("A16_Open"), FrameOf("difficulty_window_open"));
-    EXPECT_LT(FrameOf("difficulty_window_open"), FrameOf("A2_Open"));
     EXPECT_THAT(ReadGameUserFile("profile_list.lua"), HasSubstr("\"Mia\""));
+}
+
+// A reel's "new_player" action waits for the name and the difficulty; the difficulty window's
+// close moves the reel on in the same frame.
+TEST_F(PlayerNameWindowTest, AReelNamingTheNewPlayerGoesOnInTheFrameTheDifficultyWindowCloses) {
+    WritePlayers({{"Ann", 0, 7}, {"Bob", 2, 8}}, 1, 10);
+    AppendToScript("vorn_game.lua", "a30_reel.np = { area = 'x', actions = { { type = 'new_player', ttime = -2 }, "
+                                    "{ type = 'win_empty', ttime = -2 } } }");
+    StartOn(open_frame, [] {
+        profile_slots.is_live[2] = true;
+        profile_slots.name[2] = placeholder_profile_name;
+        profile_slots.slot[2] = 1;
+        profile_slots.active_num = 2;
+        reel_start("np");
+    });
+    Type(shown, "Kay");
+    window_->TypeChar(shown + 3, 13);
+    ClickElement(shown + 4 + 2 * dialog_time, "a20_timed");
+    std::vector<int> index;
+    for (int f = open_frame; f < shown + 300; ++f) At(f, [&] { index.push_back(reel_state.index); });
+    ASSERT_EQ(Run(shown + 300), 0);
+    const int resumed = FrameOf("reel_resume");
+    ASSERT_GT(resumed, shown);
+    EXPECT_EQ(FrameOf("A16_Open"), open_frame);
+    EXPECT_EQ(profile_slots.name[2], "Kay");
+    EXPECT_EQ(index[static_cast<size_t>(resumed - open_frame)], 0);
+    EXPECT_EQ(index[static_cast<size_t>(resumed + 1 - open_frame)], 1) << "moved on in the frame of the resume";
 }
 
 TEST_F(PlayerNameWindowTest, NextUinWrapsAtTenThousand) {

@@ -5,6 +5,8 @@
 #include "level_stats.h"
 #include "task_panel.h"
 #include "level_win.h"
+#include "player_progress.h"
+#include "res_panel.h"
 #include "game_field.h"
 #include "standin_level_services.h"
 #include "standin_level_windows.h"
@@ -18,7 +20,7 @@
 #include <boost/format.hpp>
 
 level_interface_record level_interface;
-res_panel_record res_panel;
+fx_node_pool interface_effects;
 cover_manager interface_covers;
 cover_manager hero_panel_covers;
 
@@ -46,34 +48,37 @@ void interface_load() {
     // The resources panel's hidden weapon cells start empty; the board fills them next.
     weapon_cells = weapon_cell_list();
     node_instance_list_reset(panel_instances, panel_instance_layer);
+    fx_node_pool_clear(interface_effects);
+    res_panel_load();
     level_text = vorn_engine::GetTextNode("standin_level_keys");
-    const char* keys = level_mode == "battle" ? "W: win \xC2\xB7 F: fail \xC2\xB7 Escape: menu"
-                                              : "F: fail \xC2\xB7 Escape: menu";
+    const char* keys = level_mode == "battle" ? "W: win \xC2\xB7 Escape: menu" : "Escape: menu";
     if (level_text) level_text->SetTextUtf8((boost::format("%1% (%2%)   %3%") % level_name % level_mode % keys).str());
 }
 
 void interface_frame() {
     static const vorn_engine::KeyGroup win = key_group({'W'});
-    static const vorn_engine::KeyGroup fail = key_group({'F'});
     standin_record("interface_frame");
     // A board level is won through its tasks; a battle level still through the key.
     if (level_mode == "battle" && win.AnyReleased()) level_interface.win_request = true;
-    if (fail.AnyReleased()) level_interface.fail_request = true;
     if (keys_cancel.AnyReleased()) A4_Open(0);
     tasks_frame();
 }
 
-// The statistics' play-active flag starts each level frame clear; the board sets it at rest.
+// The panels read the statistics' play-active flag of the last frame before it is cleared;
+// the board sets it again when it rests.
 void interface_update() {
     standin_record("interface_update");
-    level_stats_frame();
     tasks_update();
+    res_panel_update();
+    level_stats_frame();
 }
 
 void interface_render() {
     standin_record("interface_render");
+    res_panel_render();
     tasks_render();
     node_instance_list_update(panel_instances);
+    fx_node_pool_render(interface_effects);
     if (level_text) vorn_engine::UpdateAndRenderNode(level_text);
     if (!level_interface.win_request && !level_interface.fail_request && !level_interface.view_mode)
         tasks_render_covers();
@@ -82,6 +87,7 @@ void interface_render() {
 void interface_level_exit() {
     standin_record("interface_level_exit");
     node_instance_remove_all(panel_instances);
+    fx_node_pool_destroy(interface_effects);
     level_text.reset();
 }
 
@@ -99,6 +105,8 @@ void interface_level_end_update() {
         tasks_uncover_all();
         tasks_end_hide();
         level_play_enabled = false;
+        res_panel_win_hide();
+        player_progress.supertime = 0;
         res_panel.level_result_amount = level_resource_amount;
         level_win();
         start_transition(won_level_exit());
@@ -107,6 +115,7 @@ void interface_level_end_update() {
         tasks_uncover_all();
         tasks_end_hide();
         level_play_enabled = false;
+        res_panel_fail_hide();
         level_score_gold_restore();
         A36_Open();
     }
@@ -125,5 +134,6 @@ void level_start_banner() {
     board.field_appear_start();
     field_shown = true;
     level_play_enabled = true;
+    res_panel_start_show();
     tasks_start_show();
 }

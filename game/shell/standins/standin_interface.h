@@ -1,12 +1,13 @@
 // Stand-ins for the level's interface (subsystem 5 beyond the level screen): its core with the
-// win and fail requests, the start banner, the intro and end sequences and the resources
-// panel. Each reports its call. The core drives the real task panel and statistics. In play F
-// raises the fail request, W the win request of a battle level (its monster panel is not built
-// yet); Escape opens the in-game menu. The end sequences run at once: a win writes the results
-// and goes back where the level came from, a fail opens the failed window.
+// win and fail requests, the start banner, the intro and end sequences. Each reports its
+// call. The core drives the real task panel, resources panel and statistics. In play W raises
+// the win request of a battle level (its monster panel is not built yet); Escape opens the
+// in-game menu. The end sequences run at once: a win writes the results and goes back where
+// the level came from, a fail opens the failed window.
 #pragma once
 
 #include "cover_manager.h"
+#include "effect_pool.h"
 
 // _G_INTERFACE's requests and _G_INT_MENU's view mode (panels slid out to show the scene).
 struct level_interface_record {
@@ -18,15 +19,8 @@ struct level_interface_record {
 };
 extern level_interface_record level_interface;
 
-// _G_INT_RES: the level's result amount that the win sequence sets, the level time used and
-// its limit, the level gold still to be counted.
-struct res_panel_record {
-    int level_result_amount = 0;
-    int time_used_ms = 0;
-    int time_limit_ms = 0;
-    int pending_gold = 0;
-};
-extern res_panel_record res_panel;
+// The interface's own effect nodes (notices over the panels), drawn with the panels.
+extern fx_node_pool interface_effects;
 
 // The cover managers of _G_INTERFACE and of its hero panel _G_INT_HERO.
 extern cover_manager interface_covers;

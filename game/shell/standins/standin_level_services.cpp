@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-int turns_left = 0;
-
 standin_level_answers standin_answers;
 weapon_cell_list weapon_cells;
 
@@ -42,8 +40,6 @@ void heroes_fire_armed() { standin_record("heroes_fire_armed"); }
 void heroes_fire_target_notify(float x, float y) { record("heroes_fire_target_notify(%1%, %2%)", x, y); }
 
 void trophy_check(int kind) { record("trophy_check(%1%)", kind); }
-void res_panel_timer_enable() { standin_record("res_panel_timer_enable"); }
-void res_panel_puzzle_turn() { standin_record("res_panel_puzzle_turn"); }
 
 void collect_effects(int kind, int amount, float x, float y, int extra, int column, int row) {
     record("collect_effects(%1%, %2%, %3%, %4%, %5%, %6%, %7%)", kind, amount, x, y, extra, column, row);

@@ -1,6 +1,6 @@
 // Until the level's panels are built, their hooks that the board calls report their calls
-// ("collect_effects(...)") and their queries answer what a test sets; so do the trophy check
-// and the timer calls of the statistics ("trophy_check(3)").
+// ("collect_effects(...)") and their queries answer what a test sets; so does the trophy
+// check ("trophy_check(3)").
 #pragma once
 
 #include <array>
@@ -15,9 +15,6 @@ struct standin_level_answers {
 extern standin_level_answers standin_answers;
 // The trophy registry tests the trophy of that kind (0..11).
 void trophy_check(int kind);
-// The resources panel: the level timer starts; a puzzle turn is spent.
-void res_panel_timer_enable();
-void res_panel_puzzle_turn();
 
 // The resources panel's weapon cells (column, row), as res_panel_queue_push fills them.
 constexpr int weapon_cell_capacity = 100;

@@ -1,12 +1,21 @@
 #include "standin_menus.h"
 
+#include "key_sets.h"
 #include "main_menu.h"
 #include "map_screen.h"
+#include "minigame_screen.h"
 #include "menu_blocks.h"
+#include "reel_player.h"
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "standin_named_screens.h"
 #include "standin_record.h"
+#include "transitions.h"
+#include "transition_kinds.h"
+#include "gameplay_log.h"
+#include "gameplay_log_lines.h"
+
+#include "input.h"
 
 #include "vorn_input.h"
 
@@ -18,6 +27,12 @@ bool level_start_window_closing = false;
 namespace {
 
 enum from_screen { from_level = 1, from_map = 3, from_logos = 13, from_comics = 23 };
+
+// The hero window's origin; the main menu's teleport starts the menu's pending reel after it.
+const int hero_from_teleport = 3;
+int hero_origin = 0;
+// Opened by A6_Open: the screen's flags alone (a test, a transition) end nothing.
+bool hero_opened = false;
 
 // A window over the main menu: it blocks the menu while it is up.
 void menu_window(const char* call, int screen) {
@@ -31,9 +46,14 @@ struct question_wait_entry {
     int kind;
     bool* flag;
 };
-const question_wait_entry question_waits[] = {
-    {7, &profiles_child_open}, {8, &options_child_open}, {12, &main_menu_blocked}, {18, &options_child_open}};
+const question_wait_entry question_waits[] = {{7, &profiles_child_open},
+                                               {8, &options_child_open},
+                                               {12, &main_menu_blocked},
+                                               {18, &options_child_open},
+                                               {qk_p_menu, &p_main.question_open},
+                                               {qk_p_solve, &p_main.question_open}};
 bool* question_wait = nullptr;
+int question_kind = 0;
 
 bool* wait_flag_of(int kind) {
     for (const question_wait_entry& e : question_waits)
@@ -66,15 +86,24 @@ float view_mode_x = 0, view_mode_y = 0;
 
 void A11_Open(int kind, int) {
     standin_record("A11_Open");
+    question_kind = kind;
     question_wait = wait_flag_of(kind);
     if (question_wait) *question_wait = true;
     standin_screen_show(screen_question);
 }
 
-void standin_question_closed() {
+void standin_question_closed(bool yes) {
     if (question_wait) *question_wait = false;
     question_wait = nullptr;
+    if (!yes) return;
+    if (question_kind == qk_p_menu) {
+        log_gameplay(gamelog_abort_minigame, true);
+        start_transition(transition_minigame_to_menu);
+    } else if (question_kind == qk_p_solve) {
+        minigame_solve();
+    }
 }
+
 void A31_Open(int owner, bool by_idle) {
     view_mode_owner = owner;
     view_mode_by_idle = by_idle;
@@ -108,7 +137,25 @@ void hidden_window_open() {
     standin_screen_show(47);
 }
 
-void A6_Open(const std::string&, const std::string&, int) { standin_record("A6_Open"); }
+// The hero window shows nothing yet: it ends at its first frame step, as its closing would.
+void A6_Open(const std::string&, const std::string&, int origin) {
+    standin_record("A6_Open");
+    hero_origin = origin;
+    hero_opened = true;
+    screen_open(screen_hero_window);
+}
+
+void A6_Input() {}
+
+void A6_Frame() {
+    if (!hero_opened) return;
+    hero_opened = false;
+    screen_close(screen_hero_window);
+    reel_resume();
+    if (hero_origin == hero_from_teleport) A2_StartPendingReel();
+}
+
+void A6_Render() {}
 
 void A49_Open(int from) {
     standin_record("A49_Open");

@@ -11,9 +11,10 @@ extern int main_menu_state;
 extern bool level_start_window_closing;
 
 // The question dialog (11) with its question kind; it holds the asking screen's wait flag
-// until it closes.
+// until it closes. Enter answers yes: the mini-game's leave question (11) then goes to the main
+// menu, its solve question (15) solves the game; other kinds only close.
 void A11_Open(int kind, int parameter);
-void standin_question_closed();
+void standin_question_closed(bool yes);
 // View mode (31): origin 0 the main menu, 1 the map (its panels slide out and its input
 // waits); by_idle when the mouse rested, and then a move of over a pixel ends it.
 void A31_Open(int origin, bool by_idle);
@@ -22,7 +23,8 @@ bool view_mode_mouse_moved();
 void view_mode_end();
 // The hidden window (47), which takes input alone while it is up.
 void hidden_window_open();
-// The hero presentation (6).
+// The hero presentation (6): it opens and, at its next frame step, closes and lets a waiting
+// reel go on.
 void A6_Open(const std::string& hero, const std::string& text_key, int origin);
 // The chapter name card (49): no card is shown; a frame later its end starts the menu's
 // pending reel. Over the map, 1 only starts the map's pending reel; any other value puts the

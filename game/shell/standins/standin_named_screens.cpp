@@ -7,7 +7,7 @@
 #include "screen_table.h"
 #include "standin_menus.h"
 #include "standin_trophy_room.h"
-#include "player_name_window.h"
+#include "transition_kinds.h"
 #include "transitions.h"
 
 #include "input.h"
@@ -41,11 +41,11 @@ struct standin_entry {
 };
 
 const std::array<standin_entry, 6> entries = {{
-    // The intro asks the new player's name and goes on once the difficulty is chosen.
-    {23, "Comics", "The story asks for your name", false, none, none, none, false},
+    // The intro leads on to the main menu, whose story reel asks the new player's name.
+    {23, "Comics", "The story begins", false, none, none, none, false},
     {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
     {34, nullptr, nullptr, false, none, none, none, false},
-    {11, "Question", "Escape or a click: back", true, none, none, none, false},
+    {11, "Question", "Enter: yes \xC2\xB7 Escape or a click: no", true, none, none, none, false},
     {31, "View mode", "Escape or a click: back", true, none, none, none, false},
     {47, "Hidden window", "Escape or a click: back", true, none, none, none, false},
 }};
@@ -64,14 +64,18 @@ struct standin_nodes {
 std::map<int, standin_nodes> shown;
 // Windows opened this frame: the release that opened one does not close it too.
 std::set<int> fresh;
-// The intro's "new_player" action is due once its transition has ended.
+// The intro leads on once its opening transition has ended.
 bool intro_name_due = false;
+// The question's answer waits for its frame step: screens whose input comes after the
+// question's in a frame still see it up, and so do not take the release that answered it.
+enum class answer { none, no, yes };
+answer question_answer = answer::none;
 
 
-void close_window(const standin_entry& e) {
+void close_window(const standin_entry& e, bool yes) {
     standin_screen_hide(e.screen);
     if (e.screen == screen_question)
-        standin_question_closed();
+        standin_question_closed(yes);
     else
         main_menu_blocked = false;
     if (e.shows_menu_again) A2_Show();
@@ -90,6 +94,7 @@ void standin_screen_show(int screen) {
     const standin_entry* e = entry_of(screen);
     if (!e) return;
     fresh.insert(screen);
+    if (screen == screen_question) question_answer = answer::none;
     standin_nodes& nodes = shown[screen];
     nodes.ground = vorn_engine::GetNodeByName(e->window ? "standin_window_panel" : "standin_backdrop");
     if (e->title) {
@@ -113,7 +118,12 @@ void standin_screen_input(int screen) {
     if (e->window) {
         if (fresh.count(screen)) return;
         const bool moved = screen == screen_view_mode && view_mode_mouse_moved();
-        if (moved || keys_cancel.AnyReleased() || keys_click.AnyReleased()) close_window(*e);
+        const bool yes = screen == screen_question && enter_released();
+        const bool closes = yes || moved || keys_cancel.AnyReleased() || keys_click.AnyReleased();
+        if (closes && screen == screen_question)
+            question_answer = yes ? answer::yes : answer::no;
+        else if (closes)
+            close_window(*e, false);
         return;
     }
     if (screen == screen_trophy_room && trophy_samples_input()) return;
@@ -129,9 +139,14 @@ void standin_intro_begin() { intro_name_due = true; }
 
 void standin_screen_frame(int screen) {
     fresh.erase(screen);
+    if (screen == screen_question && question_answer != answer::none) {
+        const bool yes = question_answer == answer::yes;
+        question_answer = answer::none;
+        close_window(*entry_of(screen), yes);
+    }
     if (screen == screen_comics && intro_name_due && !transition_busy()) {
         intro_name_due = false;
-        A16_Open(0);
+        start_transition(transition_comics_to_menu);
     }
     if (screen == screen_trophy_room) trophy_samples_frame();
 }

@@ -2,6 +2,7 @@
 
 #include "screen_table.h"
 #include "level_state.h"
+#include "player_progress.h"
 #include "standin_named_screens.h"
 #include "standin_record.h"
 
@@ -32,13 +33,13 @@ void A4_Close() {
 void A14_Close() { closes("A14_Close", {14}); }
 void A31_Close() { closes("A31_Close", {31}); }
 
-void A23_Open(const std::string&) {
+void A23_Open(const std::string& scenes) {
     opens("A23_Open", {23});
+    if (scenes != "intro") return;
+    player_progress.reel_name = "gamestart";
     standin_intro_begin();
 }
 void A23_Close() { closes("A23_Close", {23}); }
 void A25_Open() { opens("A25_Open", {25}); }
 void A25_Close() { closes("A25_Close", {25}); }
 
-void A32_Open(const std::string&) { opens("A32_Open", {32}); }
-void A32_Close() { closes("A32_Close", {32}); }

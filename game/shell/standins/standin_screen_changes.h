@@ -30,5 +30,3 @@ void A25_Open();
 void A25_Close();
 
 // Mini-games.
-void A32_Open(const std::string& id);
-void A32_Close();

@@ -1,4 +1,4 @@
-// Stand-ins for the steps of the level, menu, map and mini-game screens that show nothing yet
+// Stand-ins for the steps of the level, menu and map screens that show nothing yet
 // (the dispatch reports each step it runs). A screen's own file replaces its line here.
 #include "screen_steps.h"
 
@@ -11,10 +11,8 @@
 #define STANDIN_SCREEN(n) STANDIN_INPUT(n) STANDIN_DRAWN(n)
 
 STANDIN_SCREEN(4)
-STANDIN_SCREEN(6)
 STANDIN_SCREEN(8)
 STANDIN_SCREEN(14)
 STANDIN_SCREEN(26)
 STANDIN_SCREEN(27)
-STANDIN_SCREEN(32)
 STANDIN_SCREEN(44)

@@ -14,6 +14,7 @@
 #include "screen_table.h"
 #include "transitions.h"
 #include "level_state.h"
+#include "res_panel.h"
 #include "standins/standin_interface.h"
 #include "standins/standin_level_windows.h"
 #include "standins/standin_menus.h"

@@ -185,15 +185,13 @@ TEST_F(ContentgenTest, SecondRunWritesTheSameBytes) {
 }
 
 TEST_F(ContentgenTest, PicturesDecodeWithTheirSizes) {
+    // Pictures that keep a file of their own.
     const struct {
         const char* file;
         int w, h;
         bool see_through;  // has transparent pixels
     } cases[] = {
         {"gfx/test_picture.png", 256, 256, false}, {"gfx/gem_sheet.png", 256, 128, true},
-        {"gfx/cursor_arrow.png", 32, 32, true},    {"gfx/cursor_hand.png", 32, 32, true},
-        {"gfx/button.png", 200, 144, true},        {"gfx/checkbox.png", 64, 32, true},
-        {"gfx/slider.png", 256, 48, true},         {"gfx/edit_field.png", 320, 40, true},
         {"gfx/panel.png", 512, 384, true},         {"gfx/backdrop.jpg", 1024, 768, false},
     };
     for (const auto& c : cases) {
@@ -205,6 +203,37 @@ TEST_F(ContentgenTest, PicturesDecodeWithTheirSizes) {
             std::minmax_element(p.px.begin(), p.px.end(), [](uint32_t a, uint32_t b) { return (a >> 24) < (b >> 24); });
         EXPECT_EQ(*hi >> 24, 255u);
         EXPECT_EQ(*lo >> 24 == 0, c.see_through);
+    }
+}
+
+TEST_F(ContentgenTest, SmallPicturesOfAGroupShareAtlasPages) {
+    Lua lua(dir_);
+    ASSERT_EQ(lua.Error(), "");
+    // Pictures drawn together on one screen: the GUI sample's, the cursors, the board's pieces,
+    // the main menu's and the map's panels.
+    const struct {
+        const char* image;
+        const char* group;
+    } cases[] = {{"img_button_normal", "0"}, {"img_checkbox_on", "0"}, {"img_tile_0", "0"},
+                 {"img_border_u", "0"},      {"img_a2_main", "2"},     {"img_a2_button_hover", "2"},
+                 {"img_a3_info_window", "3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image);
+        const std::string tex = lua.String(Entry("IMAGES", c.image) + ".tex");
+        EXPECT_EQ(tex.rfind("tex_atlas_", 0), 0u) << tex;
+        EXPECT_EQ(lua.String(Entry("TEXTURES", tex) + ".group"), c.group);
+    }
+    // A board cell's tile and chip are drawn one after the other.
+    EXPECT_EQ(lua.String(Entry("IMAGES", "img_chip_plain_0") + ".tex"),
+              lua.String(Entry("IMAGES", "img_tile_0") + ".tex"));
+    for (const std::string& name : lua.Keys("TEXTURES")) {
+        if (name.rfind("tex_atlas_", 0) != 0) continue;
+        SCOPED_TRACE(name);
+        const Picture page = TextureOf(lua, "({tex = '" + name + "'})");
+        ASSERT_GT(page.w, 0);
+        EXPECT_EQ(page.w & (page.w - 1), 0) << "width not a power of two";
+        EXPECT_EQ(page.h & (page.h - 1), 0) << "height not a power of two";
+        EXPECT_LE(std::max(page.w, page.h), 1024);
     }
 }
 
@@ -308,9 +337,11 @@ TEST_F(ContentgenTest, EveryDescriptorPointsAtSomethingThatExists) {
         const std::string img = Entry("IMAGES", lua.String(node + ".image"));
         const Picture p = TextureOf(lua, img);
         ASSERT_GT(p.w, 0);
-        EXPECT_GT(p.AlphaAt(lua.Int(img + ".hot_spot[1]"), lua.Int(img + ".hot_spot[2]")), 0)
+        // The image may lie anywhere in its texture (an atlas page).
+        const int x = lua.Int(img + ".x"), y = lua.Int(img + ".y");
+        EXPECT_GT(p.AlphaAt(x + lua.Int(img + ".hot_spot[1]"), y + lua.Int(img + ".hot_spot[2]")), 0)
             << "hot spot misses the pointer";
-        EXPECT_EQ(p.AlphaAt(p.w - 1, p.h - 1), 0);
+        EXPECT_EQ(p.AlphaAt(x + lua.Int(img + ".w") - 1, y + lua.Int(img + ".h") - 1), 0);
     }
     for (const std::string& name : lua.Keys("SOUNDS"))
         EXPECT_TRUE(fs::is_regular_file(Local(dir_, lua.String(Entry("SOUNDS", name) + "[1]")))) << name;

@@ -1,0 +1,275 @@
+// The crash game's build, hover, take and drop, drawing, solve and win presentation.
+#include "crash_game.h"
+
+#include "minigame_screen.h"
+
+#include "game_globals.h"
+#include "geometry_2d.h"
+#include "hit_zones.h"
+#include "key_sets.h"
+#include "node_instances.h"
+#include "staged_loader.h"
+
+#include "vorn_input.h"
+#include "vorn_log.h"
+#include "vorn_node_factory.h"
+#include "vorn_resource_manager.h"
+#include "vorn_sound.h"
+
+#include <boost/format.hpp>
+
+#include <algorithm>
+
+crash_game_state crash_game;
+
+namespace {
+
+const int default_fade = -1000;
+const float screen_w = 1024, screen_h = 768;
+
+void lift(crash_part& p, bool up) {
+    crash_game_state& g = crash_game;
+    p.covered = up;
+    const vorn_engine::LuaVector& pf = up ? g.part_spos : g.part_epos;
+    const vorn_engine::LuaVector& pt = up ? g.part_epos : g.part_spos;
+    const vorn_engine::LuaVector& sf = up ? g.shadow_spos : g.shadow_epos;
+    const vorn_engine::LuaVector& st = up ? g.shadow_epos : g.shadow_spos;
+    p.part->StartFxBetween("p_c_part_cover", pf.x, pf.y, pt.x, pt.y);
+    p.shadow->StartFxBetween("p_c_part_cover", sf.x, sf.y, st.x, st.y);
+}
+
+bool under_mouse(int index) {
+    const crash_part& p = crash_game.parts[static_cast<size_t>(index)];
+    const vorn_engine::LuaVector at = p.container->GetPosition();
+    return cursor_in_zone("p_common", crash_node_name(crash_game.prist, "part", index + 1), static_cast<int>(at.x),
+                          static_cast<int>(at.y));
+}
+
+void remove_order_entry(int k) {
+    crash_game_state& g = crash_game;
+    std::copy(g.order.begin() + k + 1, g.order.begin() + g.order_count, g.order.begin() + k);
+    --g.order_count;
+}
+
+// Hover over the free parts from entry 0; a press takes the part under the mouse. True when
+// a part was taken.
+bool hover_and_take() {
+    crash_game_state& g = crash_game;
+    for (int k = 0; k < g.order_count; ++k) {
+        const int i = g.order[static_cast<size_t>(k)];
+        crash_part& p = g.parts[static_cast<size_t>(i)];
+        if (!under_mouse(i)) {
+            if (p.covered) lift(p, false);
+            continue;
+        }
+        cursor_set("cursor_hand");
+        if (!p.covered) lift(p, true);
+        if (!keys_click.AnyPressed()) return false;
+        g.dragging = true;
+        g.held = i;
+        p_main.minigame_busy = true;
+        vorn_engine::PlaySoundByName("p_take_piece", default_fade);
+        g.swallow_release = true;
+        remove_order_entry(k);
+        return true;
+    }
+    return false;
+}
+
+// At most one part stays lifted: the first covered one in order.
+void keep_one_lifted() {
+    crash_game_state& g = crash_game;
+    bool kept = false;
+    for (int k = 0; k < g.order_count; ++k) {
+        crash_part& p = g.parts[static_cast<size_t>(g.order[static_cast<size_t>(k)])];
+        if (!p.covered) continue;
+        if (kept) lift(p, false);
+        kept = true;
+    }
+}
+
+void place_held(crash_part& p, int n) {
+    crash_game_state& g = crash_game;
+    p.placed = true;
+    node_instance_create_at_ex2(p_main.front_effects, crash_node_name(g.prist, "put", n), "p_put_fx", p.place_pos.x,
+                                p.place_pos.y, 0, 0);
+    vorn_engine::PlaySoundByName("p_place_piece", default_fade);
+}
+
+void return_held(crash_part& p) {
+    crash_game_state& g = crash_game;
+    std::copy_backward(g.order.begin(), g.order.begin() + g.order_count, g.order.begin() + g.order_count + 1);
+    g.order[0] = g.held;
+    ++g.order_count;
+    const vorn_engine::LuaVector at = p.container->GetPosition();
+    const float x = std::min(std::max(at.x, p_main.screen_border_dx1), screen_w - p_main.screen_border_dx2);
+    const float y = std::min(std::max(at.y, p_main.screen_border_dy1), screen_h - p_main.screen_border_dy2);
+    p.container->SetPosition(x, y, true);
+    p.part->StartFx("nofx");
+    p.shadow->StartFx("nofx");
+    p.part->SetPosition(g.part_spos.x, g.part_spos.y, true);
+    p.shadow->SetPosition(g.shadow_spos.x, g.shadow_spos.y, true);
+    p.covered = false;
+    vorn_engine::PlaySoundByName("p_return_piece", default_fade);
+}
+
+bool all_placed() {
+    const crash_game_state& g = crash_game;
+    for (int i = 0; i < g.num_parts; ++i)
+        if (!g.parts[static_cast<size_t>(i)].placed) return false;
+    return true;
+}
+
+void drop() {
+    crash_game_state& g = crash_game;
+    cursor_set("cursor_hand");
+    if (!keys_click.AnyReleased()) return;
+    if (g.swallow_release) {
+        g.swallow_release = false;
+        return;
+    }
+    crash_part& p = g.parts[static_cast<size_t>(g.held)];
+    const vorn_engine::LuaVector at = p.container->GetPosition();
+    const vorn_engine::LuaVector place = p.place->GetPosition();
+    const bool near = point_distance(at.x, at.y, place.x, place.y) < g.min_len;
+    g.dragging = false;
+    p_main.minigame_busy = false;
+    if (!near) {
+        return_held(p);
+        return;
+    }
+    place_held(p, g.held + 1);
+    if (all_placed()) minigame_win();
+}
+
+vorn_engine::LuaVector vector_at(const vorn_engine::StackValue& table, const char* key) {
+    return table.IsTable() ? vorn_engine::ReadLuaVector(table.GetField(key)) : vorn_engine::LuaVector();
+}
+
+void build_part(int i, const vorn_engine::StackValue& info) {
+    crash_game_state& g = crash_game;
+    crash_part& p = g.parts[static_cast<size_t>(i)];
+    const int n = i + 1;
+    p.placed = false;
+    p.container = vorn_engine::GetNodeByName("empty");
+    p.part = vorn_engine::GetNodeByName(crash_node_name(g.prist, "part", n));
+    p.shadow = vorn_engine::GetNodeByName(crash_node_name(g.prist, "shadow", n));
+    p.part->SetPosition(g.part_spos.x, g.part_spos.y, true);
+    p.shadow->SetPosition(g.shadow_spos.x, g.shadow_spos.y, true);
+    p.container->AddChild(p.part, false);
+    p.container->AddChild(p.shadow, false);
+    p.place = vorn_engine::GetNodeByName(crash_node_name(g.prist, "place", n));
+    const vorn_engine::StackValue own =
+        info.IsTable() ? info.GetField((boost::format("part_%1%") % n).str()) : info;
+    p.start_pos = vector_at(own, "start_pos");
+    p.place_pos = vector_at(own, "place_pos");
+    p.container->SetPosition(p.start_pos.x, p.start_pos.y, true);
+    p.place->SetPosition(p.place_pos.x, p.place_pos.y, true);
+    p.covered = false;
+}
+
+void render(const vorn_engine::NodePtr& node) {
+    if (node) vorn_engine::UpdateAndRenderNode(node);
+}
+
+}  // namespace
+
+std::string crash_node_name(const std::string& prist, const char* kind, int n) {
+    return (boost::format(n < 10 ? "%1%%2%_0%3%" : "%1%%2%_%3%") % prist % kind % n).str();
+}
+
+void crash_build(const std::string& id) {
+    crash_game_state& g = crash_game;
+    vorn_engine::LuaState& script = game_script();
+    const vorn_engine::StackValue own = script.GetGlobal(id);
+    const vorn_engine::StackValue common = script.GetGlobal("p_common");
+    if (!own.IsTable() || !common.IsTable()) return;
+    g.active = true;
+    g.id = id;
+    g.prist = own.GetField("prist_name").ToString();
+    g.back = vorn_engine::GetNodeByName(g.prist + "back");
+    g.full = vorn_engine::GetNodeByName(g.prist + "full");
+    g.back_pos = vector_at(own, "back_pos");
+    g.back->SetPosition(g.back_pos.x, g.back_pos.y, true);
+    g.full->SetPosition(g.back_pos.x, g.back_pos.y, true);
+    g.full->SetVisible(false);
+    g.part_spos = vector_at(common, "crash_part_spos");
+    g.part_epos = vector_at(common, "crash_part_epos");
+    g.shadow_spos = vector_at(common, "crash_shadow_spos");
+    g.shadow_epos = vector_at(common, "crash_shadow_epos");
+    g.min_len = static_cast<int>(common.GetField("crash_min_len_for_place").ToNumber());
+    g.num_parts = own.GetField("num_parts").ToInt();
+    if (g.num_parts > crash_part_limit) {
+        VORN_LOGF(vorn_engine::LOG_WARNING, boost::format("crash game [%1%]: %2% parts, the first %3% are used") % id %
+                                                g.num_parts % crash_part_limit);
+        g.num_parts = crash_part_limit;
+    }
+    g.num_parts = std::max(g.num_parts, 0);
+    const vorn_engine::StackValue info = own.GetField("parts_info");
+    for (int i = 0; i < g.num_parts; ++i) build_part(i, info);
+    for (int i = 0; i < g.num_parts; ++i) g.order[static_cast<size_t>(i)] = i;
+    g.order_count = g.num_parts;
+    g.dragging = false;
+    g.win_shown = false;
+    g.swallow_release = false;
+}
+
+void crash_update() {
+    crash_game_state& g = crash_game;
+    if (!g.active) return;
+    if (!g.dragging && g.order_count > 0) {
+        if (hover_and_take()) return;
+        keep_one_lifted();
+    }
+    if (g.dragging) drop();
+}
+
+void crash_render() {
+    crash_game_state& g = crash_game;
+    if (!g.active) return;
+    render(g.back);
+    for (int i = 0; i < g.num_parts; ++i)
+        if (g.parts[static_cast<size_t>(i)].placed) render(g.parts[static_cast<size_t>(i)].place);
+    for (int k = g.order_count - 1; k >= 0; --k) render(g.parts[static_cast<size_t>(g.order[static_cast<size_t>(k)])].container);
+    render(g.full);
+    render(rays_node);
+    if (!g.dragging) return;
+    float x = 0, y = 0;
+    vorn_engine::GetMousePos(&x, &y);
+    const vorn_engine::NodePtr& held = g.parts[static_cast<size_t>(g.held)].container;
+    held->SetPosition(x, y, true);
+    render(held);
+}
+
+void crash_after_win_step() {
+    crash_game_state& g = crash_game;
+    if (!g.active || !g.win_shown || g.win_step != 0 || !countdown_timer_update(g.win_timer)) return;
+    g.win_step = 1;
+    node_instance_create_at(p_main.back_effects, g.prist + "complete_2", "");
+}
+
+void crash_win_show() {
+    crash_game_state& g = crash_game;
+    if (!g.active) return;
+    g.full->SetVisible(true);
+    g.full->StartFx("p_full_app");
+    for (int i = 0; i < g.num_parts; ++i)
+        if (g.parts[static_cast<size_t>(i)].placed) g.parts[static_cast<size_t>(i)].place->StartFx("p_parts_dis");
+    node_instance_create_at(p_main.back_effects, g.prist + "complete_1", "");
+    g.win_shown = true;
+    g.win_step = 0;
+    countdown_timer_start(g.win_timer, 1000);
+}
+
+void crash_solve() {
+    crash_game_state& g = crash_game;
+    if (!g.active) return;
+    for (int i = 0; i < g.num_parts; ++i) g.parts[static_cast<size_t>(i)].placed = true;
+    g.order_count = 0;
+    minigame_win();
+}
+
+void crash_reset() {
+    if (!crash_game.active) return;
+    vorn_engine::UnloadResourceGroup("501");
+}

@@ -1,0 +1,25 @@
+// The level modes of the picture games and the operations the screen calls for each.
+#include "minigame_games.h"
+
+#include "crash_game.h"
+#include "level_services.h"
+#include "standins/standin_mosaic.h"
+
+namespace {
+
+const minigame_game_ops games[] = {
+    {"p_crash", &crash_build, &crash_update, &crash_after_win_step, &crash_render, &crash_win_show, &crash_solve,
+     &crash_reset},
+    {"p_mosaic", &mosaic_build, &mosaic_frame, &mosaic_timer_step, &mosaic_render, &mosaic_win_show, &mosaic_solve,
+     &mosaic_reset},
+};
+
+}  // namespace
+
+const minigame_game_ops* minigame_game() {
+    for (const minigame_game_ops& g : games)
+        if (level_mode == g.mode) return &g;
+    return nullptr;
+}
+
+bool minigame_in_part_stage() { return level_mode == "p_mosaic" && mosaic_stage() == 0; }

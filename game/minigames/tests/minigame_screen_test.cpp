@@ -1,0 +1,204 @@
+// The mini-game screen: its open (music, start sound, log line, tip), the help bar over time,
+// the questions (leave and solve), the win's record and its way back to the map, and the
+// mends for broken data.
+#include "minigame_kit.h"
+
+#include "gameplay_log.h"
+#include "transitions.h"
+#include "transition_kinds.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using minigame_test::MinigameKit;
+using ::testing::HasSubstr;
+
+class MinigameScreenTest : public MinigameKit {};
+
+TEST_F(MinigameScreenTest, OpenFadesTheMusicPlaysTheStartSoundAfterHalfASecondAndShowsTheTip) {
+    At(1, [this] {
+        vorn_engine::PlayMusic("music_map", 0, 0);
+        audio_->ClearCalls();
+    });
+    OpenCrash();
+    std::vector<std::string> audio_calls;
+    At(open_frame + 1, [&] { audio_calls = audio_->Calls(); });
+    bool music = false, start_early = true, start_late = false, tip = false;
+    SoundAt(open_frame + 2, "music_minigame", &music);
+    SoundAt(open_frame + 25, "p_start", &start_early);
+    SoundAt(open_frame + 34, "p_start", &start_late);
+    At(open_frame + 2, [&] { tip = p_main.tip_shown; });
+    ASSERT_EQ(Run(open_frame + 40), 0);
+    // The map's music fades out over 1.5 s and the mini-game's in over 3 s.
+    EXPECT_THAT(audio_calls, ::testing::Contains(HasSubstr(", 0, 1500)")));
+    EXPECT_THAT(audio_calls, ::testing::Contains(HasSubstr(", 3000)")));
+    EXPECT_TRUE(music);
+    EXPECT_FALSE(start_early);
+    EXPECT_TRUE(start_late);
+    EXPECT_TRUE(tip);
+    EXPECT_THAT(GameplayLog(), HasSubstr("--- MINIGAME CRASH START - level_1_07_crash ---\n"));
+    EXPECT_TRUE(p_main.panels_shown);
+}
+
+TEST_F(MinigameScreenTest, TheHelpBarGrowsOnlyInPlayAndIsFullExactlyAtTheHelpTime) {
+    WithGameData("p_common.def_help_time = 1000");
+    OpenAndCloseTip();
+    int at_open = -1, under_tip = -1, half = -1;
+    bool ready_early = true;
+    At(open_frame + 2, [&] { at_open = p_main.help.bar_width + p_main.help.elapsed; });
+    At(tip_click_frame, [&] { under_tip = p_main.help.elapsed; });
+    At(tip_click_frame + 3 + 30, [&] { half = p_main.help.bar_width; });
+    At(tip_click_frame + 3 + 59, [&] { ready_early = p_main.help.ready; });
+    ASSERT_EQ(Run(tip_click_frame + 3 + 64), 0);
+    EXPECT_EQ(at_open, 0);
+    EXPECT_EQ(under_tip, 0);
+    EXPECT_GT(half, 60);
+    EXPECT_LT(half, 90);
+    EXPECT_FALSE(ready_early);
+    EXPECT_TRUE(p_main.help.ready);
+    EXPECT_EQ(p_main.help.bar_width, 150);
+    EXPECT_EQ(p_main.help.full_bar_width, 150);
+}
+
+TEST_F(MinigameScreenTest, TheHelpStopsWhileAQuestionIsUp) {
+    OpenAndCloseTip();
+    Release(play_frame, platform::HGEK_ESCAPE);
+    int elapsed_then = -1;
+    bool question = false;
+    At(play_frame + 5, [&] {
+        elapsed_then = p_main.help.elapsed;
+        question = p_main.question_open;
+    });
+    ASSERT_EQ(Run(play_frame + 40), 0);
+    EXPECT_TRUE(question);
+    EXPECT_EQ(p_main.help.elapsed, elapsed_then);
+}
+
+TEST_F(MinigameScreenTest, ASolveCountsAsAWinSavesBothFilesAtOnceAndTheClickReturnsToTheMap) {
+    WithGameData("p_common.def_help_time = 100");
+    OpenAndCloseTip();
+    ClickElement(play_frame + 20, "p_help");
+    bool asked = false;
+    At(play_frame + 26, [&] { asked = p_main.question_open; });
+    // The files written before are gone: the win writes them anew.
+    At(play_frame + 27, [this] {
+        std::filesystem::remove(GameUserFolder() / "profile_list.lua");
+        std::filesystem::remove(GameUserFolder() / ActiveProfileFile());
+    });
+    Release(play_frame + 30, platform::HGEK_ENTER);
+    std::string list_at_win, profile_at_win;
+    EachFrameUntil(play_frame + 30, play_frame + 40, [&](int) {
+        if (!p_main.win_sequence.active) return false;
+        list_at_win = ReadGameUserFile("profile_list.lua");
+        profile_at_win = ReadGameUserFile(ActiveProfileFile());
+        return true;
+    });
+    int kind = -1;
+    // 10 + 1000 + 3500 ms of the presentation, then the click.
+    ClickAt(play_frame + 320, 512, 400);
+    TransitionAt(play_frame + 325, &kind);
+    ASSERT_EQ(Run(play_frame + 420), 0);
+    EXPECT_TRUE(asked) << "the ready help button asks first";
+    EXPECT_THAT(list_at_win, HasSubstr("Mira"));
+    EXPECT_THAT(profile_at_win, HasSubstr("level_common = 7"));
+    EXPECT_THAT(profile_at_win, HasSubstr("reel_1_crash"));
+    EXPECT_EQ(kind, transition_minigame_to_map);
+    // The solve's game wins first, then the solve is logged.
+    const std::string log = GameplayLog();
+    const size_t win = log.find("--- MINIGAME CRASH WIN - level_1_07_crash, TIME = 00:00 ---\n");
+    const size_t solve = log.find("- solve\n");
+    ASSERT_NE(solve, std::string::npos);
+    ASSERT_NE(win, std::string::npos);
+    EXPECT_LT(win, solve);
+    EXPECT_EQ(player_progress.level_common, crash_level_index + 1);
+    EXPECT_EQ(level_resource_id, 0);
+    EXPECT_EQ(res_panel.level_result_amount, 0);
+    EXPECT_FALSE(screen_is_active(screen_minigame));
+    EXPECT_GE(FrameOf("A3_Open"), FrameOf("A32_Close"));
+    EXPECT_THAT(CallsIn(play_frame + 419), ::testing::Contains("A3_Render"));
+}
+
+TEST_F(MinigameScreenTest, LeavingThroughTheQuestionRecordsNothingAndANoGoesBackToTheGame) {
+    OpenAndCloseTip();
+    // A no first: the game takes input again.
+    Release(play_frame, platform::HGEK_ESCAPE);
+    Release(play_frame + 10, platform::HGEK_ESCAPE);
+    bool asked = false, back_in_play = false;
+    At(play_frame + 5, [&] { asked = p_main.question_open; });
+    At(play_frame + 14, [&] { back_in_play = !p_main.question_open && screen_is_active(screen_minigame); });
+    Release(play_frame + 20, platform::HGEK_ESCAPE);
+    Release(play_frame + 30, platform::HGEK_ENTER);
+    int kind = -1;
+    TransitionAt(play_frame + 34, &kind);
+    ASSERT_EQ(Run(play_frame + 100), 0);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(back_in_play);
+    EXPECT_EQ(CountOf("A11_Open"), 2);
+    EXPECT_EQ(kind, transition_minigame_to_menu);
+    const std::string log = GameplayLog();
+    EXPECT_THAT(log, HasSubstr("--- ABORT MINIGAME ---\n"));
+    EXPECT_EQ(log.find("WIN"), std::string::npos);
+    EXPECT_EQ(player_progress.level_common, crash_level_index);
+    EXPECT_EQ(player_progress.reel_name, "");
+    EXPECT_FALSE(screen_is_active(screen_minigame));
+}
+
+TEST_F(MinigameScreenTest, WinTimesHaveTwoDigitMinutesAndSeconds) {
+    OpenCrash();
+    At(open_frame + 5, [] {
+        p_main.play_time = 61500;
+        minigame_win();
+        // A second report during the presentation changes nothing.
+        minigame_win();
+    });
+    ASSERT_EQ(Run(open_frame + 8), 0);
+    const std::string log = GameplayLog();
+    EXPECT_THAT(log, HasSubstr("TIME = 01:01 ---"));
+    EXPECT_EQ(log.find("CRASH WIN"), log.rfind("CRASH WIN"));
+    EXPECT_EQ(player_progress.level_common, crash_level_index + 1);
+}
+
+TEST_F(MinigameScreenTest, NoHelpTimeMakesHelpReadyAtTheFirstPlayFrame) {
+    WithGameData("p_common.def_help_time = 0");
+    OpenAndCloseTip();
+    ASSERT_EQ(Run(play_frame + 2), 0);
+    EXPECT_TRUE(p_main.help.ready);
+    EXPECT_EQ(p_main.help.percent, 0);
+}
+
+TEST_F(MinigameScreenTest, MissingDataIsLoggedAndTheScreenCanStillBeLeft) {
+    struct row {
+        const char* script;
+        const char* lines;
+        const char* logged;
+        bool game_built;
+    };
+    const row rows[] = {
+        {"vorn_game.lua", "p_common = nil", "p_common is missing", false},
+        {"vorn_game.lua", "level_1_07_crash = nil", "level_1_07_crash is missing", false},
+        {"vorn_engine.lua", "GUI.p_menu = nil GUI.p_tip = nil GUI.p_help = nil", "gui element [p_menu] not found", true},
+    };
+    for (const row& r : rows) {
+        ResetBackend();
+        crash_game = crash_game_state();
+        vorn_test::CopyAllProgramContent(root_ / "program");
+        AppendToScript("vorn_game.lua", "debug.is_gamelog = true");
+        AppendToScript(r.script, r.lines);
+        OpenAndCloseTip();
+        Release(play_frame + 10, platform::HGEK_ESCAPE);
+        Release(play_frame + 20, platform::HGEK_ENTER);
+        int kind = -1;
+        TransitionAt(play_frame + 24, &kind);
+        ASSERT_EQ(Run(play_frame + 60), 0) << r.lines;
+        EXPECT_GE(LogLinesWith(r.logged), 1) << r.lines;
+        EXPECT_EQ(crash_game.active, r.game_built) << r.lines;
+        EXPECT_EQ(kind, transition_minigame_to_menu) << r.lines;
+    }
+}
+
+}  // namespace
