@@ -100,7 +100,7 @@ protected:
     }
 };
 
-TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapNamingTheNextLevel) {
+TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapOnTheNextLevel) {
     int frame = Menu();
     frame = MenuButton(frame, transition_menu_to_map);
     bool on_map = false;
@@ -144,7 +144,9 @@ TEST_F(LevelFlowTest, TheFigureStartsTheChaptersNextEntryInEveryChapter) {
         const char* started;
     };
     const row rows[] = {
-        {0, 0, "sample_weapon weapon"},          {0, 4, "sample_puzzle puzzle"},
+        {0, 0, "sample_weapon weapon"},          {0, 1, "sample_full normal"},
+        {0, 2, "sample_holes normal"},           {0, 3, "sample_presets object"},
+        {0, 4, "sample_puzzle puzzle"},          {0, 5, "level_1_06_bonus bonus"},
         {0, 7, "sample_blockers normal"},        {0, 8, "level_1_08_battle battle"},
         {1, 0, "level_2_01_weapon weapon"},      {2, 1, "level_3_11_gold normal"},
         {3, 2, "level_4_20_battle battle"},      {4, 0, "level_5_01_weapon weapon"},
