@@ -56,6 +56,7 @@ local staged_loading = loadfile("staged_loading.lua"); if staged_loading then st
 local menu_screens = loadfile("menu_screens.lua"); if menu_screens then menu_screens() end  -- logos, main menu, dialogs, pause
 local map_screen = loadfile("map_screen.lua"); if map_screen then map_screen() end  -- the map's panels, task slots and info window
 local story_reels = loadfile("story_reels.lua"); if story_reels then story_reels() end  -- the story reels' buttons, arrow, click prompts and texts
+local lands = loadfile("lands.lua"); if lands then lands() end  -- the land layer's figure, level points and bubbles, and land f1
 local player_screens = loadfile("player_screens.lua"); if player_screens then player_screens() end  -- profiles, name, difficulty, options, credits
 local level_windows = loadfile("level_windows.lua"); if level_windows then level_windows() end  -- question, level start, battle intro, failed, in-game menu, abort
 local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- the stand-in screens' names

@@ -62,6 +62,7 @@ levels_levels = {}
 local levels = loadfile("gamedata/levels.lua"); if levels then levels() end
 local interface = loadfile("gamedata/interface.lua"); if interface then interface() end
 local tasks = loadfile("gamedata/tasks.lua"); if tasks then tasks() end
+local lands = loadfile("gamedata/lands.lua"); if lands then lands() end  -- the lands' level points and bubbles
 
 -- The map (3): where its panels and the four places of the task row lie when shown and
 -- hidden, a task icon's place in its slot, the gain text's offset from its slot, the mouse's

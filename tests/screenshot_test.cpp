@@ -11,9 +11,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -122,29 +122,55 @@ protected:
         return s;
     }
 
-    // From the main menu's Play to the map, whose picker names the next level; `rights` Right
-    // presses on, Enter starts the level and Escape closes its start window once its prompt
-    // shows. The map as it showed.
-    Screen OpenLevelFromMap(int rights) const {
+    // The program starts again on a saved player ("Ann", a new profile with `edit` applied
+    // to its lines), as a player comes back to the game.
+    void RestartWithProfile(const std::function<void(std::string&)>& edit) {
+        program_.reset();
+        const fs::path user = xdg_ / "Pellumbra" / "Lethrin" / "Quorvane";
+        std::ofstream(user / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                                                    "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\n"
+                                                    "slot = { 1,0,0,0,0,0 };\n";
+        std::ifstream in(QUORVANE_SHELL_FIXTURES "/new_profile.lua", std::ios::binary);
+        std::string profile((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        edit(profile);
+        std::ofstream(user / "profile_1.lua", std::ios::binary) << profile;
+        program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
+        window_ = x11_window::WaitForWindow("Quorvane", 20000);
+    }
+
+    // A player whose first chapter's next level is that entry.
+    void RestartAtEntry(int entry) {
+        RestartWithProfile([entry](std::string& profile) {
+            const std::string line = "level_common = 0;";
+            profile.replace(profile.find(line), line.size(), "level_common = " + std::to_string(entry) + ";");
+        });
+    }
+
+    // From the main menu's Play to the map; the map as it showed.
+    Screen ReachMap() const {
+        EXPECT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
         EXPECT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
         std::this_thread::sleep_for(std::chrono::seconds(4));
         MoveMouse(1000, 20);
-        const Screen map = Capture();
-        for (int i = 0; i < rights; ++i) Press("Right");
-        Press("Return");
+        return Capture();
+    }
+
+    // A player at the first chapter's entry; the map, where a click on the player figure starts
+    // the level and Enter closes its start window. The map as it showed.
+    Screen OpenLevelFromMap(int entry) {
+        StartMapLevel(entry);
+        const Screen map = last_map_;
         CloseStartWindow();
         return map;
     }
 
-    // From the start to the main menu and its play button to the map, whose picker names
-    // sample_weapon first; Right `steps` times and Enter start that level.
-    void StartMapLevel(int steps) const {
-        ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-        ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-        std::this_thread::sleep_for(std::chrono::seconds(4));
-        MoveMouse(1000, 20);
-        for (int i = 0; i < steps; ++i) Press("Right");
-        Press("Return");
+    // A player at the first chapter's entry; the map, and a click on the player figure starts
+    // that level.
+    void StartMapLevel(int entry) {
+        RestartAtEntry(entry);
+        ASSERT_NE(window_, 0u) << "no window after the restart";
+        last_map_ = ReachMap();
+        Click(kFigureX, kFigureY);
     }
 
     // The start window takes a click or Escape only once its prompt shows.
@@ -152,6 +178,9 @@ protected:
         std::this_thread::sleep_for(std::chrono::seconds(6));
         Press("Escape");
     }
+
+    // The player figure of a new profile, on the first level point of land f1.
+    static constexpr int kFigureX = 540, kFigureY = 660;
 
     void Click(int x, int y) const {
         MoveMouse(x, y);
@@ -162,6 +191,7 @@ protected:
     void DrawChain(const std::vector<std::pair<int, int>>& cells) const;
 
     fs::path xdg_;
+    Screen last_map_;
     std::unique_ptr<RunningProgram> program_;
     unsigned long window_ = 0;
 };
@@ -330,8 +360,7 @@ bool UnderTaskSlots(int x, int y) {
 
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // sample_holes is two on from sample_weapon, the level the map names first.
+    // sample_holes is the chapter's third entry.
     OpenLevelFromMap(2);
     Screen level = WaitFor(40, ChipAt(15, 5));
     // The wave rolls on from its start cells (0, 5) and (15, 5); then it has reached everything.
@@ -369,8 +398,7 @@ int ChangedAround(const Screen& a, const Screen& b, int x, int y) { return a.Dif
 
 TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // sample_full is one on from the level the map names first.
+    // sample_full is the chapter's second entry.
     OpenLevelFromMap(1);
     WaitFor(40, ChipAt(0, 0));
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -407,13 +435,7 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
 // part of the first slot's bar, the blue chips' task.
 TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    MoveMouse(1000, 20);
-    Press("Right");
-    Press("Return");
-    CloseStartWindow();
+    OpenLevelFromMap(1);
     // The slots' gold borders at their shown places; a done slot's shows green (sample_full
     // has no gems, so its gem task is done at once).
     const auto gold = [](uint32_t c) {
@@ -560,7 +582,7 @@ TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
 
 TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     ASSERT_NE(window_, 0u) << "no window";
-    // sample_full, on the chariot, is one on.
+    // sample_full, on the chariot, is the chapter's second entry.
     ASSERT_NO_FATAL_FAILURE(StartMapLevel(1));
     const uint32_t sun = 0xFFF0BE;
     const Screen first = WaitFor(20, [sun](const Screen& s) { return Near(s.At(820, 150), sun, 30); });
@@ -667,10 +689,10 @@ TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanel
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
     std::this_thread::sleep_for(std::chrono::seconds(4));
     MoveMouse(1000, 300);
-    // The picker stands on the first level: Enter starts it, Escape closes its start window; its
-    // task, 12 red chips, wins it and the map comes back with the reel. A chain's chips go and
-    // the columns fall, so each chain is looked for afresh.
-    Press("Return");
+    // The player figure stands on the first level's point: a click on it starts the level,
+    // Escape closes its start window; its task, 12 red chips, wins it and the map comes back
+    // with the reel. A chain's chips go and the columns fall, so each chain is looked for afresh.
+    Click(kFigureX, kFigureY);
     CloseStartWindow();
     std::this_thread::sleep_for(std::chrono::seconds(6));
     MoveMouse(1000, 700);
@@ -739,7 +761,7 @@ TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanel
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) panels.Write(fs::path(shot) / "map_reel_panels.ppm");
 }
 
-// The crash level of the first chapter, seven on the map's picker: its tip, a part picked up
+// The crash level, the first chapter's seventh entry: its tip, a part picked up
 // by one click and put into its place by the next, then every part in and the whole picture
 // with its win text; a click returns to the map.
 namespace crash {
@@ -756,15 +778,14 @@ void WriteShot(const Screen& s, const char* name) {
 
 TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndReturnsToTheMap) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    MoveMouse(1000, 300);
-    for (int i = 0; i < 6; ++i) Press("Right");
-    Press("Return");
-    // The tip window over the dimmed screen: its panel and title; a click closes it.
+    ASSERT_NO_FATAL_FAILURE(StartMapLevel(6));
+    // The tip window over the dimmed screen: its panel and title; a click closes it. The map's
+    // white fog must be gone first: its golden play button with it.
     const auto letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; };
-    const Screen tip = WaitFor(40, [&](const Screen& s) { return s.Count(330, 300, 700, 350, letters) > 300; });
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    const Screen tip = WaitFor(40, [&](const Screen& s) {
+        return s.Count(810, 660, 990, 720, gold) < 1000 && s.Count(330, 300, 700, 350, letters) > 300;
+    });
     EXPECT_GT(tip.Count(330, 300, 700, 350, letters), 300) << "the tip's title";
     crash::WriteShot(tip, "crash_tip.ppm");
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -811,9 +832,38 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
     // A click once "Click to go on" shows, 3.5 s after the win text: back to the map.
     std::this_thread::sleep_for(std::chrono::seconds(5));
     Click(512, 700);
-    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
     const Screen map = WaitFor(40, [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; });
     EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the map's play button";
+}
+
+// Land f1 under the map, from a player who has rebuilt some of it: the bridge whole, the port
+// with its boats, the monument lit, the ropes up, the first fog gone and six level points.
+TEST_F(ScreenshotTest, LandF1ShowsWhatThePlayerHasBuiltUnderTheMap) {
+    ASSERT_NE(window_, 0u) << "no window";
+    RestartWithProfile([](std::string& profile) {
+        const std::string features = "feat_data = { \n { 0,0,0,0,0,0,0";
+        profile.replace(profile.find(features), features.size(), "feat_data = { \n { 1,1,1,1,2,1,1");
+        const std::string points = "feat_lp = { \n { 0,0,0,0,0,0";
+        profile.replace(profile.find(points), points.size(), "feat_lp = { \n { 1,1,1,1,1,1");
+        const std::string level = "level_common = 0;";
+        profile.replace(profile.find(level), level.size(), "level_common = 3;");
+    });
+    ASSERT_NE(window_, 0u) << "no window after the restart";
+    const Screen map = ReachMap();
+    map.Write(xdg_ / "land_f1.ppm");
+    if (const char* keep = std::getenv("QUORVANE_KEEP_LAND_SCREENSHOT"))
+        fs::copy_file(xdg_ / "land_f1.ppm", keep, fs::copy_options::overwrite_existing);
+    // The whole bridge's planks across the river's middle, where the broken one has a gap.
+    const auto plank = [](uint32_t c) { return Red(c) > Green(c) + 30 && Green(c) > Blue(c) + 30 && Red(c) > 120; };
+    EXPECT_GT(map.Count(480, 326, 500, 346, plank), 150) << "the bridge is whole";
+    // The sea in the south-west below its fog, the land's grass in the east.
+    const auto sea = [](uint32_t c) { return Blue(c) > Red(c) + 60; };
+    EXPECT_GT(map.Count(100, 650, 220, 680, sea), 2500);
+    const auto grass = [](uint32_t c) { return Green(c) > Red(c) + 20 && Green(c) > Blue(c) + 20; };
+    EXPECT_GT(map.Count(620, 520, 700, 600, grass), 2000);
+    // The player figure's purple coat on its level point.
+    const auto coat = [](uint32_t c) { return Red(c) > 80 && Blue(c) > 120 && Green(c) < 90; };
+    EXPECT_GT(map.Count(kFigureX - 20, kFigureY - 10, kFigureX + 20, kFigureY + 40, coat), 100);
 }
 
 }  // namespace

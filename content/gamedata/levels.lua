@@ -12,9 +12,10 @@ levels_levels = {
 		{ "sample_puzzle", "reel_1_bonus", "lt_sample_puzzle", 3, 20 },
 		{ "level_1_06_bonus", "", "lt_level_1_06_bonus", 4, 40 },
 		{ "level_1_07_crash", "reel_1_crash", "lt_level_1_07_crash", 5, 1 },
-		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
 		{ "sample_blockers", "", "lt_sample_blockers", 3, 30 },
 		{ "sample_nomoves", "", "lt_sample_nomoves", 3, 10 },
+		-- A won battle ends the chapter: it comes last.
+		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
 	} },
 }
 for chapter = 2, 7 do

@@ -37,7 +37,7 @@
 #include "menu_blocks.h"
 #include "pause_overlay.h"
 #include "level_state.h"
-#include "standins/standin_land_layer.h"
+#include "land_layer.h"
 #include "standins/standin_level_screens.h"
 #include "reel_player.h"
 #include "reel_window.h"

@@ -31,6 +31,7 @@ enum screen_number : int {
     screen_reel = 30,
     screen_view_mode = 31,
     screen_minigame = 32,
+    screen_land_layer = 33,
     screen_temple = 34,
     screen_level_start_window = 35,
     screen_level_failed_window = 36,

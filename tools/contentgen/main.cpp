@@ -12,6 +12,7 @@
 #include "back_sounds.h"
 #include "board_art.h"
 #include "font_sheet.h"
+#include "land_art.h"
 #include "map_art.h"
 #include "level_window_art.h"
 #include "menu_art.h"
@@ -217,6 +218,20 @@ void ProduceMapArt(ContentWriter& out) {
 }
 
 // Every generated asset, in the order its descriptors appear in gen_resources.lua.
+// The land under the map, in the land layer's resource group "33": land f1's water, coast and
+// pieces, with the level point, the player figure and the bubble.
+void ProduceLandArt(ContentWriter& out) {
+    using namespace art;
+    out.Texture("tex_f1_water", "gfx/land_f1_water.jpg", LandF1Water(), "33");
+    out.Image("img_f1_water", ImageEntry("tex_f1_water", {0, 0, kLandW, kLandH}));
+    out.Texture("tex_f1_coast", "gfx/land_f1_coast.png", LandF1Coast(), "33");
+    out.Image("img_f1_coast", ImageEntry("tex_f1_coast", {0, 0, kLandW, kLandH}));
+    std::vector<LandPiece> pieces;
+    out.Texture("tex_f1_pieces", "gfx/land_f1_pieces.png", LandPieces(&pieces), "33");
+    for (const LandPiece& p : pieces)
+        out.Image(p.name, ImageEntry("tex_f1_pieces", p.rect).HotRelative(p.hot_x, p.hot_y));
+}
+
 void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     using namespace art;
 
@@ -266,6 +281,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceMenuArt(out);
     ProduceLevelWindowArt(out);
     ProduceMapArt(out);
+    ProduceLandArt(out);
     ProduceBoard(out);
     ProduceTaskArt(out);
     ProduceMinigameArt(out);

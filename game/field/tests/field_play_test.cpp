@@ -28,19 +28,22 @@ const int start_window_frames = 120;
 
 class FieldPlayTest : public shell_test::GameFixture {
 protected:
-    // From the main menu to the map, `steps` Right presses on its picker, Enter, and Escape
-    // to close the start window; the frame the board is ready by.
-    int PlayLevel(int steps) {
+    // From the main menu to the map with the chapter's entry `entry` next, a click on the
+    // player figure, and Enter to close the start window; the frame the board is ready by.
+    int PlayLevel(int entry) {
         window_->At(1, [] {
             screen_table_clear();
             transition_reset();
             A2_Open(-1);
         });
         int frame = 3;
-        window_->At(frame, [] { start_transition(transition_menu_to_map); });
+        window_->At(frame, [entry] {
+            player_progress.level_common = entry;
+            start_transition(transition_menu_to_map);
+        });
         frame += transition_frames;
-        for (; steps > 0; --steps) frame = Tap(frame, platform::HGEK_RIGHT, 4);
-        frame = Tap(frame, platform::HGEK_ENTER, transition_frames);
+        ClickLevelSpot(frame);
+        frame += 3 + transition_frames;
         // Once its prompt shows.
         frame = Tap(frame + start_window_frames, platform::HGEK_ESCAPE, 4);
         return frame + wave_frames;
@@ -138,7 +141,7 @@ TEST_F(FieldPlayTest, OnSampleFullAHeldDragGrowsAChainWithArrowsAndItsReleaseRet
 TEST_F(FieldPlayTest, OnSampleBlockersChainsBreakTheBlockersBesideThemAndBlackChipsCome) {
     // Frames from a release until its turn is over.
     const int settle = 120;
-    int frame = PlayLevel(8);
+    int frame = PlayLevel(7);
     std::string level;
     std::vector<int> black_counts;
     // Counts the black chips and takes the new ones away again, so that none lands on a chain

@@ -1,4 +1,4 @@
-// A player's way through the levels in the whole game: the main menu, the map's level picker,
+// A player's way through the levels in the whole game: the main menu, the map's player figure,
 // the start window and the board; a win back to the map, a fail and its restart, leaving a
 // level; a castle level and the gallery's battle.
 #include "game_fixture.h"
@@ -8,7 +8,6 @@
 #include "task_panel.h"
 #include "level_state.h"
 #include "res_panel.h"
-#include "standins/standin_level_launch.h"
 #include "main_menu.h"
 #include "menu_gui.h"
 #include "screen_table.h"
@@ -84,13 +83,12 @@ protected:
         return frame + wait;
     }
 
-    // From the menu to the map, a step of the picker by `steps` (negative: Left), and the
-    // level started: its start window is up. The frame after.
-    int StartLevel(int frame, int steps) {
+    // From the menu to the map and a click on the player figure: the chapter's next level
+    // started, its start window up. The frame after.
+    int StartLevel(int frame) {
         frame = MenuButton(frame, transition_menu_to_map);
-        for (; steps > 0; --steps) frame = Tap(frame, platform::HGEK_RIGHT, 4);
-        for (; steps < 0; ++steps) frame = Tap(frame, platform::HGEK_LEFT, 4);
-        return Tap(frame, platform::HGEK_ENTER);
+        ClickLevelSpot(frame);
+        return frame + 3 + transition_frames;
     }
 
     void At(int frame, std::function<void()> check) { window_->At(frame, std::move(check)); }
@@ -125,13 +123,14 @@ protected:
     }
 };
 
-TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapNamingTheNextLevel) {
+TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapOnTheNextLevel) {
     int frame = Menu();
     frame = MenuButton(frame, transition_menu_to_map);
     bool on_map = false;
     At(frame, [&] { on_map = Only({screen_map}, {screen_main_menu}); });
-    frame = Tap(frame + 1, platform::HGEK_RIGHT, 4);
-    frame = Tap(frame, platform::HGEK_ENTER);
+    At(frame, [] { player_progress.level_common = 1; });
+    ClickLevelSpot(frame + 1);
+    frame += 4 + transition_frames;
     bool start_window_up = false, board_hidden = false;
     int cells = 0;
     At(frame, [&] {
@@ -144,11 +143,7 @@ TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapNamingTheNextLevel) 
     At(frame, [&] { playing = field_shown && level_play_enabled && !screen_is_active(screen_level_start_window); });
     frame = WinByTasks(frame + 60);
     bool back_on_map = false;
-    std::string next_named;
-    At(frame, [&] {
-        back_on_map = Only({screen_map}, {screen_level});
-        next_named = level_picker_text();
-    });
+    At(frame, [&] { back_on_map = Only({screen_map, screen_land_layer}, {screen_level}); });
     ASSERT_EQ(Run(frame + 2), 0);
     EXPECT_TRUE(on_map);
     EXPECT_TRUE(start_window_up);
@@ -161,29 +156,43 @@ TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapNamingTheNextLevel) 
     const std::string log = GameplayLog();
     EXPECT_THAT(log, HasSubstr("--- LEVEL START - GOLD - sample_full (chapter=0, common_num=1) ---"));
     EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - NORMAL - sample_full, TIME = "));
-    EXPECT_THAT(next_named, HasSubstr("chapter 1, level 3: sample_holes (normal)")) << "the map names the next level";
 }
 
-TEST_F(LevelFlowTest, LeftAndRightPickAnyChapterEntry) {
-    int frame = Menu();
-    frame = MenuButton(frame, transition_menu_to_map);
-    frame = Tap(frame, platform::HGEK_LEFT, 4);
-    int chapter_after_left = -1, common_after_left = -1;
-    At(frame, [&] {
-        chapter_after_left = player_progress.chapter;
-        common_after_left = player_progress.level_common;
-    });
-    frame = Tap(frame + 1, platform::HGEK_ENTER);
-    std::string started;
-    At(frame, [&] { started = level_name + " " + level_mode; });
-    ASSERT_EQ(Run(frame + 1), 0);
-    EXPECT_EQ(chapter_after_left, 6) << "Left from the first entry wraps to the last chapter";
-    EXPECT_EQ(common_after_left, 2);
-    EXPECT_EQ(started, "level_7_20_battle battle");
+// Every chapter's levels stay playable from the map: the figure starts the entry that the
+// profile's progress names.
+TEST_F(LevelFlowTest, TheFigureStartsTheChaptersNextEntryInEveryChapter) {
+    struct row {
+        int chapter;
+        int common;
+        const char* started;
+    };
+    const row rows[] = {
+        {0, 0, "sample_weapon weapon"},          {0, 1, "sample_full normal"},
+        {0, 2, "sample_holes normal"},           {0, 3, "sample_presets object"},
+        {0, 4, "sample_puzzle puzzle"},          {0, 5, "level_1_06_bonus bonus"},
+        {0, 7, "sample_blockers normal"},        {0, 8, "sample_nomoves normal"},
+        {0, 9, "level_1_08_battle battle"},
+        {1, 0, "level_2_01_weapon weapon"},      {2, 1, "level_3_11_gold normal"},
+        {3, 2, "level_4_20_battle battle"},      {4, 0, "level_5_01_weapon weapon"},
+        {5, 1, "level_6_11_gold normal"},        {6, 2, "level_7_20_battle battle"},
+    };
+    for (const row& r : rows) {
+        ResetBackend();
+        int frame = Menu();
+        At(frame, [r] {
+            player_progress.chapter = r.chapter;
+            player_progress.level_common = r.common;
+        });
+        frame = StartLevel(frame + 1);
+        std::string started;
+        At(frame, [&] { started = level_name + " " + level_mode; });
+        ASSERT_EQ(Run(frame + 1), 0) << r.chapter << " " << r.common;
+        EXPECT_EQ(started, r.started) << r.chapter << " " << r.common;
+    }
 }
 
 TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndItsRestartRestartsTheLevel) {
-    int frame = StartLevel(Menu(), 0);
+    int frame = StartLevel(Menu());
     frame = CloseStartWindow(frame);
     // The level's time runs out once the timer panel has come in and the board rests.
     At(frame, [] {
@@ -213,7 +222,7 @@ TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndItsRestartRestartsTheLevel) {
 }
 
 TEST_F(LevelFlowTest, EscapeAndTheAbortLeaveALevelForTheMenuWithItsScoreUndone) {
-    int frame = StartLevel(Menu(), 0);
+    int frame = StartLevel(Menu());
     frame = CloseStartWindow(frame);
     At(frame, [] { player_progress.score += 500; });
     frame = Tap(frame + 1, platform::HGEK_ESCAPE, 30);

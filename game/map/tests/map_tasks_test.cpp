@@ -191,7 +191,7 @@ TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp
         p.res_id = {0, 2, -1, -1};
         p.res_cur[mg1] = 10;
     });
-    Release(shown_frame, platform::HGEK_ENTER);
+    ClickLevelSpot(shown_frame - 2);
     // The start window closes once its prompt shows.
     const int played = shown_frame + 270;
     Release(played, platform::HGEK_ESCAPE);

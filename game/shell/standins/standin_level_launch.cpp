@@ -21,9 +21,8 @@ namespace {
 
 struct pick {
     std::string name;
-    // Chapter and level_common for a chapter level, the castle index for a castle level.
+    // The castle index.
     int first = 0;
-    int second = 0;
 };
 
 struct picker {
@@ -43,7 +42,6 @@ struct picker {
 const int castle_state_won = 2;
 const int castle_state_skipped = 3;
 
-picker chapter_levels;
 picker castle_levels;
 
 bool enter_released() {
@@ -76,46 +74,6 @@ void gallery_battle_pick() {
     A11_Open(qk_battle_dif, 0);
 }
 
-void level_picker_open() {
-    picker& p = chapter_levels;
-    p.entries.clear();
-    p.shown = 0;
-    const vorn_engine::StackValue tables = game_table("levels_levels");
-    for (int c = 0; c < chapter_count && tables.IsTable(); ++c) {
-        const vorn_engine::StackValue chapter = tables.GetField((boost::format("chapter_%1%") % (c + 1)).str());
-        const vorn_engine::StackValue levels = chapter.IsTable() ? chapter.GetField("levels") : chapter;
-        for (int l = 0; levels.IsTable() && l < levels.Length(); ++l) {
-            const vorn_engine::StackValue entry = levels.GetAt(l + 1);
-            if (!entry.IsTable()) continue;
-            if (c == player_progress.chapter && l == player_progress.level_common)
-                p.shown = static_cast<int>(p.entries.size());
-            p.entries.push_back({entry.GetAt(1).ToString(), c, l});
-        }
-    }
-}
-
-void level_picker_input() {
-    picker& p = chapter_levels;
-    const int before = p.shown;
-    p.step();
-    if (p.entries.empty()) return;
-    const pick& shown = p.entries[p.shown];
-    if (p.shown != before) {
-        player_progress.chapter = shown.first;
-        player_progress.level_common = shown.second;
-    }
-    if (enter_released()) level_launch();
-}
-
-std::string level_picker_text() {
-    const picker& p = chapter_levels;
-    if (p.entries.empty()) return "No levels in the chapter tables";
-    const pick& shown = p.entries[p.shown];
-    return (boost::format("Next: chapter %1%, level %2%: %3% (%4%)\n< Left \xC2\xB7 Right >   Enter or Play: play \xC2\xB7 Escape or Menu: the menu") %
-            (shown.first + 1) % (shown.second + 1) % shown.name % level_mode_of(shown.name))
-        .str();
-}
-
 void castle_picker_open() {
     picker& p = castle_levels;
     p.entries.clear();
@@ -123,7 +81,7 @@ void castle_picker_open() {
     const vorn_engine::StackValue list = game_table("standin_castle_levels");
     for (int i = 1; list.IsTable() && i <= list.Length(); ++i) {
         const vorn_engine::StackValue entry = list.GetAt(i);
-        if (entry.IsTable()) p.entries.push_back({entry.GetAt(1).ToString(), entry.GetAt(2).ToInt(), 0});
+        if (entry.IsTable()) p.entries.push_back({entry.GetAt(1).ToString(), entry.GetAt(2).ToInt()});
     }
 }
 

@@ -1,6 +1,5 @@
-// Stand-ins for the level launches of the map and progression: a picker over every
-// chapter-table entry in place of the land's level points, the castle level map's launch and
-// the gallery's battle.
+// Stand-ins for the level launches of the map and progression: the castle level map's launch
+// and picker, and the gallery's battle.
 #pragma once
 
 #include <string>
@@ -12,13 +11,6 @@ void castle_level_launch();
 // The gallery's battle: the next level is the game data's gallery battle, against its monster;
 // the difficulty question (16) starts it.
 void gallery_battle_pick();
-
-// The level picker on the land layer: the entries of every chapter table in order, starting
-// at the profile's position. Left and Right step (setting the profile's chapter and
-// level_common), Enter launches as the map's play does; the text names the level shown.
-void level_picker_open();
-void level_picker_input();
-std::string level_picker_text();
 
 // The castle level map's picker over the game data's castle levels. Enter asks first: no
 // castle level yet (extra_num 0), a level won or skipped; L launches at once.

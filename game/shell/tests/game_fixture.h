@@ -8,6 +8,7 @@
 #include "game_globals.h"
 #include "game_main.h"
 #include "game_settings.h"
+#include "land_layer.h"
 #include "player_progress.h"
 #include "profile_services.h"
 #include "screen_table.h"
@@ -23,6 +24,7 @@
 #include "standins/standin_record.h"
 
 #include "engine_fixture.h"
+#include "input.h"
 #include "program_content.h"
 #include "vorn_config.h"
 
@@ -116,6 +118,17 @@ protected:
         std::vector<std::string> names;
         for (int n : screens) names.push_back((boost::format("A%1%_%2%") % n % kind).str());
         return names;
+    }
+
+    // A click on the map's player figure, the spot that starts the chapter's next level: the
+    // mouse goes onto the figure in the next frame and the button is released in frame + 3.
+    void ClickLevelSpot(int frame) {
+        window_->At(frame, [this, frame] {
+            const vorn_engine::LuaVector at = land_layer.figure->GetPosition();
+            window_->MouseMove(frame + 1, at.x, at.y - 40);
+        });
+        window_->KeyDown(frame + 2, platform::HGEK_LBUTTON);
+        window_->KeyUp(frame + 3, platform::HGEK_LBUTTON);
     }
 
     std::filesystem::path GameUserFolder() const { return root_ / "xdg" / "Pellumbra" / "Lethrin" / "Quorvane"; }
