@@ -742,7 +742,8 @@ TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanel
             if (s.Count(x - 90, 22, x + 90, 40, glass) < 1500) return false;
         return true;
     };
-    const Screen map = WaitFor(30, four_slots);
+    // A slow (sanitized) build brings the slots in one by one over many seconds.
+    const Screen map = WaitFor(90, four_slots);
     for (int x : {170, 390, 610, 830}) EXPECT_GE(map.Count(x - 90, 22, x + 90, 40, glass), 1500) << "slot at " << x;
 
     // The healer's word on the first task waits for OK, then the click prompt for a click: both
