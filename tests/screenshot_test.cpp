@@ -559,8 +559,11 @@ TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
     }
     EXPECT_GT(LiquidShare(full), 0.95) << "the vessel filled";
     EXPECT_EQ(RedLiquid(full), 0) << "a blue liquid while the time is long";
-    const std::vector<std::pair<int, int>> chain = JoinedChips(full, 0x286EE6);
-    ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board";
+    // Three joined chips of the first colour that has them: the board is dealt at random.
+    std::vector<std::pair<int, int>> chain;
+    for (uint32_t colour : {0x286EE6u, 0xDC2828u, 0x28B43Cu, 0xF0C81Eu})
+        if (chain.empty()) chain = JoinedChips(full, colour);
+    ASSERT_EQ(chain.size(), 3u) << "no three joined chips of one colour on the board";
     // Drawn three times, as a slow (sanitized) build may miss a drag; the first starts the timer.
     for (int i = 0; i < 3; ++i) DrawChain(chain);
     MoveMouse(700, 740);
