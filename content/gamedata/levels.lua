@@ -127,7 +127,8 @@ levels_ver = {
 }
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
 
--- What a chest dropped in by the refill holds: per prize kind { weight, least, most }.
+-- What a chest dropped in by the refill holds: per prize kind { weight, least, most }; "spec" is
+-- the special prize.
 levels_chests = {}
 for _, name in ipairs(all_levels) do
 	levels_chests[name] = { score = { 2, 50, 150 }, gold = { 2, 10, 40 }, spec = { 1, 1, 2 }, time = { 1, 5, 15 },

@@ -32,6 +32,7 @@ const int slot_kinds[drawn_slots] = {0,  1,  2,  3,  4,  5,  6,  kind_time, 26, 
                                      kind_coin_bundle, kind_bomb, kind_mega_bomb, kind_stone, kind_chest, kind_kombo,
                                      -1, -1, kind_magnet, kind_destroyer};
 
+// The level tables name the special prize "spec".
 const char* const chest_prize_keys[] = {"score", "gold", "spec", "time", "coins"};
 
 bool plain(int kind) { return kind >= 0 && kind <= kind_plain_last; }

@@ -137,7 +137,7 @@ struct field_element {
     std::array<int, field_hit_slots> hit_times{};
     int variant = -1;
     int prize_chance = 0, prize_range = 0;
-    // score, gold, spec, time, coin: three values each.
+    // score, gold, special prize ("spec" in the level files), time, coin: three values each.
     std::array<int, 15> chest_prize_values{};
     int key_number = 0;
     int trigger_effect = 0;
