@@ -243,3 +243,59 @@ for name, tint in pairs({ pokaz_monolit = { 200, 200, 255 }, pokaz_sunduk = { 25
 	FX[name] = pulse(900)
 	picture(name, "img_selected", { node_data = tinted(tint[1], tint[2], tint[3]) })
 end
+
+-- A turn's fall: a new or moved element drops into its cell, speeding up, and bounces.
+FX.padenie_el_na_pole = {
+	stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 },
+	velocity = { data = { 0, 250, 250, 500, 1100, 1100 } },
+}
+FX.padenie_el_v_port = FX.padenie_el_na_pole
+FX.padenie_el_na_pole_podskok = {
+	stopflags = 1, lifetime = 160, pos = { 0, 0, 0, 0 },
+	hscale = { data = { 0, 1, 1, 80, 1.12, 1.12, 160, 1, 1 } },
+	vscale = { data = { 0, 1, 1, 80, 0.86, 0.86, 160, 1, 1 } },
+}
+-- The hint: the chips of a possible chain pulse a few times.
+FX.g_tip = {
+	stopflags = 1, lifetime = 500, restarts = 3, pos = { 0, 0, 0, 0 },
+	hscale = { data = { 0, 1, 1, 250, 1.25, 1.25, 500, 1, 1 } },
+	vscale = { data = { 0, 1, 1, 250, 1.25, 1.25, 500, 1, 1 } },
+}
+-- A feather settles on a chip with a ring around it; a coin left by a long chain shows a ring.
+FX.pero_poyavlenie = {
+	stopflags = 1, lifetime = 400, pos = { 0, 0, 0, 0 },
+	hscale = { data = { 0, 0.2, 0.2, 400, 1, 1 } }, vscale = { data = { 0, 0.2, 0.2, 400, 1, 1 } },
+	color_a = { data = { 0, 0, 0, 300, 255, 255 } },
+}
+local function ring(lifetime)
+	return {
+		stopflags = 1, lifetime = lifetime, pos = { 0, 0, 0, 0 },
+		hscale = { data = { 0, 0.6, 0.6, lifetime, 1.8, 1.8 } }, vscale = { data = { 0, 0.6, 0.6, lifetime, 1.8, 1.8 } },
+		color_a = { data = { 0, 255, 255, lifetime, 0, 0 } },
+	}
+end
+FX.pero_poyavlenie_rom = ring(500)
+FX.rom_poyavl_moneta = ring(450)
+picture("pero_0", "img_feather", { node_data = tinted(255, 140, 60) })
+picture("pero_poyavlenie_rom", "img_selected", { fx = "pero_poyavlenie_rom", die_with_fx_stop = true,
+	node_data = tinted(255, 140, 60) })
+picture("rom_poyavl_moneta", "img_selected", { fx = "rom_poyavl_moneta", die_with_fx_stop = true,
+	node_data = tinted(255, 215, 60) })
+
+-- No moves left: a message over the board that fades in, stays and fades out.
+FX.g_no_moves_text = {
+	stopflags = 1, lifetime = 1900, pos = { 0, 0, 0, 0 },
+	color_a = { data = { 0, 0, 0, 300, 255, 255, 1500, 255, 255, 1900, 0, 0 } },
+}
+do
+	local d = data()
+	d.x, d.y, d.z, d.hscale, d.vscale = 512, 330, 0, 1.6, 1.6
+	NODES.nt_g_int_no_moves = { type = 4, id = "nt_g_int_no_moves", font = "font_main", h_al = 1, v_al = 1,
+		text = "No moves left!", fx = "g_no_moves_text", die_with_fx_stop = true, node_data = d }
+end
+
+-- What a turn sounds like.
+for name, file in pairs({ g_no_moves = "sfx\\error.wav", g_bomb_expl = "sfx\\whoosh.wav",
+	g_megabomb_expl = "sfx\\whoosh.wav" }) do
+	SOUNDS[name] = { file, 0, false, 90 }
+end

@@ -97,18 +97,23 @@ FX.g_int_levelwin_con_dis = { stopflags = 1, lifetime = 300, pos = { 0, 0, 0, 0 
 local rocket_colours = { { 255, 255, 90, 90 }, { 255, 110, 200, 255 }, { 255, 140, 255, 120 }, { 255, 255, 230, 90 } }
 NODES.g_int_levelwin_fw_move_b = { type = 1, id = "g_int_levelwin_fw_move_b", layer = 0, image = "particle_dot",
 	node_data = at(0, 0, 0, 2.5, { 90, 255, 255, 255 }) }
+-- Each rocket and its burst keep their colour: the motions and the burst fx tint them.
+local function tint(fx, c)
+	fx.color_r, fx.color_g, fx.color_b = { data = { 0, c[2], c[2] } }, { data = { 0, c[3], c[3] } }, { data = { 0, c[4], c[4] } }
+	return fx
+end
 for k = 1, 4 do
 	local name = string.format("g_int_levelwin_fw_move_%02d", k)
-	NODES[name] = { type = 1, id = name, layer = 0, image = "particle_dot", node_data = at(0, 0, 1, 0.8, rocket_colours[k]) }
+	NODES[name] = { type = 1, id = name, layer = 0, image = "particle_dot", node_data = at(0, 0, 1, 1.6, rocket_colours[k]) }
 	local boom = string.format("g_int_levelwin_fw_boom_%02d", k)
-	NODES[boom] = { type = 1, id = boom, layer = 0, image = "particle_dot", fx = "g_int_levelwin_fw_burst",
+	NODES[boom] = { type = 1, id = boom, layer = 0, image = "particle_dot", fx = boom,
 		die_with_fx_stop = true, node_data = at(0, 0, 1, 1, rocket_colours[k]) }
-	FX[name] = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = { data = { 0, 300 + 60 * k, 300 + 60 * k } } }
+	FX[name] = tint({ stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 },
+		hscale = { data = { 0, 1.6, 1.6 } }, vscale = { data = { 0, 1.6, 1.6 } },
+		velocity = { data = { 0, 300 + 60 * k, 300 + 60 * k } } }, rocket_colours[k])
+	FX[boom] = tint({ stopflags = 1, lifetime = 800, pos = { 0, 0, 0, 0 },
+		hscale = ramp(1, 9, 0, 800), vscale = ramp(1, 9, 0, 800), color_a = ramp(255, 0, 0, 800) }, rocket_colours[k])
 end
-FX.g_int_levelwin_fw_burst = {
-	stopflags = 1, lifetime = 800, pos = { 0, 0, 0, 0 },
-	hscale = ramp(0.5, 5, 0, 800), vscale = ramp(0.5, 5, 0, 800), color_a = ramp(255, 0, 0, 800),
-}
 
 -- Sounds: the generated chimes and whooshes.
 SOUNDS.g_start_start = SOUNDS.snd_whoosh

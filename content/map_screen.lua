@@ -15,6 +15,8 @@ local function burst(ms, from_scale, to_scale)
 		hscale = ramp(from_scale, to_scale, ms), vscale = ramp(from_scale, to_scale, ms),
 	}
 end
+-- The land layer's effects swell and fade alike.
+h.burst = burst
 
 ---------------------------------------------------------------------------------------------
 -- Panels and their buttons
@@ -89,11 +91,6 @@ FX.a30_win_dis = fade(300, 255, 0)
 NODES.a3_info_play_text = text("a3_info_play_text", "font_main", "Play the chapter's next level",
 	at(0, 0, 1, 0.6), 400)
 NODES.a3_info_menu_text = text("a3_info_menu_text", "font_main", "Back to the main menu", at(0, 0, 1, 0.6), 400)
-
----------------------------------------------------------------------------------------------
--- The land layer's stand-in: the level picker's line along the foot of the land.
-
-NODES.standin_land_picker = text("standin_land_picker", "font_main", "", at(512, 590, 1), 760)
 
 -- The map's music, and the slots' hover and gain sounds.
 SOUNDS.music_map = SOUNDS.mus_theme

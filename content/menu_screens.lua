@@ -146,9 +146,15 @@ local function slide(speed)
 	}
 end
 -- The helpers, for the screens' scripts that run after this one.
+-- A small button of the dialogs, and a GUI window holding the named elements.
+local function small_button(name, x, y, label) button(name, "small_button", x, y, 130, 44, label) end
+local function gui_window(name, children)
+	GUI[name] = { type = 6, name = name, node_data = at(0, 0, 2) }
+	for i, child in ipairs(children) do GUI[name][i] = child end
+end
 screen_nodes = {
 	at = at, stretched = stretched, image = image, text = text, group = group, ramp = ramp, fade = fade,
-	button_looks = button_looks, button = button, slide = slide,
+	button_looks = button_looks, button = button, slide = slide, small_button = small_button, window = gui_window,
 }
 
 for _, panel in ipairs({ "main", "player", "exit", "view" }) do

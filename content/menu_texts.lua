@@ -20,3 +20,29 @@ texts.a12_credits = {
 		{ "Thank you for playing!", 1 },
 	},
 }
+-- The level start window: %1% the chapter, %2% the level's number in it.
+texts.a35_levelstart = {
+	level = "Land %1% \194\183 Level %2%",
+}
+-- The levels' names, by the name key of their levels_levels entry.
+texts.g_int_common = {
+	lt_sample_weapon = "The Smith's Lost Blade",
+	lt_sample_full = "Fields of Plenty",
+	lt_sample_holes = "The Broken Road",
+	lt_sample_presets = "The Hidden Relic",
+	lt_sample_puzzle = "A Riddle of Stones",
+	lt_level_1_06_bonus = "The Treasure Cellar",
+	lt_level_1_07_crash = "Walls of the Old Fort",
+	lt_level_1_08_battle = "The Minotaur's Maze",
+	lt_sample_blockers = "Locks and Keys",
+	lt_level_castle_normal_03 = "The Castle Courtyard",
+	lt_level_castle_puzzle_01 = "The Castle Riddle",
+	lt_level_gallery_battle_1 = "A Rematch",
+}
+local land_names = { "", "the Marsh", "the Hills", "the Coast", "the Peaks", "the Ash", "the Deep Sea" }
+for chapter = 2, 7 do
+	local prefix = "lt_level_" .. chapter .. "_"
+	texts.g_int_common[prefix .. "01_weapon"] = "A Weapon of " .. land_names[chapter]
+	texts.g_int_common[prefix .. "11_gold"] = "Gold of " .. land_names[chapter]
+	texts.g_int_common[prefix .. "20_battle"] = "The Guardian of " .. land_names[chapter]
+end

@@ -26,11 +26,8 @@ end
 
 -- A GUI button on the looks of a sheet ("small_button" or "a2_button"), from menu_screens.lua.
 local button = menu_button
-local function small_button(name, x, y, label) button(name, "small_button", x, y, 130, 44, label) end
-local function window(name, children)
-	GUI[name] = { type = 6, name = name, node_data = at(0, 0, 2) }
-	for i, child in ipairs(children) do GUI[name][i] = child end
-end
+local small_button = screen_nodes.small_button
+local window = screen_nodes.window
 
 ---------------------------------------------------------------------------------------------
 -- Frames: the small dialog (500 by 300), the huge one (800 by 600) and the dark scroll, which

@@ -143,12 +143,14 @@ SOUNDS.g_int_timer_warning = SOUNDS.snd_timer_warning
 SOUNDS.g_puzzle_turn = SOUNDS.snd_puzzle_turn
 
 -- The floating texts of collected gold and coins; %1% is the amount.
+-- texts.g_int_common also holds the levels' names (menu_texts.lua): these join them.
 texts = texts or {}
-local common = texts.g_int_common or {}
-texts.g_int_common = common
-common.gold_task = "+%1% gold"
-common.gold_box = "+%1% gold from the chest"
-common.gold_monolith = "+%1% gold from the monolith"
-common.coins_task = "+%1% coins"
-common.coins_box = "+%1% coins from the chest"
-common.coins_monolith = "+%1% coins from the monolith"
+texts.g_int_common = texts.g_int_common or {}
+for key, text in pairs({
+	gold_task = "+%1% gold",
+	gold_box = "+%1% gold from the chest",
+	gold_monolith = "+%1% gold from the monolith",
+	coins_task = "+%1% coins",
+	coins_box = "+%1% coins from the chest",
+	coins_monolith = "+%1% coins from the monolith",
+}) do texts.g_int_common[key] = text end

@@ -38,12 +38,31 @@ g_interface = {
 	meduza_fx_sword_dpos = { 0, -20 },
 }
 
+-- The level start window (35): the wait before its prompt (ms); the battle intro's cover band
+-- and each monster slide from their first point to their second.
+a35_levelstart = {
+	pause_continue = 1200,
+	battle_cover_pos = { { 512, 900 }, { 512, 660 } },
+}
+for _, id in ipairs({ "m01_min", "m02_med", "m03_him", "m04_cer", "m05_cyc", "m06_dra", "m07_kro" }) do
+	a35_levelstart[id .. "_pos"] = { { 1250, 330 }, { 720, 330 } }
+end
+
+-- The battles' monsters: the sounds of the battle intro, a growl as each comes and goes.
+g_battle = g_battle or {}
+for _, id in ipairs({ "m01_min", "m02_med", "m03_him", "m04_cer", "m05_cyc", "m06_dra", "m07_kro" }) do
+	g_battle[id] = g_battle[id] or {}
+	g_battle[id].snd_startlevel_app = "a35_" .. id .. "_growl"
+	g_battle[id].snd_startlevel_dis = "a35_" .. id .. "_leave"
+end
+
 -- The chapters' levels; filled by the level data.
 levels_levels = {}
 -- The level tables.
 local levels = loadfile("gamedata/levels.lua"); if levels then levels() end
 local interface = loadfile("gamedata/interface.lua"); if interface then interface() end
 local tasks = loadfile("gamedata/tasks.lua"); if tasks then tasks() end
+local lands = loadfile("gamedata/lands.lua"); if lands then lands() end  -- the lands' level points and bubbles
 
 -- The map (3): where its panels and the four places of the task row lie when shown and
 -- hidden, a task icon's place in its slot, the gain text's offset from its slot, the mouse's

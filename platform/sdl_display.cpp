@@ -9,6 +9,9 @@
 
 namespace platform {
 
+namespace {
+
+// Empty when the video driver in use shows windows; otherwise why the program cannot start.
 std::string InvisibleDriverError() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
@@ -16,6 +19,24 @@ std::string InvisibleDriverError() {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (asked && std::strstr(asked, driver)) return std::string();
     return "no display to show the game on (set DISPLAY or WAYLAND_DISPLAY to a running one)";
+}
+
+}  // namespace
+
+bool OpenVideo(std::string* error) {
+    const int tries = 10;
+    const bool named = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            *error = SDL_GetError();
+            return false;
+        }
+        *error = InvisibleDriverError();
+        if (error->empty()) return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!named || attempt == tries) return false;
+        SDL_Delay(200);
+    }
 }
 
 void RealWindowSize(SDL_Window* window, int* width, int* height) {

@@ -8,10 +8,11 @@ struct SDL_Window;
 
 namespace platform {
 
-// Empty when the video driver in use shows windows; otherwise why the program cannot start.
-// SDL falls back to its "offscreen" or "dummy" driver when no display can be reached; those
-// are accepted only when SDL_VIDEODRIVER asks for them.
-std::string InvisibleDriverError();
+// Starts SDL's video on a driver that shows windows; false with the reason otherwise. A busy X
+// server now and then refuses a connection and SDL falls back to an invisible driver, so a
+// display named in the environment gets a few more tries, a fifth of a second apart. The
+// "offscreen" and "dummy" drivers are accepted only when SDL_VIDEODRIVER asks for them.
+bool OpenVideo(std::string* error);
 
 // The window's size in pixels as the window system has it. Without a window manager a
 // full-screen request leaves the window as it was while SDL reports the desktop's size.

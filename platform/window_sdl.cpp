@@ -71,16 +71,8 @@ private:
 
 bool SdlWindow::System_Initiate() {
     if (window_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = SDL_GetError();
-        return false;
-    }
+    if (!OpenVideo(&error_)) return false;
     video_ = true;
-    error_ = InvisibleDriverError();
-    if (!error_.empty()) {
-        System_Shutdown();
-        return false;
-    }
     EndOnDisplayLoss();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -4,6 +4,7 @@
 // is shot (PPM files in $QUORVANE_SHOT_DIR, else the temporary folder).
 #include "menu_route.h"
 #include "running_program.h"
+#include "window_shot.h"
 #include "x11_window.h"
 
 #include <gtest/gtest.h>
@@ -35,28 +36,6 @@ const int kCreditsX = 422, kCreditsY = 524;
 // The profiles window's frame spans this, its first slot button sits here.
 const int kHugeLeft = 112, kHugeTop = 84, kHugeRight = 912, kHugeBottom = 684;
 const int kSlot1X = 362, kSlot1Y = 194;
-
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-    int Differences(const Shot& other, int x0, int y0, int x1, int y1) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += At(x, y) != other.At(x, y);
-        return n;
-    }
-    // A binary PPM, for a person to look at.
-    void Save(const fs::path& path) const {
-        std::ofstream out(path, std::ios::binary);
-        out << "P6\n" << width << " " << height << "\n255\n";
-        for (uint32_t c : pixels) {
-            const char rgb[3] = {static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 8) & 0xFF),
-                                 static_cast<char>(c & 0xFF)};
-            out.write(rgb, 3);
-        }
-    }
-};
 
 class PlayersWindowTest : public ::testing::Test {
 protected:

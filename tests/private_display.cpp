@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-PrivateDisplay::PrivateDisplay() {
+PrivateDisplay::PrivateDisplay(const std::string& name) {
     int ready[2];
     if (pipe(ready) != 0) return;
     pid_ = fork();
@@ -12,8 +12,12 @@ PrivateDisplay::PrivateDisplay() {
         close(ready[0]);
         // Xvfb writes the display number it took to this descriptor once it takes connections.
         const std::string fd = std::to_string(ready[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+        if (name.empty())
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+        else
+            execlp("Xvfb", "Xvfb", name.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);

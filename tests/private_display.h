@@ -7,8 +7,9 @@
 
 class PrivateDisplay {
 public:
-    // Starts Xvfb on a free display number and waits until it takes connections.
-    PrivateDisplay();
+    // Starts Xvfb on a free display number, or on `name` (":N"), and waits until it takes
+    // connections.
+    explicit PrivateDisplay(const std::string& name = std::string());
     // Stops the server if it still runs.
     ~PrivateDisplay();
     PrivateDisplay(const PrivateDisplay&) = delete;

@@ -87,6 +87,27 @@ TEST_F(ProgramTest, EndsWithStatusOneWhenTheDisplayGoesAway) {
     EXPECT_EQ(program.WaitExit(std::chrono::seconds(20)), 1);
 }
 
+// A display that takes connections only a moment after the start, as a busy X server that
+// refuses one now and then, is still the game's.
+TEST_F(ProgramTest, ADisplayThatComesUpAMomentLateIsStillUsed) {
+    std::string name;
+    {
+        PrivateDisplay probe;
+        name = probe.Name();
+    }
+    ASSERT_FALSE(name.empty()) << "no private X server";
+    const std::string shared_display = std::getenv("DISPLAY");
+    setenv("DISPLAY", name.c_str(), 1);
+    RunningProgram program(QUORVANE_EXE, xdg_);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    PrivateDisplay late(name);
+    const unsigned long window = late.Name().empty() ? 0 : x11_window::WaitForWindow(kTitle, 20000);
+    if (window != 0) EXPECT_TRUE(x11_window::RequestClose(window));
+    setenv("DISPLAY", shared_display.c_str(), 1);
+    ASSERT_NE(window, 0u) << "no window on the late display";
+    EXPECT_EQ(program.WaitExit(std::chrono::seconds(20)), 0);
+}
+
 // Without a display the program says why and ends, instead of running unseen on SDL's
 // offscreen driver.
 TEST_F(ProgramTest, WithoutADisplayItSaysWhyAndEndsWithStatusOne) {

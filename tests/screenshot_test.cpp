@@ -11,9 +11,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -122,30 +122,65 @@ protected:
         return s;
     }
 
-    // From the main menu's Play to the map, whose picker names the next level; `rights` Right
-    // presses on, Enter starts the level and closes its start window. The map as it showed.
-    Screen OpenLevelFromMap(int rights) const {
+    // The program starts again on a saved player ("Ann", a new profile with `edit` applied
+    // to its lines), as a player comes back to the game.
+    void RestartWithProfile(const std::function<void(std::string&)>& edit) {
+        program_.reset();
+        const fs::path user = xdg_ / "Pellumbra" / "Lethrin" / "Quorvane";
+        std::ofstream(user / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                                                    "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\n"
+                                                    "slot = { 1,0,0,0,0,0 };\n";
+        std::ifstream in(QUORVANE_SHELL_FIXTURES "/new_profile.lua", std::ios::binary);
+        std::string profile((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        edit(profile);
+        std::ofstream(user / "profile_1.lua", std::ios::binary) << profile;
+        program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
+        window_ = x11_window::WaitForWindow("Quorvane", 20000);
+    }
+
+    // A player whose first chapter's next level is that entry.
+    void RestartAtEntry(int entry) {
+        RestartWithProfile([entry](std::string& profile) {
+            const std::string line = "level_common = 0;";
+            profile.replace(profile.find(line), line.size(), "level_common = " + std::to_string(entry) + ";");
+        });
+    }
+
+    // From the main menu's Play to the map; the map as it showed.
+    Screen ReachMap() const {
+        EXPECT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
         EXPECT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
         std::this_thread::sleep_for(std::chrono::seconds(4));
         MoveMouse(1000, 20);
-        const Screen map = Capture();
-        for (int i = 0; i < rights; ++i) Press("Right");
-        Press("Return");
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        Press("Return");
+        return Capture();
+    }
+
+    // A player at the first chapter's entry; the map, where a click on the player figure starts
+    // the level and Enter closes its start window. The map as it showed.
+    Screen OpenLevelFromMap(int entry) {
+        StartMapLevel(entry);
+        const Screen map = last_map_;
+        CloseStartWindow();
         return map;
     }
 
-    // From the start to the main menu and its play button to the map, whose picker names
-    // sample_weapon first; Right `steps` times and Enter start that level.
-    void StartMapLevel(int steps) const {
-        ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-        ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-        std::this_thread::sleep_for(std::chrono::seconds(4));
-        MoveMouse(1000, 20);
-        for (int i = 0; i < steps; ++i) Press("Right");
-        Press("Return");
+    // A player at the first chapter's entry; the map, and a click on the player figure starts
+    // that level.
+    void StartMapLevel(int entry) {
+        RestartAtEntry(entry);
+        ASSERT_NE(window_, 0u) << "no window after the restart";
+        last_map_ = ReachMap();
+        Click(kFigureX, kFigureY);
     }
+
+    // The start window takes a click or Escape only once its prompt shows.
+    void CloseStartWindow() const {
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        Press("Escape");
+    }
+
+    // The player figure of a new profile, on the first level point of land f1.
+    static constexpr int kFigureX = 540, kFigureY = 660;
 
     void Click(int x, int y) const {
         MoveMouse(x, y);
@@ -156,6 +191,7 @@ protected:
     void DrawChain(const std::vector<std::pair<int, int>>& cells) const;
 
     fs::path xdg_;
+    Screen last_map_;
     std::unique_ptr<RunningProgram> program_;
     unsigned long window_ = 0;
 };
@@ -263,9 +299,9 @@ std::function<bool(const Screen&)> ChipAt(int column, int row) {
     return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
 }
 
-// Three joined chips of the colour right of the task slots, read off the screen; empty when
-// the board has none.
-std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colour) {
+// Three joined chips of the colour right of the task slots, read off the screen, and up to
+// `longest` in all as a path goes on from the third; empty when the board has no three.
+std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colour, size_t longest = 3) {
     bool like[16][11] = {};
     for (int column = 4; column < 16; ++column)
         for (int row = 0; row < 11; ++row) {
@@ -287,9 +323,21 @@ std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colou
             if (!like_at(column, row)) continue;
             for (const auto& second : neighbours(column, row)) {
                 if (!like_at(second.first, second.second)) continue;
-                for (const auto& third : neighbours(second.first, second.second))
-                    if (third != std::make_pair(column, row) && like_at(third.first, third.second))
-                        return {{column, row}, second, third};
+                for (const auto& third : neighbours(second.first, second.second)) {
+                    std::vector<std::pair<int, int>> path = {{column, row}, second, third};
+                    if (third == path[0] || !like_at(third.first, third.second)) continue;
+                    for (bool grown = true; grown && path.size() < longest;) {
+                        grown = false;
+                        for (const auto& next : neighbours(path.back().first, path.back().second))
+                            if (like_at(next.first, next.second) &&
+                                std::find(path.begin(), path.end(), next) == path.end()) {
+                                path.push_back(next);
+                                grown = true;
+                                break;
+                            }
+                    }
+                    return path;
+                }
             }
         }
     return {};
@@ -312,9 +360,8 @@ bool UnderTaskSlots(int x, int y) {
 
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // sample_holes is two on from sample_weapon, the level the map names first.
-    OpenLevelFromMap(2);
+    // sample_holes is the chapter's third entry.
+    ASSERT_NO_FATAL_FAILURE(OpenLevelFromMap(2));
     Screen level = WaitFor(40, ChipAt(15, 5));
     // The wave rolls on from its start cells (0, 5) and (15, 5); then it has reached everything.
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -351,9 +398,8 @@ int ChangedAround(const Screen& a, const Screen& b, int x, int y) { return a.Dif
 
 TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // sample_full is one on from the level the map names first.
-    OpenLevelFromMap(1);
+    // sample_full is the chapter's second entry.
+    ASSERT_NO_FATAL_FAILURE(OpenLevelFromMap(1));
     WaitFor(40, ChipAt(0, 0));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const Screen before = Capture();
@@ -389,14 +435,7 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
 // part of the first slot's bar, the blue chips' task.
 TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    MoveMouse(1000, 20);
-    Press("Right");
-    Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
+    ASSERT_NO_FATAL_FAILURE(OpenLevelFromMap(1));
     // The slots' gold borders at their shown places; a done slot's shows green (sample_full
     // has no gems, so its gem task is done at once).
     const auto gold = [](uint32_t c) {
@@ -426,7 +465,8 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
     // the first slot, the blue chips' task.
     const std::vector<std::pair<int, int>> chain = JoinedChips(level, 0x286EE6);
     ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board";
-    // Drawn three times, as a slow (sanitized) build may miss a drag: nine of 30 at most.
+    // Drawn three times, as a slow (sanitized) build may miss a drag; the later draws run over
+    // what fell into those cells: nine of 30 at most.
     for (int i = 0; i < 3; ++i) DrawChain(chain);
     MoveMouse(1000, 700);
     const Screen filled = WaitFor(30, [&](const Screen& s) {
@@ -507,20 +547,23 @@ int RedLiquid(const Screen& s) {
 
 TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
     ASSERT_NE(window_, 0u) << "no window";
-    StartMapLevel(1);
-    // Enter closes the level's start window, which a busy machine may bring up late; the
-    // vessel fills as the level opens and stays full until the first chain.
+    ASSERT_NO_FATAL_FAILURE(StartMapLevel(1));
+    // Escape closes the level's start window once its prompt shows, which a busy machine may
+    // bring up late; the vessel fills as the level opens and stays full until the first chain.
     const auto filled = [](const Screen& s) { return LiquidShare(s) > 0.95; };
     Screen full = Capture();
     for (int i = 0; i < 5 && !filled(full); ++i) {
         std::this_thread::sleep_for(std::chrono::seconds(3));
-        Press("Return");
+        Press("Escape");
         full = WaitFor(8, filled);
     }
     EXPECT_GT(LiquidShare(full), 0.95) << "the vessel filled";
     EXPECT_EQ(RedLiquid(full), 0) << "a blue liquid while the time is long";
-    const std::vector<std::pair<int, int>> chain = JoinedChips(full, 0x286EE6);
-    ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board";
+    // Three joined chips of the first colour that has them: the board is dealt at random.
+    std::vector<std::pair<int, int>> chain;
+    for (uint32_t colour : {0x286EE6u, 0xDC2828u, 0x28B43Cu, 0xF0C81Eu})
+        if (chain.empty()) chain = JoinedChips(full, colour);
+    ASSERT_EQ(chain.size(), 3u) << "no three joined chips of one colour on the board";
     // Drawn three times, as a slow (sanitized) build may miss a drag; the first starts the timer.
     for (int i = 0; i < 3; ++i) DrawChain(chain);
     MoveMouse(700, 740);
@@ -542,7 +585,7 @@ TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
 
 TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     ASSERT_NE(window_, 0u) << "no window";
-    // sample_full, on the chariot, is one on.
+    // sample_full, on the chariot, is the chapter's second entry.
     ASSERT_NO_FATAL_FAILURE(StartMapLevel(1));
     const uint32_t sun = 0xFFF0BE;
     const Screen first = WaitFor(20, [sun](const Screen& s) { return Near(s.At(820, 150), sun, 30); });
@@ -560,7 +603,7 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     EXPECT_GT(Capture().Differences(first, 0, 580, 1024, 768), 10000) << "the ground stands still";
 
     // The start window closed, the board rolls in over the background.
-    Press("Return");
+    CloseStartWindow();
     WaitFor(40, ChipAt(0, 0));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const Screen level = Capture();
@@ -649,29 +692,44 @@ TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanel
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
     std::this_thread::sleep_for(std::chrono::seconds(4));
     MoveMouse(1000, 300);
-    // The picker stands on the first level: Enter starts it, Enter closes its start window; its
-    // task, 25 red chips, wins it (the chips stay until destruction is built, so one chain of
-    // three drawn again and again does) and the map comes back with the reel.
-    Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
+    // The player figure stands on the first level's point: a click on it starts the level,
+    // Escape closes its start window; its task, 12 red chips, wins it and the map comes back
+    // with the reel. A chain's chips go and the columns fall, so each chain is looked for afresh.
+    Click(kFigureX, kFigureY);
+    CloseStartWindow();
     std::this_thread::sleep_for(std::chrono::seconds(6));
     MoveMouse(1000, 700);
-    // A slow start may show the start window still: Enter again closes it.
-    std::vector<std::pair<int, int>> red = JoinedChips(Capture(), 0xDC2828);
-    for (int i = 0; i < 3 && red.size() != 3u; ++i) {
-        Press("Return");
+    const std::vector<uint32_t> colours = {0xDC2828u, 0x286EE6u, 0x28B43Cu, 0xF0C81Eu};
+    const auto any_chain = [&](const Screen& s) {
+        return std::any_of(colours.begin(), colours.end(), [&](uint32_t c) { return !JoinedChips(s, c).empty(); });
+    };
+    // A slow start may show the start window still: Escape again closes it.
+    Screen board = Capture();
+    for (int i = 0; i < 3 && !any_chain(board); ++i) {
+        Press("Escape");
         std::this_thread::sleep_for(std::chrono::seconds(6));
         MoveMouse(1000, 700);
-        red = JoinedChips(Capture(), 0xDC2828);
+        board = Capture();
     }
-    ASSERT_EQ(red.size(), 3u) << "no three joined red chips on the board";
-    // Three draws more than the task needs: a slow (sanitized) build may miss a drag.
-    for (int i = 0; i < 12; ++i) DrawChain(red);
-    MoveMouse(1000, 300);
+    ASSERT_TRUE(any_chain(board)) << "no three joined chips on the board";
     // The dialogue's violet glass around the speaker's face, and the face's skin.
     const auto violet = [](uint32_t c) { return Red(c) > 40 && Red(c) < 90 && Blue(c) > 70 && Blue(c) < 130 && Green(c) < 75; };
     const auto dialogue = [&](const Screen& s) { return s.Count(560, 300, 760, 340, violet) > 3000; };
+    // Red chains while there are any, else a chain of another colour so that new chips drop
+    // in; more rounds than the task needs, as a slow (sanitized) build may miss a drag.
+    for (int i = 0; i < 60 && !dialogue(board); ++i) {
+        for (uint32_t colour : colours) {
+            const std::vector<std::pair<int, int>> chain = JoinedChips(board, colour, 8);
+            if (chain.empty()) continue;
+            DrawChain(chain);
+            break;
+        }
+        MoveMouse(1000, 700);
+        // The chain's fall and refill come to rest.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        board = Capture();
+    }
+    MoveMouse(1000, 300);
     const Screen first = WaitFor(90, dialogue);
     EXPECT_GT(first.Count(560, 300, 760, 340, violet), 3000) << "the reel's dialogue";
     const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
@@ -687,7 +745,8 @@ TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanel
             if (s.Count(x - 90, 22, x + 90, 40, glass) < 1500) return false;
         return true;
     };
-    const Screen map = WaitFor(30, four_slots);
+    // A slow (sanitized) build brings the slots in one by one over many seconds.
+    const Screen map = WaitFor(90, four_slots);
     for (int x : {170, 390, 610, 830}) EXPECT_GE(map.Count(x - 90, 22, x + 90, 40, glass), 1500) << "slot at " << x;
 
     // The healer's word on the first task waits for OK, then the click prompt for a click: both
@@ -706,7 +765,7 @@ TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanel
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) panels.Write(fs::path(shot) / "map_reel_panels.ppm");
 }
 
-// The crash level of the first chapter, seven on the map's picker: its tip, a part picked up
+// The crash level, the first chapter's seventh entry: its tip, a part picked up
 // by one click and put into its place by the next, then every part in and the whole picture
 // with its win text; a click returns to the map.
 namespace crash {
@@ -723,15 +782,14 @@ void WriteShot(const Screen& s, const char* name) {
 
 TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndReturnsToTheMap) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    MoveMouse(1000, 300);
-    for (int i = 0; i < 6; ++i) Press("Right");
-    Press("Return");
-    // The tip window over the dimmed screen: its panel and title; a click closes it.
+    ASSERT_NO_FATAL_FAILURE(StartMapLevel(6));
+    // The tip window over the dimmed screen: its panel and title; a click closes it. The map's
+    // white fog must be gone first: its golden play button with it.
     const auto letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; };
-    const Screen tip = WaitFor(40, [&](const Screen& s) { return s.Count(330, 300, 700, 350, letters) > 300; });
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    const Screen tip = WaitFor(40, [&](const Screen& s) {
+        return s.Count(810, 660, 990, 720, gold) < 1000 && s.Count(330, 300, 700, 350, letters) > 300;
+    });
     EXPECT_GT(tip.Count(330, 300, 700, 350, letters), 300) << "the tip's title";
     crash::WriteShot(tip, "crash_tip.ppm");
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -778,7 +836,6 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
     // A click once "Click to go on" shows, 3.5 s after the win text: back to the map.
     std::this_thread::sleep_for(std::chrono::seconds(5));
     Click(512, 700);
-    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
     const Screen map = WaitFor(40, [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; });
     EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the map's play button";
 }
@@ -787,16 +844,11 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
 // fireworks rising beside it.
 TEST_F(ScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
-    // Left from the level the map names first wraps to the last chapter's battle.
-    ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    MoveMouse(1000, 20);
-    Press("Left");
-    Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    Press("Return");
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    // The chapter's battle is its tenth entry; its intro takes a click or Escape once it is ready.
+    ASSERT_NO_FATAL_FAILURE(StartMapLevel(9));
+    CloseStartWindow();
+    // The banner's "start" and "go" play before the board takes input.
+    std::this_thread::sleep_for(std::chrono::seconds(5));
     MoveMouse(1000, 740);
     const Screen board = Capture();
     Press("w");
@@ -811,6 +863,36 @@ TEST_F(ScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     // Inside it, the rays turn: the window's picture changes from one moment to the next,
     // which the rockets behind it cannot make.
     EXPECT_GT(later.Differences(win, 392, 294, 632, 474), 500) << "no rays over the window";
+}
+
+// Land f1 under the map, from a player who has rebuilt some of it: the bridge whole, the port
+// with its boats, the monument lit, the ropes up, the first fog gone and six level points.
+TEST_F(ScreenshotTest, LandF1ShowsWhatThePlayerHasBuiltUnderTheMap) {
+    ASSERT_NE(window_, 0u) << "no window";
+    RestartWithProfile([](std::string& profile) {
+        const std::string features = "feat_data = { \n { 0,0,0,0,0,0,0";
+        profile.replace(profile.find(features), features.size(), "feat_data = { \n { 1,1,1,1,2,1,1");
+        const std::string points = "feat_lp = { \n { 0,0,0,0,0,0";
+        profile.replace(profile.find(points), points.size(), "feat_lp = { \n { 1,1,1,1,1,1");
+        const std::string level = "level_common = 0;";
+        profile.replace(profile.find(level), level.size(), "level_common = 3;");
+    });
+    ASSERT_NE(window_, 0u) << "no window after the restart";
+    const Screen map = ReachMap();
+    map.Write(xdg_ / "land_f1.ppm");
+    if (const char* keep = std::getenv("QUORVANE_KEEP_LAND_SCREENSHOT"))
+        fs::copy_file(xdg_ / "land_f1.ppm", keep, fs::copy_options::overwrite_existing);
+    // The whole bridge's planks across the river's middle, where the broken one has a gap.
+    const auto plank = [](uint32_t c) { return Red(c) > Green(c) + 30 && Green(c) > Blue(c) + 30 && Red(c) > 120; };
+    EXPECT_GT(map.Count(480, 326, 500, 346, plank), 150) << "the bridge is whole";
+    // The sea in the south-west below its fog, the land's grass in the east.
+    const auto sea = [](uint32_t c) { return Blue(c) > Red(c) + 60; };
+    EXPECT_GT(map.Count(100, 650, 220, 680, sea), 2500);
+    const auto grass = [](uint32_t c) { return Green(c) > Red(c) + 20 && Green(c) > Blue(c) + 20; };
+    EXPECT_GT(map.Count(620, 520, 700, 600, grass), 2000);
+    // The player figure's purple coat on its level point.
+    const auto coat = [](uint32_t c) { return Red(c) > 80 && Blue(c) > 120 && Green(c) < 90; };
+    EXPECT_GT(map.Count(kFigureX - 20, kFigureY - 10, kFigureX + 20, kFigureY + 40, coat), 100);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 
 namespace vorn_engine {
 
@@ -31,6 +32,8 @@ struct KeyFlags {
 struct InputState {
     std::array<KeyFlags, 255> keys;
     char32_t typed = 0;
+    // Characters typed faster than frames come: handed out one a frame, in order, none lost.
+    std::deque<char32_t> waiting;
     bool latch_pending = false;
     bool latch_armed = false;  // second phase: the key was seen held
     int latch_code = 0;
@@ -72,10 +75,14 @@ void PollInput() {
         key.released = !down && key.down;
         key.down = down;
     }
-    input.typed = 0;
     platform::InputEvent event;
     while (platform_input->Input_GetEvent(&event))
-        if (event.type == platform::INPUT_KEYDOWN) input.typed = event.chr;
+        if (event.type == platform::INPUT_KEYDOWN) input.waiting.push_back(event.chr);
+    input.typed = 0;
+    if (!input.waiting.empty()) {
+        input.typed = input.waiting.front();
+        input.waiting.pop_front();
+    }
     StepLatch(input);
 }
 

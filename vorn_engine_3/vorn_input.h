@@ -16,7 +16,8 @@ void ResetInput();
 bool IsKeyDown(int code);
 bool IsKeyPressed(int code);   // went down this frame
 bool IsKeyReleased(int code);  // went up this frame
-// The last character typed this frame: a Unicode code point, 8 Backspace, 13 Enter; 0 none.
+// The character typed for this frame: a Unicode code point, 8 Backspace, 13 Enter; 0 none.
+// Several typed within one frame come out one a frame, in the order they were typed.
 char32_t GetTypedChar();
 void GetMousePos(float* x, float* y);
 // Swallows the next release of a key held now, so a click that brought the window back

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 
 namespace vorn_engine {
 
@@ -20,6 +21,8 @@ namespace {
 // A saved file is a few tables of settings or progress; these bounds are far above that
 // and far below what would stall the start or exhaust the machine. One instruction can copy
 // a whole string, so the time is bounded too, and the small memory cap keeps such copies short.
+// The time is this thread's processor time: on a busy machine a whole profile could otherwise
+// run past a wall-clock bound and be set aside as damaged.
 const int kSavedInstructionBudget = 5000000;
 const int kSavedSizeLimit = 256 << 10;
 const size_t kSavedMemoryLimit = 4u << 20;
@@ -27,10 +30,12 @@ const std::chrono::milliseconds kSavedTimeBudget(250);
 // Instructions between two looks at the budgets: few, so that the joins run in between stay
 // far below the time budget.
 const int kHookInterval = 20;
+// Hooks between two readings of the clock, a system call each.
+const int kHooksPerClockReading = 32;
 
 // The budgets of the saved chunk running on this thread.
 struct SavedRun {
-    std::chrono::steady_clock::time_point deadline;
+    std::chrono::nanoseconds deadline{0};
     int hooks_left = 0;
 };
 thread_local SavedRun* current_run = nullptr;
@@ -46,10 +51,17 @@ int LuaPanicHandler(lua_State* state) {
 }
 
 // The count hook stops the chunk once a budget is spent; nothing in a saved file can catch it.
+// Processor time this thread has used.
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 void StopRunawayChunk(lua_State* state, lua_Debug*) {
     if (!current_run) return;
     if (--current_run->hooks_left <= 0) luaL_error(state, "instruction budget exceeded");
-    if (std::chrono::steady_clock::now() > current_run->deadline)
+    if (current_run->hooks_left % kHooksPerClockReading == 0 && ThreadTime() > current_run->deadline)
         luaL_error(state, "time budget exceeded");
 }
 
@@ -275,7 +287,7 @@ int LuaState::RunChunk(const std::shared_ptr<InputStream>& stream, bool saved) {
         return 1;
     }
     SavedRun run;
-    run.deadline = std::chrono::steady_clock::now() + kSavedTimeBudget;
+    run.deadline = ThreadTime() + kSavedTimeBudget;
     run.hooks_left = kSavedInstructionBudget / kHookInterval;
     const MemoryStream memory(*stream);
     // An empty stream is an empty chunk; one whose bytes could not be read is no chunk at all.

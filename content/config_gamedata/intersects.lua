@@ -52,3 +52,7 @@ p_common = {}
 for n = 1, 12 do
 	p_common["p_crash_1_part_" .. (n < 10 and "0" or "") .. n] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -75, -65, 150, 130 } } }
 end
+-- The land layer: the spot under the player figure, moved onto the figure's feet.
+map = {
+	a33_level_spot = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -32, -84, 64, 96 } } },
+}

@@ -15,6 +15,15 @@ g_interface = {
 	-- Points for a black chip turned plain and a monolith level broken beside a chain.
 	score_blackchip = 30,
 	score_monolith = 50,
+	-- A released chain's points by its length + 1 (chains of 14 and more read the last entry),
+	-- and what each bonus, tile and lock in it adds; points of hits from outside the chain.
+	score_chain = { 0, 0, 0, 30, 50, 75, 105, 140, 180, 225, 275, 330, 390, 455, 525 },
+	score_chain_bonus = 20,
+	score_chain_tile = 10,
+	score_lock = 25,
+	score_flying_bomb = 15,
+	score_element_combo = 15,
+	score_megamonolith = 100,
 	-- Where the medusa's sword effect sits from its sign, pixels.
 	meduza_fx_sword_dpos = { 0, -40 },
 	-- The task slots: the icon inside a slot, the completion effect's offset from the slot.
@@ -24,7 +33,8 @@ g_interface = {
 	-- rise (pixels) and launch angle (degrees, 90 straight up).
 	fw_time = { 250, 700 },
 	fw_num_expl_nodes = 4,
-	fw_start_rect = { 220, 700, 804, 740 },
+	-- Wider than the win window, so rockets rise and burst beside it as well.
+	fw_start_rect = { 40, 700, 984, 740 },
 	fw_move_len = { 300, 520 },
 	fw_move_angle = { 70, 110 },
 	-- The timer vessel stands in the right margin; the resources panel slides in below it.

@@ -12,8 +12,10 @@ levels_levels = {
 		{ "sample_puzzle", "reel_1_bonus", "lt_sample_puzzle", 3, 20 },
 		{ "level_1_06_bonus", "", "lt_level_1_06_bonus", 4, 40 },
 		{ "level_1_07_crash", "reel_1_crash", "lt_level_1_07_crash", 5, 1 },
-		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
 		{ "sample_blockers", "", "lt_sample_blockers", 3, 30 },
+		{ "sample_nomoves", "", "lt_sample_nomoves", 3, 10 },
+		-- A won battle ends the chapter: it comes last.
+		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
 	} },
 }
 for chapter = 2, 7 do
@@ -33,10 +35,12 @@ for _, chapter in pairs(levels_levels) do chapter.num_levels = #chapter.levels e
 -- Picked on the castle level map (name, index into the castle's level states) and in the gallery.
 standin_castle_levels = { { "level_castle_normal_03", 0 }, { "level_castle_puzzle_01", 1 } }
 standin_gallery_battle = "level_gallery_battle_1"
+-- The gallery's battle is against the third monster (index 2).
+standin_gallery_monster = 2
 
 local modes = {
 	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",
-	sample_puzzle = "puzzle", sample_blockers = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
+	sample_puzzle = "puzzle", sample_blockers = "normal", sample_nomoves = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
 }
 for chapter = 2, 7 do
@@ -94,11 +98,21 @@ for chapter = 2, 7 do levels_crash["level_" .. chapter .. "_01_weapon"] = parts(
 -- Five colours; skins 0..4.
 levels_chips = {}
 for _, name in ipairs(all_levels) do levels_chips[name] = { num = 5, skin = { 0, 1, 2, 3, 4 } } end
+levels_chips.sample_nomoves = { num = 3, skin = { 0, 1, 2 } }
 
 -- { stage count, cap, per stage: shortest, bound, weight } (four per stage for black chips and
 -- feathers: shortest, bound, chance in percent, tries).
 levels_ver = {
-	sample_full = {},
+	-- Five colours in equal shares, coins now and then (more in the second stage), a rare coin
+	-- bundle and time bonus, and a feather on a chip after about every third fall.
+	sample_full = {
+		el_0 = { 1, 176, 1, 2, 100 }, el_1 = { 1, 176, 1, 2, 100 }, el_2 = { 1, 176, 1, 2, 100 },
+		el_3 = { 1, 176, 1, 2, 100 }, el_4 = { 1, 176, 1, 2, 100 },
+		moneta = { 2, 4, 3, 6, 6, 2, 4, 12 },
+		moneta_svyazka = { 1, 1, 4, 8, 2 },
+		bon_time = { 1, 2, 3, 6, 3 },
+		pero = { 1, 3, 1, 2, 35, 1 },
+	},
 	sample_holes = { bon_global = { 1, 2, 6, 10, 20 } },
 	sample_presets = {
 		bon_krest = { 2, 1, 4, 8, 20, 1, 3, 0 },
@@ -112,6 +126,14 @@ levels_ver = {
 	sample_puzzle = {},
 }
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
+
+-- What a chest dropped in by the refill holds: per prize kind { weight, least, most }; "spec" is
+-- the special prize.
+levels_chests = {}
+for _, name in ipairs(all_levels) do
+	levels_chests[name] = { score = { 2, 50, 150 }, gold = { 2, 10, 40 }, spec = { 1, 1, 2 }, time = { 1, 5, 15 },
+		coins = { 2, 1, 3 } }
+end
 
 
 -- The background behind each level and the scenario handed to it: the sample levels show the

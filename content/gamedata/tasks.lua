@@ -4,7 +4,7 @@
 -- Every board level has a chip task to win it; the other kinds show beside it.
 levels_task = {
 	sample_weapon = {
-		{ type = 8, num = 25, param = 0 },
+		{ type = 8, num = 12, param = 0 },
 		{ type = 17, optional = true },
 		{ type = 1, num = 12, optional = true },
 	},

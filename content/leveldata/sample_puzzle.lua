@@ -15,8 +15,13 @@ tiles = {
 }
 
 predefined_element = {
-	-- a group of chips to clear
-	{ element = 0, pos = { 5, 4 } }, { element = 0, pos = { 6, 4 } }, { element = 0, pos = { 7, 4 } }, { element = 1, pos = { 8, 4 } }, { element = 1, pos = { 9, 4 } }, { element = 1, pos = { 10, 4 } },
 	-- a lone two-hit lock stays empty; a three-hit lock gets a chip under it
 	{ element = 92, pos = { 4, 6 } }, { element = 93, pos = { 11, 6 } },
 }
+-- Three rows to clear in a few chains, as nothing drops in: the bottom red row, then the other
+-- red row, fallen onto the blue one, then the blue row: 24 red chips for the task of 20.
+for column = 2, 13 do
+	for row, colour in pairs({ [7] = 0, [8] = 1, [9] = 0 }) do
+		predefined_element[#predefined_element + 1] = { element = colour, pos = { column, row } }
+	end
+end

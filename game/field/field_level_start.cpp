@@ -99,6 +99,9 @@ bool game_field::field_level_start_sequence() {
     fly_away_count = 0;
     magnet_x = magnet_y = -1;
     blast_hits_state = 0;
+    coin_step_done = 1;
+    kombo_search_mode = 0;
+    refill_count = 0;
     destroyer_x = destroyer_y = -1;
     chest_opening = 0;
     board_ready = 0;

@@ -31,7 +31,7 @@ bool element_code(int code) {
            code == node_less_code;
 }
 
-// "score", "gold", "spec", "time", "coin": three values each.
+// "score", "gold", "spec" (the special prize), "time", "coin": three values each.
 void read_prizes(field_element& e, const StackValue& entry) {
     const char* const keys[] = {"score", "gold", "spec", "time", "coin"};
     for (int p = 0; p < 5; ++p) {

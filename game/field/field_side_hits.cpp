@@ -5,12 +5,6 @@
 #include "level_services.h"
 #include "level_tables.h"
 
-namespace {
-
-const int score_event = 5;
-
-}  // namespace
-
 bool game_field::field_chain_neighbour(int column, int row, int slot) {
     field_neighbours(column, row, 0, 3);
     for (const field_pos& p : neighbours) {
@@ -27,18 +21,17 @@ void game_field::field_chain_side_hits(int slot) {
             field_cell& c = cell(col, r);
             field_element& e = element(col, r);
             if (!c.exists || e.trigger_action_pending || !field_chain_neighbour(col, r, slot)) continue;
-            const float x = static_cast<float>(c.x), y = static_cast<float>(c.y);
             if (e.black && c.cloud == -1) {
                 e.black = 0;
                 field_blackchip_debris(col, r);
-                res_panel_cell_event_noop(score_event, g_interface_int("score_blackchip") * score_multiplier, x, y);
+                field_score_at("score_blackchip", col, r);
                 field_cell_node_build(col, r);
                 if (e.node) place_node(e.node, c.x, c.y);
             }
             if (c.monolith_level >= 0 && c.cloud == -1 && !c.trigger_cell) {
                 field_monolith_debris(col, r);
                 --c.monolith_level;
-                res_panel_cell_event_noop(score_event, g_interface_int("score_monolith") * score_multiplier, x, y);
+                field_score_at("score_monolith", col, r);
                 field_monolith_node_build(col, r);
                 if (c.monolith_level < 0) {
                     monolith_recount_pending = 1;

@@ -137,7 +137,7 @@ struct field_element {
     std::array<int, field_hit_slots> hit_times{};
     int variant = -1;
     int prize_chance = 0, prize_range = 0;
-    // score, gold, spec, time, coin: three values each.
+    // score, gold, special prize ("spec" in the level files), time, coin: three values each.
     std::array<int, 15> chest_prize_values{};
     int key_number = 0;
     int trigger_effect = 0;
@@ -299,6 +299,8 @@ public:
     // 7. Flags and counters of the frame cycle.
     int chains_found = 0;
     byte board_reset = 0;
+    // Set by the kombo knock around its own search: chains of chips alone, no hint.
+    byte kombo_search_mode = 0;
     byte kombo_running = 0;
     byte fire_active = 0;
     int tip_monolith_elapsed_ms = 0, tip_chest_elapsed_ms = 0, tip_stone_elapsed_ms = 0;
@@ -341,6 +343,9 @@ public:
     int chain_end_column = -1, chain_end_row = -1;
     int chain_kind = -1;
     int destroy_sound_count = 0;
+    // 0 once the released chain is scored until its coin step has run, then its length; a
+    // destruction without a released chain finds it non-zero and places no coins.
+    int coin_step_done = 1;
     int magnet_x = -1, magnet_y = -1;
     int destroyer_x = -1, destroyer_y = -1;
     int appear_start_count = 0;
@@ -372,6 +377,7 @@ public:
     std::array<std::array<cell_channel, field_channel_count>, field_places> channels;
 
     // 16.-21.
+    int refill_count = 0;
     std::array<refill_entry, field_places> refill_list{};
     std::array<chest_show_slot, 5> chest_shows{};
     std::array<key_show_slot, 3> key_shows{};
@@ -434,10 +440,45 @@ public:
     // Takes the shown hint's steps down; hint_shown is left to the caller.
     void field_hint_steps_clear();
 
-    // Steps of later turn work; until they are built they report their calls and keep only
-    // what the cycle relies on (destruction ends phase 0, a search finds one chain).
-    void field_monolith_hit();
+    // Resolves the queued hits that chain_clock_ms has reached: scores the released chain once,
+    // destroys the hit elements, turns the chain's tail into coins, and ends phase 0 when no
+    // hit is left.
     void field_chain_destroy();
+    // One hit on the cell's lock; scored only for a hit from outside the chain (time above 0).
+    void lock_hit(int column, int row, int slot);
+    // One hit on the cell's tile, when the slot's hit may break it and no lock covers it.
+    void field_tile_hit(int column, int row, int slot, int channel);
+    // The element just removed from an open cell flies out or is credited; only mode -1 collects.
+    void field_cell_collect(int column, int row, int count, int mode);
+    // Resolves the due ray hits on the standing monoliths.
+    void field_monolith_hit();
+    // Puts the cell's hidden content on the board once its blocker has run out, then rolls
+    // the cell's prize.
+    void field_reveal_hidden(int column, int row);
+    // One fall-and-refill pass: gaps close bottom-up, the cells left empty draw new elements
+    // from the refill schedule, feathers may appear, and a board at rest is searched for moves.
+    void field_gravity_step();
+    // A new element of that kind falls into the cell from above the board.
+    void field_element_put(int column, int row, int kind);
+    // The element that has just moved into the target cell takes a copy of the source's node
+    // and falls into place.
+    void field_fall_anim(int target_column, int source_column, int source_row, int target_row);
+    // A feather on one random plain chip at rest.
+    void field_feather_appear();
+    // Flood-fills the board for chains of three or more; with no_moves_test set a board
+    // without one starts the no-moves sequence, else a found chain is shown as the hint.
+    void chain_search(int no_moves_test);
+    // Every free plain chip falls in again with a new random colour.
+    void field_redeal();
+
+    // Steps of later turn work; until they are built they report their calls and keep only
+    // what the cycle relies on.
+    void field_trigger_charge(int column, int row);
+    void field_trigger_type_charge(int trigger_type);
+    void field_sign_start(int source, int column, int row, int sign, int a, int b);
+    void field_magnet_fly(int x, int y);
+    void field_destroyer_aim();
+    void field_port_passage(int port_number);
     void field_coin_fly(int x, int y, int amount);
     void field_bottom_arrival(int column, int row);
     void field_chest_open_update();
@@ -447,9 +488,6 @@ public:
     void field_port_transfer();
     void field_kombo_knock();
     void field_destroyer_hits();
-    void field_gravity_step();
-    void chain_search(int no_moves_test);
-    void field_redeal();
     void field_hero_fire_update();
     void field_trigger_actions();
     void field_flash_marked_update();
@@ -459,7 +497,6 @@ public:
     void field_hint_step();
     void field_pointer_blink();
     void field_bonus_explode(int column, int row, int mode);
-    void field_reveal_hidden(int column, int row);
 
     // The mouse on the board, once a frame before field_update: hint idle time, the chain
     // drawn while the left button is held, and its commit or drop on release.
@@ -564,6 +601,30 @@ private:
     void for_each_shown(Visit visit);
     int trigger_colour(const field_element& e) const;
     void preset_pass();
+    // Reports the g_interface score of that key, times the chain's multiplier, at the cell.
+    void field_score_at(const char* key, int column, int row);
+    // Destruction steps.
+    void field_chain_score();
+    void field_element_hit(int column, int row, int slot);
+    void field_element_clear_black(int column, int row);
+    void field_coin_step();
+    bool field_coin_cell_suitable(int column, int row) const;
+    void field_destruction_end();
+    void field_prize_roll(int column, int row);
+    // Gravity steps.
+    void field_element_move(int column, int source_row, int target_row);
+    void field_refill_stage_advance();
+    // One listed cell's draw; leaves the feather slot's weight and count as it stood.
+    void field_refill_draw(int listed, int& feather_chance, int& feather_count);
+    void field_feathers_after_refill(int chance, int count);
+    void field_refill_counts(std::array<int, refill_slot_count>& counts) const;
+    void field_chest_prizes_read(int column, int row);
+    bool field_settled() const;
+    // Search steps.
+    void chain_search_grow(int chain_row, int colour, int mode);
+    void chain_search_row_clear(int chain_row);
+    void chain_search_hint();
+    void chain_search_clean_up(int no_moves_test);
 };
 
 extern game_field board;

@@ -13,6 +13,7 @@
 #include "player_progress.h"
 #include "res_panel.h"
 #include "standin_menus.h"
+#include "level_failed_window.h"
 #include "standin_level_windows.h"
 #include "standin_panels.h"
 #include "standin_record.h"

@@ -5,6 +5,7 @@
 #include "level_services.h"
 #include "level_state.h"
 #include "options_file.h"
+#include "level_start_window.h"
 #include "standin_level_windows.h"
 #include "standin_record.h"
 

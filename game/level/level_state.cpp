@@ -32,6 +32,8 @@ bool gallery_battle_flag = false;
 std::string castle_level_name;
 int castle_level_index = 0;
 std::string gallery_battle_name;
+int gallery_battle_monster = 0;
+int gallery_battle_dif = 0;
 
 bonus_chest_record bonus_chest_list;
 
@@ -72,6 +74,7 @@ void level_state_reset() {
     castle_level_flag = gallery_battle_flag = false;
     castle_level_name.clear();
     gallery_battle_name.clear();
+    gallery_battle_monster = gallery_battle_dif = 0;
     castle_level_index = 0;
     level_active_flag = level_play_enabled = field_shown = level_timed = false;
     level_start_saved = level_start_refused = false;

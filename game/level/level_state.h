@@ -33,6 +33,9 @@ extern bool gallery_battle_flag;
 extern std::string castle_level_name;
 extern int castle_level_index;
 extern std::string gallery_battle_name;
+// The gallery's battle: its monster's index and the difficulty the player chose (1 to 3).
+extern int gallery_battle_monster;
+extern int gallery_battle_dif;
 
 // The windows that halt the level while they are up. Each sets and clears only its own flag;
 // the level is halted while any is set.

@@ -6,6 +6,7 @@
 #include "game_settings.h"
 #include "key_sets.h"
 #include "level_choose.h"
+#include "land_layer.h"
 #include "level_state.h"
 #include "map_tasks.h"
 #include "menu_gui.h"
@@ -16,8 +17,8 @@
 #include "screen_table.h"
 #include "transition_kinds.h"
 #include "transitions.h"
-#include "standins/standin_land_layer.h"
 #include "reel_player.h"
+#include "standins/standin_map.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 

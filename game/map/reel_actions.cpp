@@ -8,7 +8,7 @@
 #include "player_progress.h"
 #include "reel_player.h"
 #include "screen_table.h"
-#include "standins/standin_land_ops.h"
+#include "land_layer.h"
 #include "standins/standin_map.h"
 #include "standins/standin_menus.h"
 

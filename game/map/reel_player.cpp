@@ -9,7 +9,7 @@
 #include "reel_window.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standins/standin_land_ops.h"
+#include "land_layer.h"
 #include "standins/standin_record.h"
 
 #include "vorn_log.h"

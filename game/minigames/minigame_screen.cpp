@@ -9,9 +9,9 @@
 #include "key_sets.h"
 #include "level_services.h"
 #include "menu_gui.h"
+#include "question_dialog.h"
 #include "screen_table.h"
 #include "screen_steps.h"
-#include "standin_menus.h"
 #include "standin_record.h"
 #include "transitions.h"
 

@@ -39,9 +39,6 @@ struct minigame_win_sequence {
     vorn_engine::NodePtr next;
 };
 
-// The questions this screen asks: leave the mini-game, solve it.
-enum minigame_question { qk_p_menu = 11, qk_p_solve = 15 };
-
 class p_main_screen {
 public:
     void open(const std::string& id);

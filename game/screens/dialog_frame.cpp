@@ -153,8 +153,9 @@ void dialog_frame_step(dialog_frame& dialog) {
     dialog.closing = false;
     if (dialog.switches.unload_group) vorn_engine::UnloadResourceGroup(dialog.switches.unload_group);
     modal_window_open = dialog.saved_modal;
+    if (dialog.switches.screen_closes_first) screen_close(dialog.screen);
     if (dialog.on_closed) dialog.on_closed();
-    screen_close(dialog.screen);
+    if (!dialog.switches.screen_closes_first) screen_close(dialog.screen);
 }
 
 void dialog_render(const dialog_frame& dialog) {
@@ -164,6 +165,8 @@ void dialog_render(const dialog_frame& dialog) {
 }
 
 void dialog_close_at_once(dialog_frame& dialog) {
+    // A switch may end a dialog that is not up: it has no saved value to put back.
+    if (!dialog.screen || !screen_is_active(dialog.screen)) return;
     modal_window_open = dialog.saved_modal;
     dialog.appearing = false;
     dialog.closing = false;

@@ -27,6 +27,8 @@ struct dialog_switches {
     const char* load_group = nullptr;
     // The group unloaded once the close animation has run.
     const char* unload_group = nullptr;
+    // The screen closes before the dialog's own close actions, which may open it again.
+    bool screen_closes_first = false;
 };
 
 struct dialog_frame {

@@ -14,6 +14,7 @@
 #include "options_window.h"
 #include "profile_list.h"
 #include "profiles_window.h"
+#include "question_dialog.h"
 #include "screen_script.h"
 #include "screen_steps.h"
 #include "screen_table.h"
@@ -44,8 +45,6 @@ const int last_chapter = 6;
 const int default_fade = -1000;
 const char* const menu_table = "a2_mainmenu";
 const char* const zone_group = "a2_mainmenu";
-// The question dialog's new play-through question.
-const int question_new_play_through = 12;
 
 // The four sliding panels, in the order of their table keys and animations.
 enum panel { main_panel, player_panel, exit_panel, view_panel, panel_count };
@@ -321,7 +320,7 @@ void A2_StartPendingReel() { reel_start_pending(menu_table); }
 
 void main_menu_play() {
     if (player_progress.is_game_win) {
-        A11_Open(question_new_play_through, 0);
+        A11_Open(qk_newlap, 0);
         return;
     }
     if (player_progress.is_game_ending) return;

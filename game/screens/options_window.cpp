@@ -13,6 +13,7 @@
 #include "player_progress.h"
 #include "screen_steps.h"
 #include "screen_table.h"
+#include "question_dialog.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
@@ -32,8 +33,6 @@ namespace {
 
 enum sound_group { effects_group = 0, music_group = 1 };
 // Questions: the change of timed play during a level, and no window on this desktop.
-const int question_change_dif = 8;
-const int question_no_window = 18;
 // The board levels, every mode but the mini-games'.
 const std::array<const char*, 7> board_modes = {"normal", "object", "crash", "weapon", "bonus", "puzzle", "battle"};
 
@@ -77,7 +76,7 @@ bool board_level_open() {
 // The change stands; during a board level a question only tells the player so.
 void options_dif_changed(bool checked) {
     player_progress.is_time = !checked;
-    if (!dif_change_muted && board_level_open()) A11_Open(question_change_dif, 0);
+    if (!dif_change_muted && board_level_open()) A11_Open(qk_change_dif, 0);
     dif_change_muted = false;
 }
 
@@ -94,7 +93,7 @@ void options_fullscreen_changed(bool checked) {
     if (!desktop_fits) {
         // This desktop has no room for the window: full screen it stays.
         fullscreen_box_set(true);
-        A11_Open(question_no_window, 0);
+        A11_Open(qk_options_nowindow, 0);
     } else if (checked != fullscreen) {
         vorn_engine::SetFullscreen(checked);
     }

@@ -16,6 +16,7 @@
 #include "screen_table.h"
 #include "transition_kinds.h"
 #include "transitions.h"
+#include "question_dialog.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
@@ -29,7 +30,6 @@
 namespace {
 
 // The question that tells the player the one playing can't be deleted.
-const int question_player_active_delete = 7;
 const float out_of_sight = -5000;
 
 dialog_frame profiles_dialog;
@@ -83,7 +83,7 @@ void profiles_delete_click() {
     const int active = profile_slots.active_num;
     if (active < 0) return;
     if (profile_slots.slot[static_cast<size_t>(active)] == profiles_slot_at_open)
-        A11_Open(question_player_active_delete, 0);
+        A11_Open(qk_player_active_delete, 0);
     else
         player_delete_window_open();
 }

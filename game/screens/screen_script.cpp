@@ -22,12 +22,19 @@ std::string screen_text(const char* screen, const char* key) {
     return table.IsTable() ? table.GetField(key).ToString() : std::string();
 }
 
-std::string format_text(const std::string& pattern, const std::string& arg) {
+void log_missing(const std::string& what) {
+    VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("screen data [%1%] is missing") % what);
+}
+
+std::string format_text(const std::string& pattern, const std::string& arg) { return format_text(pattern, {arg}); }
+
+std::string format_text(const std::string& pattern, std::initializer_list<std::string> args) {
     try {
         boost::format f(pattern);
         // Extra or missing placeholders are the data's affair, not a reason to fail.
         f.exceptions(boost::io::all_error_bits ^ (boost::io::too_many_args_bit | boost::io::too_few_args_bit));
-        return (f % arg).str();
+        for (const std::string& arg : args) f % arg;
+        return f.str();
     } catch (const boost::io::format_error& e) {
         VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("text [%1%] can't be formatted: %2%") % pattern % e.what());
         return pattern;

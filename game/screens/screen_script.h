@@ -4,6 +4,7 @@
 
 #include "vorn_lua.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,11 @@ vorn_engine::StackValue screen_table(const char* name);
 std::pair<float, float> script_pair(const vorn_engine::StackValue& table, const char* key);
 // texts[screen][key] of the engine's state; empty when any level is missing.
 std::string screen_text(const char* screen, const char* key);
+// A piece of data a screen needs is missing: one engine log line, and the screen goes on
+// with an empty text or (0, 0).
+void log_missing(const std::string& what);
 // The pattern with %1% filled; a pattern the data got wrong gives the pattern as it stands
 // (logged), never an exception.
 std::string format_text(const std::string& pattern, const std::string& arg);
+// The same with %1%, %2%, ... filled in order.
+std::string format_text(const std::string& pattern, std::initializer_list<std::string> args);

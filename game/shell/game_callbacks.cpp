@@ -4,12 +4,12 @@
 #include "game_globals.h"
 #include "screen_table.h"
 #include "level_state.h"
+#include "level_start_window.h"
 #include "level_win.h"
 #include "pause_overlay.h"
 #include "level_interface.h"
 #include "standins/standin_panels.h"
 #include "options_window.h"
-#include "standins/standin_menus.h"
 #include "task_panel.h"
 
 #include "input.h"
@@ -23,7 +23,7 @@ bool level_may_pause() {
     if (!screen_is_active(screen_level)) return false;
     if (level_interface.win_request || level_interface.fail_request) return false;
     if (level_suspended()) return false;
-    if (screen_is_active(screen_level_start_window) && !level_start_window_closing) return false;
+    if (screen_is_active(screen_level_start_window) && !level_start_dismissed) return false;
     return !menu_panel.view_mode;
 }
 

@@ -26,6 +26,11 @@
 #include "player_delete_window.h"
 #include "player_name_window.h"
 #include "profiles_window.h"
+#include "question_dialog.h"
+#include "level_start_window.h"
+#include "level_failed_window.h"
+#include "ingame_menu.h"
+#include "abort_window.h"
 #include "logos_screen.h"
 #include "main_menu.h"
 #include "map_screen.h"
@@ -33,7 +38,7 @@
 #include "pause_overlay.h"
 #include "level_interface.h"
 #include "level_state.h"
-#include "standins/standin_land_layer.h"
+#include "land_layer.h"
 #include "standins/standin_level_screens.h"
 #include "reel_player.h"
 #include "reel_window.h"
@@ -154,6 +159,11 @@ bool game_exit() {
     profiles_window_release();
     new_player_window_release();
     player_delete_window_release();
+    question_dialog_release();
+    level_start_window_release();
+    level_failed_window_release();
+    ingame_menu_release();
+    abort_window_release();
     player_name_window_release();
     difficulty_window_release();
     pause_overlay_release();

@@ -12,7 +12,9 @@
 #include "back_sounds.h"
 #include "board_art.h"
 #include "font_sheet.h"
+#include "land_art.h"
 #include "map_art.h"
+#include "level_window_art.h"
 #include "menu_art.h"
 #include "minigame_art.h"
 #include "music.h"
@@ -71,6 +73,22 @@ void ProduceMenuArt(ContentWriter& out) {
     const char* const faces[kFaceCount] = {"img_a10_normal", "img_a10_yes", "img_a10_no"};
     for (int f = 0; f < kFaceCount; ++f)
         out.Image(faces[f], ImageEntry("tex_a10_faces", {f * kFaceW, 0, kFaceW, kFaceH}).HotRelative(0.5, 0.5));
+}
+
+// The level start scroll and the battle intro's monsters (the level's group "102", loaded while
+// a level is up), with a growl per monster.
+void ProduceLevelWindowArt(ContentWriter& out) {
+    using namespace art;
+    out.Texture("tex_a35_scroll", "gfx/level_scroll.png", Scroll(), "102");
+    out.Image("img_a35_scroll", ImageEntry("tex_a35_scroll", {0, 0, kScrollW, kScrollH}).HotRelative(0.5, 0.5));
+    out.Texture("tex_a35_monsters", "gfx/monsters.png", Monsters(), "102");
+    for (int i = 0; i < kMonsterCount; ++i)
+        out.Image("img_monster_" + std::to_string(i + 1),
+                  ImageEntry("tex_a35_monsters", {i * kMonsterSize, 0, kMonsterSize, kMonsterSize}).HotRelative(0.5, 0.5));
+    for (int i = 0; i < kMonsterCount; ++i) {
+        const std::string n = std::to_string(i + 1);
+        out.Sound("snd_monster_" + n, "sfx/monster_" + n + ".wav", sounds::Growl(i), kEffects, false, 90);
+    }
 }
 
 // The crash game's picture and its parts, the sky and the help bar (group "500" of the
@@ -200,6 +218,20 @@ void ProduceMapArt(ContentWriter& out) {
 }
 
 // Every generated asset, in the order its descriptors appear in gen_resources.lua.
+// The land under the map, in the land layer's resource group "33": land f1's water, coast and
+// pieces, with the level point, the player figure and the bubble.
+void ProduceLandArt(ContentWriter& out) {
+    using namespace art;
+    out.Texture("tex_f1_water", "gfx/land_f1_water.jpg", LandF1Water(), "33");
+    out.Image("img_f1_water", ImageEntry("tex_f1_water", {0, 0, kLandW, kLandH}));
+    out.Texture("tex_f1_coast", "gfx/land_f1_coast.png", LandF1Coast(), "33");
+    out.Image("img_f1_coast", ImageEntry("tex_f1_coast", {0, 0, kLandW, kLandH}));
+    std::vector<LandPiece> pieces;
+    out.Texture("tex_f1_pieces", "gfx/land_f1_pieces.png", LandPieces(&pieces), "33");
+    for (const LandPiece& p : pieces)
+        out.Image(p.name, ImageEntry("tex_f1_pieces", p.rect).HotRelative(p.hot_x, p.hot_y));
+}
+
 void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     using namespace art;
 
@@ -247,7 +279,9 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Image("img_backdrop", ImageEntry("tex_backdrop", {0, 0, kBackdropW, kBackdropH}));
 
     ProduceMenuArt(out);
+    ProduceLevelWindowArt(out);
     ProduceMapArt(out);
+    ProduceLandArt(out);
     ProduceBoard(out);
     ProduceTaskArt(out);
     ProduceMinigameArt(out);

@@ -81,6 +81,20 @@ Signal ErrorBuzz() {
                     0.7);
 }
 
+Signal Growl(int index) {
+    Oscillator a(Wave::Saw), b(Wave::Square);
+    LowPass lp;
+    const double length = 0.5 + 0.06 * index;
+    const double base = 150 - 12 * index;
+    return Finished(Render(length,
+                           [&](double t) {
+                               const double wobble = 1 + 0.08 * std::sin(t * 40);
+                               const double env = AttackRelease(t, 0.04, 0.25, length);
+                               return lp.Next(a.Next(base * wobble) + 0.5 * b.Next(base * 1.49), 900) * env;
+                           }),
+                    0.7);
+}
+
 Signal MenuSlide(bool in) {
     Noise noise(in ? 0x51DE : 0x51DF);
     BandPass bp;

@@ -18,6 +18,8 @@ Signal LoadingDone();
 Signal Combo(int level);
 // A task slot is done: a bright four-note run.
 Signal TaskComplete();
+// A monster's growl: a low buzzing roar, lower and longer for higher indices (0 to 6).
+Signal Growl(int index);
 // The level time runs low: two short high beeps, an alarm that repeats.
 Signal TimerWarning();
 // A puzzle turn is spent: a soft falling drop.

@@ -120,7 +120,7 @@ TEST_F(InputTest, LatchSwallowsTheReleaseOfAHeldKey) {
                 ElementsAre("PD", "D", "", "PD", "R"));
 }
 
-TEST_F(InputTest, TypedCharacterIsTheLastOfItsFrame) {
+TEST_F(InputTest, TypedCharactersComeOneAFrameInOrderNoneLost) {
     const auto script = [](HeadlessWindow& window) {
         window.TypeChar(1, U'a');
         window.TypeChar(1, U'b');
@@ -134,7 +134,8 @@ TEST_F(InputTest, TypedCharacterIsTheLastOfItsFrame) {
         typed.push_back(vorn_engine::GetTypedChar());
         return std::string();
     });
-    EXPECT_THAT(typed, ElementsAre(0, U'b', 8, 13, 0x436, 0, 0x1F600));
+    // Two in frame 1: the second comes a frame later and the rest queue up behind it.
+    EXPECT_THAT(typed, ElementsAre(0, U'a', U'b', 8, 13, 0x436, 0x1F600));
 }
 
 TEST_F(InputTest, KeyGroupsAnswerForAnyOfTheirKeys) {

@@ -8,8 +8,14 @@
 
 #include <lua.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -359,6 +365,32 @@ TEST(LuaSavedStreamTest, TheBudgetIsPerRunAndTheStateStaysUsable) {
     ASSERT_EQ(lua.DoSavedStream(Stream(counted)), 0);
     ASSERT_EQ(lua.DoSavedStream(Stream(counted)), 0);
     EXPECT_EQ(lua.GetGlobal("S").ToInt(), 200000);
+}
+
+// A process held still mid-run (a busy machine, a suspended laptop) is not a runaway chunk:
+// the child reads a long but lawful file over and over while the parent stops it twice.
+TEST(LuaSavedStreamTest, AProcessHeldStillMidRunStillReadsItsFile) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string counted = "local n = 0 for i = 1, 600000 do n = n + 1 end S = n";
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+        while (std::chrono::steady_clock::now() < end) {
+            LuaState lua(LuaLibraries::None);
+            if (lua.DoSavedStream(Stream(counted)) != 0) _exit(1);
+        }
+        _exit(0);
+    }
+    for (int stop = 0; stop < 2; ++stop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_EQ(kill(child, SIGSTOP), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        ASSERT_EQ(kill(child, SIGCONT), 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a file was refused after the pause";
 }
 
 class LuaLogTest : public vorn_test::EngineFixture {};

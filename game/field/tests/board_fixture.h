@@ -27,6 +27,12 @@ const char* const any_node = R"(
     dir_leveldata = 'leveldata\\'
 )";
 
+// Falls that end after two frames of 20 ms and a bounce of one, for boards that play turns.
+const char* const fall_effects = R"(
+    FX = { nofx = { stopflags = 0 }, padenie_el_na_pole = { stopflags = 1, lifetime = 40 },
+        padenie_el_na_pole_podskok = { stopflags = 1, lifetime = 20 } }
+)";
+
 // Five colours of skins 1, 5, 9, 3, 7 over a board of plain cells.
 const char* const default_tables = R"(
     levels_startxy = { test_level = { 100, 50 } }

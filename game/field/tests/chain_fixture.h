@@ -60,13 +60,17 @@ protected:
         place_node(e.node, c.x, c.y);
     }
 
-    // Runs frames of 20 ms: the statistics' flag cleared, the input, then the frame step.
+    // Runs frames of 20 ms: the statistics' flag cleared, the input, then the frame step; the
+    // board drawn, which runs its nodes' effects.
     void Frames(int n) {
-        RunFrames(n, 0.02f, [] {
-            level_stats.play_active = false;
-            board.field_input_update();
-            board.field_update();
-        });
+        RunFrames(
+            n, 0.02f,
+            [] {
+                level_stats.play_active = false;
+                board.field_input_update();
+                board.field_update();
+            },
+            [] { board.game_field_render(); });
     }
 
     // The pointer at (x, y) with the button held for one frame.

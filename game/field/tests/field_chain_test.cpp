@@ -141,7 +141,7 @@ TEST_F(FieldChainTest, TheMultiplierGrowsWhileChainsStartOnTheSameColour) {
     // A chain of a trigger and bonuses keeps the colour and starts the run again.
     Paint(9, 3, 26);
     Paint(9, 4, 27);
-    board.element(9, 5).kind = kind_trigger;
+    Paint(9, 5, kind_trigger);
     board.element(9, 5).trigger_skin = level_chips.skins[4];
     Drag({{9, 3}, {9, 4}, {9, 5}});
     Release();
@@ -324,10 +324,12 @@ TEST_F(FieldChainTest, ThePressOnAHintCellTakesTheHintDown) {
 TEST_F(FieldChainTest, IdleTimeCallsUpTheHintSearch) {
     hint_delay_ms = 100;
     board.hint_idle_ms = 0;
+    Column(6, 2, 3, 1);
     Frames(4);
-    EXPECT_EQ(Calls("chain_search(0)"), 0);
+    EXPECT_EQ(board.hint_shown, 0);
     Frames(2);
-    EXPECT_EQ(Calls("chain_search(0)"), 1);
+    EXPECT_EQ(board.hint_shown, 1);
+    EXPECT_EQ(board.cell(6, 3).hint_mark, 1);
 }
 
 }  // namespace

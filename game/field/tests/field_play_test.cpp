@@ -21,25 +21,32 @@ namespace {
 
 // Frames for a transition to run out, with room to spare.
 const int transition_frames = 150;
-// The appear wave of a sample board, with room to spare.
-const int wave_frames = 120;
+// From the start window's close to a sample board at rest: the banner, the level intro and the
+// appear wave (2.8 s), with room to spare.
+const int wave_frames = 220;
+// The start window's drop and its wait before the prompt.
+const int start_window_frames = 120;
 
 class FieldPlayTest : public shell_test::GameFixture {
 protected:
-    // From the main menu to the map, `steps` Right presses on its picker, Enter, and Enter
-    // again to close the start window; the frame the board is ready by.
-    int PlayLevel(int steps) {
+    // From the main menu to the map with the chapter's entry `entry` next, a click on the
+    // player figure, and Enter to close the start window; the frame the board is ready by.
+    int PlayLevel(int entry) {
         window_->At(1, [] {
             screen_table_clear();
             transition_reset();
             A2_Open(-1);
         });
         int frame = 3;
-        window_->At(frame, [] { start_transition(transition_menu_to_map); });
+        window_->At(frame, [entry] {
+            player_progress.level_common = entry;
+            start_transition(transition_menu_to_map);
+        });
         frame += transition_frames;
-        for (; steps > 0; --steps) frame = Tap(frame, platform::HGEK_RIGHT, 4);
-        frame = Tap(frame, platform::HGEK_ENTER, transition_frames);
-        frame = Tap(frame, platform::HGEK_ENTER, 4);
+        ClickLevelSpot(frame);
+        frame += 3 + transition_frames;
+        // Once its prompt shows.
+        frame = Tap(frame + start_window_frames, platform::HGEK_ESCAPE, 4);
         return frame + wave_frames;
     }
 
@@ -134,8 +141,8 @@ TEST_F(FieldPlayTest, OnSampleFullAHeldDragGrowsAChainWithArrowsAndItsReleaseRet
 
 TEST_F(FieldPlayTest, OnSampleBlockersChainsBreakTheBlockersBesideThemAndBlackChipsCome) {
     // Frames from a release until its turn is over.
-    const int settle = 5;
-    int frame = PlayLevel(8);
+    const int settle = 120;
+    int frame = PlayLevel(7);
     std::string level;
     std::vector<int> black_counts;
     // Counts the black chips and takes the new ones away again, so that none lands on a chain
@@ -185,8 +192,8 @@ TEST_F(FieldPlayTest, OnSampleBlockersChainsBreakTheBlockersBesideThemAndBlackCh
     EXPECT_EQ(black_counts, (std::vector<int>{1, 1, 1})) << "a black chip comes after each turn";
 }
 
-// Until destruction is built, a released chain's plain chips count for the task slots as
-// destroyed ones will: one chip event each, once per chain.
+// A released chain's destroyed chips count for the task slots: one chip event each, once per
+// chain.
 TEST_F(FieldPlayTest, AReleasedChainsChipsCountForTheTaskSlots) {
     const int frame = PlayLevel(1);
     int skin = -1, before = 0, after = 0, chips_before = 0;

@@ -17,6 +17,8 @@ using ::testing::ElementsAre;
 
 class FieldUpdateTest : public ChainFixture {
 protected:
+    std::string EngineTables() override { return std::string(field_test::any_node) + field_test::fall_effects; }
+
     void SetUp() override {
         ChainFixture::SetUp();
         hint_delay_ms = 900000;
@@ -39,6 +41,13 @@ protected:
         return n;
     }
 
+    // Elements put in from above the board.
+    static int Redealt() {
+        int n = 0;
+        for (const field_element& e : board.elements) n += e.fall_from_y == -40;
+        return n;
+    }
+
     static int BlackChips() {
         int n = 0;
         for (int i = 0; i < field_places; ++i) n += board.cells[i].exists && board.elements[i].black;
@@ -57,26 +66,32 @@ protected:
 TEST_F(FieldUpdateTest, AReleasedChainGoesThroughDestructionFallAndEndOfTurn) {
     std::vector<field_pos> cells = {{3, 3}, {3, 4}, {3, 5}};
     for (const field_pos& p : cells) Paint(p.column, p.row, 1);
+    // A move left for afterwards, so that no no-moves sequence follows the turn.
+    for (int r = 6; r < 9; ++r) Paint(12, r, 1);
     Drag(cells);
     calls_.clear();
     window_->KeyUp(window_->FramesRun(), platform::HGEK_LBUTTON);
     Frames(1);
-    EXPECT_THAT(calls_, ::testing::Contains("field_chain_destroy"));
-    EXPECT_EQ(board.move_phase, 1) << "destruction ends phase 0 when nothing is queued";
+    EXPECT_EQ(board.element(3, 4).present, 0) << "the chain's hits resolve in the release frame";
+    EXPECT_EQ(board.move_phase, 0);
     EXPECT_FALSE(level_stats.play_active);
-    EXPECT_THAT(Frame(), ElementsAre("field_gravity_step", "field_sign_update"));
+    Frames(1);
+    EXPECT_EQ(board.move_phase, 1) << "destruction ends phase 0 once nothing is queued";
+    Frames(1);
     EXPECT_EQ(board.move_phase, 2);
     EXPECT_EQ(board.board_settled, 1);
     EXPECT_EQ(board.cell(3, 3).selected, 0) << "the fall unselects";
     EXPECT_EQ(board.chain_length, 0);
-    EXPECT_THAT(Frame(), ElementsAre("field_gravity_step", "chain_search(1)", "field_sign_update"));
+    EXPECT_EQ(board.cell(3, 5).holds_element, 1) << "the column fell into the chain's cells";
+    Frames(1);
     EXPECT_EQ(board.move_phase, 3);
     EXPECT_EQ(board.chain_started, 0);
     EXPECT_EQ(board.element(3, 3).hit_times[0], -1);
     EXPECT_EQ(board.cell(3, 3).turn_flag_on, 1);
     EXPECT_FALSE(level_stats.play_active) << "the end of the turn is work";
+    Frames(8);
     EXPECT_THAT(Frame(), ElementsAre("field_sign_update"));
-    EXPECT_TRUE(level_stats.play_active) << "an idle frame reports the board waiting";
+    EXPECT_TRUE(level_stats.play_active) << "an idle frame once the falls are over reports the board waiting";
 }
 
 struct hold_case {
@@ -101,9 +116,11 @@ TEST_F(FieldUpdateTest, BusyStepsHoldTheTurnAndTheWaitingReport) {
     for (const hold_case& h : hold_cases) {
         h.set();
         board.move_phase = 1;
-        const std::vector<std::string> calls = Frame();
+        board.cell(0, 0).holds_element = 0;
+        board.element(0, 0).present = 0;
+        Frame();
         EXPECT_EQ(board.move_phase, 1) << h.what;
-        EXPECT_THAT(calls, ::testing::Not(::testing::Contains("field_gravity_step"))) << h.what;
+        EXPECT_EQ(board.cell(0, 0).holds_element, 0) << h.what << ": no fall fills the gap";
         EXPECT_FALSE(level_stats.play_active) << h.what;
         board.keys_doors_pending = board.sign_running = board.medusa_running = board.coins_landing_pending = 0;
         board.trigger_actions_pending = board.wait_animations_pending = 0;
@@ -123,9 +140,14 @@ TEST_F(FieldUpdateTest, AHeroPowerInPhaseZeroRunsTheDestructionTwice) {
     board.move_phase = 0;
     board.blast_hits_state = 1;
     board.chain_clock_ms = 0;
+    // A hit still to come keeps the phase.
+    board.cell(2, 2).selected = 1;
+    board.element(2, 2).hit_times[5] = 1000;
     const std::vector<std::string> calls = Frame();
     EXPECT_EQ(board.chain_clock_ms, 40);
-    EXPECT_EQ(Calls("field_chain_destroy"), 2);
+    EXPECT_EQ(board.move_phase, 0);
+    board.element(2, 2).hit_times[5] = -1;
+    board.cell(2, 2).selected = 0;
     EXPECT_THAT(calls, ::testing::Contains("field_hero_fire_update"));
     board.fire_active = 0;
     board.blast_hits_state = 0;
@@ -235,9 +257,10 @@ TEST_F(FieldUpdateTest, BlackChipsAreTriedAfterATurnWithTheScheduledChance) {
         board.refill_cap[20] = b.cap;
         board.blackchip_check_pending = 1;
         draws_ = b.draws;
-        const std::vector<std::string> calls = Frame();
+        const int searches = Sounds("g_hint");
+        Frame();
         EXPECT_EQ(BlackChips(), b.black) << b.what;
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "chain_search(1)"), b.black) << b.what;
+        EXPECT_EQ(Sounds("g_hint") - searches, b.black) << b.what << ": a search after each black chip";
         EXPECT_EQ(board.blackchip_check_pending, 0) << b.what;
     }
     board.blackchip_check_pending = 1;
@@ -262,6 +285,7 @@ TEST_F(FieldUpdateTest, BlockersBesideAReleasedChainAreHitOnce) {
     Monolith(9, 2, 2);
     board.monolith_count = 2;
     board.cell(10, 3).cloud = 0;
+    board.cell(10, 4).hidden_content = 20 + level_chips.skins[0];
     board.score_multiplier = 1;
     board.last_chain_colour = 2;
     Drag({{8, 3}, {9, 3}, {9, 4}});
@@ -276,7 +300,8 @@ TEST_F(FieldUpdateTest, BlockersBesideAReleasedChainAreHitOnce) {
     EXPECT_EQ(board.element(8, 2).black, 1) << "placed by a trigger this turn";
     EXPECT_EQ(board.element(13, 8).black, 1) << "away from the chain";
     EXPECT_EQ(board.cell(10, 4).monolith_level, -1);
-    EXPECT_EQ(Calls("field_reveal_hidden(10, 4)"), 1);
+    EXPECT_EQ(board.element(10, 4).present, 1) << "the monolith's chip came out";
+    EXPECT_EQ(board.element(10, 4).kind, 0);
     EXPECT_EQ(board.cell(9, 2).monolith_level, 1);
     EXPECT_EQ(Id(board.cell(9, 2).monolith_node), "monolit_1_0");
     EXPECT_EQ(board.cell(10, 3).cloud, -1);
@@ -328,8 +353,9 @@ TEST_F(FieldUpdateTest, NoMovesShowTheMessageThenReDeal) {
     EXPECT_EQ(LogLines("sound not found [g_no_moves]"), 1);
     EXPECT_FALSE(level_stats.play_active) << "the board is not waiting while the message shows";
     Frames(10);
-    EXPECT_EQ(Calls("field_redeal"), 1);
+    EXPECT_EQ(Redealt(), field_places) << "every chip fell in again";
     EXPECT_EQ(board.no_moves_state, 0);
+    for (field_element& e : board.elements) e.fall_from_y = 0;
 
     level_mode = "puzzle";
     OpenTasks({}, 0);
@@ -343,7 +369,7 @@ TEST_F(FieldUpdateTest, NoMovesShowTheMessageThenReDeal) {
     turns_left = 3;
     Frames(16);
     EXPECT_EQ(turns_left, 0) << "a puzzle loses its turns instead of a re-deal";
-    EXPECT_EQ(Calls("field_redeal"), 1);
+    EXPECT_EQ(Redealt(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A player's way through the levels in the whole game: the main menu, the map's level picker,
+// A player's way through the levels in the whole game: the main menu, the map's player figure,
 // the start window and the board; a win back to the map, a fail and its restart, leaving a
 // level; a castle level and the gallery's battle.
 #include "level_route.h"
@@ -8,8 +8,8 @@
 #include "task_panel.h"
 #include "level_state.h"
 #include "res_panel.h"
-#include "standins/standin_level_launch.h"
 #include "main_menu.h"
+#include "menu_gui.h"
 #include "screen_table.h"
 #include "transition_kinds.h"
 
@@ -25,6 +25,8 @@ namespace {
 using ::testing::HasSubstr;
 using level_route::completion_frames;
 using level_route::transition_frames;
+using level_route::battle_intro_frames;
+using level_route::battle_intro_close_frames;
 
 // Frames from the start window's close until the board is playable (1.8 s, a castle level 2.2 s), with room.
 const int intro_frames = 150;
@@ -58,13 +60,14 @@ protected:
     }
 };
 
-TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapNamingTheNextLevel) {
+TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapOnTheNextLevel) {
     int frame = Menu();
     frame = MenuButton(frame, transition_menu_to_map);
     bool on_map = false;
     At(frame, [&] { on_map = Only({screen_map}, {screen_main_menu}); });
-    frame = Tap(frame + 1, platform::HGEK_RIGHT, 4);
-    frame = Tap(frame, platform::HGEK_ENTER);
+    At(frame, [] { player_progress.level_common = 1; });
+    ClickLevelSpot(frame + 1);
+    frame += 4 + transition_frames;
     bool start_window_up = false, board_hidden = false;
     int cells = 0;
     At(frame, [&] {
@@ -72,16 +75,12 @@ TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapNamingTheNextLevel) 
         board_hidden = !field_shown && !level_play_enabled;
         for (const field_cell& c : board.cells) cells += c.exists;
     });
-    frame = Tap(frame + 1, platform::HGEK_ENTER, intro_frames);
+    frame = CloseStartWindow(frame + 1) + intro_frames;
     bool playing = false;
     At(frame, [&] { playing = field_shown && level_play_enabled && !screen_is_active(screen_level_start_window); });
     frame = WinByTasks(frame + 60);
     bool back_on_map = false;
-    std::string next_named;
-    At(frame, [&] {
-        back_on_map = Only({screen_map}, {screen_level});
-        next_named = level_picker_text();
-    });
+    At(frame, [&] { back_on_map = Only({screen_map, screen_land_layer}, {screen_level}); });
     ASSERT_EQ(Run(frame + 2), 0);
     EXPECT_TRUE(on_map);
     EXPECT_TRUE(start_window_up);
@@ -94,30 +93,44 @@ TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapNamingTheNextLevel) 
     const std::string log = GameplayLog();
     EXPECT_THAT(log, HasSubstr("--- LEVEL START - GOLD - sample_full (chapter=0, common_num=1) ---"));
     EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - NORMAL - sample_full, TIME = "));
-    EXPECT_THAT(next_named, HasSubstr("chapter 1, level 3: sample_holes (normal)")) << "the map names the next level";
 }
 
-TEST_F(LevelFlowTest, LeftAndRightPickAnyChapterEntry) {
-    int frame = Menu();
-    frame = MenuButton(frame, transition_menu_to_map);
-    frame = Tap(frame, platform::HGEK_LEFT, 4);
-    int chapter_after_left = -1, common_after_left = -1;
-    At(frame, [&] {
-        chapter_after_left = player_progress.chapter;
-        common_after_left = player_progress.level_common;
-    });
-    frame = Tap(frame + 1, platform::HGEK_ENTER);
-    std::string started;
-    At(frame, [&] { started = level_name + " " + level_mode; });
-    ASSERT_EQ(Run(frame + 1), 0);
-    EXPECT_EQ(chapter_after_left, 6) << "Left from the first entry wraps to the last chapter";
-    EXPECT_EQ(common_after_left, 2);
-    EXPECT_EQ(started, "level_7_20_battle battle");
+// Every chapter's levels stay playable from the map: the figure starts the entry that the
+// profile's progress names.
+TEST_F(LevelFlowTest, TheFigureStartsTheChaptersNextEntryInEveryChapter) {
+    struct row {
+        int chapter;
+        int common;
+        const char* started;
+    };
+    const row rows[] = {
+        {0, 0, "sample_weapon weapon"},          {0, 1, "sample_full normal"},
+        {0, 2, "sample_holes normal"},           {0, 3, "sample_presets object"},
+        {0, 4, "sample_puzzle puzzle"},          {0, 5, "level_1_06_bonus bonus"},
+        {0, 7, "sample_blockers normal"},        {0, 8, "sample_nomoves normal"},
+        {0, 9, "level_1_08_battle battle"},
+        {1, 0, "level_2_01_weapon weapon"},      {2, 1, "level_3_11_gold normal"},
+        {3, 2, "level_4_20_battle battle"},      {4, 0, "level_5_01_weapon weapon"},
+        {5, 1, "level_6_11_gold normal"},        {6, 2, "level_7_20_battle battle"},
+    };
+    for (const row& r : rows) {
+        ResetBackend();
+        int frame = Menu();
+        At(frame, [r] {
+            player_progress.chapter = r.chapter;
+            player_progress.level_common = r.common;
+        });
+        frame = StartLevel(frame + 1);
+        std::string started;
+        At(frame, [&] { started = level_name + " " + level_mode; });
+        ASSERT_EQ(Run(frame + 1), 0) << r.chapter << " " << r.common;
+        EXPECT_EQ(started, r.started) << r.chapter << " " << r.common;
+    }
 }
 
-TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndRRestartsTheLevel) {
-    int frame = StartLevel(Menu(), 0);
-    frame = Tap(frame, platform::HGEK_ENTER, intro_frames);
+TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndItsRestartRestartsTheLevel) {
+    int frame = StartLevel(Menu());
+    frame = CloseStartWindow(frame) + intro_frames;
     // The level's time runs out once the timer panel has come in and the board rests.
     At(frame, [] {
         level_timed = true;
@@ -130,7 +143,8 @@ TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndRRestartsTheLevel) {
         failed_up = Only({screen_level, screen_level_failed_window}, {});
         halted = level_suspended();
     });
-    frame = Tap(frame + 1, 'R');
+    // Its buttons answer once it has come in.
+    frame = ClickElement(frame + 60, "a36_med_restart", transition_frames);
     bool restarted = false;
     At(frame, [&] { restarted = Only({screen_level, screen_level_start_window}, {screen_level_failed_window}) && !level_suspended(); });
     ASSERT_EQ(Run(frame + 1), 0);
@@ -145,11 +159,13 @@ TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndRRestartsTheLevel) {
         << "the restart writes its own start line";
 }
 
-TEST_F(LevelFlowTest, EscapeLeavesALevelForTheMenuWithItsScoreUndone) {
-    int frame = StartLevel(Menu(), 0);
-    frame = Tap(frame, platform::HGEK_ENTER, intro_frames);
+TEST_F(LevelFlowTest, EscapeAndTheAbortLeaveALevelForTheMenuWithItsScoreUndone) {
+    int frame = StartLevel(Menu());
+    frame = CloseStartWindow(frame) + intro_frames;
     At(frame, [] { player_progress.score += 500; });
-    frame = Tap(frame + 1, platform::HGEK_ESCAPE);
+    frame = Tap(frame + 1, platform::HGEK_ESCAPE, 30);
+    frame = ClickElement(frame, "a4_abort_normal_timed", 30);
+    frame = ClickElement(frame, "a14_yes", transition_frames);
     bool in_menu = false;
     At(frame, [&] { in_menu = Only({screen_main_menu}, {screen_level}); });
     ASSERT_EQ(Run(frame + 1), 0);
@@ -163,7 +179,8 @@ TEST_F(LevelFlowTest, ACastleLevelStartsAtOnceAndItsWinLeadsBackToTheCastleLevel
     frame = MenuButton(frame, transition_menu_to_castle);
     bool on_castle_map = false;
     At(frame, [&] { on_castle_map = Only({screen_castle_map}, {screen_main_menu}); });
-    frame = Tap(frame + 1, platform::HGEK_ENTER, transition_frames + intro_frames);
+    // L plays the castle level at once (Enter asks first while no castle level is won).
+    frame = Tap(frame + 1, 'L', transition_frames + intro_frames);
     bool playing = false;
     At(frame, [&] {
         playing = Only({screen_level}, {screen_castle_map, screen_level_start_window}) && field_shown && level_play_enabled;
@@ -188,10 +205,9 @@ TEST_F(LevelFlowTest, TheGalleryBattleChangesNoProgressAndLeadsBackToTheGallery)
     frame = MenuButton(frame, transition_menu_to_gallery);
     bool in_gallery = false;
     At(frame, [&] { in_gallery = Only({screen_gallery}, {screen_main_menu}); });
-    frame = Tap(frame + 1, platform::HGEK_ENTER);
-    bool start_window_up = false;
-    At(frame, [&] { start_window_up = Only({screen_level, screen_level_start_window}, {screen_gallery}); });
-    frame = Tap(frame + 1, platform::HGEK_ENTER, intro_frames);
+    frame = Tap(frame + 1, platform::HGEK_ENTER, 30);
+    frame = ClickElement(frame, "a11_battle_dif_1", 40 + transition_frames);
+    frame = Tap(frame + battle_intro_frames, platform::HGEK_ESCAPE, battle_intro_close_frames + intro_frames);
     std::string battle;
     At(frame, [&] { battle = level_name + " " + level_mode + (field_shown ? " shown" : ""); });
     frame = Tap(frame + 1, 'W', 4);
@@ -200,7 +216,6 @@ TEST_F(LevelFlowTest, TheGalleryBattleChangesNoProgressAndLeadsBackToTheGallery)
     At(frame, [&] { back = Only({screen_gallery}, {screen_level}); });
     ASSERT_EQ(Run(frame + 1), 0);
     EXPECT_TRUE(in_gallery);
-    EXPECT_TRUE(start_window_up) << "a gallery battle shows the level start window like a chapter battle";
     EXPECT_EQ(battle, "level_gallery_battle_1 battle shown");
     EXPECT_TRUE(back);
     EXPECT_EQ(player_progress.chapter, 0);

@@ -1,10 +1,13 @@
-// The way into a level in the whole game: the main menu alone, its buttons, the map's picker
-// and the level start window; key taps, checks by frame, a board level won by its tasks.
+// The way into a level in the whole game: the main menu alone, its buttons, the map's player
+// figure and the level start window; key taps, clicks on GUI elements, checks by frame, a board
+// level won by its tasks.
 #pragma once
 
 #include "game_fixture.h"
 
 #include "main_menu.h"
+#include "menu_gui.h"
+#include "player_progress.h"
 #include "screen_table.h"
 #include "task_panel.h"
 #include "transition_kinds.h"
@@ -23,6 +26,12 @@ namespace level_route {
 const int transition_frames = 150;
 // Frames for a task slot's completion display (3.5 s), with room to spare.
 const int completion_frames = 240;
+// The start window's drop and wait before its prompt, and its close; the battle intro's slide
+// in and its prompt, and its slide out.
+const int start_window_frames = 120;
+const int start_window_close_frames = 30;
+const int battle_intro_frames = 170;
+const int battle_intro_close_frames = 130;
 
 class LevelRouteFixture : public shell_test::GameFixture {
 protected:
@@ -56,13 +65,37 @@ protected:
         return frame + wait;
     }
 
-    // From the menu to the map, a step of the picker by `steps` (negative: Left), and the
-    // level started: its start window is up. The frame after.
-    int StartLevel(int frame, int steps) {
+    // Escape once the start window's prompt shows; the frame after its close.
+    int CloseStartWindow(int frame) {
+        return Tap(frame + start_window_frames, platform::HGEK_ESCAPE, start_window_close_frames);
+    }
+
+    // A click on the live GUI element of that name; the frame `wait` after.
+    int ClickElement(int frame, const std::string& name, int wait) {
+        window_->At(frame, [this, frame, name] {
+            const vorn_engine::Gui::ElementPtr element = gui_live_element(name);
+            ASSERT_TRUE(element) << name;
+            window_->MouseMove(frame + 1, element->GetWorldData().x, element->GetWorldData().y);
+        });
+        Tap(frame + 2, platform::HGEK_LBUTTON, 0);
+        return frame + wait;
+    }
+
+    // From the menu to the map and a click on the player figure: the chapter's next level
+    // started, its start window up. The frame after.
+    int StartLevel(int frame) {
         frame = MenuButton(frame, transition_menu_to_map);
-        for (; steps > 0; --steps) frame = Tap(frame, platform::HGEK_RIGHT, 4);
-        for (; steps < 0; ++steps) frame = Tap(frame, platform::HGEK_LEFT, 4);
-        return Tap(frame, platform::HGEK_ENTER);
+        ClickLevelSpot(frame);
+        return frame + 3 + transition_frames;
+    }
+
+    // The same for the level the profile's progress names: that chapter and its entry.
+    int StartEntry(int frame, int chapter, int common) {
+        window_->At(frame, [chapter, common] {
+            player_progress.chapter = chapter;
+            player_progress.level_common = common;
+        });
+        return StartLevel(frame + 1);
     }
 
     void At(int frame, std::function<void()> check) { window_->At(frame, std::move(check)); }

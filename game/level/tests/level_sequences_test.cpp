@@ -29,26 +29,36 @@ using ::testing::ElementsAreArray;
 using level_route::completion_frames;
 using level_route::transition_frames;
 
-// Map picker steps from the first entry: the weapon level that opens the game, a gold
-// level, and (one step left) the last chapter's battle.
-const int first_weapon_level = 0;
-const int gold_level = 1;
-const int last_battle = -1;
+// Levels by their place in the chapters: the weapon level that opens the game, a gold level
+// and the last chapter's battle.
+struct level_entry {
+    int chapter;
+    int common;
+    bool battle;
+};
+const level_entry first_weapon_level{0, 0, false};
+const level_entry gold_level{0, 1, false};
+const level_entry last_battle{6, 2, true};
+
+// From Escape on the start window's prompt (or the battle intro's) to the banner.
+const int start_window_to_banner = 16;
+const int battle_intro_to_banner = 120;
 
 class LevelSequenceTest : public level_route::LevelRouteFixture {
 protected:
-    // The level picked by `steps` started and its start window closed by Enter, which calls
-    // the banner on the frame returned.
-    int BannerAt(int steps) {
-        const int frame = StartLevel(Menu(), steps);
-        window_->KeyDown(frame, platform::HGEK_ENTER);
-        window_->KeyUp(frame + 1, platform::HGEK_ENTER);
-        return frame + 1;
+    // The level started from the map and its start window (or battle intro) closed by Escape
+    // once its prompt shows; the frame the window calls the banner.
+    int BannerAt(const level_entry& entry) {
+        const int frame = StartEntry(Menu(), entry.chapter, entry.common);
+        const int press = frame + (entry.battle ? level_route::battle_intro_frames : level_route::start_window_frames);
+        window_->KeyDown(press, platform::HGEK_ESCAPE);
+        window_->KeyUp(press + 1, platform::HGEK_ESCAPE);
+        return press + (entry.battle ? battle_intro_to_banner : start_window_to_banner);
     }
 
     // The level playable and its board at rest after the appear wave (2.8 s after the
     // banner): the frame after.
-    int Playing(int steps) { return BannerAt(steps) + 170; }
+    int Playing(const level_entry& entry) { return BannerAt(entry) + 170; }
 
     static std::vector<std::string> EffectNodes() {
         std::vector<std::string> names;
@@ -316,7 +326,7 @@ TEST_F(LevelSequenceTest, TheWindowClosesByClickEscapeOrTimeoutAndLeadsToTheMap)
 TEST_F(LevelSequenceTest, EachKindOfLevelLeavesItsOwnWay) {
     struct Case {
         const char* what;
-        int steps;
+        level_entry entry;
         const char* mode;
         int open_screen;
     };
@@ -328,7 +338,7 @@ TEST_F(LevelSequenceTest, EachKindOfLevelLeavesItsOwnWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetBackend();
-        const int play = Playing(c.steps);
+        const int play = Playing(c.entry);
         At(play, [&c] {
             level_mode = c.mode;
             level_interface.win_request = true;

@@ -5,6 +5,7 @@
 
 #include "screen_kit.h"
 
+#include "depth_draw_queue.h"
 #include "level_state.h"
 #include "map_screen.h"
 #include "map_tasks.h"
@@ -13,9 +14,11 @@
 #include "standins/standin_map.h"
 #include "reel_player.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace map_test {
 
@@ -58,6 +61,48 @@ protected:
         for (int f = from; f < to; ++f)
             At(f, [place, trace] { trace->push_back(map_slot_at(map_place_slot(place)).shown_progress); });
     }
+};
+
+// A node the depth draw queue drew, with its layer.
+struct drawn_node {
+    vorn_engine::NodePtr node;
+    int layer;
+};
+using drawn_list = std::vector<drawn_node>;
+
+// The land under the map of chapter 0, opened from a won level (no name card), and what the
+// land layer's flush draws.
+class LandKit : public MapKit {
+protected:
+    static constexpr int ready = open_frame + 2;
+
+    void TearDown() override {
+        depth_draw_watch.clear();
+        MapKit::TearDown();
+    }
+
+    void OpenLand(profile_edit edit = profile_edit()) { OpenMap(false, 1, edit); }
+
+    // Frames of 16 ms that a time in ms takes to run out, counted from the frame it starts.
+    static int FramesOf(int ms) { return ms / 16 + 1; }
+
+    void WatchDrawing(int frame, drawn_list* drawn) {
+        At(frame, [drawn] {
+            depth_draw_watch = [drawn](const vorn_engine::NodePtr& n, int layer) { drawn->push_back({n, layer}); };
+        });
+        At(frame + 1, [] { depth_draw_watch.clear(); });
+    }
+
+    static bool Holds(const drawn_list& drawn, const vorn_engine::NodePtr& node) {
+        return std::any_of(drawn.begin(), drawn.end(), [&node](const drawn_node& d) { return d.node == node; });
+    }
+    // The layer of the first node of that name drawn, -1 when none was.
+    static int LayerOf(const drawn_list& drawn, const std::string& name) {
+        for (const drawn_node& d : drawn)
+            if (d.node->GetId() == name) return d.layer;
+        return -1;
+    }
+    static bool Drawn(const drawn_list& drawn, const std::string& name) { return LayerOf(drawn, name) >= 0; }
 };
 
 }  // namespace map_test

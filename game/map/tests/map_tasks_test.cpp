@@ -191,21 +191,23 @@ TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp
         p.res_id = {0, 2, -1, -1};
         p.res_cur[mg1] = 10;
     });
-    Release(shown_frame, platform::HGEK_ENTER);
-    Release(shown_frame + 150, platform::HGEK_ENTER);
+    ClickLevelSpot(shown_frame - 2);
+    // The start window closes once its prompt shows.
+    const int played = shown_frame + 270;
+    Release(played, platform::HGEK_ESCAPE);
     // Won as its tasks would win it, once the board plays: the win waits for the board to
     // rest after its appear wave (2.8 s after the start window); its win window takes a click
     // 3.3 s later.
-    At(shown_frame + 290, [] { level_interface.win_request = true; });
-    Release(shown_frame + 570, platform::HGEK_LBUTTON);
+    At(played + 210, [] { level_interface.win_request = true; });
+    Release(played + 490, platform::HGEK_LBUTTON);
     // From the first frame back on the map: the bar's progress, and whether the gain waits.
     std::vector<std::pair<int, bool>> back;
-    for (int f = shown_frame + 580; f < shown_frame + 1110; ++f)
+    for (int f = played + 500; f < played + 1030; ++f)
         At(f, [&back] {
             if (screen_is_active(screen_map) && !screen_is_active(screen_level))
                 back.push_back({map_slot_at(0).shown_progress, map_gain_pending()});
         });
-    ASSERT_EQ(Run(shown_frame + 1110), 0);
+    ASSERT_EQ(Run(played + 1030), 0);
     EXPECT_EQ(level_name, "sample_full");
     ASSERT_GT(back.size(), 120u) << "the map came back";
     EXPECT_EQ(back[1], std::make_pair(10, true)) << "the bar starts from the amount before the level";

@@ -5,6 +5,7 @@
 
 #include "key_sets.h"
 #include "main_menu.h"
+#include "land_layer.h"
 #include "reel_window.h"
 #include "transition_kinds.h"
 
@@ -30,6 +31,15 @@ std::string win(const std::string& type, int ttime, const std::string& extra = s
 
 class ReelTest : public MapKit {
 protected:
+    void SetUp() override {
+        MapKit::SetUp();
+        land_op_watch = [this](const char* call) { calls_.push_back({window_->FramesRun(), call}); };
+    }
+    void TearDown() override {
+        land_op_watch.clear();
+        MapKit::TearDown();
+    }
+
     // The reel "t" of these actions plays over the map from open_frame.
     void PlayOverMap(const std::string& actions, const std::string& more_reels = std::string()) {
         AppendToScript("vorn_game.lua",

@@ -1,10 +1,9 @@
 // The crash level's road: the map launches it, the mini-game screen opens on it, and its win
-// leads back to the map, whose picker then names the chapter's next level.
+// leads back to the map on the chapter's next level.
 #include "minigame_kit.h"
 
 #include "map_screen.h"
 #include "screen_table.h"
-#include "standins/standin_level_launch.h"
 #include "transition_kinds.h"
 #include "transitions.h"
 
@@ -29,9 +28,8 @@ TEST_F(MinigameRouteTest, TheMapOpensTheCrashLevelAndItsWinReturnsToTheMapOnTheN
         p.level_common = crash_level_index;
     });
     StartOn(open_frame, [] { A3_Open(false, from_level); });
-    std::string picker_before;
-    At(map_shown - 1, [&] { picker_before = level_picker_text(); });
-    Release(map_shown, platform::HGEK_ENTER);
+    // As the play button or a click on the player figure does.
+    At(map_shown, [] { level_launch(); });
 
     // On the mini-game screen, as its solve question's yes does, once the map's transition
     // has ended; then the click that follows the win presentation.
@@ -52,17 +50,14 @@ TEST_F(MinigameRouteTest, TheMapOpensTheCrashLevelAndItsWinReturnsToTheMapOnTheN
         ClickAt(f, 512, 400);
         return true;
     });
-    std::string picker_after;
     bool map_back = false;
     EachFrameUntil(map_shown, last_frame, [&](int) {
         if (won_at < 0 || !screen_is_active(screen_map) || transition_busy()) return false;
         map_back = true;
-        picker_after = level_picker_text();
         return true;
     });
     ASSERT_EQ(Run(last_frame), 0);
 
-    EXPECT_THAT(picker_before, HasSubstr("level_1_07_crash (p_crash)"));
     ASSERT_GE(opened_at, 0) << "the mini-game screen never opened";
     EXPECT_EQ(level_name, "level_1_07_crash");
     EXPECT_TRUE(map_closed);
@@ -72,7 +67,6 @@ TEST_F(MinigameRouteTest, TheMapOpensTheCrashLevelAndItsWinReturnsToTheMapOnTheN
     ASSERT_TRUE(map_back) << "the map did not come back";
     EXPECT_FALSE(screen_is_active(screen_minigame));
     EXPECT_EQ(player_progress.level_common, crash_level_index + 1);
-    EXPECT_THAT(picker_after, HasSubstr("chapter 1, level 8: level_1_08_battle"));
     EXPECT_THAT(GameplayLog(), HasSubstr("--- MINIGAME CRASH START - level_1_07_crash ---\n"));
 }
 

@@ -18,7 +18,22 @@ namespace {
 using minigame_test::MinigameKit;
 using ::testing::HasSubstr;
 
-class MinigameScreenTest : public MinigameKit {};
+// The question dialog takes its answer once it has come up, and its action runs once it has
+// faded out.
+const int question_up_frames = 40;
+const int question_close_frames = 40;
+
+class MinigameScreenTest : public MinigameKit {
+protected:
+    // The kind of the first transition that runs from the frame on.
+    void FirstTransitionFrom(int frame, int* kind) {
+        *kind = -1;
+        EachFrameUntil(frame, frame + 200, [kind](int) {
+            *kind = transition_kind();
+            return *kind >= 0;
+        });
+    }
+};
 
 TEST_F(MinigameScreenTest, OpenFadesTheMusicPlaysTheStartSoundAfterHalfASecondAndShowsTheTip) {
     At(1, [this] {
@@ -90,19 +105,19 @@ TEST_F(MinigameScreenTest, ASolveCountsAsAWinSavesBothFilesAtOnceAndTheClickRetu
         std::filesystem::remove(GameUserFolder() / "profile_list.lua");
         std::filesystem::remove(GameUserFolder() / ActiveProfileFile());
     });
-    Release(play_frame + 30, platform::HGEK_ENTER);
+    ClickElement(play_frame + 20 + question_up_frames, "a11_p_solve_yes");
     std::string list_at_win, profile_at_win;
-    EachFrameUntil(play_frame + 30, play_frame + 40, [&](int) {
+    EachFrameUntil(play_frame + 20 + question_up_frames, play_frame + 140, [&](int) {
         if (!p_main.win_sequence.active) return false;
         list_at_win = ReadGameUserFile("profile_list.lua");
         profile_at_win = ReadGameUserFile(ActiveProfileFile());
         return true;
     });
     int kind = -1;
-    // 10 + 1000 + 3500 ms of the presentation, then the click.
-    ClickAt(play_frame + 320, 512, 400);
-    TransitionAt(play_frame + 325, &kind);
-    ASSERT_EQ(Run(play_frame + 420), 0);
+    // The question's close, 10 + 1000 + 3500 ms of the presentation, then the click.
+    ClickAt(play_frame + 420, 512, 400);
+    TransitionAt(play_frame + 425, &kind);
+    ASSERT_EQ(Run(play_frame + 520), 0);
     EXPECT_TRUE(asked) << "the ready help button asks first";
     EXPECT_THAT(list_at_win, HasSubstr("Mira"));
     EXPECT_THAT(profile_at_win, HasSubstr("level_common = 7"));
@@ -120,22 +135,24 @@ TEST_F(MinigameScreenTest, ASolveCountsAsAWinSavesBothFilesAtOnceAndTheClickRetu
     EXPECT_EQ(res_panel.level_result_amount, 0);
     EXPECT_FALSE(screen_is_active(screen_minigame));
     EXPECT_GE(FrameOf("A3_Open"), FrameOf("A32_Close"));
-    EXPECT_THAT(CallsIn(play_frame + 419), ::testing::Contains("A3_Render"));
+    EXPECT_THAT(CallsIn(play_frame + 519), ::testing::Contains("A3_Render"));
 }
 
 TEST_F(MinigameScreenTest, LeavingThroughTheQuestionRecordsNothingAndANoGoesBackToTheGame) {
     OpenAndCloseTip();
-    // A no first: the game takes input again.
+    // A no first (Escape in the question): the game takes input again.
     Release(play_frame, platform::HGEK_ESCAPE);
-    Release(play_frame + 10, platform::HGEK_ESCAPE);
+    const int no_frame = play_frame + question_up_frames;
+    Release(no_frame, platform::HGEK_ESCAPE);
     bool asked = false, back_in_play = false;
     At(play_frame + 5, [&] { asked = p_main.question_open; });
-    At(play_frame + 14, [&] { back_in_play = !p_main.question_open && screen_is_active(screen_minigame); });
-    Release(play_frame + 20, platform::HGEK_ESCAPE);
-    Release(play_frame + 30, platform::HGEK_ENTER);
+    At(no_frame + question_close_frames, [&] { back_in_play = !p_main.question_open && screen_is_active(screen_minigame); });
+    const int again_frame = no_frame + question_close_frames + 10;
+    Release(again_frame, platform::HGEK_ESCAPE);
+    ClickElement(again_frame + question_up_frames, "a11_p_menu_yes");
     int kind = -1;
-    TransitionAt(play_frame + 34, &kind);
-    ASSERT_EQ(Run(play_frame + 100), 0);
+    FirstTransitionFrom(again_frame + question_up_frames, &kind);
+    ASSERT_EQ(Run(again_frame + question_up_frames + 100), 0);
     EXPECT_TRUE(asked);
     EXPECT_TRUE(back_in_play);
     EXPECT_EQ(CountOf("A11_Open"), 2);
@@ -191,10 +208,10 @@ TEST_F(MinigameScreenTest, MissingDataIsLoggedAndTheScreenCanStillBeLeft) {
         AppendToScript(r.script, r.lines);
         OpenAndCloseTip();
         Release(play_frame + 10, platform::HGEK_ESCAPE);
-        Release(play_frame + 20, platform::HGEK_ENTER);
+        ClickElement(play_frame + 10 + question_up_frames, "a11_p_menu_yes");
         int kind = -1;
-        TransitionAt(play_frame + 24, &kind);
-        ASSERT_EQ(Run(play_frame + 60), 0) << r.lines;
+        FirstTransitionFrom(play_frame + 10 + question_up_frames, &kind);
+        ASSERT_EQ(Run(play_frame + question_up_frames + 100), 0) << r.lines;
         EXPECT_GE(LogLinesWith(r.logged), 1) << r.lines;
         EXPECT_EQ(crash_game.active, r.game_built) << r.lines;
         EXPECT_EQ(kind, transition_minigame_to_menu) << r.lines;

@@ -1,8 +1,6 @@
 #include "standin_field.h"
 
 #include "game_field.h"
-#include "level_services.h"
-#include "task_kinds.h"
 #include "standin_record.h"
 
 #include <boost/format.hpp>
@@ -12,35 +10,6 @@ namespace {
 void record(boost::format& line) { standin_record(line.str().c_str()); }
 
 }  // namespace
-
-// Nothing is queued while hits are not built, so the destruction ends phase 0 at once. The
-// released chain's plain chips count for the tasks as destroyed ones will; they stay in place.
-void game_field::field_chain_destroy() {
-    standin_record("field_chain_destroy");
-    if (move_phase != 0 || blast_hits_state != 0) return;
-    move_phase = 1;
-    for (int index = 0; index < field_places; ++index) {
-        const field_element& e = elements[index];
-        if (cells[index].selected && e.present && e.kind >= 0 && e.kind <= kind_plain_last)
-            task_progress_event(task_chip, 1, e.chip_skin);
-    }
-}
-
-// One chain found: the refall's search loop ends and no-moves never starts. The idle time
-// restarts as after a shown hint.
-void game_field::chain_search(int no_moves_test) {
-    boost::format line("chain_search(%1%)");
-    record(line % no_moves_test);
-    chains_found = 1;
-    if (!no_moves_test) hint_idle_ms = 0;
-}
-
-// The re-deal ends the no-moves sequence.
-void game_field::field_redeal() {
-    standin_record("field_redeal");
-    no_moves_state = 0;
-    no_moves_elapsed_ms = 0;
-}
 
 // The flash wave is over at once; the next one waits again.
 void game_field::field_flash_marked_update() {
@@ -59,20 +28,60 @@ void game_field::field_bonus_explode(int column, int row, int mode) {
     record(line % column % row % mode);
 }
 
-void game_field::field_reveal_hidden(int column, int row) {
-    boost::format line("field_reveal_hidden(%1%, %2%)");
+void game_field::field_trigger_charge(int column, int row) {
+    boost::format line("field_trigger_charge(%1%, %2%)");
     record(line % column % row);
 }
 
-void game_field::field_monolith_hit() { standin_record("field_monolith_hit"); }
-void game_field::field_gravity_step() { standin_record("field_gravity_step"); }
+void game_field::field_trigger_type_charge(int trigger_type) {
+    boost::format line("field_trigger_type_charge(%1%)");
+    record(line % trigger_type);
+}
+
+void game_field::field_sign_start(int source, int column, int row, int sign, int a, int b) {
+    boost::format line("field_sign_start(%1%, %2%, %3%, %4%, %5%, %6%)");
+    record(line % source % column % row % sign % a % b);
+}
+
+// The magnet attracts nothing yet: only its own flight, over at once, runs through the
+// settle pass, which then hands the turn to the fall.
+void game_field::field_magnet_fly(int x, int y) {
+    boost::format line("field_magnet_fly(%1%, %2%)");
+    record(line % x % y);
+    for (int i = 0; i < field_places; ++i) {
+        if (!cells[i].exists || cells[i].x != x || cells[i].y != y) continue;
+        elements[i].present = elements[i].moving = 1;
+        elements[i].via_port = 0;
+        elements[i].node.reset();
+        fly_away_count = 1;
+        return;
+    }
+    fly_away_pending = 0;
+}
+
+void game_field::field_destroyer_aim() { standin_record("field_destroyer_aim"); }
+
+void game_field::field_port_passage(int port_number) {
+    boost::format line("field_port_passage(%1%)");
+    record(line % port_number);
+}
+
 void game_field::field_kombo_knock() {}
-void game_field::field_destroyer_hits() { standin_record("field_destroyer_hits"); }
+// The destroyer strikes nothing yet: the turn goes on to the fall.
+void game_field::field_destroyer_hits() {
+    standin_record("field_destroyer_hits");
+    blast_hits_state = 0;
+    move_phase = 1;
+}
 void game_field::field_bottom_arrival(int, int) {}
 void game_field::field_chest_open_update() { standin_record("field_chest_open_update"); }
 void game_field::field_keys_doors_update() { standin_record("field_keys_doors_update"); }
 void game_field::field_coins_land() { standin_record("field_coins_land"); }
-void game_field::field_chest_prizes_update() { standin_record("field_chest_prizes_update"); }
+// No chest prize is shown yet: the step ends at once.
+void game_field::field_chest_prizes_update() {
+    standin_record("field_chest_prizes_update");
+    chest_prizes_active = 0;
+}
 void game_field::field_port_transfer() { standin_record("field_port_transfer"); }
 void game_field::field_hero_fire_update() { standin_record("field_hero_fire_update"); }
 void game_field::field_trigger_actions() { standin_record("field_trigger_actions"); }

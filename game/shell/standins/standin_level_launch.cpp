@@ -6,6 +6,7 @@
 #include "level_state.h"
 #include "map_screen.h"
 #include "player_progress.h"
+#include "question_dialog.h"
 #include "standin_record.h"
 #include "transitions.h"
 
@@ -20,9 +21,8 @@ namespace {
 
 struct pick {
     std::string name;
-    // Chapter and level_common for a chapter level, the castle index for a castle level.
+    // The castle index.
     int first = 0;
-    int second = 0;
 };
 
 struct picker {
@@ -39,7 +39,9 @@ struct picker {
     }
 };
 
-picker chapter_levels;
+const int castle_state_won = 2;
+const int castle_state_skipped = 3;
+
 picker castle_levels;
 
 bool enter_released() {
@@ -64,52 +66,12 @@ void castle_level_launch(const std::string& name, int index) {
     castle_level_flag = true;
 }
 
-void gallery_battle_launch() {
-    standin_record("gallery_battle_launch");
+void gallery_battle_pick() {
+    standin_record("gallery_battle_pick");
     gallery_battle_name = game_table("standin_gallery_battle").ToString();
-    gallery_battle_flag = true;
+    gallery_battle_monster = game_table("standin_gallery_monster").ToInt();
     castle_level_flag = false;
-    start_transition(transition_gallery_to_battle);
-}
-
-void level_picker_open() {
-    picker& p = chapter_levels;
-    p.entries.clear();
-    p.shown = 0;
-    const vorn_engine::StackValue tables = game_table("levels_levels");
-    for (int c = 0; c < chapter_count && tables.IsTable(); ++c) {
-        const vorn_engine::StackValue chapter = tables.GetField((boost::format("chapter_%1%") % (c + 1)).str());
-        const vorn_engine::StackValue levels = chapter.IsTable() ? chapter.GetField("levels") : chapter;
-        for (int l = 0; levels.IsTable() && l < levels.Length(); ++l) {
-            const vorn_engine::StackValue entry = levels.GetAt(l + 1);
-            if (!entry.IsTable()) continue;
-            if (c == player_progress.chapter && l == player_progress.level_common)
-                p.shown = static_cast<int>(p.entries.size());
-            p.entries.push_back({entry.GetAt(1).ToString(), c, l});
-        }
-    }
-}
-
-void level_picker_input() {
-    picker& p = chapter_levels;
-    const int before = p.shown;
-    p.step();
-    if (p.entries.empty()) return;
-    const pick& shown = p.entries[p.shown];
-    if (p.shown != before) {
-        player_progress.chapter = shown.first;
-        player_progress.level_common = shown.second;
-    }
-    if (enter_released()) level_launch();
-}
-
-std::string level_picker_text() {
-    const picker& p = chapter_levels;
-    if (p.entries.empty()) return "No levels in the chapter tables";
-    const pick& shown = p.entries[p.shown];
-    return (boost::format("Next: chapter %1%, level %2%: %3% (%4%)\n< Left \xC2\xB7 Right >   Enter or Play: play \xC2\xB7 Escape or Menu: the menu") %
-            (shown.first + 1) % (shown.second + 1) % shown.name % level_mode_of(shown.name))
-        .str();
+    A11_Open(qk_battle_dif, 0);
 }
 
 void castle_picker_open() {
@@ -119,24 +81,45 @@ void castle_picker_open() {
     const vorn_engine::StackValue list = game_table("standin_castle_levels");
     for (int i = 1; list.IsTable() && i <= list.Length(); ++i) {
         const vorn_engine::StackValue entry = list.GetAt(i);
-        if (entry.IsTable()) p.entries.push_back({entry.GetAt(1).ToString(), entry.GetAt(2).ToInt(), 0});
+        if (entry.IsTable()) p.entries.push_back({entry.GetAt(1).ToString(), entry.GetAt(2).ToInt()});
     }
 }
 
-void castle_picker_input() {
-    picker& p = castle_levels;
-    p.step();
-    if (p.entries.empty() || !enter_released()) return;
+void castle_level_launch() {
+    const picker& p = castle_levels;
+    if (p.entries.empty()) return;
     gallery_battle_flag = false;
     castle_level_launch(p.entries[p.shown].name, p.entries[p.shown].first);
     start_transition(transition_castle_to_level);
+}
+
+void castle_picker_input() {
+    static const vorn_engine::KeyGroup launch = key_group({'L'});
+    picker& p = castle_levels;
+    p.step();
+    if (p.entries.empty()) return;
+    if (launch.AnyReleased()) {
+        castle_level_launch();
+        return;
+    }
+    if (!enter_released()) return;
+    const int index = p.entries[p.shown].first;
+    const int state = index >= 0 && index < castle_level_count ? player_progress.extra_levels[index] : 0;
+    if (player_progress.extra_num == 0)
+        A11_Open(qk_extraforb, 0);
+    else if (state == castle_state_won)
+        A11_Open(qk_extra_level_done, 0);
+    else if (state == castle_state_skipped)
+        A11_Open(qk_extra_level_skip, 0);
+    else
+        castle_level_launch();
 }
 
 std::string castle_picker_text() {
     const picker& p = castle_levels;
     if (p.entries.empty()) return "No castle levels";
     const std::string& name = p.entries[p.shown].name;
-    return (boost::format("%1% (%2%)\n< Left \xC2\xB7 Right >   Enter: play \xC2\xB7 Escape: the menu") % name %
+    return (boost::format("%1% (%2%)\n< Left \xC2\xB7 Right >   Enter: play or a question \xC2\xB7 L: play at once \xC2\xB7 Escape: the menu") % name %
             level_mode_of(name))
         .str();
 }

@@ -1,23 +1,19 @@
-// Stand-ins for the level launches of the map and progression: a picker over every
-// chapter-table entry in place of the land's level points, the castle level map's launch and
-// the gallery's battle.
+// Stand-ins for the level launches of the map and progression: the castle level map's launch
+// and picker, and the gallery's battle.
 #pragma once
 
 #include <string>
 
 // Stores the castle level picked on the castle level map and marks the next level a castle one.
 void castle_level_launch(const std::string& name, int index);
-// The gallery's battle: the next level is the game data's gallery battle.
-void gallery_battle_launch();
+// The castle level shown on the castle level map's picker starts.
+void castle_level_launch();
+// The gallery's battle: the next level is the game data's gallery battle, against its monster;
+// the difficulty question (16) starts it.
+void gallery_battle_pick();
 
-// The level picker on the land layer: the entries of every chapter table in order, starting
-// at the profile's position. Left and Right step (setting the profile's chapter and
-// level_common), Enter launches as the map's play does; the text names the level shown.
-void level_picker_open();
-void level_picker_input();
-std::string level_picker_text();
-
-// The castle level map's picker over the game data's castle levels; Enter launches.
+// The castle level map's picker over the game data's castle levels. Enter asks first: no
+// castle level yet (extra_num 0), a level won or skipped; L launches at once.
 void castle_picker_open();
 void castle_picker_input();
 std::string castle_picker_text();

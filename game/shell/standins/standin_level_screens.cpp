@@ -2,18 +2,14 @@
 #include "transition_kinds.h"
 
 #include "back_manager.h"
-#include "gameplay_log.h"
-#include "gameplay_log_lines.h"
 #include "key_sets.h"
 #include "level_state.h"
-#include "player_progress.h"
+#include "menu_blocks.h"
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "game_field.h"
 #include "level_interface.h"
 #include "standin_level_launch.h"
-#include "standin_level_windows.h"
-#include "standin_menus.h"
 #include "standin_record.h"
 #include "standin_screen_changes.h"
 #include "transitions.h"
@@ -22,8 +18,6 @@
 #include "window.h"
 #include "vorn_node_factory.h"
 #include "vorn_text_node.h"
-
-#include <boost/format.hpp>
 
 #include <map>
 #include <string>
@@ -37,13 +31,13 @@ struct shown_screen {
 };
 std::map<int, shown_screen> shown;
 
-// Windows lie on a panel over the level; the screens cover everything.
-void show(int screen, const char* title, bool window) {
+// The screens cover everything.
+void show(int screen, const char* title) {
     screen_open(screen);
     shown_screen& s = shown[screen];
-    s.ground = vorn_engine::GetNodeByName(window ? "standin_window_panel" : "standin_backdrop");
-    s.title = vorn_engine::GetTextNode(window ? "standin_window_title" : "standin_screen_title");
-    s.note = vorn_engine::GetTextNode(window ? "standin_window_note" : "standin_screen_note");
+    s.ground = vorn_engine::GetNodeByName("standin_backdrop");
+    s.title = vorn_engine::GetTextNode("standin_screen_title");
+    s.note = vorn_engine::GetTextNode("standin_screen_note");
     if (s.title) s.title->SetTextUtf8(title);
 }
 
@@ -72,17 +66,12 @@ bool pressed(int key) {
 // Input is taken while no transition runs.
 bool input_open() { return !transition_busy(); }
 
-int failed_level_exit() {
-    if (gallery_battle_flag) return transition_ended_level_to_gallery;
-    return castle_level_flag ? transition_ended_castle_level_to_castle : transition_ended_level_to_menu;
-}
-
 }  // namespace
 
 void A18_Open(int) {
     standin_record("A18_Open");
     castle_picker_open();
-    show(screen_castle_map, "Castle level map", false);
+    show(screen_castle_map, "Castle level map");
     screen_open(26);
 }
 
@@ -93,7 +82,7 @@ void A18_Close() {
 }
 
 void A18_Input() {
-    if (!input_open()) return;
+    if (!input_open() || a18_blocked) return;
     if (keys_cancel.AnyReleased())
         start_transition(transition_castle_to_menu);
     else
@@ -104,7 +93,7 @@ void A18_Render() { render(screen_castle_map, castle_picker_text()); }
 
 void A19_Open(int, int) {
     standin_record("A19_Open");
-    show(screen_gallery, "Gallery of heroes", false);
+    show(screen_gallery, "Gallery of heroes");
 }
 
 void A19_Close() {
@@ -113,53 +102,14 @@ void A19_Close() {
 }
 
 void A19_Input() {
-    if (!input_open()) return;
+    if (!input_open() || gallery_question_open) return;
     if (keys_cancel.AnyReleased())
         start_transition(transition_gallery_to_menu);
     else if (pressed(platform::HGEK_ENTER))
-        gallery_battle_launch();
+        gallery_battle_pick();
 }
 void A19_Frame() {}
-void A19_Render() { render(screen_gallery, "Enter: the monster battle \xC2\xB7 Escape: the menu"); }
-
-void A35_Open() {
-    standin_record("A35_Open");
-    level_start_window_closing = false;
-    show(screen_level_start_window, "Level start", true);
-}
-
-void A35_Input() {
-    if (!input_open() || !(keys_click.AnyReleased() || pressed(platform::HGEK_ENTER))) return;
-    level_start_window_closing = true;
-    hide(screen_level_start_window);
-    level_start_banner();
-}
-void A35_Frame() {}
-void A35_Render() { render(screen_level_start_window, level_name + "\nClick or Enter: play"); }
-
-void A36_Open() {
-    standin_record("A36_Open");
-    if (level_mode != "puzzle") player_progress.supertime = 1;
-    log_gameplay((boost::format(gamelog_level_failed) % level_name % level_mode).str(), true);
-    level_suspend(halt_failed_window, true);
-    show(screen_level_failed_window, "Level failed", true);
-}
-
-void A36_Close() {
-    standin_record("A36_Close");
-    level_suspend(halt_failed_window, false);
-    hide(screen_level_failed_window);
-}
-
-void A36_Input() {
-    if (!input_open()) return;
-    if (pressed('R'))
-        start_transition(transition_restart_level);
-    else if (keys_cancel.AnyReleased())
-        start_transition(failed_level_exit());
-}
-void A36_Frame() {}
-void A36_Render() { render(screen_level_failed_window, level_name + "\nR: play again \xC2\xB7 Escape: leave"); }
+void A19_Render() { render(screen_gallery, "Enter: the monster battle (asks its difficulty) \xC2\xB7 Escape: the menu"); }
 
 void standin_level_screens_release() {
     shown.clear();

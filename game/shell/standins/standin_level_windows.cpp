@@ -1,10 +1,10 @@
 #include "standin_level_windows.h"
-#include "level_screen.h"
 
 #include "level_state.h"
-#include "level_win.h"
+#include "menu_blocks.h"
+#include "screen_table.h"
+#include "standin_named_screens.h"
 #include "standin_record.h"
-#include "transitions.h"
 
 #include <boost/format.hpp>
 
@@ -27,9 +27,16 @@ void A44_OpenLevelPages(const std::string& level) { record(boost::format("A44_Op
 void trophy_popup_build() { standin_record("trophy_popup_build"); }
 void trophy_popup_render() { standin_record("trophy_popup_render"); }
 
-void A4_Open(int context) {
-    record(boost::format("A4_Open(%1%)") % context);
-    level_suspend(halt_ingame_menu, true);
-    level_score_gold_restore();
-    start_transition(level_aborted_transition());
+void A44_Open() {
+    standin_record("A44_Open");
+    if (screen_is_active(screen_ingame_menu))
+        ingame_menu_blocked = true;
+    else
+        level_suspend(halt_help, true);
+    standin_screen_show(screen_game_help);
+}
+
+void standin_help_closed() {
+    ingame_menu_blocked = false;
+    level_suspend(halt_help, false);
 }

@@ -1,6 +1,6 @@
 // Stand-ins for what the level uses of the menu windows and of the map and progression: the
-// tip queue and tip window, the help pages, the trophy popup, the level start window (35),
-// the level failed window (36) and the in-game menu (4). Each reports its call.
+// tip queue and tip window, the help pages and the game help window (44), and the trophy
+// popup. Each reports its call.
 #pragma once
 
 #include <string>
@@ -23,11 +23,7 @@ bool A8_IsOpen();
 void A44_OpenLevelPages(const std::string& level);
 void trophy_popup_build();
 void trophy_popup_render();
-
-// The level start window: it names the level; a click closes it and starts the intro.
-void A35_Open();
-// The level failed window: it sets the profile's supertime (not after a puzzle level), writes
-// the FAILED line and halts the level; R restarts the level, Escape leaves it.
-void A36_Open();
-// The in-game menu: here it leaves the level at once, its score and gold undone.
-void A4_Open(int context);
+// The game help shows its name until Escape or a click; opened over the in-game menu it
+// holds the menu's blocked flag, else it halts the level itself.
+void A44_Open();
+void standin_help_closed();

@@ -1,28 +1,19 @@
 #include "standin_menus.h"
 
-#include "key_sets.h"
 #include "main_menu.h"
 #include "map_screen.h"
-#include "minigame_screen.h"
 #include "menu_blocks.h"
 #include "reel_player.h"
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "standin_named_screens.h"
 #include "standin_record.h"
-#include "transitions.h"
-#include "transition_kinds.h"
-#include "gameplay_log.h"
-#include "gameplay_log_lines.h"
-
-#include "input.h"
 
 #include "vorn_input.h"
 
 #include <cmath>
 
 int main_menu_state = 0;
-bool level_start_window_closing = false;
 
 namespace {
 
@@ -41,26 +32,6 @@ void menu_window(const char* call, int screen) {
     standin_record(call);
     main_menu_blocked = true;
     standin_screen_show(screen);
-}
-
-// The wait flag each asking screen holds while its question is up.
-struct question_wait_entry {
-    int kind;
-    bool* flag;
-};
-const question_wait_entry question_waits[] = {{7, &profiles_child_open},
-                                               {8, &options_child_open},
-                                               {12, &main_menu_blocked},
-                                               {18, &options_child_open},
-                                               {qk_p_menu, &p_main.question_open},
-                                               {qk_p_solve, &p_main.question_open}};
-bool* question_wait = nullptr;
-int question_kind = 0;
-
-bool* wait_flag_of(int kind) {
-    for (const question_wait_entry& e : question_waits)
-        if (e.kind == kind) return e.flag;
-    return nullptr;
 }
 
 // A49_Open asked for the card's end; a frame later it comes (over the map, in the frame
@@ -85,26 +56,6 @@ bool view_mode_by_idle = false;
 float view_mode_x = 0, view_mode_y = 0;
 
 }  // namespace
-
-void A11_Open(int kind, int) {
-    standin_record("A11_Open");
-    question_kind = kind;
-    question_wait = wait_flag_of(kind);
-    if (question_wait) *question_wait = true;
-    standin_screen_show(screen_question);
-}
-
-void standin_question_closed(bool yes) {
-    if (question_wait) *question_wait = false;
-    question_wait = nullptr;
-    if (!yes) return;
-    if (question_kind == qk_p_menu) {
-        log_gameplay(gamelog_abort_minigame, true);
-        start_transition(transition_minigame_to_menu);
-    } else if (question_kind == qk_p_solve) {
-        minigame_solve();
-    }
-}
 
 void A31_Open(int owner, bool by_idle) {
     view_mode_owner = owner;

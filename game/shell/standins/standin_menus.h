@@ -7,14 +7,6 @@
 
 // The main menu's state value.
 extern int main_menu_state;
-// Screen 35, the level start window, has started to close.
-extern bool level_start_window_closing;
-
-// The question dialog (11) with its question kind; it holds the asking screen's wait flag
-// until it closes. Enter answers yes: the mini-game's leave question (11) then goes to the main
-// menu, its solve question (15) solves the game; other kinds only close.
-void A11_Open(int kind, int parameter);
-void standin_question_closed(bool yes);
 // View mode (31): origin 0 the main menu, 1 the map (its panels slide out and its input
 // waits); by_idle when the mouse rested, and then a move of over a pixel ends it.
 void A31_Open(int origin, bool by_idle);

@@ -5,6 +5,7 @@
 #include "menu_blocks.h"
 #include "screen_steps.h"
 #include "screen_table.h"
+#include "standin_level_windows.h"
 #include "standin_menus.h"
 #include "standin_trophy_room.h"
 #include "transition_kinds.h"
@@ -47,7 +48,7 @@ const std::array<standin_entry, 7> entries = {{
     {23, "Comics", "The story begins", false, none, none, none, false},
     {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
     {34, nullptr, nullptr, false, none, none, none, false},
-    {11, "Question", "Enter: yes \xC2\xB7 Escape or a click: no", true, none, none, none, false},
+    {44, "Game help", "Escape or a click: back", true, none, none, none, false},
     {31, "View mode", "Escape or a click: back", true, none, none, none, false},
     {47, "Hidden window", "Escape or a click: back", true, none, none, none, false},
 }};
@@ -68,16 +69,12 @@ std::map<int, standin_nodes> shown;
 std::set<int> fresh;
 // The intro leads on once its opening transition has ended.
 bool intro_name_due = false;
-// The question's answer waits for its frame step: screens whose input comes after the
-// question's in a frame still see it up, and so do not take the release that answered it.
-enum class answer { none, no, yes };
-answer question_answer = answer::none;
 
 
-void close_window(const standin_entry& e, bool yes) {
+void close_window(const standin_entry& e) {
     standin_screen_hide(e.screen);
-    if (e.screen == screen_question)
-        standin_question_closed(yes);
+    if (e.screen == screen_game_help)
+        standin_help_closed();
     else
         main_menu_blocked = false;
     if (e.shows_menu_again) A2_Show();
@@ -96,7 +93,6 @@ void standin_screen_show(int screen) {
     const standin_entry* e = entry_of(screen);
     if (!e) return;
     fresh.insert(screen);
-    if (screen == screen_question) question_answer = answer::none;
     standin_nodes& nodes = shown[screen];
     nodes.ground = vorn_engine::GetNodeByName(e->window ? "standin_window_panel" : "standin_backdrop");
     if (e->title) {
@@ -125,12 +121,7 @@ void standin_screen_input(int screen) {
     if (e->window) {
         if (fresh.count(screen)) return;
         const bool moved = screen == screen_view_mode && view_mode_mouse_moved();
-        const bool yes = screen == screen_question && enter_released();
-        const bool closes = yes || moved || keys_cancel.AnyReleased() || keys_click.AnyReleased();
-        if (closes && screen == screen_question)
-            question_answer = yes ? answer::yes : answer::no;
-        else if (closes)
-            close_window(*e, false);
+        if (moved || keys_cancel.AnyReleased() || keys_click.AnyReleased()) close_window(*e);
         return;
     }
     if (screen == screen_trophy_room && trophy_samples_input()) return;
@@ -146,11 +137,6 @@ void standin_intro_begin() { intro_name_due = true; }
 
 void standin_screen_frame(int screen) {
     fresh.erase(screen);
-    if (screen == screen_question && question_answer != answer::none) {
-        const bool yes = question_answer == answer::yes;
-        question_answer = answer::none;
-        close_window(*entry_of(screen), yes);
-    }
     if (screen == screen_comics && intro_name_due && !transition_busy()) {
         intro_name_due = false;
         start_transition(transition_comics_to_menu);
@@ -179,7 +165,7 @@ void standin_screens_release() {
     void A##n##_Frame() { standin_screen_frame(n); }   \
     void A##n##_Render() { standin_screen_render(n); }
 
-STANDIN_NAMED_SCREEN(11)
+STANDIN_NAMED_SCREEN(44)
 STANDIN_NAMED_SCREEN(23)
 STANDIN_NAMED_SCREEN(25)
 STANDIN_NAMED_SCREEN(31)

@@ -1,10 +1,12 @@
 #include "standin_panels.h"
 
+#include "ingame_menu.h"
 #include "key_sets.h"
 #include "level_interface.h"
 #include "level_services.h"
 #include "level_state.h"
 #include "res_panel.h"
+#include "screen_table.h"
 #include "standin_level_services.h"
 #include "standin_level_windows.h"
 #include "standin_record.h"
@@ -32,7 +34,7 @@ bool win_released() {
 void menu_panel_load() { standin_record("menu_panel_load"); }
 void menu_panel_frame() {
     standin_record("menu_panel_frame");
-    if (keys_cancel.AnyReleased()) A4_Open(0);
+    if (keys_cancel.AnyReleased() && !screen_is_active(screen_ingame_menu)) A4_Open(0);
 }
 void menu_panel_render() { standin_record("menu_panel_render"); }
 void menu_panel_show() { standin_record("menu_panel_show"); }

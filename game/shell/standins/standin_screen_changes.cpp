@@ -25,12 +25,6 @@ void closes(const char* call, std::initializer_list<int> screens) {
 
 }  // namespace
 
-// The in-game menu's hold on the level goes with it.
-void A4_Close() {
-    closes("A4_Close", {4});
-    level_suspend(halt_ingame_menu, false);
-}
-void A14_Close() { closes("A14_Close", {14}); }
 void A31_Close() { closes("A31_Close", {31}); }
 
 void A23_Open(const std::string& scenes) {

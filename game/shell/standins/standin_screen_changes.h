@@ -9,11 +9,7 @@
 #include "level_screen.h"
 
 // Menu screens and windows.
-void A4_Close();
-void A14_Close();
 void A31_Close();
-// The level failed window's stand-in (standin_level_screens.cpp).
-void A36_Close();
 
 // Map and progression.
 extern int trophy_room_origin;

@@ -63,7 +63,7 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
         bool failed;
         bool view_mode;
         bool window_open;
-        bool start_window_closing;
+        bool start_window_dismissed;
         bool pauses;
     };
     const Case cases[] = {
@@ -74,7 +74,7 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
         {"view mode", {1}, false, false, true, false, false, false},
         {"a window of the level", {1}, false, false, false, true, false, false},
         {"level start window showing", {1, 35}, false, false, false, false, false, false},
-        {"level start window closing", {1, 35}, false, false, false, false, true, true},
+        {"level start window dismissed", {1, 35}, false, false, false, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +86,7 @@ TEST_F(GameCallbacksTest, LosingTheFocusPausesALevelOnlyWhileItIsInPlay) {
             level_interface.fail_request = c.failed;
             menu_panel.view_mode = c.view_mode;
             level_suspend(halt_help, c.window_open);
-            level_start_window_closing = c.start_window_closing;
+            level_start_dismissed = c.start_window_dismissed;
         });
         window_->FocusLost(2);
         bool unfocused = false;

@@ -8,6 +8,7 @@
 #include "game_globals.h"
 #include "game_main.h"
 #include "game_settings.h"
+#include "land_layer.h"
 #include "player_progress.h"
 #include "profile_services.h"
 #include "screen_table.h"
@@ -17,10 +18,14 @@
 #include "standins/standin_panels.h"
 #include "res_panel.h"
 #include "standins/standin_level_windows.h"
+#include "level_start_window.h"
+#include "menu_blocks.h"
+#include "minigame_screen.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
 #include "engine_fixture.h"
+#include "input.h"
 #include "program_content.h"
 #include "vorn_config.h"
 
@@ -53,7 +58,10 @@ protected:
         res_panel = res_panel_record();
         menu_panel = menu_panel_record();
         standin_windows = standin_windows_record();
-        level_start_window_closing = false;
+        level_start_dismissed = false;
+        continue_armed = false;
+        menu_blocks_clear();
+        p_main.question_open = false;
         screen_transition = screen_transition_record();
         game_settings = game_settings_record();
         player_progress = player_progress_record();
@@ -112,6 +120,17 @@ protected:
         std::vector<std::string> names;
         for (int n : screens) names.push_back((boost::format("A%1%_%2%") % n % kind).str());
         return names;
+    }
+
+    // A click on the map's player figure, the spot that starts the chapter's next level: the
+    // mouse goes onto the figure in the next frame and the button is released in frame + 3.
+    void ClickLevelSpot(int frame) {
+        window_->At(frame, [this, frame] {
+            const vorn_engine::LuaVector at = land_layer.figure->GetPosition();
+            window_->MouseMove(frame + 1, at.x, at.y - 40);
+        });
+        window_->KeyDown(frame + 2, platform::HGEK_LBUTTON);
+        window_->KeyUp(frame + 3, platform::HGEK_LBUTTON);
     }
 
     std::filesystem::path GameUserFolder() const { return root_ / "xdg" / "Pellumbra" / "Lethrin" / "Quorvane"; }

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -164,8 +165,13 @@ protected:
     void SetUp() override { ASSERT_EQ(status_, 0) << "contentgen failed"; }
 
     // The decoded texture of an IMAGES entry, given as a Lua expression.
-    static Picture TextureOf(Lua& lua, const std::string& img) {
-        return Decode(Local(dir_, lua.String(Entry("TEXTURES", lua.String(img + ".tex")) + ".file")));
+    // Many images share an atlas page: each page is decoded once.
+    static const Picture& TextureOf(Lua& lua, const std::string& img) {
+        static std::map<fs::path, Picture> decoded;
+        const fs::path file = Local(dir_, lua.String(Entry("TEXTURES", lua.String(img + ".tex")) + ".file"));
+        auto found = decoded.find(file);
+        if (found == decoded.end()) found = decoded.emplace(file, Decode(file)).first;
+        return found->second;
     }
 
     static fs::path dir_;
@@ -229,7 +235,7 @@ TEST_F(ContentgenTest, SmallPicturesOfAGroupShareAtlasPages) {
     for (const std::string& name : lua.Keys("TEXTURES")) {
         if (name.rfind("tex_atlas_", 0) != 0) continue;
         SCOPED_TRACE(name);
-        const Picture page = TextureOf(lua, "({tex = '" + name + "'})");
+        const Picture& page = TextureOf(lua, "({tex = '" + name + "'})");
         ASSERT_GT(page.w, 0);
         EXPECT_EQ(page.w & (page.w - 1), 0) << "width not a power of two";
         EXPECT_EQ(page.h & (page.h - 1), 0) << "height not a power of two";
@@ -273,7 +279,7 @@ TEST_F(ContentgenTest, FontSheetsMatchTheirDescriptors) {
         EXPECT_EQ(lua.Int(img + ".w"), fw);
         EXPECT_EQ(lua.Int(img + ".h"), fh);
 
-        const Picture sheet = TextureOf(lua, img);
+        const Picture& sheet = TextureOf(lua, img);
         ASSERT_GE(sheet.w, fw);
         const int columns = sheet.w / fw;
         ASSERT_GE(sheet.h, (n + columns - 1) / columns * fh) << "sheet too short for its glyphs";
@@ -304,7 +310,7 @@ TEST_F(ContentgenTest, EveryDescriptorPointsAtSomethingThatExists) {
     for (const std::string& name : lua.Keys("IMAGES")) {
         SCOPED_TRACE(name);
         const std::string img = Entry("IMAGES", name);
-        const Picture tex = TextureOf(lua, img);
+        const Picture& tex = TextureOf(lua, img);
         ASSERT_GT(tex.w, 0) << "texture missing or undecodable";
         const int x = lua.Int(img + ".x"), y = lua.Int(img + ".y"), w = lua.Int(img + ".w"), h = lua.Int(img + ".h");
         const int frames = lua.Int(img + ".frames");
@@ -335,7 +341,7 @@ TEST_F(ContentgenTest, EveryDescriptorPointsAtSomethingThatExists) {
         SCOPED_TRACE(name);
         const std::string node = Entry("NODES", lua.String(Entry("CURSOR", name) + ".node"));
         const std::string img = Entry("IMAGES", lua.String(node + ".image"));
-        const Picture p = TextureOf(lua, img);
+        const Picture& p = TextureOf(lua, img);
         ASSERT_GT(p.w, 0);
         // The image may lie anywhere in its texture (an atlas page).
         const int x = lua.Int(img + ".x"), y = lua.Int(img + ".y");
