@@ -9,6 +9,8 @@ g_interface = {
 	tip_monolith_time = 12000, tip_monolith_num = 4,
 	tip_chest_time = 12000, tip_chest_num = 3,
 	tip_stone_time = 12000, tip_stone_num = 3,
+	-- Coins flying in from above: each one's start delay, ms: from, to.
+	coin_fly_pause = { 0, 900 },
 	-- No moves left: the pause before the message, and the message's time before the re-deal (ms).
 	nomoves_pause_1 = 1000,
 	nomoves_pause_2 = 2000,

@@ -14,6 +14,8 @@ levels_levels = {
 		{ "level_1_07_crash", "reel_1_crash", "lt_level_1_07_crash", 5, 1 },
 		{ "sample_blockers", "", "lt_sample_blockers", 3, 30 },
 		{ "sample_nomoves", "", "lt_sample_nomoves", 3, 10 },
+		{ "sample_bottom", "", "lt_sample_bottom", 3, 30 },
+		{ "sample_bonus", "", "lt_sample_bonus", 3, 60 },
 		-- A won battle ends the chapter: it comes last.
 		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
 	} },
@@ -42,6 +44,7 @@ local modes = {
 	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",
 	sample_puzzle = "puzzle", sample_blockers = "normal", sample_nomoves = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
+	sample_bottom = "normal", sample_bonus = "bonus",
 }
 for chapter = 2, 7 do
 	local prefix = "level_" .. chapter .. "_"
@@ -66,6 +69,7 @@ levels_music.level_castle_puzzle_01.name = "mus_theme"
 -- What each chest of a bonus level gives, in the order they open.
 levels_bonus_chest = {
 	level_1_06_bonus = { 10, 25, 50 },
+	sample_bonus = { 20, 40, 60, 100 },
 }
 
 
@@ -77,6 +81,7 @@ for _, name in ipairs(all_levels) do levels_startxy[name] = { 107, 52 } end
 levels_timer = {}
 for _, name in ipairs(all_levels) do levels_timer[name] = { ttime = 150 } end
 levels_timer.level_1_06_bonus.ttime = 40
+levels_timer.sample_bonus.ttime = 60
 levels_timer.sample_puzzle.ttime = 8
 levels_timer.level_castle_puzzle_01.ttime = 10
 
@@ -124,6 +129,8 @@ levels_ver = {
 	-- After each turn a black chip comes, while fewer than six are out.
 	sample_blockers = { cernaya_fishka = { 1, 6, 2, 4, 100, 1 } },
 	sample_puzzle = {},
+	-- A chest drops in now and then, up to three on the board.
+	sample_bonus = { sunduk = { 1, 3, 2, 4, 40 } },
 }
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
 

@@ -30,6 +30,16 @@ levels_task = {
 		{ type = 8, num = 20, param = 0 },
 		{ type = 2, num = 3, optional = true },
 	},
+	sample_bottom = {
+		{ type = 8, num = 30, param = 0 },
+		{ type = 9, optional = true },
+		{ type = 5, optional = true },
+		{ type = 2, optional = true },
+	},
+	sample_bonus = {
+		{ type = 8, num = 30, param = 1 },
+		{ type = 5, optional = true },
+	},
 	level_1_06_bonus = {
 		{ type = 8, num = 30, param = 2 },
 		{ type = 5, optional = true },

@@ -1,6 +1,7 @@
 // What a blocker hid comes out when it runs out: the content code decides the element, then
 // the cell's prize may drop.
 #include "game_field.h"
+#include "field_prizes.h"
 #include "level_chips.h"
 #include "level_services.h"
 #include "random_range.h"
@@ -43,8 +44,6 @@ const content_range content_ranges[] = {
 const int chip_first = 20, chip_last = 35;
 const int black_first = 40, black_last = 55;
 
-// Prize kinds in the order of their weights.
-enum prize_kind { prize_score, prize_gold, prize_spec, prize_time, prize_coins, prize_kind_count };
 const int prize_score_event = 2;
 const int collect_gold = 2;
 const int collect_spec = 8;
@@ -59,28 +58,33 @@ void game_field::field_prize_roll(int column, int row) {
     field_cell& c = cell(column, row);
     const field_element& e = element(column, row);
     if (random_range(0, e.prize_range) >= e.prize_chance) return;
+    const int p = prize_draw(e.chest_prize_values);
+    if (p < 0) return;
+    const int amount = random_range(e.chest_prize_values[3 * p + 1], e.chest_prize_values[3 * p + 2]);
+    const float x = centre(c.x), y = centre(c.y);
+    switch (p) {
+    case prize_score: res_panel_cell_event_noop(prize_score_event, amount, x, y); break;
+    case prize_gold: collect_effects(collect_gold, amount, x, y, 0, column, row); break;
+    case prize_spec: collect_effects(collect_spec, amount, x, y, 0, column, row); break;
+    case prize_time: res_panel_value_event_noop(prize_time_event, amount, x, y, 0); break;
+    default:
+        coin_fly_amount += amount;
+        coin_fly_pending = 1;
+        res_panel_score_add(coins_event, amount, x, y, 0);
+        break;
+    }
+}
+
+int prize_draw(const std::array<int, 3 * prize_kind_count>& values) {
     int sum = 0;
-    for (int p = 0; p < prize_kind_count; ++p) sum += e.chest_prize_values[3 * p];
+    for (int p = 0; p < prize_kind_count; ++p) sum += values[3 * p];
     const int pick = random_range(0, sum);
     int running = 0;
     for (int p = 0; p < prize_kind_count; ++p) {
-        running += e.chest_prize_values[3 * p];
-        if (pick >= running) continue;
-        const int amount = random_range(e.chest_prize_values[3 * p + 1], e.chest_prize_values[3 * p + 2]);
-        const float x = centre(c.x), y = centre(c.y);
-        switch (p) {
-        case prize_score: res_panel_cell_event_noop(prize_score_event, amount, x, y); break;
-        case prize_gold: collect_effects(collect_gold, amount, x, y, 0, column, row); break;
-        case prize_spec: collect_effects(collect_spec, amount, x, y, 0, column, row); break;
-        case prize_time: res_panel_value_event_noop(prize_time_event, amount, x, y, 0); break;
-        default:
-            coin_fly_amount += amount;
-            coin_fly_pending = 1;
-            res_panel_score_add(coins_event, amount, x, y, 0);
-            break;
-        }
-        return;
+        running += values[3 * p];
+        if (pick < running) return p;
     }
+    return -1;
 }
 
 void game_field::field_reveal_hidden(int column, int row) {

@@ -204,15 +204,20 @@ struct cell_channel {
     vorn_engine::NodePtr node;
 };
 
+// prize_type: -1 none, 0 score, 1 gold, 2 special prize, 3 time, 4 coins.
 struct chest_show_slot {
     byte active = 0;
     int node_id = 0;
     int prize_type = 0, prize_min = 0, prize_max = 0;
+    // Where the show node was last seen: a node gone early opens there.
+    float x = 0, y = 0;
 };
 
 struct key_show_slot {
     byte active = 0;
     int node_id = 0;
+    int key_number = 0;
+    float x = 0, y = 0;
 };
 
 struct sign_slot {
@@ -303,6 +308,8 @@ public:
     byte kombo_search_mode = 0;
     byte kombo_running = 0;
     byte fire_active = 0;
+    // The running hero power, 1..8; 7 is the coin power.
+    int fire_kind = 0;
     int tip_monolith_elapsed_ms = 0, tip_chest_elapsed_ms = 0, tip_stone_elapsed_ms = 0;
     byte keys_doors_pending = 0;
     byte wait_animations_pending = 0;
@@ -320,7 +327,8 @@ public:
     byte fall_sound_recent = 0;
     byte coin_fly_pending = 0;
     int coin_fly_amount = 0;
-    byte chest_coins_pending = 0;
+    // Coins of opened chests, sent once nothing is selected or moving.
+    int chest_coins_pending = 0;
     byte reposition_pending = 0;
     byte monolith_recount_pending = 0;
     int monolith_count = 0;
@@ -476,15 +484,11 @@ public:
     void field_trigger_charge(int column, int row);
     void field_trigger_type_charge(int trigger_type);
     void field_sign_start(int source, int column, int row, int sign, int a, int b);
+    // No other sword is heading for the cell.
+    bool field_sign_target_free(int column, int row) const;
     void field_magnet_fly(int x, int y);
     void field_destroyer_aim();
     void field_port_passage(int port_number);
-    void field_coin_fly(int x, int y, int amount);
-    void field_bottom_arrival(int column, int row);
-    void field_chest_open_update();
-    void field_keys_doors_update();
-    void field_coins_land();
-    void field_chest_prizes_update();
     void field_port_transfer();
     void field_kombo_knock();
     void field_destroyer_hits();
@@ -497,6 +501,20 @@ public:
     void field_hint_step();
     void field_pointer_blink();
     void field_bonus_explode(int column, int row, int mode);
+
+    // Coins from above the screen onto up to `amount` free plain chips, at least five chips
+    // left as they are; (x, y) is not used.
+    void field_coin_fly(int x, int y, int amount);
+    // An element whose fall has just ended leaves when it is a stone, goal item, chest or key
+    // at the bottom of its column.
+    void field_bottom_arrival(int column, int row);
+    // Chests that have come to rest at the centre open with their prize.
+    void field_chest_open_update();
+    // Keys that have come to rest open the doors of their number.
+    void field_keys_doors_update();
+    // Coins whose flight is over turn their chip into a coin.
+    void field_coins_land();
+    void field_chest_prizes_update();
 
     // The mouse on the board, once a frame before field_update: hint idle time, the chain
     // drawn while the left button is held, and its commit or drop on release.
@@ -620,6 +638,16 @@ private:
     void field_refill_counts(std::array<int, refill_slot_count>& counts) const;
     void field_chest_prizes_read(int column, int row);
     bool field_settled() const;
+    // Arrival steps.
+    void field_chest_arrival(int column, int row);
+    void field_key_arrival(int column, int row);
+    void field_goal_arrival(int column, int row);
+    void field_chest_open(chest_show_slot& slot);
+    void field_key_open(key_show_slot& slot);
+    // Opens every door of that number into the wait list; how many opened.
+    int field_doors_open(int number);
+    // One coin onto a random candidate chip; false when no chip is left for it.
+    bool field_coin_send(int pause_from, int pause_to);
     // Search steps.
     void chain_search_grow(int chain_row, int colour, int mode);
     void chain_search_row_clear(int chain_row);

@@ -11,6 +11,7 @@
 #include "standin_record.h"
 
 #include "input.h"
+#include "vorn_scene.h"
 
 #include <string>
 #include <vector>
@@ -60,15 +61,17 @@ protected:
         place_node(e.node, c.x, c.y);
     }
 
-    // Runs frames of 20 ms: the statistics' flag cleared, the input, then the frame step; the
+    // Runs frames of 20 ms: the statistics' flag cleared, the input, then the frame step (and
+    // the scene's, which runs the node instances' effects, when scene_frames_ is set); the
     // board drawn, which runs its nodes' effects.
     void Frames(int n) {
         RunFrames(
             n, 0.02f,
-            [] {
+            [this] {
                 level_stats.play_active = false;
                 board.field_input_update();
                 board.field_update();
+                if (scene_frames_) vorn_engine::SceneFrame();
             },
             [] { board.game_field_render(); });
     }
@@ -111,6 +114,7 @@ protected:
     }
 
     std::vector<std::string> calls_;
+    bool scene_frames_ = false;
 };
 
 }  // namespace field_test

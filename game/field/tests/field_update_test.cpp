@@ -103,7 +103,12 @@ const hold_case hold_cases[] = {
     {"keys and doors", [] { board.keys_doors_pending = 1; }},
     {"a sign", [] { board.sign_running = 1; }},
     {"the medusa", [] { board.medusa_running = 1; }},
-    {"landing coins", [] { board.coins_landing_pending = 1; }},
+    {"landing coins",
+     [] {
+         board.coins_landing_pending = 1;
+         board.coin_flights[0] =
+             cell_node_entry{1, node_instance_create(board.top_layer, "coin", "", false, false, 0, 0, 0, 0), 5, 5};
+     }},
     {"trigger actions once the fall is due", [] { board.trigger_actions_pending = 1; }},
     {"waiting animations",
      [] {
@@ -125,6 +130,7 @@ TEST_F(FieldUpdateTest, BusyStepsHoldTheTurnAndTheWaitingReport) {
         board.keys_doors_pending = board.sign_running = board.medusa_running = board.coins_landing_pending = 0;
         board.trigger_actions_pending = board.wait_animations_pending = 0;
         board.wait_list[0] = wait_entry();
+        board.coin_flights[0] = cell_node_entry();
         UntilWaiting();
         ASSERT_EQ(board.move_phase, 3) << h.what;
     }
@@ -166,8 +172,8 @@ TEST_F(FieldUpdateTest, WaveFramesRunOnlyTheWaveAndTheCommonEnd) {
     EXPECT_EQ(board.cell(9, 9).wave_countdown, 20);
     EXPECT_FALSE(level_stats.play_active);
     board.chest_prizes_active = 1;
-    EXPECT_THAT(Frame(), ElementsAre("field_sign_update", "field_chest_prizes_update"));
-    board.chest_prizes_active = 0;
+    EXPECT_THAT(Frame(), ElementsAre("field_sign_update"));
+    EXPECT_EQ(board.chest_prizes_active, 0) << "the chest prizes step runs in a wave frame too";
     board.cell(5, 5).wave_delay_ms = 0;
     Frame();
     EXPECT_EQ(board.appear_wave_active, 0);

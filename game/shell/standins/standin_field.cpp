@@ -18,11 +18,6 @@ void game_field::field_flash_marked_update() {
     flash_wait_ms = 0;
 }
 
-void game_field::field_coin_fly(int x, int y, int amount) {
-    boost::format line("field_coin_fly(%1%, %2%, %3%)");
-    record(line % x % y % amount);
-}
-
 void game_field::field_bonus_explode(int column, int row, int mode) {
     boost::format line("field_bonus_explode(%1%, %2%, %3%)");
     record(line % column % row % mode);
@@ -42,6 +37,9 @@ void game_field::field_sign_start(int source, int column, int row, int sign, int
     boost::format line("field_sign_start(%1%, %2%, %3%, %4%, %5%, %6%)");
     record(line % source % column % row % sign % a % b);
 }
+
+// No sword is under way yet: every cell is free for one.
+bool game_field::field_sign_target_free(int, int) const { return true; }
 
 // The magnet attracts nothing yet: only its own flight, over at once, runs through the
 // settle pass, which then hands the turn to the fall.
@@ -72,15 +70,6 @@ void game_field::field_destroyer_hits() {
     standin_record("field_destroyer_hits");
     blast_hits_state = 0;
     move_phase = 1;
-}
-void game_field::field_bottom_arrival(int, int) {}
-void game_field::field_chest_open_update() { standin_record("field_chest_open_update"); }
-void game_field::field_keys_doors_update() { standin_record("field_keys_doors_update"); }
-void game_field::field_coins_land() { standin_record("field_coins_land"); }
-// No chest prize is shown yet: the step ends at once.
-void game_field::field_chest_prizes_update() {
-    standin_record("field_chest_prizes_update");
-    chest_prizes_active = 0;
 }
 void game_field::field_port_transfer() { standin_record("field_port_transfer"); }
 void game_field::field_hero_fire_update() { standin_record("field_hero_fire_update"); }

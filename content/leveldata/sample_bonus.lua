@@ -1,0 +1,14 @@
+-- Sample level sample_bonus: a bonus level; chests drop in and each one that reaches the
+-- bottom opens with the gold of the level's bonus chest list.
+
+tiles = {}
+for r = 0, 10 do
+	local row = {}
+	for c = 1, 16 do row[c] = 1 end
+	tiles["yy_" .. r] = row
+end
+
+predefined_element = {
+	{ element = 40, pos = { 4, 9 }, score = { 1, 10, 20 } },
+	{ element = 40, pos = { 11, 9 }, score = { 1, 10, 20 } },
+}

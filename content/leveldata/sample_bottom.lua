@@ -1,0 +1,40 @@
+-- Sample level sample_bottom: what leaves at the bottom. A chain along the red bottom row
+-- drops everything above it: stones drop out, goal items are collected, chests fly to the
+-- centre and open with a prize (the one in column 6 holds coins), keys 1..3 fly off and open
+-- the doors of their number on the right. The blue chips in column 12 break the monolith
+-- beside them, which rains coins onto the chips.
+
+tiles = {}
+for r = 0, 10 do
+	local row = {}
+	for c = 1, 16 do row[c] = 1 end
+	tiles["yy_" .. r] = row
+end
+
+local function chest(column, prizes)
+	local entry = { element = 40, pos = { column, 9 }, score = { 0, 0, 0 }, gold = { 0, 0, 0 }, spec = { 0, 0, 0 },
+		time = { 0, 0, 0 }, coin = { 0, 0, 0 } }
+	for key, value in pairs(prizes) do entry[key] = value end
+	return entry
+end
+
+predefined_element = {
+	-- stones and goal items
+	{ element = 19, pos = { 0, 9 } }, { element = 19, pos = { 2, 9 } },
+	{ element = 18, nom = 0, pos = { 3, 9 } }, { element = 18, nom = 1, pos = { 9, 9 } },
+	-- chests: gold, coins, score or time
+	chest(5, { gold = { 1, 20, 40 } }),
+	chest(6, { coin = { 1, 4, 7 } }),
+	chest(8, { score = { 1, 100, 200 }, time = { 1, 5, 10 } }),
+	-- keys 1..3, and the doors of their numbers on the bottom row to the right
+	{ element = 43, tip_dver = 1, pos = { 1, 9 } }, { element = 43, tip_dver = 2, pos = { 4, 9 } },
+	{ element = 43, tip_dver = 3, pos = { 7, 9 } },
+	{ element = 44, tip_dver = 1, pos = { 11, 10 } }, { element = 44, tip_dver = 2, pos = { 12, 10 } },
+	{ element = 44, tip_dver = 3, pos = { 14, 10 } },
+	-- a monolith holding nothing that always pays four to six coins, and blue chips beside it
+	{ element = 81, drag_kam = 0, pos = { 13, 5 }, ver_priza = { 1, 1 }, score = { 0, 0, 0 }, gold = { 0, 0, 0 },
+		spec = { 0, 0, 0 }, time = { 0, 0, 0 }, coin = { 1, 4, 7 } },
+	{ element = 1, pos = { 12, 4 } }, { element = 1, pos = { 12, 5 } }, { element = 1, pos = { 12, 6 } },
+}
+-- the red bottom row under them
+for column = 0, 9 do predefined_element[#predefined_element + 1] = { element = 0, pos = { column, 10 } } end
