@@ -14,6 +14,8 @@ levels_levels = {
 		{ "level_1_07_crash", "reel_1_crash", "lt_level_1_07_crash", 5, 1 },
 		{ "sample_blockers", "", "lt_sample_blockers", 3, 30 },
 		{ "sample_nomoves", "", "lt_sample_nomoves", 3, 10 },
+		{ "sample_strikes", "", "lt_sample_strikes", 3, 30 },
+		{ "sample_signs", "", "lt_sample_signs", 3, 30 },
 		-- A won battle ends the chapter: it comes last.
 		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
 	} },
@@ -42,6 +44,7 @@ local modes = {
 	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",
 	sample_puzzle = "puzzle", sample_blockers = "normal", sample_nomoves = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
+	sample_strikes = "normal", sample_signs = "normal",
 }
 for chapter = 2, 7 do
 	local prefix = "level_" .. chapter .. "_"
@@ -124,6 +127,10 @@ levels_ver = {
 	-- After each turn a black chip comes, while fewer than six are out.
 	sample_blockers = { cernaya_fishka = { 1, 6, 2, 4, 100, 1 } },
 	sample_puzzle = {},
+	-- Kombos, magnets and destroyers drop in now and then.
+	sample_strikes = {
+		kombo = { 1, 2, 3, 6, 12 }, bon_magnit = { 1, 1, 4, 8, 8 }, bon_unichtoj = { 1, 1, 4, 8, 8 },
+	},
 }
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
 
