@@ -299,3 +299,80 @@ for name, file in pairs({ g_no_moves = "sfx\\error.wav", g_bomb_expl = "sfx\\who
 	g_megabomb_expl = "sfx\\whoosh.wav" }) do
 	SOUNDS[name] = { file, 0, false, 90 }
 end
+
+-- What strikes after the chain: the kombo's knock, the magnet's pull, the destroyer's tremble,
+-- fire projectile and blast, the rising signs and their explosions, the medusa's sword.
+
+-- Grows from `from` to `to` times its size and fades out.
+local function strike_burst(lifetime, from, to)
+	return {
+		stopflags = 1, lifetime = lifetime, pos = { 0, 0, 0, 0 },
+		hscale = { data = { 0, from, from, lifetime, to, to } }, vscale = { data = { 0, from, from, lifetime, to, to } },
+		color_a = { data = { 0, 255, 255, lifetime, 0, 0 } },
+	}
+end
+
+-- Moves along a heading (degrees, 90 down) and fades at the end.
+local function strike_drift(heading, speed, lifetime)
+	return {
+		stopflags = 1, lifetime = lifetime, pos = { 0, 0, 0, 0 },
+		motion = { type = 2, data = { data = { 0, heading, heading } } },
+		velocity = { data = { 0, speed, speed } },
+		color_a = { data = { 0, 255, 255, lifetime * 3 / 4, 255, 255, lifetime, 0, 0 } },
+	}
+end
+
+-- Flies from its start to its end point, speeding up.
+local function strike_flight(slow, fast)
+	return { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = { data = { 0, slow, slow, 400, fast, fast } } }
+end
+
+-- The kombo: a ring bursts where it knocked, and the used kombo shrinks away.
+FX.spr_pri_sbit_kombo = strike_burst(500, 0.8, 2.2)
+picture("spr_pri_sbit_kombo", "img_selected", { node_data = tinted(255, 220, 90) })
+FX.sbitiy_kombo = {
+	stopflags = 1, lifetime = 600, pos = { 0, 0, 0, 0 },
+	hscale = { data = { 0, 1.2, 1.2, 600, 0.2, 0.2 } }, vscale = { data = { 0, 1.2, 1.2, 600, 0.2, 0.2 } },
+	angle = { data = { 0, 0, 0, 600, 360, 360 } },
+	color_a = { data = { 0, 255, 255, 600, 0, 0 } },
+}
+picture("sbitiy_kombo", "img_kombo")
+
+-- The magnet pulls the chips of its colour to itself.
+FX.polet_k_magnitu = strike_flight(200, 1100)
+
+-- The destroyer: its targets tremble, a fire ball flies to each, a blast where it lands and
+-- the chips above shake.
+FX.Droj_ot_Geroya = {
+	stopflags = 1, lifetime = 120, restarts = -1, pos = { 0, 0, 0, 0 },
+	angle = { data = { 0, -9, -9, 30, 9, 9, 60, -9, -9, 90, 9, 9, 120, -9, -9 } },
+}
+FX.droj_ot_vzriva = {
+	stopflags = 1, lifetime = 300, pos = { 0, 0, 0, 0 },
+	angle = { data = { 0, -5, -5, 75, 5, 5, 150, -4, -4, 225, 3, 3, 300, 0, 0 } },
+}
+FX.g_h02_fire_fire = strike_flight(300, 900)
+picture("g_h07_fire_fire", "img_bomb", { node_data = tinted(255, 140, 40) })
+FX.g_h07_fire_blast = strike_burst(450, 0.6, 2.0)
+picture("g_h07_fire_expl", "img_selected", { node_data = tinted(255, 120, 30), fx = "g_h07_fire_blast", die_with_fx_stop = true })
+
+-- Signs rise from their chip; the monoliths of their number flare up before they break.
+FX.g_sign_dis_move_up = strike_drift(270, 45, 1800)
+FX.g_sign_expl = strike_burst(1700, 0.8, 1.9)
+for n = 1, 10 do
+	local tint = tinted(255 - 15 * n, 120 + 12 * n, 255)
+	picture("sign_" .. n .. "_dis", "img_sign", { node_data = tint })
+	picture("sign_" .. n .. "_expl", "img_selected", { node_data = tint })
+end
+
+-- The medusa's sword rises from the medusa, then comes down on its monolith.
+FX.g_sword_gf_start = strike_drift(270, 60, 900)
+FX.g_sword_gf_end = strike_drift(90, 30, 1100)
+picture("g_sword_gf_dis", "img_sword")
+
+local sounds = {
+	g_h03_fire_fire = "sfx\\whoosh.wav", g_h03_fire_expl = "sfx\\error.wav",
+	g_sign_dis_start = "sfx\\chime.wav", g_sign_dis_end = "sfx\\combo_2.wav",
+	g_meduza_dis_start = "sfx\\menu_show.wav", g_meduza_dis_end_1 = "sfx\\whoosh.wav", g_meduza_dis_end_2 = "sfx\\combo_3.wav",
+}
+for name, file in pairs(sounds) do SOUNDS[name] = { file, 0, false, 100 } end

@@ -16,6 +16,8 @@ levels_levels = {
 		{ "sample_nomoves", "", "lt_sample_nomoves", 3, 10 },
 		{ "sample_bottom", "", "lt_sample_bottom", 3, 30 },
 		{ "sample_bonus", "", "lt_sample_bonus", 3, 60 },
+		{ "sample_strikes", "", "lt_sample_strikes", 3, 30 },
+		{ "sample_signs", "", "lt_sample_signs", 3, 30 },
 		-- A won battle ends the chapter: it comes last.
 		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
 	} },
@@ -45,6 +47,7 @@ local modes = {
 	sample_puzzle = "puzzle", sample_blockers = "normal", sample_nomoves = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
 	sample_bottom = "normal", sample_bonus = "bonus",
+	sample_strikes = "normal", sample_signs = "normal",
 }
 for chapter = 2, 7 do
 	local prefix = "level_" .. chapter .. "_"
@@ -131,6 +134,10 @@ levels_ver = {
 	sample_puzzle = {},
 	-- A chest drops in now and then, up to three on the board.
 	sample_bonus = { sunduk = { 1, 3, 2, 4, 40 } },
+	-- Kombos, magnets and destroyers drop in now and then.
+	sample_strikes = {
+		kombo = { 1, 2, 3, 6, 12 }, bon_magnit = { 1, 1, 4, 8, 8 }, bon_unichtoj = { 1, 1, 4, 8, 8 },
+	},
 }
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
 

@@ -55,6 +55,16 @@ levels_task = {
 	level_castle_puzzle_01 = {
 		{ type = 8, num = 20, param = 4 },
 	},
+	sample_strikes = {
+		{ type = 8, num = 40, param = 0 },
+		{ type = 8, num = 25, param = 1, optional = true },
+		{ type = 12, num = 2, optional = true },
+	},
+	sample_signs = {
+		{ type = 8, num = 30, param = 2 },
+		{ type = 3, optional = true },
+		{ type = 15, optional = true },
+	},
 }
 for chapter = 2, 7 do
 	local prefix = "level_" .. chapter .. "_"

@@ -221,9 +221,10 @@ void game_field::field_destruction_end() {
     if (blast_hits_state == 0) ++move_phase;
     field_ports_update(false);
     if (!trigger_actions_pending) {
+        // The magnet hands the turn straight to the fall when it pulls nothing.
         if (fly_away_pending) {
-            field_magnet_fly(magnet_x, magnet_y);
             move_phase = -1;
+            field_magnet_fly(magnet_x, magnet_y);
         }
         if (blast_hits_state == 1) {
             field_destroyer_aim();

@@ -79,6 +79,7 @@ bool game_field::field_level_start_sequence() {
     blackchip_check_pending = 0;
     chest_open_pending = keys_doors_pending = wait_animations_pending = 0;
     sign_running = sign_starting = medusa_running = 0;
+    field_signs_clear();
     coins_landing_pending = trigger_actions_pending = 0;
     no_moves_state = no_moves_elapsed_ms = 0;
     arrival_check_pending = 1;
@@ -152,4 +153,6 @@ void game_field::game_field_clear() {
     for (node_instance_list* layer :
          {&top_layer, &hero_layer, &effect_layer, &floor_layer, &border_layer, &flash_layer, &tile_tip_layer})
         node_instance_remove_all(*layer);
+    // A sign or sword still running when the level is left must not act on the next board.
+    field_signs_clear();
 }

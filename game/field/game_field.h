@@ -220,11 +220,16 @@ struct key_show_slot {
     float x = 0, y = 0;
 };
 
+// A rising sign (stage 0) or the medusa's sword (stage 1), in two timed steps.
 struct sign_slot {
     byte active = 0;
+    // 1 for each trigger cell that explodes with this sign, by cell index.
+    std::array<byte, field_places> cells{};
     int stage = 0;
-    int column = 0, row = 0;
+    int sign_type = 0;
+    int target_column = 0, target_row = 0;
     countdown_timer timer;
+    int step = 0;
 };
 
 struct refill_entry {
@@ -356,6 +361,14 @@ public:
     int coin_step_done = 1;
     int magnet_x = -1, magnet_y = -1;
     int destroyer_x = -1, destroyer_y = -1;
+    // The destroyer's strikes: targets to choose, their pauses, and the wait after the last.
+    int fire_count = 0;
+    int fire_range_lo = 0, fire_range_hi = 0;
+    int fire_attract_pause_ms = 0;
+    int fire_lasttimeout_ms = 0;
+    int fire_stage = 0;
+    int fire_timer_ms = 0;
+    byte fire_seek_neighbour = 0;
     int appear_start_count = 0;
 
     // 8. Cells the level leaves out of the random fill.
@@ -483,21 +496,32 @@ public:
     // what the cycle relies on.
     void field_trigger_charge(int column, int row);
     void field_trigger_type_charge(int trigger_type);
-    void field_sign_start(int source, int column, int row, int sign, int a, int b);
-    // No other sword is heading for the cell.
-    bool field_sign_target_free(int column, int row) const;
+    // Mode 0: the sign of that number rises from the cell; mode 1: the medusa's sword flies
+    // from the cell to the target. Dropped when all 20 slots run.
+    void field_sign_start(int mode, int column, int row, int sign, int target_column, int target_row);
+    // Every sign slot free.
+    void field_signs_clear();
+    // Every present plain chip of the chain's skin flies to the magnet at (x, y).
     void field_magnet_fly(int x, int y);
+    // Takes the hint down and marks up to five strike targets that serve the open tasks.
     void field_destroyer_aim();
+    // Marks the element at entry i of neighbour bank 5 as a strike target, when it may be one.
+    void field_attract_mark(int i);
     void field_port_passage(int port_number);
     void field_port_transfer();
+    // Every chain beside a kombo is knocked out, hits spreading from the kombo by distance.
     void field_kombo_knock();
+    // The destroyer's targets tremble, are shot and struck one after the other; then the fall.
     void field_destroyer_hits();
     void field_hero_fire_update();
     void field_trigger_actions();
     void field_flash_marked_update();
     void field_tip_tiles_update();
     void field_idle_blink_random();
+    // Signs rise and explode their trigger cells; the medusa's sword clears its target.
     void field_sign_update();
+    // False when an active sword heads for the cell.
+    bool field_sign_target_free(int column, int row) const;
     void field_hint_step();
     void field_pointer_blink();
     void field_bonus_explode(int column, int row, int mode);

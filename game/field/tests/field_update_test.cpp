@@ -14,6 +14,7 @@ namespace {
 
 using field_test::ChainFixture;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class FieldUpdateTest : public ChainFixture {
 protected:
@@ -90,7 +91,7 @@ TEST_F(FieldUpdateTest, AReleasedChainGoesThroughDestructionFallAndEndOfTurn) {
     EXPECT_EQ(board.cell(3, 3).turn_flag_on, 1);
     EXPECT_FALSE(level_stats.play_active) << "the end of the turn is work";
     Frames(8);
-    EXPECT_THAT(Frame(), ElementsAre("field_sign_update"));
+    EXPECT_THAT(Frame(), IsEmpty());
     EXPECT_TRUE(level_stats.play_active) << "an idle frame once the falls are over reports the board waiting";
 }
 
@@ -101,8 +102,13 @@ struct hold_case {
 
 const hold_case hold_cases[] = {
     {"keys and doors", [] { board.keys_doors_pending = 1; }},
-    {"a sign", [] { board.sign_running = 1; }},
-    {"the medusa", [] { board.medusa_running = 1; }},
+    {"a sign",
+     [] {
+         board.field_sign_start(0, 5, 5, 1, 0, 0);
+         board.sign_starting = 0;
+         board.sign_running = 1;
+     }},
+    {"the medusa", [] { board.field_sign_start(1, 5, 5, 0, 6, 6); }},
     {"landing coins",
      [] {
          board.coins_landing_pending = 1;
@@ -128,6 +134,7 @@ TEST_F(FieldUpdateTest, BusyStepsHoldTheTurnAndTheWaitingReport) {
         EXPECT_EQ(board.cell(0, 0).holds_element, 0) << h.what << ": no fall fills the gap";
         EXPECT_FALSE(level_stats.play_active) << h.what;
         board.keys_doors_pending = board.sign_running = board.medusa_running = board.coins_landing_pending = 0;
+        board.field_signs_clear();
         board.trigger_actions_pending = board.wait_animations_pending = 0;
         board.wait_list[0] = wait_entry();
         board.coin_flights[0] = cell_node_entry();
@@ -166,13 +173,13 @@ TEST_F(FieldUpdateTest, WaveFramesRunOnlyTheWaveAndTheCommonEnd) {
     board.move_phase = 1;
     board.no_moves_state = 1;
     board.monolith_recount_pending = 1;
-    EXPECT_THAT(Frame(), ElementsAre("field_sign_update"));
+    EXPECT_THAT(Frame(), IsEmpty());
     EXPECT_EQ(board.move_phase, 1);
     EXPECT_EQ(board.no_moves_elapsed_ms, 0);
     EXPECT_EQ(board.cell(9, 9).wave_countdown, 20);
     EXPECT_FALSE(level_stats.play_active);
     board.chest_prizes_active = 1;
-    EXPECT_THAT(Frame(), ElementsAre("field_sign_update"));
+    Frame();
     EXPECT_EQ(board.chest_prizes_active, 0) << "the chest prizes step runs in a wave frame too";
     board.cell(5, 5).wave_delay_ms = 0;
     Frame();

@@ -199,10 +199,9 @@ TEST_F(LevelScreenTest, TheFrameAndInputHooksRunTheirStepsInOrder) {
     A1_Frame();
     std::vector<std::string> expected = {"tip_queue_update(0)", "interface_update"};
     for (int tip = 0; tip < 70; ++tip) expected.push_back("tip_check(" + std::to_string(tip) + ", 0)");
-    ASSERT_GE(calls_.size(), expected.size() + 2);
+    ASSERT_GE(calls_.size(), expected.size() + 1);
     EXPECT_EQ(std::vector<std::string>(calls_.begin(), calls_.begin() + expected.size()), expected);
-    // The board's frame step, which ends every frame with the signs' step, then the level end.
-    EXPECT_EQ(calls_[calls_.size() - 2], "field_sign_update");
+    // The board's frame step, then the level end.
     EXPECT_EQ(calls_.back(), "interface_level_end_update");
     calls_.clear();
     A1_Render();

@@ -214,13 +214,16 @@ TEST_F(LevelTimerTest, RunningOutFailsOrWinsABonusLevelOnlyWhenIdleAndNeverAfter
         {bonus_level, true, true, false, false, false}, {object_level, true, false, false, true, false},
     };
     std::vector<bool> fails, wins, warnings;
+    // The object level's kombo may knock out a chain once the board has settled: each case
+    // waits for that turn to be over.
+    const int span = 2 * settle;
     for (int i = 0; i < 6; ++i) {
-        const int at = start + i * settle;
+        const int at = start + i * span;
         At(at, [&, i] {
             Play(cases[i].common, cases[i].timed);
             res_panel_timer_enable();
         });
-        At(at + settle - 20, [&, i] {
+        At(at + span - 20, [&, i] {
             standin_answers.hero_power_busy = cases[i].busy;
             // A won request stands while a hero power runs: the win waits for the board.
             if (cases[i].won_before) {
@@ -229,14 +232,14 @@ TEST_F(LevelTimerTest, RunningOutFailsOrWinsABonusLevelOnlyWhenIdleAndNeverAfter
             }
             res_panel.time_left = 50;
         });
-        At(at + settle - 10, [&, i] {
+        At(at + span - 10, [&, i] {
             fails.push_back(level_interface.fail_request);
             wins.push_back(level_interface.win_request);
             warnings.push_back(res_panel.warning_on);
             standin_answers.hero_power_busy = false;
         });
     }
-    ASSERT_EQ(Run(start + 6 * settle), 0);
+    ASSERT_EQ(Run(start + 6 * span), 0);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(fails[i], cases[i].fail) << i;
         EXPECT_EQ(wins[i], cases[i].win) << i;

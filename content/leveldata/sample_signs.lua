@@ -1,0 +1,31 @@
+-- Sample level sample_signs: chips that carry signs 1 and 2 over sign monoliths of those
+-- numbers; chaining a sign's chip explodes every monolith of its number. A medusa item falls
+-- down column 7 to the bottom, and its sword clears the nearest medusa monolith.
+
+-- Every place a plain cell.
+tiles = {}
+for row = 0, 10 do
+	local cells = {}
+	for column = 1, 16 do cells[column] = 1 end
+	tiles["yy_" .. row] = cells
+end
+
+-- A sign monolith (type 1..10) or a medusa monolith (type 14).
+local function sign_monolith(type, column, row)
+	return { element = 84, type = type, pos = { column, row } }
+end
+
+predefined_element = {
+	-- red chips down column 2, the middle one carrying sign 1
+	{ element = 0, pos = { 2, 3 } }, { element = 0, pos = { 2, 4 } }, { element = 0, pos = { 2, 5 } },
+	{ element = 99, type = 1, pos = { 2, 4 } },
+	-- blue chips down column 4, the last one carrying sign 2
+	{ element = 1, pos = { 4, 3 } }, { element = 1, pos = { 4, 4 } }, { element = 1, pos = { 4, 5 } },
+	{ element = 99, type = 2, pos = { 4, 5 } },
+	-- the monoliths of sign 1 along the top, of sign 2 on the right
+	sign_monolith(1, 9, 1), sign_monolith(1, 11, 1), sign_monolith(1, 13, 1),
+	sign_monolith(2, 12, 4), sign_monolith(2, 14, 5), sign_monolith(2, 12, 6),
+	-- the medusa item free to fall down column 7, and the monoliths its sword clears
+	{ element = 7, nom = 10, pos = { 7, 2 } },
+	sign_monolith(14, 10, 9), sign_monolith(14, 14, 9),
+}

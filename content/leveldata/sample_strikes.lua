@@ -1,0 +1,24 @@
+-- Sample level sample_strikes: elements that strike after the chain. Red chips lead to a
+-- magnet that pulls every red chip on the board; blue chips lead to a destroyer that shoots
+-- the chips the open tasks ask for; kombos knock out every chain that touches them once the
+-- board has settled. More kombos, magnets and destroyers drop in.
+
+-- Every place a plain cell.
+tiles = {}
+for row = 0, 10 do
+	local cells = {}
+	for column = 1, 16 do cells[column] = 1 end
+	tiles["yy_" .. row] = cells
+end
+
+predefined_element = {
+	-- red chips down column 2 ending on a magnet
+	{ element = 0, pos = { 2, 3 } }, { element = 0, pos = { 2, 4 } }, { element = 0, pos = { 2, 5 } },
+	{ element = 20, pos = { 2, 6 } },
+	-- blue chips down column 6 ending on a destroyer
+	{ element = 1, pos = { 6, 3 } }, { element = 1, pos = { 6, 4 } }, { element = 1, pos = { 6, 5 } },
+	{ element = 21, pos = { 6, 6 } },
+	-- kombos, one with two green chips beside it: a third green one makes a chain it knocks out
+	{ element = 41, pos = { 10, 5 } }, { element = 2, pos = { 11, 5 } }, { element = 2, pos = { 11, 6 } },
+	{ element = 41, pos = { 13, 8 } },
+}
