@@ -28,16 +28,6 @@ void game_field::field_bonus_explode(int column, int row, int mode) {
     record(line % column % row % mode);
 }
 
-void game_field::field_trigger_charge(int column, int row) {
-    boost::format line("field_trigger_charge(%1%, %2%)");
-    record(line % column % row);
-}
-
-void game_field::field_trigger_type_charge(int trigger_type) {
-    boost::format line("field_trigger_type_charge(%1%)");
-    record(line % trigger_type);
-}
-
 void game_field::field_sign_start(int source, int column, int row, int sign, int a, int b) {
     boost::format line("field_sign_start(%1%, %2%, %3%, %4%, %5%, %6%)");
     record(line % source % column % row % sign % a % b);
@@ -61,11 +51,6 @@ void game_field::field_magnet_fly(int x, int y) {
 
 void game_field::field_destroyer_aim() { standin_record("field_destroyer_aim"); }
 
-void game_field::field_port_passage(int port_number) {
-    boost::format line("field_port_passage(%1%)");
-    record(line % port_number);
-}
-
 void game_field::field_kombo_knock() {}
 // The destroyer strikes nothing yet: the turn goes on to the fall.
 void game_field::field_destroyer_hits() {
@@ -82,9 +67,7 @@ void game_field::field_chest_prizes_update() {
     standin_record("field_chest_prizes_update");
     chest_prizes_active = 0;
 }
-void game_field::field_port_transfer() { standin_record("field_port_transfer"); }
 void game_field::field_hero_fire_update() { standin_record("field_hero_fire_update"); }
-void game_field::field_trigger_actions() { standin_record("field_trigger_actions"); }
 void game_field::field_tip_tiles_update() { standin_record("field_tip_tiles_update"); }
 void game_field::field_idle_blink_random() { standin_record("field_idle_blink_random"); }
 void game_field::field_sign_update() { standin_record("field_sign_update"); }
