@@ -301,10 +301,13 @@ for name, file in pairs({ g_no_moves = "sfx\\error.wav", g_bomb_expl = "sfx\\who
 end
 
 -- What strikes after the chain: the kombo's knock, the magnet's pull, the destroyer's tremble,
--- fire projectile and blast, the rising signs and their explosions, the medusa's sword.
+-- fire projectile and blast, the rising signs and their explosions, the medusa's sword. Ports
+-- and triggers: the open entry port, an element's fall out of an exit port and the flashes at
+-- both ports; a trigger's charge-up, burst and fading outline, and what its target cells play
+-- as they appear, are cleared or are rebuilt; their sounds.
 
--- Grows from `from` to `to` times its size and fades out.
-local function strike_burst(lifetime, from, to)
+-- A ring that grows from `from` to `to` times its size and fades out.
+local function grow_fade(lifetime, from, to)
 	return {
 		stopflags = 1, lifetime = lifetime, pos = { 0, 0, 0, 0 },
 		hscale = { data = { 0, from, from, lifetime, to, to } }, vscale = { data = { 0, from, from, lifetime, to, to } },
@@ -328,7 +331,7 @@ local function strike_flight(slow, fast)
 end
 
 -- The kombo: a ring bursts where it knocked, and the used kombo shrinks away.
-FX.spr_pri_sbit_kombo = strike_burst(500, 0.8, 2.2)
+FX.spr_pri_sbit_kombo = grow_fade(500, 0.8, 2.2)
 picture("spr_pri_sbit_kombo", "img_selected", { node_data = tinted(255, 220, 90) })
 FX.sbitiy_kombo = {
 	stopflags = 1, lifetime = 600, pos = { 0, 0, 0, 0 },
@@ -353,12 +356,12 @@ FX.droj_ot_vzriva = {
 }
 FX.g_h02_fire_fire = strike_flight(300, 900)
 picture("g_h07_fire_fire", "img_bomb", { node_data = tinted(255, 140, 40) })
-FX.g_h07_fire_blast = strike_burst(450, 0.6, 2.0)
+FX.g_h07_fire_blast = grow_fade(450, 0.6, 2.0)
 picture("g_h07_fire_expl", "img_selected", { node_data = tinted(255, 120, 30), fx = "g_h07_fire_blast", die_with_fx_stop = true })
 
 -- Signs rise from their chip; the monoliths of their number flare up before they break.
 FX.g_sign_dis_move_up = strike_drift(270, 45, 1800)
-FX.g_sign_expl = strike_burst(1700, 0.8, 1.9)
+FX.g_sign_expl = grow_fade(1700, 0.8, 1.9)
 for n = 1, 10 do
 	local tint = tinted(255 - 15 * n, 120 + 12 * n, 255)
 	picture("sign_" .. n .. "_dis", "img_sign", { node_data = tint })
@@ -376,3 +379,66 @@ local sounds = {
 	g_meduza_dis_start = "sfx\\menu_show.wav", g_meduza_dis_end_1 = "sfx\\whoosh.wav", g_meduza_dis_end_2 = "sfx\\combo_3.wav",
 }
 for name, file in pairs(sounds) do SOUNDS[name] = { file, 0, false, 100 } end
+-- A flash node over the cell, tinted, that ends with its effect.
+local function flash(name, image, fx, r, g, b)
+	picture(name, image, { fx = fx, die_with_fx_stop = true, node_data = tinted(r, g, b) })
+end
+
+-- Ports. An entry port with room behind its exit ports shows open: its picture under a
+-- turning green ring.
+FX.port_otkrit = {
+	stopflags = 0, lifetime = 1200, restarts = -1, pos = { 0, 0, 0, 0 },
+	angle = { data = { 0, 0, 0, 1200, 360, 360 } },
+}
+for n = 1, 3 do
+	picture("port_otkrit_" .. n, "img_port_closed", {
+		children = { { type = 1, id = "ring", image = "img_selected", fx = "port_otkrit", node_data = tinted(90, 255, 120) } },
+	})
+end
+-- Out of the exit port into the cell, as a fall.
+FX.padenie_el_iz_porta = {
+	stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 },
+	velocity = { data = { 0, 200, 200, 500, 900, 900 } },
+}
+-- The element shrinks into the entry port and flashes out of the exit port.
+FX.g_port_el_v_port = grow_fade(400, 1.6, 0.4)
+FX.g_port_el_iz_port = grow_fade(400, 0.4, 1.8)
+flash("g_port_el_v_port", "img_selected", "g_port_el_v_port", 120, 200, 255)
+flash("g_port_el_iz_port", "img_selected", "g_port_el_iz_port", 120, 255, 200)
+
+-- Triggers. The chained trigger charges up twice, bursts when its targets begin to act, and
+-- its own outline fades where it stood.
+FX.rom_triger_load1_2 = grow_fade(1500, 1.8, 0.8)
+FX.rom_triger_load2_2 = grow_fade(1200, 2.2, 0.6)
+FX.rom_triger_expl_2 = grow_fade(700, 0.6, 3.2)
+flash("rom_triger_load1_2", "img_selected", "rom_triger_load1_2", 255, 255, 255)
+flash("rom_triger_load2_2", "img_selected", "rom_triger_load2_2", 255, 230, 120)
+flash("rom_triger_expl_2", "img_selected", "rom_triger_expl_2", 255, 160, 60)
+FX.rom_ugasan_trigera = {
+	stopflags = 1, lifetime = 2700, pos = { 0, 0, 0, 0 },
+	color_a = { data = { 0, 255, 255, 2700, 0, 0 } },
+}
+-- A target cell glows before it acts.
+FX.ojivanie_yacheyki = grow_fade(600, 0.5, 1.5)
+flash("ojivanie_yacheyki", "img_selected", "ojivanie_yacheyki", 150, 255, 255)
+-- What an appearing target cell's nodes play once their pause is over.
+FX.poyavlenie_el_trigera = {
+	stopflags = 1, lifetime = 500, pos = { 0, 0, 0, 0 },
+	hscale = { data = { 0, 0.2, 0.2, 500, 1, 1 } }, vscale = { data = { 0, 0.2, 0.2, 500, 1, 1 } },
+	color_a = { data = { 0, 0, 0, 350, 255, 255 } },
+}
+-- A cleared target bursts red, a rebuilt one swirls blue.
+FX.unichtojen_triger = grow_fade(500, 0.6, 2.0)
+flash("unichtojen_triger", "img_selected", "unichtojen_triger", 255, 70, 50)
+FX.zamena_triger = {
+	stopflags = 1, lifetime = 600, pos = { 0, 0, 0, 0 },
+	angle = { data = { 0, 0, 0, 600, 240, 240 } },
+	hscale = { data = { 0, 1.6, 1.6, 600, 0.8, 0.8 } }, vscale = { data = { 0, 1.6, 1.6, 600, 0.8, 0.8 } },
+	color_a = { data = { 0, 255, 255, 600, 0, 0 } },
+}
+flash("zamena_triger", "img_selected", "zamena_triger", 90, 140, 255)
+
+for name, file in pairs({ g_teleport_work = "sfx\\whoosh.wav", g_trigger_activate = "sfx\\chime.wav",
+	g_trigger_cell_action = "sfx\\click.wav" }) do
+	SOUNDS[name] = { file, 0, false, 90 }
+end

@@ -844,8 +844,8 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
 // fireworks rising beside it.
 TEST_F(ScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     ASSERT_NE(window_, 0u) << "no window";
-    // The chapter's battle is its fourteenth entry; its intro takes a click or Escape once it is ready.
-    ASSERT_NO_FATAL_FAILURE(StartMapLevel(13));
+    // The chapter's battle is its sixteenth entry; its intro takes a click or Escape once it is ready.
+    ASSERT_NO_FATAL_FAILURE(StartMapLevel(15));
     CloseStartWindow();
     // The banner's "start" and "go" play before the board takes input.
     std::this_thread::sleep_for(std::chrono::seconds(5));

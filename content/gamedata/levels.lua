@@ -18,6 +18,8 @@ levels_levels = {
 		{ "sample_bonus", "", "lt_sample_bonus", 3, 60 },
 		{ "sample_strikes", "", "lt_sample_strikes", 3, 30 },
 		{ "sample_signs", "", "lt_sample_signs", 3, 30 },
+		{ "sample_ports", "", "lt_sample_ports", 3, 20 },
+		{ "sample_triggers", "", "lt_sample_triggers", 3, 20 },
 		-- A won battle ends the chapter: it comes last.
 		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
 	} },
@@ -44,7 +46,7 @@ standin_gallery_monster = 2
 
 local modes = {
 	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",
-	sample_puzzle = "puzzle", sample_blockers = "normal", sample_nomoves = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
+	sample_puzzle = "puzzle", sample_blockers = "normal", sample_nomoves = "normal", sample_ports = "normal", sample_triggers = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
 	sample_bottom = "normal", sample_bonus = "bonus",
 	sample_strikes = "normal", sample_signs = "normal",

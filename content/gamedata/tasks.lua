@@ -48,6 +48,14 @@ levels_task = {
 		{ type = 8, num = 25, param = 1 },
 		{ type = 2, optional = true },
 	},
+	sample_ports = {
+		{ type = 8, num = 30, param = 1 },
+		{ type = 3, optional = true },
+	},
+	sample_triggers = {
+		{ type = 8, num = 30, param = 2 },
+		{ type = 3, optional = true },
+	},
 	level_castle_normal_03 = {
 		{ type = 8, num = 20, param = 3 },
 		{ type = 2, optional = true },

@@ -220,18 +220,7 @@ void game_field::field_destruction_end() {
     rays_active = 0;
     if (blast_hits_state == 0) ++move_phase;
     field_ports_update(false);
-    if (!trigger_actions_pending) {
-        // The magnet hands the turn straight to the fall when it pulls nothing.
-        if (fly_away_pending) {
-            move_phase = -1;
-            field_magnet_fly(magnet_x, magnet_y);
-        }
-        if (blast_hits_state == 1) {
-            field_destroyer_aim();
-            move_phase = -1;
-            blast_hits_state = 2;
-        }
-    }
+    if (!trigger_actions_pending) field_bonus_handover();
     field_highlights_clear();
 }
 

@@ -48,13 +48,11 @@ void game_field::field_fall_anim(int target_column, int source_column, int sourc
     }
 }
 
-void game_field::field_element_move(int column, int source_row, int target_row) {
-    field_cell& from_cell = cell(column, source_row);
-    field_cell& to_cell = cell(column, target_row);
-    field_element& from = element(column, source_row);
-    field_element& to = element(column, target_row);
-    from_cell.holds_element = 0;
-    to_cell.holds_element = 1;
+void game_field::field_element_carry(int source_column, int source_row, int target_column, int target_row) {
+    field_element& from = element(source_column, source_row);
+    field_element& to = element(target_column, target_row);
+    cell(source_column, source_row).holds_element = 0;
+    cell(target_column, target_row).holds_element = 1;
     to.kind = from.kind;
     to.chip_skin = from.chip_skin;
     to.black = from.black;
@@ -80,6 +78,22 @@ void game_field::field_element_move(int column, int source_row, int target_row) 
     to.trigger_effect = to.trigger_cell_count = 0;
     for (auto* values : {&to.trigger_values_a, &to.trigger_values_b, &to.trigger_cell_columns, &to.trigger_cell_rows})
         clear_to_end(*values);
+}
+
+void game_field::field_refill_list_add(int column, int row) {
+    for (int i = 0; i < field_places; ++i) {
+        if (refill_list[i].used) continue;
+        refill_list[i] = {1, column, row};
+        refill_count = i + 1;
+        return;
+    }
+}
+
+void game_field::field_element_move(int column, int source_row, int target_row) {
+    field_cell& to_cell = cell(column, target_row);
+    field_element& from = element(column, source_row);
+    field_element& to = element(column, target_row);
+    field_element_carry(column, source_row, column, target_row);
     // An element still falling goes on from where it is on screen.
     if (from.moving && !node_animation_done(from.node)) {
         to.fall_from_x = static_cast<int>(from.node->GetFx()->GetX());
@@ -129,12 +143,7 @@ void game_field::field_gravity_step() {
                 }
             }
             if (handled || element(col, r).via_port) continue;
-            for (int i = 0; i < field_places; ++i) {
-                if (refill_list[i].used) continue;
-                refill_list[i] = {1, col, r};
-                refill_count = i + 1;
-                break;
-            }
+            field_refill_list_add(col, r);
         }
     if (level_mode != "puzzle" && refill_count > 0) {
         field_refill_stage_advance();

@@ -87,57 +87,60 @@ int prize_draw(const std::array<int, 3 * prize_kind_count>& values) {
     return -1;
 }
 
+void game_field::field_content_put(int column, int row, int code) {
+    field_cell& c = cell(column, row);
+    field_element& e = element(column, row);
+    e.present = 1;
+    c.holds_element = 1;
+    e.chip_skin = -1;
+    if ((code >= chip_first && code <= chip_last) || (code >= black_first && code <= black_last)) {
+        const int skin = code >= black_first ? code - black_first : code - chip_first;
+        const int colour = level_colour_of_skin(skin);
+        if (colour < 0) {
+            e.present = c.holds_element = 0;
+        } else {
+            e.kind = colour;
+            e.chip_skin = skin;
+            if (code >= black_first) {
+                e.black = 1;
+                e.node = vorn_engine::GetNodeByName((boost::format("element_bl_0_%1%") % skin).str());
+            }
+        }
+    } else if (code == code_special_monolith) {
+        c.monolith_level = 0;
+        c.lock_hits = 0;
+        c.holds_element = 0;
+        e.present = 0;
+        c.trigger_cell = 1;
+        ++target_totals[total_monolith];
+        ++monolith_count;
+        field_monolith_node_build(column, row);
+    } else {
+        bool known = false;
+        for (const content_range& range : content_ranges) {
+            if (code < range.first || code > range.last) continue;
+            known = true;
+            e.kind = range.kind + (range.numbered ? 0 : code - range.first);
+            if (range.numbered) e.*range.numbered = code - range.first + range.number_base;
+        }
+        // A code outside the table leaves the cell empty rather than show a stale element.
+        if (!known) e.present = c.holds_element = 0;
+        if (code == code_sword) e.goal_number = goal_sword;
+        if (e.kind == kind_stone) e.variant = random_range(0, stone_variants);
+    }
+    e.fall_from_x = e.fall_to_x = c.x;
+    e.fall_from_y = e.fall_to_y = c.y;
+    e.moving = e.turn_flag = 0;
+    if (!c.trigger_cell) {
+        if (!e.black && !e.hides_bonus) field_cell_node_build(column, row);
+        if (e.node && e.present) place_node(e.node, c.x, c.y);
+    }
+}
+
 void game_field::field_reveal_hidden(int column, int row) {
     field_cell& c = cell(column, row);
     field_element& e = element(column, row);
-    const int code = c.hidden_content;
-    if (code > 0) {
-        e.present = 1;
-        c.holds_element = 1;
-        e.chip_skin = -1;
-        if ((code >= chip_first && code <= chip_last) || (code >= black_first && code <= black_last)) {
-            const int skin = code >= black_first ? code - black_first : code - chip_first;
-            const int colour = level_colour_of_skin(skin);
-            if (colour < 0) {
-                e.present = c.holds_element = 0;
-            } else {
-                e.kind = colour;
-                e.chip_skin = skin;
-                if (code >= black_first) {
-                    e.black = 1;
-                    e.node = vorn_engine::GetNodeByName((boost::format("element_bl_0_%1%") % skin).str());
-                }
-            }
-        } else if (code == code_special_monolith) {
-            c.monolith_level = 0;
-            c.lock_hits = 0;
-            c.holds_element = 0;
-            e.present = 0;
-            c.trigger_cell = 1;
-            ++target_totals[total_monolith];
-            ++monolith_count;
-            field_monolith_node_build(column, row);
-        } else {
-            bool known = false;
-            for (const content_range& range : content_ranges) {
-                if (code < range.first || code > range.last) continue;
-                known = true;
-                e.kind = range.kind + (range.numbered ? 0 : code - range.first);
-                if (range.numbered) e.*range.numbered = code - range.first + range.number_base;
-            }
-            // A code outside the table leaves the cell empty rather than show a stale element.
-            if (!known) e.present = c.holds_element = 0;
-            if (code == code_sword) e.goal_number = goal_sword;
-            if (e.kind == kind_stone) e.variant = random_range(0, stone_variants);
-        }
-        e.fall_from_x = e.fall_to_x = c.x;
-        e.fall_from_y = e.fall_to_y = c.y;
-        e.moving = e.turn_flag = 0;
-        if (!c.trigger_cell) {
-            if (!e.black && !e.hides_bonus) field_cell_node_build(column, row);
-            if (e.node && e.present) place_node(e.node, c.x, c.y);
-        }
-    }
+    if (c.hidden_content > 0) field_content_put(column, row, c.hidden_content);
     if (!c.trigger_cell) field_prize_roll(column, row);
     const int kind = element(column, row).kind;
     if (e.present && (kind == kind_goal || kind == kind_stone || kind == kind_key) &&

@@ -113,8 +113,6 @@ void game_field::game_field_clear_grid() {
     keep_empty.fill(0);
 }
 
-void game_field::field_ports_update(bool) {}
-
 void game_field_destroy() {
     for (node_instance_list* layer : {&board.effect_layer, &board.top_layer, &board.hero_layer, &board.floor_layer,
                                       &board.border_layer, &board.tile_tip_layer, &board.flash_layer})

@@ -320,6 +320,8 @@ public:
     byte wait_animations_pending = 0;
     byte coins_landing_pending = 0;
     byte trigger_actions_pending = 0;
+    // The effect of the pending trigger actions: 1 appear, 2 destroy, 3 replace.
+    int trigger_mode = 0;
     byte sign_running = 0, sign_starting = 0, medusa_running = 0;
     byte board_idle = 0;
     byte blackchip_check_pending = 0;
@@ -430,8 +432,11 @@ public:
     void field_bonus_settings_load(int first_slot);
     // The schedule of a chip colour in play without one of its own.
     void field_bonus_default_schedule(int slot);
-    // Ports are not built yet: the build's call leaves them as they are.
+    // Shows each entry port open while an exit port of its number can emit, else closed;
+    // force rebuilds every entry port's node.
     void field_ports_update(bool force);
+    // An exit port of the number has an empty or still-filling cell below it.
+    bool field_port_open(int port_number) const;
 
     // The level start: turn state reset, layers, build, random fill, borders, start values.
     // False, with nothing built, when the level lacks a table the build reads.
@@ -476,6 +481,8 @@ public:
     // Puts the cell's hidden content on the board once its blocker has run out, then rolls
     // the cell's prize.
     void field_reveal_hidden(int column, int row);
+    // The element, monolith or black chip of a content code (1..107) on the cell, at rest.
+    void field_content_put(int column, int row, int code);
     // One fall-and-refill pass: gaps close bottom-up, the cells left empty draw new elements
     // from the refill schedule, feathers may appear, and a board at rest is searched for moves.
     void field_gravity_step();
@@ -492,10 +499,29 @@ public:
     // Every free plain chip falls in again with a new random colour.
     void field_redeal();
 
+    // Ports. Inside the gravity step: each exit port of the number takes one cell below it,
+    // filled from up the first entry port's column or listed for the refill.
+    void field_port_passage(int port_number);
+    // Moves the element into the target below an exit port; it first falls into the entry port.
+    void field_port_transfer_from(int entry_column, int source_row, int exit_column, int target_row);
+    // Elements that have fallen into their entry port drop out of their exit port; the last
+    // one out runs the next gravity step.
+    void field_port_transfer();
+
+    // Triggers. Fires the trigger element on the cell: its targets appear, are cleared or are
+    // rebuilt, each after a delay that grows with the distance.
+    void field_trigger_charge(int column, int row);
+    // A destroyed element carried item t (11..13): every trigger cell of type t gains a charge.
+    void field_trigger_type_charge(int trigger_type);
+    // From the third charge: the trigger cell's content onto itself and its neighbours.
+    void field_trigger_spread(int column, int row);
+    // The frame step of the pending trigger actions; the turn waits until none is left.
+    void field_trigger_actions();
+    // A destroyed magnet flies, a destroyed destroyer aims: the turn goes to phase -1.
+    void field_bonus_handover();
+
     // Steps of later turn work; until they are built they report their calls and keep only
     // what the cycle relies on.
-    void field_trigger_charge(int column, int row);
-    void field_trigger_type_charge(int trigger_type);
     // Mode 0: the sign of that number rises from the cell; mode 1: the medusa's sword flies
     // from the cell to the target. Dropped when all 20 slots run.
     void field_sign_start(int mode, int column, int row, int sign, int target_column, int target_row);
@@ -507,14 +533,11 @@ public:
     void field_destroyer_aim();
     // Marks the element at entry i of neighbour bank 5 as a strike target, when it may be one.
     void field_attract_mark(int i);
-    void field_port_passage(int port_number);
-    void field_port_transfer();
     // Every chain beside a kombo is knocked out, hits spreading from the kombo by distance.
     void field_kombo_knock();
     // The destroyer's targets tremble, are shot and struck one after the other; then the fall.
     void field_destroyer_hits();
     void field_hero_fire_update();
-    void field_trigger_actions();
     void field_flash_marked_update();
     void field_tip_tiles_update();
     void field_idle_blink_random();
@@ -652,9 +675,15 @@ private:
     void field_coin_step();
     bool field_coin_cell_suitable(int column, int row) const;
     void field_destruction_end();
+    // One trigger action on the cell, as the running trigger_mode does it.
+    void field_trigger_destroy(int column, int row);
+    void field_trigger_replace(int column, int row);
     void field_prize_roll(int column, int row);
     // Gravity steps.
     void field_element_move(int column, int source_row, int target_row);
+    // The element's data from the source cell into the target cell, as a fall carries them.
+    void field_element_carry(int source_column, int source_row, int target_column, int target_row);
+    void field_refill_list_add(int column, int row);
     void field_refill_stage_advance();
     // One listed cell's draw; leaves the feather slot's weight and count as it stood.
     void field_refill_draw(int listed, int& feather_chance, int& feather_count);

@@ -244,13 +244,19 @@ TEST_F(FieldDestroyTest, TheEndOfDestructionHandsOverToTheFallOrTheMagnet) {
     Frames(10);
     std::vector<field_pos> chain = Column(10, 2, 3, 0);
     Paint(10, 3, kind_magnet);
+    // A destroy action far off.
     board.trigger_actions_pending = 1;
+    board.trigger_mode = 2;
+    board.element(15, 10).trigger_action_pending = 1;
+    board.element(15, 10).action_delay_ms = 100000;
     Commit(chain);
     calls_.clear();
     Frames(2);
     EXPECT_EQ(CallsStarting("field_magnet_fly"), 0) << "the magnet waits for the trigger actions";
     EXPECT_EQ(board.fly_away_pending, 1);
-    board.trigger_actions_pending = 0;
+    board.element(15, 10).trigger_action_pending = 0;
+    Frames(1);
+    EXPECT_EQ(CallsStarting("field_magnet_fly"), 1) << "the last action over, the magnet flies";
     board.fly_away_pending = 0;
 }
 

@@ -145,7 +145,7 @@ TEST_F(FieldUpdateTest, BusyStepsHoldTheTurnAndTheWaitingReport) {
     board.move_phase = 0;
     Frame();
     EXPECT_EQ(board.move_phase, 1) << "trigger actions do not hold the destruction";
-    EXPECT_EQ(Calls("field_trigger_actions"), 1);
+    EXPECT_EQ(board.trigger_actions_pending, 0) << "the step ran and found no action left";
 }
 
 TEST_F(FieldUpdateTest, AHeroPowerInPhaseZeroRunsTheDestructionTwice) {

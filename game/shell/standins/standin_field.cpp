@@ -23,24 +23,7 @@ void game_field::field_bonus_explode(int column, int row, int mode) {
     record(line % column % row % mode);
 }
 
-void game_field::field_trigger_charge(int column, int row) {
-    boost::format line("field_trigger_charge(%1%, %2%)");
-    record(line % column % row);
-}
-
-void game_field::field_trigger_type_charge(int trigger_type) {
-    boost::format line("field_trigger_type_charge(%1%)");
-    record(line % trigger_type);
-}
-
-void game_field::field_port_passage(int port_number) {
-    boost::format line("field_port_passage(%1%)");
-    record(line % port_number);
-}
-
-void game_field::field_port_transfer() { standin_record("field_port_transfer"); }
 void game_field::field_hero_fire_update() { standin_record("field_hero_fire_update"); }
-void game_field::field_trigger_actions() { standin_record("field_trigger_actions"); }
 void game_field::field_tip_tiles_update() { standin_record("field_tip_tiles_update"); }
 void game_field::field_idle_blink_random() { standin_record("field_idle_blink_random"); }
 void game_field::field_hint_step() { standin_record("field_hint_step"); }

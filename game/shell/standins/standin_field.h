@@ -1,5 +1,4 @@
-// Stand-ins for the board's turn steps that come later (bonuses, triggers, ports, blinks, hero
-// fire): members of the board that
-// report their calls ("field_port_passage(1)", "field_bonus_explode(2, 3, 0)") and keep the few
+// Stand-ins for the board's turn steps that come later (bonus explosions, blinks, hero fire):
+// members of the board that report their calls ("field_bonus_explode(2, 3, 0)") and keep the few
 // results the frame cycle relies on.
 #pragma once
