@@ -295,7 +295,4 @@ do
 end
 
 -- What a turn sounds like.
-for name, file in pairs({ g_no_moves = "sfx\\error.wav", g_bomb_expl = "sfx\\whoosh.wav",
-	g_megabomb_expl = "sfx\\whoosh.wav" }) do
-	SOUNDS[name] = { file, 0, false, 90 }
-end
+SOUNDS.g_no_moves = { "sfx\\error.wav", 0, false, 90 }

@@ -35,6 +35,7 @@ texts.g_int_common = {
 	lt_level_1_07_crash = "Walls of the Old Fort",
 	lt_level_1_08_battle = "The Minotaur's Maze",
 	lt_sample_blockers = "Locks and Keys",
+	lt_sample_rays = "Storm and Thunder",
 	lt_level_castle_normal_03 = "The Castle Courtyard",
 	lt_level_castle_puzzle_01 = "The Castle Riddle",
 	lt_level_gallery_battle_1 = "A Rematch",

@@ -13,6 +13,7 @@ levels_levels = {
 		{ "level_1_06_bonus", "", "lt_level_1_06_bonus", 4, 40 },
 		{ "level_1_07_crash", "reel_1_crash", "lt_level_1_07_crash", 5, 1 },
 		{ "sample_blockers", "", "lt_sample_blockers", 3, 30 },
+		{ "sample_rays", "", "lt_sample_rays", 3, 30 },
 		{ "sample_nomoves", "", "lt_sample_nomoves", 3, 10 },
 		-- A won battle ends the chapter: it comes last.
 		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
@@ -40,7 +41,7 @@ standin_gallery_monster = 2
 
 local modes = {
 	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",
-	sample_puzzle = "puzzle", sample_blockers = "normal", sample_nomoves = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
+	sample_puzzle = "puzzle", sample_blockers = "normal", sample_rays = "normal", sample_nomoves = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
 }
 for chapter = 2, 7 do
@@ -124,6 +125,8 @@ levels_ver = {
 	-- After each turn a black chip comes, while fewer than six are out.
 	sample_blockers = { cernaya_fishka = { 1, 6, 2, 4, 100, 1 } },
 	sample_puzzle = {},
+	-- Lightning bonuses, bombs and now and then a mega bomb keep coming.
+	sample_rays = { bon_global = { 1, 3, 3, 6, 20 }, bomba = { 1, 3, 3, 6, 12 }, mega_bomba = { 1, 1, 6, 10, 6 } },
 }
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
 

@@ -23,11 +23,6 @@ void game_field::field_coin_fly(int x, int y, int amount) {
     record(line % x % y % amount);
 }
 
-void game_field::field_bonus_explode(int column, int row, int mode) {
-    boost::format line("field_bonus_explode(%1%, %2%, %3%)");
-    record(line % column % row % mode);
-}
-
 void game_field::field_trigger_charge(int column, int row) {
     boost::format line("field_trigger_charge(%1%, %2%)");
     record(line % column % row);
