@@ -50,7 +50,7 @@ struct chain_case {
 };
 
 TEST_F(LevelStatsTest, ChainsCycleStartTheTimerOnceAndCountTurnsInBattleAndPuzzleLevels) {
-    const chain_case cases[] = {{0, 1, "normal", 0, 0}, {0, 9, "battle", 6, 0}, {0, 4, "puzzle", 6, 6}};
+    const chain_case cases[] = {{0, 1, "normal", 0, 0}, {0, 10, "battle", 6, 0}, {0, 4, "puzzle", 6, 6}};
     int checked = 0;
     for (int i = 0; i < 3; ++i)
         At(start + i, [&, i] {
@@ -177,7 +177,7 @@ struct commit_case {
 TEST_F(LevelStatsTest, TheRunOfLevelsWonWithoutHelpGrowsBreaksOrStaysByTheKindOfWin) {
     const std::vector<commit_case> cases = {
         {"normal, no help", 0, 1, 0, false, 3}, {"normal, help", 0, 1, 0, true, 0},
-        {"battle, no help", 0, 9, 0, false, 3}, {"puzzle", 0, 4, 0, false, 2},
+        {"battle, no help", 0, 10, 0, false, 3}, {"puzzle", 0, 4, 0, false, 2},
         {"castle level", 0, 1, 1, false, 2},    {"gallery battle", 0, 1, 2, false, 2},
     };
     int checked = 0;
