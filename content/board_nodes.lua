@@ -295,10 +295,7 @@ do
 end
 
 -- What a turn sounds like.
-for name, file in pairs({ g_no_moves = "sfx\\error.wav", g_bomb_expl = "sfx\\whoosh.wav",
-	g_megabomb_expl = "sfx\\whoosh.wav" }) do
-	SOUNDS[name] = { file, 0, false, 90 }
-end
+SOUNDS.g_no_moves = { "sfx\\error.wav", 0, false, 90 }
 
 -- What strikes after the chain: the kombo's knock, the magnet's pull, the destroyer's tremble,
 -- fire projectile and blast, the rising signs and their explosions, the medusa's sword. Ports

@@ -41,6 +41,7 @@ texts.g_int_common = {
 	lt_sample_signs = "Signs and the Medusa",
 	lt_sample_ports = "The Gates Between",
 	lt_sample_triggers = "Sparks at a Distance",
+	lt_sample_rays = "Storm and Thunder",
 	lt_level_castle_normal_03 = "The Castle Courtyard",
 	lt_level_castle_puzzle_01 = "The Castle Riddle",
 	lt_level_gallery_battle_1 = "A Rematch",

@@ -43,7 +43,7 @@ effects("chime", 90, {
 	"g_crash_collect", "g_hero_rank_1", "g_hero_rank_23", "g_hero_rank_3",
 })
 effects("error", 80, {
-	"g_cloud_destroy", "g_etile_expl", "g_lightning", "g_lightning_delete", "g_monolith_1_destroy",
+	"g_cloud_destroy", "g_etile_expl", "g_lightning_delete", "g_monolith_1_destroy",
 	"g_monolith_2_destroy", "g_h01_fire_fire_1", "m01_min_defend",
 })
 

@@ -70,3 +70,4 @@ local timer_panel = loadfile("timer_panel.lua"); if timer_panel then timer_panel
 local particle_samples = loadfile("particle_samples.lua"); if particle_samples then particle_samples() end  -- particle templates and nodes of the trophy room
 local ps_gallery = loadfile("ps_gallery.lua"); if ps_gallery then ps_gallery() end  -- one particle template per emitter shape, and their row
 local back_nodes = loadfile("back_nodes.lua"); if back_nodes then back_nodes() end  -- nodes and effects of the level backgrounds
+local blast_nodes = loadfile("blast_nodes.lua"); if blast_nodes then blast_nodes() end  -- lightning rays, explosions and the bomb nodes

@@ -844,8 +844,8 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
 // fireworks rising beside it.
 TEST_F(ScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     ASSERT_NE(window_, 0u) << "no window";
-    // The chapter's battle is its sixteenth entry; its intro takes a click or Escape once it is ready.
-    ASSERT_NO_FATAL_FAILURE(StartMapLevel(15));
+    // The chapter's battle is its seventeenth entry; its intro takes a click or Escape once it is ready.
+    ASSERT_NO_FATAL_FAILURE(StartMapLevel(16));
     CloseStartWindow();
     // The banner's "start" and "go" play before the board takes input.
     std::this_thread::sleep_for(std::chrono::seconds(5));
@@ -896,3 +896,41 @@ TEST_F(ScreenshotTest, LandF1ShowsWhatThePlayerHasBuiltUnderTheMap) {
 }
 
 }  // namespace
+
+// sample_rays: a red row that ends on a bomb beside a second bomb. On release the bomb bursts:
+// its alpha-window sheet under fragments that fly out frame by frame along their paths, in a
+// hot pink that nothing else on the board has.
+TEST_F(ScreenshotTest, ABombBurstsWithItsFragmentsFlungAlongTheirPaths) {
+    ASSERT_NE(window_, 0u) << "no window";
+    // sample_rays is the chapter's ninth entry.
+    OpenLevelFromMap(8);
+    WaitFor(40, ChipAt(15, 5));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const int x = CellX(6), y = CellY(6, 2);
+    const auto fragment = [](uint32_t c) { return Red(c) > 215 && Green(c) < 140 && Blue(c) > 120; };
+    const auto fragments = [&](const Screen& s, int x0, int y0, int x1, int y1) {
+        return s.Count(x + x0, y + y0, x + x1, y + y1, fragment);
+    };
+    EXPECT_LT(fragments(Capture(), -150, -150, 150, 150), 20) << "nothing on the board is that pink";
+
+    MoveMouse(CellX(5), CellY(5, 3));
+    ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+    MoveMouse(CellX(5), CellY(5, 2));
+    MoveMouse(x, y);
+    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    // The burst lasts about 0.7 s, and a busy machine may start it late: the screen that shows
+    // the most of its fragments over two and a half seconds.
+    Screen blast = Capture();
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const Screen s = Capture();
+        if (fragments(s, -150, -150, 150, 150) > fragments(blast, -150, -150, 150, 150)) blast = s;
+    }
+    blast.Write(xdg_ / "bomb_blast.ppm");
+    if (const char* keep = std::getenv("QUORVANE_KEEP_BLAST_SCREENSHOT"))
+        fs::copy_file(xdg_ / "bomb_blast.ppm", keep, fs::copy_options::overwrite_existing);
+    EXPECT_GT(fragments(blast, -150, -150, 150, 150), 150) << "the fragments show";
+    EXPECT_LT(fragments(blast, -12, -12, 12, 12), 10) << "they have left the bomb's centre";
+    EXPECT_GT(fragments(blast, -150, -150, -20, 150), 20) << "some flew left";
+    EXPECT_GT(fragments(blast, 20, -150, 150, 150), 20) << "some flew right";
+}

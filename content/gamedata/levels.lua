@@ -13,6 +13,7 @@ levels_levels = {
 		{ "level_1_06_bonus", "", "lt_level_1_06_bonus", 4, 40 },
 		{ "level_1_07_crash", "reel_1_crash", "lt_level_1_07_crash", 5, 1 },
 		{ "sample_blockers", "", "lt_sample_blockers", 3, 30 },
+		{ "sample_rays", "", "lt_sample_rays", 3, 30 },
 		{ "sample_nomoves", "", "lt_sample_nomoves", 3, 10 },
 		{ "sample_bottom", "", "lt_sample_bottom", 3, 30 },
 		{ "sample_bonus", "", "lt_sample_bonus", 3, 60 },
@@ -46,7 +47,7 @@ standin_gallery_monster = 2
 
 local modes = {
 	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",
-	sample_puzzle = "puzzle", sample_blockers = "normal", sample_nomoves = "normal", sample_ports = "normal", sample_triggers = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
+	sample_puzzle = "puzzle", sample_blockers = "normal", sample_rays = "normal", sample_nomoves = "normal", sample_ports = "normal", sample_triggers = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
 	sample_bottom = "normal", sample_bonus = "bonus",
 	sample_strikes = "normal", sample_signs = "normal",
@@ -140,6 +141,8 @@ levels_ver = {
 	sample_strikes = {
 		kombo = { 1, 2, 3, 6, 12 }, bon_magnit = { 1, 1, 4, 8, 8 }, bon_unichtoj = { 1, 1, 4, 8, 8 },
 	},
+	-- Lightning bonuses, bombs and now and then a mega bomb keep coming.
+	sample_rays = { bon_global = { 1, 3, 3, 6, 20 }, bomba = { 1, 3, 3, 6, 12 }, mega_bomba = { 1, 1, 6, 10, 6 } },
 }
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
 

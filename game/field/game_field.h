@@ -46,6 +46,11 @@ inline void place_node(const vorn_engine::NodePtr& node, int x, int y) {
     node->SetPosition(static_cast<float>(x), static_cast<float>(y), true);
 }
 
+// The point 1000 px from (x, y) at the angle (degrees, y down: 270 points up).
+vorn_engine::LuaVector field_polar_point(float x, float y, float angle);
+// The hex direction in which the screen point (x2, y2) lies from (x1, y1); -1 when level with it.
+int field_screen_direction(int x1, int y1, int x2, int y2);
+
 // element_kind: the code in field_element::kind.
 enum element_kind_code : int {
     kind_none = -1,
@@ -547,7 +552,27 @@ public:
     bool field_sign_target_free(int column, int row) const;
     void field_hint_step();
     void field_pointer_blink();
+
+    // Sets off the bombs and lightning bonuses struck in this turn, for one cell or (-1, -1)
+    // the whole board, where fired ones may set off more; `mode` 0 fires, 1 lights the cells
+    // they would strike, 2 takes that light back to rest.
     void field_bonus_explode(int column, int row, int mode);
+    // One lightning ray from the cell towards the board's edge, `delay_ms` between two cells,
+    // in the same modes.
+    void field_ray(int direction, int column, int row, int delay_ms, int mode);
+    void field_ray_u(int column, int row, int delay_ms, int mode);
+    void field_ray_u_r(int column, int row, int delay_ms, int mode);
+    void field_ray_d_r(int column, int row, int delay_ms, int mode);
+    void field_ray_d(int column, int row, int delay_ms, int mode);
+    void field_ray_d_l(int column, int row, int delay_ms, int mode);
+    void field_ray_u_l(int column, int row, int delay_ms, int mode);
+    // Queues one hit on the target, `delay_ms` after the source's first hit (base_from_last 0)
+    // or after base_from_last; a full hit table drops it.
+    void field_hit_time_add(int base_from_last, int delay_ms, int source_column, int source_row, int target_column,
+                            int target_row);
+    // The moving lightning from (x1, y1) to a cell or, for an edge sentinel (both negative),
+    // 1000 px towards the edge; its effect stands still for `hold` first.
+    void field_ray_visual(int x1, int y1, int x2, int y2, int hold);
 
     // Coins from above the screen onto up to `amount` free plain chips, at least five chips
     // left as they are; (x, y) is not used.
@@ -679,6 +704,13 @@ private:
     void field_trigger_destroy(int column, int row);
     void field_trigger_replace(int column, int row);
     void field_prize_roll(int column, int row);
+    // Ray and blast steps.
+    bool field_ray_visit(int direction, int source_column, int source_row, int column, int row, int delay_ms,
+                         int mode, int t0);
+    void field_ray_effect(const std::string& node, int x, int y);
+    void field_preview_mark(int column, int row, int mode);
+    bool field_bonus_explode_cell(int column, int row, int mode);
+    void field_blast_cell(int column, int row, int bomb_column, int bomb_row, int mode);
     // Gravity steps.
     void field_element_move(int column, int source_row, int target_row);
     // The element's data from the source cell into the target cell, as a fall carries them.

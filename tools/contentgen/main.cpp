@@ -10,6 +10,7 @@
 #include "art.h"
 #include "back_art.h"
 #include "back_sounds.h"
+#include "blast_art.h"
 #include "board_art.h"
 #include "font_sheet.h"
 #include "land_art.h"
@@ -137,6 +138,24 @@ void ProduceBoard(ContentWriter& out) {
     out.Texture("tex_board_shards", "gfx/board_shards.png", ShardSheet());
     for (int i = 0; i < kShards; ++i)
         out.Image("img_shard_" + std::to_string(i + 1), centred("tex_board_shards", {i * kShardCell, 0, kShardCell, kShardCell}));
+}
+
+// Lightning rays and explosions: the bolt, the spark where a ray strikes, the bomb's and the
+// mega bomb's explosion sheets, and their sounds; content/blast_nodes.lua builds the nodes.
+void ProduceBlastArt(ContentWriter& out) {
+    using namespace blast_art;
+    const auto centred = [](const std::string& tex, Rect r) { return ImageEntry(tex, r).HotRelative(0.5, 0.5); };
+    out.Texture("tex_blast_bolt", "gfx/blast_bolt.png", Bolt());
+    out.Image("img_bolt", centred("tex_blast_bolt", {0, 0, kBoltW, kBoltH}));
+    out.Texture("tex_blast_spark", "gfx/blast_spark.png", Spark());
+    out.Image("img_spark", centred("tex_blast_spark", {0, 0, kSparkSize, kSparkSize}));
+    out.Texture("tex_blast", "gfx/blast.png", BlastSheet(Rgba(255, 250, 200), Rgba(255, 130, 30)));
+    out.Image("img_blast", centred("tex_blast", {0, 0, kBlastCell, kBlastCell}).Frames(kBlastFrames));
+    out.Texture("tex_megablast", "gfx/megablast.png", BlastSheet(Rgba(255, 240, 255), Rgba(170, 70, 255)));
+    out.Image("img_megablast", centred("tex_megablast", {0, 0, kBlastCell, kBlastCell}).Frames(kBlastFrames));
+    out.Sound("snd_lightning", "sfx/lightning.wav", sounds::Lightning(), kEffects, false, 85);
+    out.Sound("snd_bomb_expl", "sfx/bomb_expl.wav", sounds::Blast(false), kEffects, false, 95);
+    out.Sound("snd_megabomb_expl", "sfx/megabomb_expl.wav", sounds::Blast(true), kEffects, false, 100);
 }
 
 // The task slots' sheet (group "102", the level interface's) and their sounds.
@@ -283,6 +302,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceMapArt(out);
     ProduceLandArt(out);
     ProduceBoard(out);
+    ProduceBlastArt(out);
     ProduceTaskArt(out);
     ProduceMinigameArt(out);
     ProduceTimerArt(out);

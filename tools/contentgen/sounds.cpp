@@ -122,6 +122,36 @@ Signal LoadingDone() {
                     0.6);
 }
 
+Signal Lightning() {
+    Noise noise(0x2A9F);
+    BandPass bp;
+    Oscillator buzz(Wave::Saw);
+    constexpr double kLength = 0.4;
+    return Finished(Render(kLength,
+                           [&](double t) {
+                               // Crackles: the noise gated on and off in short bursts.
+                               const double gate = std::sin(2 * kPi * 37 * t) > -0.2 ? 1.0 : 0.25;
+                               const double crackle = bp.Next(noise.Next(), 3200 - 2400 * t / kLength, 1.2) * gate;
+                               return (crackle + 0.35 * buzz.Next(120 + 60 * std::sin(2 * kPi * 9 * t))) *
+                                      AttackRelease(t, 0.004, 0.25, kLength);
+                           }),
+                    0.75);
+}
+
+Signal Blast(bool mega) {
+    Noise noise(mega ? 0xB16B : 0xB0B0);
+    LowPass lp;
+    Oscillator thump(Wave::Sine);
+    const double length = mega ? 1.3 : 0.9, base = mega ? 55 : 75;
+    return Finished(Render(length,
+                           [&](double t) {
+                               const double rumble = lp.Next(noise.Next(), 900 * Decay(t, 0.15) + 120);
+                               const double body = thump.Next(base * (1 + 1.5 * Decay(t, 0.05))) * Decay(t, mega ? 0.35 : 0.2);
+                               return (1.6 * rumble * Decay(t, mega ? 0.45 : 0.3) + body) * AttackRelease(t, 0.002, 0.3, length);
+                           }),
+                    0.9);
+}
+
 Signal Ambience() {
     constexpr double kLength = 4.0;
     // Every frequency is a multiple of 1 / kLength, so each voice ends where it began.

@@ -24,6 +24,10 @@ Signal Growl(int index);
 Signal TimerWarning();
 // A puzzle turn is spent: a soft falling drop.
 Signal PuzzleTurn();
+// A lightning ray: a crackling electric zap.
+Signal Lightning();
+// A bomb's blast: a thump and a rumble; the mega bomb's is deeper and longer.
+Signal Blast(bool mega);
 // Loops seamlessly: every component repeats a whole number of times.
 Signal Ambience();
 

@@ -108,7 +108,6 @@ TEST_F(FieldChainTest, AReleasedChainCommitsInOrderOrDrops) {
         if (rc.commits) {
             EXPECT_EQ(board.move_phase, 0) << rc.what;
             EXPECT_EQ(level_stats.chains, chains_before + 1) << rc.what;
-            EXPECT_THAT(calls_, ::testing::Contains("field_bonus_explode(-1, -1, 0)")) << rc.what;
             EXPECT_EQ(Sounds(rc.sound), before + 1) << rc.what;
             for (const field_pos& p : cells) {
                 EXPECT_EQ(board.element(p.column, p.row).hit_times[0], 0) << rc.what;
@@ -174,9 +173,11 @@ TEST_F(FieldChainTest, SpecialsJoinAnyChainAndTheFirstChipColoursAChainBegunOnOn
     EXPECT_EQ(board.chain_kind, 1);
     Drag({{7, 3}});
     EXPECT_EQ(board.chain_length, 3);
-    EXPECT_THAT(calls_, ::testing::Contains("field_bonus_explode(6, 3, 1)")) << "a joining bonus shows its reach";
+    EXPECT_EQ(board.cell(6, 1).blast_marked, 1) << "a joining bonus shows its reach";
+    EXPECT_EQ(board.cell(6, 5).blast_marked, 1) << "a joining bonus shows its reach";
     Release();
-    UntilWaiting();
+    // Its rays strike down to the board's edge, a step of 150 ms a cell.
+    UntilWaiting(100);
 
     Paint(6, 2, 27);
     Paint(6, 3, 3);

@@ -23,7 +23,7 @@ const int leave_frames = frames_past(1900);
 class BattleIntroTest : public LevelWindowKit {};
 
 TEST_F(BattleIntroTest, TimesItsSlidesSoundsPromptAndBanner) {
-    StartLevelAt(start_frame, 0, 15);
+    StartLevelAt(start_frame, 0, 16);
     int shared_app = -1, own_app = -1, armed = -1, shared_dis = -1, own_dis = -1, dismissed = -1;
     SoundStartsAt(start_frame, run_frames, "a35_battle_monster_app", &shared_app);
     SoundStartsAt(start_frame, run_frames, "a35_m01_min_growl", &own_app);

@@ -3,24 +3,11 @@
 #include "game_field.h"
 #include "standin_record.h"
 
-#include <boost/format.hpp>
-
-namespace {
-
-void record(boost::format& line) { standin_record(line.str().c_str()); }
-
-}  // namespace
-
 // The flash wave is over at once; the next one waits again.
 void game_field::field_flash_marked_update() {
     for (field_element& e : elements) e.flash_marked = 0;
     flash_wait_pending = 1;
     flash_wait_ms = 0;
-}
-
-void game_field::field_bonus_explode(int column, int row, int mode) {
-    boost::format line("field_bonus_explode(%1%, %2%, %3%)");
-    record(line % column % row % mode);
 }
 
 void game_field::field_hero_fire_update() { standin_record("field_hero_fire_update"); }
