@@ -1,0 +1,181 @@
+// A player for whole-game tests: each frame it looks at the game's own state (the open
+// screens, the story reel's current action, the live GUI elements, the map's figure, the
+// board) and scripts the key, click, typing or chain drag a player would make there. It
+// notes each step it takes, in order.
+#pragma once
+
+#include "game_fixture.h"
+#include "level_solver.h"
+
+#include "level_interface.h"
+#include "level_services.h"
+#include "menu_gui.h"
+#include "reel_data.h"
+#include "reel_player.h"
+#include "screen_table.h"
+#include "transitions.h"
+
+#include "input.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace play_driver {
+
+// Frames a step's screen stays as it is before the driver acts on it: dialogs and windows
+// come up with animations that take no input yet.
+const int settle_frames = 45;
+// The board is looked at this long at rest before a chain is drawn.
+const int board_settle_frames = 5;
+
+class PlayDriverFixture : public shell_test::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        std::ofstream(root_ / "program" / "vorn_game.lua", std::ios::app) << "\ndebug.is_gamelog = true\n";
+    }
+
+    // The driver looks at the game in every frame from 1 to frames - 1.
+    void Drive(int frames) {
+        for (int f = 1; f < frames; ++f) window_->At(f, [this, f] { Step(f); });
+    }
+
+    // The steps taken, in order: "logos", "name", "difficulty", "reel", "menu_play",
+    // "figure", "start_window", "chain", "win_window", "map_menu" (the menu button, or the
+    // window's close while the reel waits for the next level), "menu_exit", "exit_yes".
+    std::vector<std::string> steps_;
+    // Each name typed into the name entry.
+    std::string player_name_ = "Ann";
+    // The first level was won: the map leads back to the main menu from then on, and the main
+    // menu out once the map has been seen after the win.
+    bool won_ = false;
+    bool map_seen_after_win_ = false;
+    // Run when the map shows after the win, before its menu button is clicked.
+    std::function<void()> on_map_after_win_;
+    // Run in the frame each chain's drag is scripted, with the frame its release is done.
+    std::function<void(int)> on_chain_;
+
+private:
+    void Step(int frame) {
+        if (frame < busy_until_) return;
+        const std::string step = NextStep();
+        if (step.empty() || step != seen_step_) {
+            seen_step_ = step;
+            seen_since_ = frame;
+            return;
+        }
+        const int settle = step == "chain" ? board_settle_frames : settle_frames;
+        if (frame - seen_since_ < settle) return;
+        busy_until_ = Act(step, frame);
+        steps_.push_back(step);
+        seen_step_.clear();
+    }
+
+    // What a player would do now; empty while the game is busy.
+    std::string NextStep() const {
+        if (transition_kind() != -1) return std::string();
+        if (screen_is_active(screen_logos)) return "logos";
+        if (screen_is_active(screen_exit_window)) return "exit_yes";
+        if (screen_is_active(screen_player_name)) return "name";
+        if (screen_is_active(screen_difficulty)) return "difficulty";
+        if (ReelWantsInput()) return "reel";
+        if (screen_is_active(screen_level_start_window)) return "start_window";
+        if (screen_is_active(screen_level)) {
+            if (level_interface.win_running && level_interface.end_step == 4) return "win_window";
+            if (!level_interface.win_running && !tasks_all_complete() && level_solver::board_at_rest()) return "chain";
+            return std::string();
+        }
+        if (ReelPlaying()) return std::string();
+        if (screen_is_active(screen_map)) return won_ ? "map_menu" : "figure";
+        if (screen_is_active(screen_main_menu)) return won_ && map_seen_after_win_ ? "menu_exit" : "menu_play";
+        return std::string();
+    }
+
+    // The reel shows a window or waits for a click.
+    static bool ReelWantsInput() {
+        if (!reel_state.running || reel_state.closing || reel_state.index >= reel_state.count) return false;
+        const reel_action& a = reel_state.actions[static_cast<size_t>(reel_state.index)];
+        return a.type == "win_ok" || a.type == "win_yes_no" || a.ttime == reel_wait_click ||
+               a.ttime == reel_wait_click_long;
+    }
+
+    // A reel runs an action on its own time; one that waits for a signal waits for the player.
+    static bool ReelPlaying() {
+        if (!reel_state.running || reel_state.index >= reel_state.count) return false;
+        return reel_state.closing || reel_state.actions[static_cast<size_t>(reel_state.index)].ttime != reel_wait_signal;
+    }
+
+    // Scripts the step from the next frame on; the first frame the driver looks again.
+    int Act(const std::string& step, int frame) {
+        if (step == "logos") return Tap(frame, platform::HGEK_ENTER);
+        if (step == "name") {
+            for (size_t i = 0; i < player_name_.size(); ++i)
+                window_->TypeChar(frame + 1 + static_cast<int>(i), static_cast<unsigned char>(player_name_[i]));
+            window_->TypeChar(frame + 2 + static_cast<int>(player_name_.size()), 13);
+            return frame + 10 + static_cast<int>(player_name_.size());
+        }
+        if (step == "difficulty") return ClickElement(frame, "a20_relax");
+        if (step == "reel") return ReelAnswer(frame);
+        if (step == "start_window") return Tap(frame, platform::HGEK_ESCAPE);
+        if (step == "chain") {
+            const std::vector<field_pos> chain = level_solver::find_chain();
+            EXPECT_GE(chain.size(), 3u) << "the chain search found no chain to draw";
+            if (chain.size() < 3) return frame + 60;
+            const int released = level_solver::drag_chain(*window_, frame, chain);
+            if (on_chain_) on_chain_(released);
+            return released;
+        }
+        if (step == "win_window") {
+            won_ = true;
+            return ClickInPlace(frame);
+        }
+        if (step == "figure") {
+            ClickLevelSpot(frame);
+            return frame + 10;
+        }
+        if (step == "map_menu") {
+            if (on_map_after_win_) on_map_after_win_();
+            map_seen_after_win_ = true;
+            if (reel_input() == reel_input_full) return ClickElement(frame, "a3_menu");
+            // The reel's end waits for the next level: the window's close asks to exit.
+            window_->CloseRequest(frame + 1);
+            return frame + 10;
+        }
+        if (step == "menu_play") return ClickElement(frame, "a2_play");
+        if (step == "menu_exit") return ClickElement(frame, "a2_exit");
+        return ClickElement(frame, "a10_yes");
+    }
+
+    // OK closes a window, "no" declines a question; a click prompt takes a click anywhere.
+    int ReelAnswer(int frame) {
+        const reel_action& a = reel_state.actions[static_cast<size_t>(reel_state.index)];
+        if (a.type == "win_ok" && !a.ok_name.empty()) return ClickElement(frame, a.ok_name);
+        if (a.type == "win_yes_no" && !a.no_name.empty()) return ClickElement(frame, a.no_name);
+        return ClickInPlace(frame);
+    }
+
+    int Tap(int frame, int key) {
+        window_->KeyDown(frame + 1, key);
+        window_->KeyUp(frame + 2, key);
+        return frame + 10;
+    }
+
+    int ClickInPlace(int frame) { return Tap(frame, platform::HGEK_LBUTTON); }
+
+    // The mouse onto the centre of the live GUI element, then a click.
+    int ClickElement(int frame, const std::string& name) {
+        const vorn_engine::Gui::ElementPtr element = gui_live_element(name);
+        EXPECT_TRUE(element) << name;
+        if (!element) return frame + 60;
+        window_->MouseMove(frame + 1, element->GetWorldData().x, element->GetWorldData().y);
+        Tap(frame + 1, platform::HGEK_LBUTTON);
+        return frame + 10;
+    }
+
+    int busy_until_ = 0;
+    std::string seen_step_;
+    int seen_since_ = 0;
+};
+
+}  // namespace play_driver
