@@ -39,6 +39,7 @@ levels_task = {
 	sample_bonus = {
 		{ type = 8, num = 30, param = 1 },
 		{ type = 5, optional = true },
+	},
 	sample_rays = {
 		{ type = 8, num = 40, param = 0 },
 		{ type = 18, num = 4, optional = true },
