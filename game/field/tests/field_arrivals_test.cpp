@@ -6,6 +6,8 @@
 #include "level_state.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,14 +109,18 @@ TEST_F(FieldArrivalTest, AGoalItemOfTenSendsASwordToTheNearestFreeMedusa) {
     board.cell(8, 9).trigger_cell = 1;
     board.cell(8, 9).trigger_type = 13;
     Arrive(8, kind_goal, 10);
-    EXPECT_THAT(CallsWith("field_sign_start"), ::testing::ElementsAre("field_sign_start(1, 8, 10, 0, 9, 9)"));
+    EXPECT_TRUE(std::any_of(board.signs.begin(), board.signs.end(), [](const sign_slot& s) {
+        return s.active && s.stage == 1 && s.target_column == 9 && s.target_row == 9;
+    })) << "the sword flies to the nearest free medusa cell";
     EXPECT_THAT(calls_, Not(Contains("task_progress_event(2, 1, 0)")));
     for (int col = 0; col < field_columns; ++col)
         for (int r = 0; r < field_rows; ++r) board.cell(col, r).trigger_cell = 0;
     UntilWaiting();
+    board.field_signs_clear();
     calls_.clear();
     Arrive(8, kind_goal, 10);
-    EXPECT_EQ(CallsStarting("field_sign_start"), 0) << "no medusa: the item is only collected";
+    EXPECT_TRUE(std::none_of(board.signs.begin(), board.signs.end(), [](const sign_slot& s) { return s.active; }))
+        << "no medusa: the item is only collected";
 }
 
 struct quadrant_case {

@@ -18,10 +18,12 @@
 namespace {
 
 const int transition_frames = 150;
-const int wave_frames = 120;
+// From the start window's close to a board at rest: the banner, the level intro and the appear
+// wave (2.8 s), with room to spare.
+const int wave_frames = 220;
 const int start_window_frames = 120;
 // The chapter entries of the two sample levels.
-const int ports_entry = 9, triggers_entry = 10;
+const int ports_entry = 14, triggers_entry = 15;
 
 class FieldPortsTriggersPlayTest : public shell_test::GameFixture {
 protected:

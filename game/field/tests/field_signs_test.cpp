@@ -155,16 +155,32 @@ TEST_F(FieldSignsTest, SlotsAreFreedBetweenLevels) {
     }
 }
 
+// A coin still in flight, high above the board, keeps the landing coins' wait up; a live node
+// in the wait list keeps the doors' wait up.
+int flight_far_off() {
+    return node_instance_create_at_ex2(board.top_layer, "moneta_fly", "moneta_fly", 0, -5000, 0, 5000);
+}
+
 struct fall_case {
     const char* what;
-    byte game_field::*pending;
+    std::function<void()> hold;
     bool falls;
 };
 
 const fall_case fall_cases[] = {
     {"nothing else pending", nullptr, true},
-    {"coins still landing", &game_field::coins_landing_pending, false},
-    {"keys and doors", &game_field::keys_doors_pending, false},
+    {"coins still landing",
+     [] {
+         board.coins_landing_pending = 1;
+         board.coin_flights[0] = cell_node_entry{1, flight_far_off(), 5, 5};
+     },
+     false},
+    {"doors still opening",
+     [] {
+         board.wait_animations_pending = 1;
+         board.wait_list[0] = wait_entry{1, flight_far_off()};
+     },
+     false},
 };
 
 TEST_F(FieldSignsTest, TheLastSlotLetsTheBoardFallOnlyWhenNothingElseIsPending) {
@@ -176,11 +192,16 @@ TEST_F(FieldSignsTest, TheLastSlotLetsTheBoardFallOnlyWhenNothingElseIsPending) 
         // A gap the gravity step would fill.
         board.cell(0, 0).holds_element = 0;
         board.element(0, 0).present = 0;
-        if (f.pending) board.*f.pending = 1;
+        if (f.hold) f.hold();
         for (int i = 0; i < 120 && board.signs[0].active; ++i) Frames(1);
         EXPECT_EQ(board.signs[0].active, 0) << f.what;
         EXPECT_EQ(board.cell(0, 0).holds_element, f.falls ? 1 : 0) << f.what;
-        if (f.pending) board.*f.pending = 0;
+        if (f.hold) {
+            node_instance_remove_all(board.top_layer);
+            board.coin_flights[0] = cell_node_entry();
+            board.wait_list[0] = wait_entry();
+            board.coins_landing_pending = board.wait_animations_pending = 0;
+        }
         UntilWaiting(100);
         for (const field_pos& p : sign_cells) SignMonolith(p.column, p.row, 2);
     }

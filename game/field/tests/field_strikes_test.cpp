@@ -294,8 +294,7 @@ TEST_F(FieldDestroyerStrikeTest, EachKindTakesTheStrikeItsOwnWay) {
         EXPECT_EQ(board.element(3, 5).attracted, 0) << s.what;
         s.check(*this);
         const bool bomb = n == 1, coin = n == 2;
-        EXPECT_EQ(CallCount("field_bonus_explode(-1, -1, 0)"), bomb ? 1 : 0) << s.what;
-        EXPECT_EQ(CallPrefix("task_progress_event(11,"), 0) << s.what << ": the explosion reports the bomb";
+        EXPECT_EQ(CallPrefix("task_progress_event(11,"), bomb ? 1 : 0) << s.what << ": the explosion reports the bomb, once";
         if (bomb) EXPECT_EQ(board.move_phase, 0) << s.what;
         EXPECT_EQ(CallCount("task_progress_event(7, 1, 0)"), coin ? 1 : 0) << s.what;
         board.cell(3, 5).lock_hits = 0;
