@@ -21,18 +21,13 @@ const int struck_bomb_wait_ms = 700;
 bool bomb_kind(int kind) { return kind == kind_bomb || kind == kind_mega_bomb; }
 
 // The rays of lightning kinds 26..30, in firing order.
-const std::array<std::vector<int>, 5> bonus_rays = {{
+const std::array<std::vector<hex_direction>, 5> bonus_rays = {{
     {dir_u_r, dir_d_l},
     {dir_u, dir_d},
     {dir_d_r, dir_u_l},
     {dir_u_r, dir_d_r, dir_d_l, dir_u_l},
     {dir_u, dir_u_r, dir_d_r, dir_d, dir_d_l, dir_u_l},
 }};
-
-using ray_call = void (game_field::*)(int, int, int, int);
-const ray_call rays_by_direction[hex_direction_count] = {&game_field::field_ray_u,   &game_field::field_ray_u_r,
-                                                         &game_field::field_ray_d_r, &game_field::field_ray_d,
-                                                         &game_field::field_ray_d_l, &game_field::field_ray_u_l};
 
 }  // namespace
 
@@ -120,8 +115,8 @@ bool game_field::field_bonus_explode_cell(int column, int row, int mode) {
         e.turn_flag = 1;
         chain_clock_ms = 0;
     }
-    for (int direction : bonus_rays[e.kind - kind_lightning_first])
-        (this->*rays_by_direction[direction])(column, row, ray_delay_ms, mode);
+    for (hex_direction direction : bonus_rays[e.kind - kind_lightning_first])
+        field_ray(direction, column, row, ray_delay_ms, mode);
     return mode == 0;
 }
 
