@@ -80,17 +80,20 @@ bool NameNewPlayer(unsigned long window, const char* name) {
            Xdo(std::string("type --delay 40 ") + name) && Xdo("key Return");
 }
 
-bool ReachMainMenu(unsigned long window, int timeout_ms) {
-    // A new player on the way names themselves and picks timed play; elsewhere the typing
-    // and the click at the timed button do nothing.
+bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed) {
+    // A new player on the way names themselves and picks timed (or relaxed) play; elsewhere
+    // the typing and the click at the difficulty button do nothing.
     // The name goes in only once its window stands: typed into a window still coming up, the
     // first letters would be lost and a shorter name taken.
-    const auto new_player = [window] {
+    const auto new_player = [window, relaxed] {
         if (NameWindowShown(window)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             NameNewPlayer(window, "Ann");
         }
-        Click(window, kTimedX, kTimedY);
+        if (relaxed)
+            Click(window, kRelaxedX, kRelaxedY);
+        else
+            Click(window, kTimedX, kTimedY);
     };
     if (!ClickUntil(window, kRestX, kRestY, timeout_ms, [window] { return MainMenuShown(window); }, new_player))
         return false;

@@ -13,6 +13,7 @@ constexpr int kRestX = 700, kRestY = 520;
 
 // The difficulty window's timed button, and the name window's entry.
 constexpr int kTimedX = 432, kTimedY = 474;
+constexpr int kRelaxedX = 590, kRelaxedY = 474;
 constexpr int kNameX = 512, kNameY = 359;
 
 // Types the name into the name window and presses Enter.
@@ -23,7 +24,7 @@ bool NameWindowShown(unsigned long window);
 bool MainMenuShown(unsigned long window);
 // Clicks at the rest place until the main menu shows and takes input; false when it does
 // not in time.
-bool ReachMainMenu(unsigned long window, int timeout_ms);
+bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed = false);
 // Clicks at (x, y) with the button held long enough for a slow program to see it.
 bool Click(unsigned long window, int x, int y);
 // From the main menu to the trophy room; false when its test picture does not show in time.

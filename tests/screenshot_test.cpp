@@ -688,7 +688,8 @@ TEST_F(FullScreenStartTest, PictureAndMouseFollowTheWindowsRealSize) {
 // second dialogue and a click prompt wait, and the play and menu panels slide back in.
 TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanels) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    // Relaxed play: a slow machine draws the level's chains with no clock running out.
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000, true)) << "no main menu";
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
     std::this_thread::sleep_for(std::chrono::seconds(4));
     MoveMouse(1000, 300);
