@@ -488,8 +488,8 @@ protected:
         folder_ = fs::temp_directory_path() / ("quorvane_short_timer_" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::copy(exe.parent_path(), folder_, fs::copy_options::recursive);
-        std::ofstream(folder_ / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.sample_full.ttime = 24\n";
-        std::ofstream(folder_ / "gamedata" / "interface.lua", std::ios::app) << "\ng_interface.timer_warning_time = 14000\n";
+        std::ofstream(folder_ / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.sample_full.ttime = 40\n";
+        std::ofstream(folder_ / "gamedata" / "interface.lua", std::ios::app) << "\ng_interface.timer_warning_time = 20000\n";
         return folder_ / exe.filename();
     }
 
@@ -567,18 +567,19 @@ TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
     // Drawn three times, as a slow (sanitized) build may miss a drag; the first starts the timer.
     for (int i = 0; i < 3; ++i) DrawChain(chain);
     MoveMouse(700, 740);
-    // Before the warning (14 s of 24 left) the liquid has left the glass's top empty.
-    const Screen before = WaitFor(30, [](const Screen& s) { return LiquidShare(s) < 0.7; });
-    ASSERT_LT(LiquidShare(before), 0.7) << "the vessel sinks from the first chain";
-    ASSERT_GT(LiquidShare(before), 0.58) << "no warning yet";
+    // Before the warning (20 s of 40 left) the liquid has left the glass's top empty; the
+    // 10 s between leave a slow capture room to land there.
+    const Screen before = WaitFor(30, [](const Screen& s) { return LiquidShare(s) < 0.75; });
+    ASSERT_LT(LiquidShare(before), 0.75) << "the vessel sinks from the first chain";
+    ASSERT_GT(LiquidShare(before), 0.5) << "no warning yet";
     const Screen half = WaitFor(30, [&](const Screen& s) {
         const double share = LiquidShare(s);
-        return share > 0.3 && share < 0.6 && GlowPixels(s, before) > 600 && RedLiquid(s) > 400;
+        return share > 0.2 && share < 0.5 && GlowPixels(s, before) > 600 && RedLiquid(s) > 400;
     });
     const char* keep = std::getenv("QUORVANE_KEEP_SCREENSHOT");
     if (keep) half.Write(keep);
-    EXPECT_GT(LiquidShare(half), 0.3);
-    EXPECT_LT(LiquidShare(half), 0.6) << "about half full";
+    EXPECT_GT(LiquidShare(half), 0.2);
+    EXPECT_LT(LiquidShare(half), 0.5) << "about half full";
     EXPECT_GT(GlowPixels(half, before), 600) << "the warning glow over the empty glass";
     EXPECT_GT(RedLiquid(half), 400) << "the warning liquid";
 }
