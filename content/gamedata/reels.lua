@@ -14,7 +14,8 @@ local function pointing(x, y) return { arrow_name = "a30_arrow_up", arrow_pos = 
 
 -- After the first level: the valley's elder greets the player, the panels slide away while
 -- the tasks appear and the first one fills, the figure arrives, a bubble rises, the bridge is
--- built, a question may lead back to the tasks, and the reel then waits for Play.
+-- built, a question may lead back to the tasks, and the elder sends the player on; the map is
+-- then free again, Play and the menu alike.
 a30_reel.reel_1_weapon = { area = "a3_map", actions = {
 	{ type = "a3_forb", data = "all" },
 	{ type = "int_buttons", data = "hide_a3_but", ttime = 900 },
@@ -39,8 +40,6 @@ a30_reel.reel_1_weapon = { area = "a3_map", actions = {
 	window("win_yes_no", "c1_ask_again", "elder", -2,
 		{ yes_name = "a30_yes_s1", no_name = "a30_no_s1", yes_goto = 20, no_goto = 22 }),
 	window("win_ok", "c1_go_play", "elder", -2, ok),
-	{ type = "a3_forb", data = "play" },
-	window("win_empty", "c1_press_play", "elder", -2, pointing(900, 730)),
 	{ type = "reel", data = "reel_1_full" },
 } }
 

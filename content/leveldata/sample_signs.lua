@@ -25,7 +25,10 @@ predefined_element = {
 	-- the monoliths of sign 1 along the top, of sign 2 on the right
 	sign_monolith(1, 9, 1), sign_monolith(1, 11, 1), sign_monolith(1, 13, 1),
 	sign_monolith(2, 12, 4), sign_monolith(2, 14, 5), sign_monolith(2, 12, 6),
-	-- the medusa item free to fall down column 7, and the monoliths its sword clears
-	{ element = 7, nom = 10, pos = { 7, 2 } },
+	-- the medusa item over a red column: one chain of the four brings it to the bottom, and its
+	-- sword clears the nearer of the medusa monoliths
+	{ element = 18, nom = 10, pos = { 7, 6 } },
+	{ element = 0, pos = { 7, 7 } }, { element = 0, pos = { 7, 8 } }, { element = 0, pos = { 7, 9 } },
+	{ element = 0, pos = { 7, 10 } },
 	sign_monolith(14, 10, 9), sign_monolith(14, 14, 9),
 }

@@ -42,8 +42,7 @@ protected:
     }
 
     // The steps taken, in order: "logos", "name", "difficulty", "reel", "menu_play",
-    // "figure", "start_window", "chain", "win_window", "map_menu" (the menu button, or the
-    // window's close while the reel waits for the next level), "menu_exit", "exit_yes".
+    // "figure", "start_window", "chain", "win_window", "map_menu", "menu_exit", "exit_yes".
     std::vector<std::string> steps_;
     // Each name typed into the name entry.
     std::string player_name_ = "Ann";
@@ -137,10 +136,7 @@ private:
         if (step == "map_menu") {
             if (on_map_after_win_) on_map_after_win_();
             map_seen_after_win_ = true;
-            if (reel_input() == reel_input_full) return ClickElement(frame, "a3_menu");
-            // The reel's end waits for the next level: the window's close asks to exit.
-            window_->CloseRequest(frame + 1);
-            return frame + 10;
+            return ClickElement(frame, "a3_menu");
         }
         if (step == "menu_play") return ClickElement(frame, "a2_play");
         if (step == "menu_exit") return ClickElement(frame, "a2_exit");
