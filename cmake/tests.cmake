@@ -49,16 +49,17 @@ set(QUORVANE_CASE_TIMEOUT_display_tests 120)
 set(QUORVANE_CASE_TIMEOUT_window_tests 180)
 set(QUORVANE_TEST_PROPERTIES_display_tests "RESOURCE_LOCK x_display")
 set(QUORVANE_TEST_PROPERTIES_window_tests "RUN_SERIAL TRUE")
+set(QUORVANE_EACH_CASE_window_tests ON)
 
-# Registers one ctest test per GoogleTest suite of `executable`, listed once it is linked
-# (cmake/gtest_suites.cmake).
+# Registers one ctest test per GoogleTest suite of `executable` (per case for window tests),
+# listed once it is linked (cmake/gtest_suites.cmake).
 function(quorvane_add_suites executable)
   set(suites ${CMAKE_CURRENT_BINARY_DIR}/${executable}_suites.cmake)
   set(include ${CMAKE_CURRENT_BINARY_DIR}/${executable}_include.cmake)
   add_custom_command(TARGET ${executable} POST_BUILD
     BYPRODUCTS ${suites}
     COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:${executable}> -D OUTPUT=${suites}
-      -D CASE_TIMEOUT=${QUORVANE_CASE_TIMEOUT_${executable}}
+      -D CASE_TIMEOUT=${QUORVANE_CASE_TIMEOUT_${executable}} -D EACH_CASE=${QUORVANE_EACH_CASE_${executable}}
       "-DPROPERTIES=${QUORVANE_TEST_PROPERTIES_${executable}}"
       -P ${CMAKE_SOURCE_DIR}/cmake/gtest_suites.cmake
     VERBATIM)
