@@ -12,7 +12,6 @@ if(QUORVANE_TESTS)
     find_package(benchmark REQUIRED)
   endif()
   enable_testing()
-  include(GoogleTest)
   add_library(quorvane_test_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
   target_link_libraries(quorvane_test_pch PRIVATE GTest::gtest GTest::gmock)
   target_precompile_headers(quorvane_test_pch PRIVATE
@@ -44,10 +43,31 @@ function(quorvane_test name)
   endif()
 endfunction()
 
-# ctest properties of each test executable's cases.
-set(QUORVANE_TEST_PROPERTIES_unit_tests TIMEOUT 120)
-set(QUORVANE_TEST_PROPERTIES_display_tests TIMEOUT 120 RESOURCE_LOCK x_display)
-set(QUORVANE_TEST_PROPERTIES_window_tests TIMEOUT 180 RUN_SERIAL TRUE)
+# Seconds each case of a test executable may take, and the ctest properties of its suites.
+set(QUORVANE_CASE_TIMEOUT_unit_tests 120)
+set(QUORVANE_CASE_TIMEOUT_display_tests 120)
+set(QUORVANE_CASE_TIMEOUT_window_tests 180)
+set(QUORVANE_TEST_PROPERTIES_display_tests "RESOURCE_LOCK x_display")
+set(QUORVANE_TEST_PROPERTIES_window_tests "RUN_SERIAL TRUE")
+set(QUORVANE_EACH_CASE_window_tests ON)
+
+# Registers one ctest test per GoogleTest suite of `executable` (per case for window tests),
+# listed once it is linked (cmake/gtest_suites.cmake).
+function(quorvane_add_suites executable)
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${executable}_suites.cmake)
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/${executable}_include.cmake)
+  add_custom_command(TARGET ${executable} POST_BUILD
+    BYPRODUCTS ${suites}
+    COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:${executable}> -D OUTPUT=${suites}
+      -D CASE_TIMEOUT=${QUORVANE_CASE_TIMEOUT_${executable}} -D EACH_CASE=${QUORVANE_EACH_CASE_${executable}}
+      "-DPROPERTIES=${QUORVANE_TEST_PROPERTIES_${executable}}"
+      -P ${CMAKE_SOURCE_DIR}/cmake/gtest_suites.cmake
+    VERBATIM)
+  # An executable that was not built shows up as a failing test instead of no tests.
+  file(WRITE ${include} "if(EXISTS [==[${suites}]==])\n  include([==[${suites}]==])\n"
+    "else()\n  add_test(${executable}_NOT_BUILT ${executable}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
+endfunction()
 
 # A source named by several tests (a shared helper) is compiled once, in the first of them.
 function(quorvane_compile_shared_sources_once libraries)
@@ -83,8 +103,10 @@ function(quorvane_link_tests)
       get_property(libraries GLOBAL PROPERTY QUORVANE_TESTS_OF_${executable})
       add_executable(${executable} ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
       target_link_libraries(${executable} PRIVATE ${libraries} GTest::gtest_main GTest::gmock)
-      gtest_discover_tests(${executable} DISCOVERY_TIMEOUT 120
-        PROPERTIES ${QUORVANE_TEST_PROPERTIES_${executable}})
+      # Not position independent: a sanitized executable this large spends most of a second
+      # in relocating itself at each start, and the tests start it once per suite.
+      target_link_options(${executable} PRIVATE -no-pie)
+      quorvane_add_suites(${executable})
     endforeach()
     foreach(library IN LISTS all_tests)
       target_precompile_headers(${library} REUSE_FROM quorvane_test_pch)

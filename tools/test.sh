@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs each benchmark briefly and runs every test under Xvfb.
-# Each stage's time is printed. QUORVANE_JOBS sets the number of parallel jobs.
+# Each stage's time and CPU time are printed. QUORVANE_JOBS sets the number of parallel jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVANE_TEST_BUILD:-$root/build-test}
 jobs=${QUORVANE_JOBS:-$(nproc)}
 export QUORVANE_JOBS=$jobs
 
+# CPU seconds (user and system) of every finished child process so far: on a shared machine
+# they tell what a stage costs better than the time it took.
+cpu_file=$(mktemp)
+trap 'rm -f "$cpu_file"' EXIT
+# Sets cpu_now. `times` reports this shell's children, so it must not run in a subshell.
+children_cpu() {
+  times >"$cpu_file"
+  cpu_now=$(awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } printf "%d", s }' "$cpu_file")
+}
+
 stage() {
-  local name=$1 start=$SECONDS status=0
+  local name=$1 start=$SECONDS cpu status=0
+  children_cpu
+  cpu=$cpu_now
   shift
   echo "=== $name"
   "$@" || status=$?
-  echo "=== $name: $((SECONDS - start)) s$([ $status -eq 0 ] || echo ", FAILED ($status)")"
+  children_cpu
+  echo "=== $name: $((SECONDS - start)) s (cpu $((cpu_now - cpu)) s)$([ $status -eq 0 ] || echo ", FAILED ($status)")"
   return $status
 }
 
@@ -31,11 +44,16 @@ run_benchmarks() {
   echo "$count benchmarks ran"
 }
 
+# ctest runs each GoogleTest suite as one test; the cases that passed are counted from its log.
 run_tests() {
+  local status=0
   # Mesa's drivers keep memory until exit; leaks are checked on our code, not theirs.
   LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 || status=$?
+  awk '/^\[  PASSED  \] [0-9]+ tests?\./ { cases += $4 } END { print cases + 0 " cases passed" }' \
+    "$build/Testing/Temporary/LastTest.log"
+  return $status
 }
 
 total=$SECONDS
@@ -46,4 +64,5 @@ stage "benchmarks" run_benchmarks
 stage "tests" run_tests
 # The saved-file readers under libFuzzer, a few seconds each.
 stage "fuzz" bash "$root/tools/fuzz.sh" "$root/build-fuzz"
-echo "=== all stages: $((SECONDS - total)) s"
+children_cpu
+echo "=== all stages: $((SECONDS - total)) s (cpu $cpu_now s)"

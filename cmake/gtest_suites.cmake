@@ -1,0 +1,48 @@
+# Run with cmake -P after a test executable is linked: lists its GoogleTest cases and writes a
+# ctest file that registers them, one test per suite (`EXECUTABLE --gtest_filter=Suite.*`) or,
+# with EACH_CASE set, one per case.
+# One process per suite instead of one per case saves the start of a large sanitized executable
+# for nearly every case; a failing case is still named in the suite's output. Tests that run
+# the program in a window take long enough that each case keeps a fresh process of its own.
+#   EXECUTABLE   the test executable
+#   OUTPUT       the ctest file to write
+#   CASE_TIMEOUT seconds each case may take; a suite gets that many per case
+#   EACH_CASE    register each case as a test of its own
+#   PROPERTIES   further ctest properties: name value pairs, separated by spaces
+execute_process(COMMAND ${EXECUTABLE} --gtest_list_tests
+  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
+if(NOT status EQUAL 0)
+  file(REMOVE ${OUTPUT})
+  message(FATAL_ERROR "${EXECUTABLE} --gtest_list_tests failed (${status}):\n${errors}")
+endif()
+
+# GoogleTest lists "Suite." (maybe "Prefix/Suite." or "Suite/0.  # TypeParam = ...") and then
+# each case indented beneath it ("  Case" or "  Case/0  # GetParam() = ...").
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(script "")
+function(register name filter timeout)
+  string(APPEND script "add_test([==[${name}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${timeout} ${PROPERTIES})\n")
+  set(script "${script}" PARENT_SCOPE)
+endfunction()
+set(suites)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ #][^ ]*)\\.")
+    set(suite ${CMAKE_MATCH_1})
+    list(APPEND suites ${suite})
+    set(cases_${suite} 0)
+  elseif(line MATCHES "^  ([^ #]+)" AND DEFINED suite)
+    math(EXPR cases_${suite} "${cases_${suite}} + 1")
+    if(EACH_CASE)
+      register(${suite}.${CMAKE_MATCH_1} ${suite}.${CMAKE_MATCH_1} ${CASE_TIMEOUT})
+    endif()
+  endif()
+endforeach()
+if(NOT EACH_CASE)
+  foreach(suite IN LISTS suites)
+    math(EXPR timeout "${CASE_TIMEOUT} * ${cases_${suite}}")
+    register(${suite} ${suite}.* ${timeout})
+  endforeach()
+endif()
+file(WRITE ${OUTPUT} "${script}")
