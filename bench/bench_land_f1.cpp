@@ -6,6 +6,7 @@
 #include "player_progress.h"
 
 #include "headless_engine.h"
+#include "program_content.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,9 +25,7 @@ namespace fs = std::filesystem;
 std::string staged_engine_script(const std::string& name) {
     const fs::path program = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid())) / "program";
     fs::create_directories(program);
-    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-    fs::copy(QUORVANE_CONTENT_DIR, program, options);
-    fs::copy(QUORVANE_GENERATED_CONTENT_DIR, program, options);
+    vorn_test::CopyAllProgramContent(program);
     std::ifstream in(program / "vorn_engine.lua", std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

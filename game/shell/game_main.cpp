@@ -26,7 +26,7 @@ bool usable_desktop_fits() {
 
 }  // namespace
 
-int game_main() {
+bool game_start() {
     vorn_engine::SetFrameCallback(screen_frame_dispatch);
     vorn_engine::SetRenderCallback(game_render);
     vorn_engine::SetFocusLostCallback(on_focus_lost);
@@ -49,19 +49,28 @@ int game_main() {
     config.sound_volume = default_volume;
     config.music_volume = default_volume;
 
+    if (!vorn_engine::InitCore(nullptr)) return false;
+    if (!desktop_fits) vorn_engine::SetFullscreen(true);
+    register_bomb_node_type();
+    game_data_init();
+    game_init();
+    return true;
+}
+
+void game_stop() {
+    game_exit();
+    vorn_engine::ShutdownCore();
+}
+
+int game_main() {
+    if (game_start()) {
+        vorn_engine::RunCore();
+        game_stop();
+        return 0;
+    }
     // A start that failed ends with status 1; a second instance, which hands over to the
     // first, with 0.
-    int status = 0;
-    if (vorn_engine::InitCore(nullptr)) {
-        if (!desktop_fits) vorn_engine::SetFullscreen(true);
-        register_bomb_node_type();
-        game_data_init();
-        game_init();
-        vorn_engine::RunCore();
-        game_exit();
-    } else if (!vorn_engine::GetStartError().empty()) {
-        status = 1;
-    }
+    const int status = vorn_engine::GetStartError().empty() ? 0 : 1;
     vorn_engine::ShutdownCore();
     return status;
 }

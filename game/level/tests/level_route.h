@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game_fixture.h"
+#include "level_route_steps.h"
 
 #include "main_menu.h"
 #include "menu_gui.h"
@@ -22,17 +23,6 @@
 
 namespace level_route {
 
-// Frames for a transition to run out, with room to spare.
-const int transition_frames = 150;
-// Frames for a task slot's completion display (3.5 s), with room to spare.
-const int completion_frames = 240;
-// The start window's drop and wait before its prompt, and its close; the battle intro's slide
-// in and its prompt, and its slide out.
-const int start_window_frames = 120;
-const int start_window_close_frames = 30;
-const int battle_intro_frames = 170;
-const int battle_intro_close_frames = 130;
-
 class LevelRouteFixture : public shell_test::GameFixture {
 protected:
     // The level lines of the gameplay log are read back; the shipped script has it off.
@@ -42,33 +32,17 @@ protected:
     }
 
     // The main menu alone from frame 1 on; the frame after it.
-    int Menu() {
-        window_->At(1, [] {
-            screen_table_clear();
-            transition_reset();
-            A2_Open(-1);
-        });
-        return 3;
-    }
+    int Menu() { return menu_alone(*window_); }
 
     // A main menu button: play (the map, 8), the player's castle (10) or the heroes' gallery
     // (11), as its click starts it; the frame after the transition has run out.
-    int MenuButton(int frame, int transition) {
-        window_->At(frame, [transition] { start_transition(transition); });
-        return frame + transition_frames;
-    }
+    int MenuButton(int frame, int transition) { return menu_button(*window_, frame, transition); }
 
     // Taps the key; the frame after the transition it starts has run out.
-    int Tap(int frame, int key, int wait = transition_frames) {
-        window_->KeyDown(frame, key);
-        window_->KeyUp(frame + 1, key);
-        return frame + wait;
-    }
+    int Tap(int frame, int key, int wait = transition_frames) { return tap(*window_, frame, key, wait); }
 
     // Escape once the start window's prompt shows; the frame after its close.
-    int CloseStartWindow(int frame) {
-        return Tap(frame + start_window_frames, platform::HGEK_ESCAPE, start_window_close_frames);
-    }
+    int CloseStartWindow(int frame) { return close_start_window(*window_, frame); }
 
     // A click on the live GUI element of that name; the frame `wait` after.
     int ClickElement(int frame, const std::string& name, int wait) {
@@ -83,20 +57,10 @@ protected:
 
     // From the menu to the map and a click on the player figure: the chapter's next level
     // started, its start window up. The frame after.
-    int StartLevel(int frame) {
-        frame = MenuButton(frame, transition_menu_to_map);
-        ClickLevelSpot(frame);
-        return frame + 3 + transition_frames;
-    }
+    int StartLevel(int frame) { return start_level(*window_, frame); }
 
     // The same for the level the profile's progress names: that chapter and its entry.
-    int StartEntry(int frame, int chapter, int common) {
-        window_->At(frame, [chapter, common] {
-            player_progress.chapter = chapter;
-            player_progress.level_common = common;
-        });
-        return StartLevel(frame + 1);
-    }
+    int StartEntry(int frame, int chapter, int common) { return start_entry(*window_, frame, chapter, common); }
 
     void At(int frame, std::function<void()> check) { window_->At(frame, std::move(check)); }
 

@@ -9,6 +9,7 @@
 #include "game_main.h"
 #include "game_settings.h"
 #include "land_layer.h"
+#include "level_route_steps.h"
 #include "player_progress.h"
 #include "profile_services.h"
 #include "screen_table.h"
@@ -124,14 +125,7 @@ protected:
 
     // A click on the map's player figure, the spot that starts the chapter's next level: the
     // mouse goes onto the figure in the next frame and the button is released in frame + 3.
-    void ClickLevelSpot(int frame) {
-        window_->At(frame, [this, frame] {
-            const vorn_engine::LuaVector at = land_layer.figure->GetPosition();
-            window_->MouseMove(frame + 1, at.x, at.y - 40);
-        });
-        window_->KeyDown(frame + 2, platform::HGEK_LBUTTON);
-        window_->KeyUp(frame + 3, platform::HGEK_LBUTTON);
-    }
+    void ClickLevelSpot(int frame) { level_route::click_level_spot(*window_, frame); }
 
     std::filesystem::path GameUserFolder() const { return root_ / "xdg" / "Pellumbra" / "Lethrin" / "Quorvane"; }
 
