@@ -3,6 +3,9 @@
 -- Developer switches.
 debug = {
 	is_gamelog = false,
+	-- A file name in the per-user folder where the game keeps its state for a program that
+	-- plays it (the screens, what it waits for, the board); empty: none is written.
+	state_file = "",
 	-- The main menu shows the program's version.
 	is_draw_ver = true,
 	is_show_fps = false,

@@ -29,6 +29,8 @@ public:
 
     const std::string& GetName() const { return name_; }
     bool IsCovered() const { return covered_; }
+    // The screen rectangle the mouse is tested against, as the last input step left it.
+    const LuaRect& GetRect() const { return rect_; }
     void SetOnCover(const ElementHandler& handler) { on_cover_ = handler; }
     void SetOnUncover(const ElementHandler& handler) { on_uncover_ = handler; }
 

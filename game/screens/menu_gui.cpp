@@ -37,3 +37,10 @@ vorn_engine::Gui::ElementPtr gui_live_element(const std::string& name) {
     const auto found = live_elements.find(name);
     return found == live_elements.end() ? vorn_engine::Gui::ElementPtr() : found->second.lock();
 }
+
+std::vector<std::pair<std::string, vorn_engine::Gui::ElementPtr>> gui_live_elements() {
+    std::vector<std::pair<std::string, vorn_engine::Gui::ElementPtr>> live;
+    for (const auto& [name, element] : live_elements)
+        if (vorn_engine::Gui::ElementPtr e = element.lock()) live.emplace_back(name, e);
+    return live;
+}

@@ -7,6 +7,8 @@
 #include "vorn_gui_window.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // GUI[name] as a window (type 6); empty when missing or of another type (the engine logs it).
 vorn_engine::Gui::MenuPtr gui_window_get(const std::string& name);
@@ -18,3 +20,5 @@ vorn_engine::Gui::ButtonPtr gui_button_get(const std::string& name);
 vorn_engine::Gui::ButtonPtr gui_child_button(const vorn_engine::Gui::MenuPtr& window, const std::string& name);
 // The element of that name handed out last, while it lives.
 vorn_engine::Gui::ElementPtr gui_live_element(const std::string& name);
+// Every element handed out that still lives, with its name, in the order of the names.
+std::vector<std::pair<std::string, vorn_engine::Gui::ElementPtr>> gui_live_elements();

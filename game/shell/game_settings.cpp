@@ -1,5 +1,6 @@
 #include "game_settings.h"
 
+#include "debug_state.h"
 #include "game_globals.h"
 #include "gameplay_log.h"
 
@@ -38,6 +39,7 @@ void game_settings_read(vorn_engine::LuaState& game_script, vorn_engine::LuaStat
 
     const vorn_engine::StackValue debug = game_script.GetGlobal("debug");
     gameplay_log_enable(script_bool(debug, "is_gamelog"));
+    debug_state_enable(debug.IsTable() ? debug.GetField("state_file").ToString() : std::string());
     s.is_draw_ver = script_bool(debug, "is_draw_ver");
     show_fps = script_bool(debug, "is_show_fps");
     show_timer_text = false;

@@ -32,7 +32,8 @@ struct game_settings_record {
 
 extern game_settings_record game_settings;
 
-// Reads the settings, switches the gameplay log and sets `show_fps` and `show_timer_text`.
+// Reads the settings, switches the gameplay log and the debug state channel, and sets
+// `show_fps` and `show_timer_text`.
 // A table the scripts lack reads as all keys missing: 0 and false.
 void game_settings_read(vorn_engine::LuaState& game_script, vorn_engine::LuaState& engine_script);
 

@@ -1,5 +1,6 @@
 #include "screen_dispatch.h"
 
+#include "debug_state.h"
 #include "game_globals.h"
 #include "key_sets.h"
 #include "play_time.h"
@@ -124,6 +125,7 @@ bool screen_frame_dispatch() {
     if (vorn_engine::IsGuiInputCaptured()) cursor_wanted = hand_cursor;
     apply_cursor();
     vorn_engine::SceneFrame();
+    debug_state_frame();
     return true;
 }
 

@@ -1,66 +1,16 @@
-// A level solver for whole-game tests: the board's own chain search picks a group of like
-// chips, the group is laid out as a path of neighbouring cells, and the path is dragged with
-// the scripted mouse like a player draws it.
+// A level solver for whole-game tests: the game's chain pick (the board's own chain search,
+// laid out as a path of neighbouring cells) is dragged with the scripted mouse like a player
+// draws it.
 #pragma once
 
-#include "game_field.h"
-#include "level_services.h"
-#include "level_state.h"
+#include "chain_pick.h"
 
 #include "input.h"
 #include "window_headless.h"
 
-#include <cmath>
 #include <vector>
 
 namespace level_solver {
-
-// The board takes a new chain: shown, playable, nothing moving or drawn, no turn running.
-inline bool board_at_rest() {
-    const game_field& b = board;
-    return field_shown && level_play_enabled && b.board_ready && b.move_phase > 0 && !b.appear_wave_active &&
-           !b.failed_wave_active && !b.fire_active && !b.coins_landing_pending && !b.field_any_moving() &&
-           !b.field_any_selected() && !b.field_blocked();
-}
-
-// Hex neighbours stand one cell apart; the next ring is at least twice as far.
-inline bool cells_touch(const field_pos& a, const field_pos& b) {
-    const field_cell& p = board.cell(a.column, a.row);
-    const field_cell& q = board.cell(b.column, b.row);
-    return std::hypot(static_cast<double>(p.x - q.x), static_cast<double>(p.y - q.y)) < 80.0;
-}
-
-// The longest path a greedy walk finds through the group, from each of its cells in turn.
-inline std::vector<field_pos> path_through(const std::vector<field_pos>& group) {
-    std::vector<field_pos> best;
-    for (size_t start = 0; start < group.size(); ++start) {
-        std::vector<bool> used(group.size(), false);
-        std::vector<field_pos> path{group[start]};
-        used[start] = true;
-        for (bool grown = true; grown;) {
-            grown = false;
-            for (size_t i = 0; i < group.size() && !grown; ++i)
-                if (!used[i] && cells_touch(path.back(), group[i])) {
-                    used[i] = grown = true;
-                    path.push_back(group[i]);
-                }
-        }
-        if (path.size() > best.size()) best = path;
-    }
-    return best;
-}
-
-// A chain the player may draw now, from the chain search's hint; empty when it finds none.
-inline std::vector<field_pos> find_chain() {
-    board.field_hint_steps_clear();
-    board.hint_shown = 0;
-    board.chain_search(0);
-    std::vector<field_pos> group;
-    if (!board.hint_shown || board.hint_chain < 0 || board.hint_chain >= chain_step_rows) return group;
-    const field_effect_slot* steps = &board.chain_steps[static_cast<size_t>(board.hint_chain * chain_step_columns)];
-    for (int s = 0; s < chain_step_columns && steps[s].active; ++s) group.push_back({steps[s].column, steps[s].row});
-    return path_through(group);
-}
 
 // Mouse onto the first cell's centre in frame + 1, the button down in frame + 2, each next
 // cell two frames later, the release two frames after the last; the frame after the release.

@@ -7,13 +7,9 @@
 #include "game_fixture.h"
 #include "level_solver.h"
 
-#include "level_interface.h"
-#include "level_services.h"
+#include "awaited_step.h"
 #include "menu_gui.h"
-#include "reel_data.h"
 #include "reel_player.h"
-#include "screen_table.h"
-#include "transitions.h"
 
 #include "input.h"
 
@@ -52,6 +48,8 @@ protected:
     bool map_seen_after_win_ = false;
     // Run when the map shows after the win, before its menu button is clicked.
     std::function<void()> on_map_after_win_;
+    // Run in the frame each step is taken, before its input is scripted.
+    std::function<void(const std::string&)> on_step_;
     // Run in the frame each chain's drag is scripted, with the frame its release is done.
     std::function<void(int)> on_chain_;
 
@@ -66,43 +64,20 @@ private:
         }
         const int settle = step == "chain" ? board_settle_frames : settle_frames;
         if (frame - seen_since_ < settle) return;
+        if (on_step_) on_step_(step);
         busy_until_ = Act(step, frame);
         steps_.push_back(step);
         seen_step_.clear();
     }
 
-    // What a player would do now; empty while the game is busy.
+    // What a player would do now; empty while the game is busy. The driver's memory of the
+    // win picks the way on the map and the main menu.
     std::string NextStep() const {
-        if (transition_kind() != -1) return std::string();
-        if (screen_is_active(screen_logos)) return "logos";
-        if (screen_is_active(screen_exit_window)) return "exit_yes";
-        if (screen_is_active(screen_player_name)) return "name";
-        if (screen_is_active(screen_difficulty)) return "difficulty";
-        if (ReelWantsInput()) return "reel";
-        if (screen_is_active(screen_level_start_window)) return "start_window";
-        if (screen_is_active(screen_level)) {
-            if (level_interface.win_running && level_interface.end_step == 4) return "win_window";
-            if (!level_interface.win_running && !tasks_all_complete() && level_solver::board_at_rest()) return "chain";
-            return std::string();
-        }
-        if (ReelPlaying()) return std::string();
-        if (screen_is_active(screen_map)) return won_ ? "map_menu" : "figure";
-        if (screen_is_active(screen_main_menu)) return won_ && map_seen_after_win_ ? "menu_exit" : "menu_play";
-        return std::string();
-    }
-
-    // The reel shows a window or waits for a click.
-    static bool ReelWantsInput() {
-        if (!reel_state.running || reel_state.closing || reel_state.index >= reel_state.count) return false;
-        const reel_action& a = reel_state.actions[static_cast<size_t>(reel_state.index)];
-        return a.type == "win_ok" || a.type == "win_yes_no" || a.ttime == reel_wait_click ||
-               a.ttime == reel_wait_click_long;
-    }
-
-    // A reel runs an action on its own time; one that waits for a signal waits for the player.
-    static bool ReelPlaying() {
-        if (!reel_state.running || reel_state.index >= reel_state.count) return false;
-        return reel_state.closing || reel_state.actions[static_cast<size_t>(reel_state.index)].ttime != reel_wait_signal;
+        const std::string step = awaited_step();
+        if (step == "exit_window") return "exit_yes";
+        if (step == "map") return won_ ? "map_menu" : "figure";
+        if (step == "main_menu") return won_ && map_seen_after_win_ ? "menu_exit" : "menu_play";
+        return step;
     }
 
     // Scripts the step from the next frame on; the first frame the driver looks again.
@@ -118,7 +93,7 @@ private:
         if (step == "reel") return ReelAnswer(frame);
         if (step == "start_window") return Tap(frame, platform::HGEK_ESCAPE);
         if (step == "chain") {
-            const std::vector<field_pos> chain = level_solver::find_chain();
+            const std::vector<field_pos> chain = chain_pick();
             EXPECT_GE(chain.size(), 3u) << "the chain search found no chain to draw";
             if (chain.size() < 3) return frame + 60;
             const int released = level_solver::drag_chain(*window_, frame, chain);
@@ -145,7 +120,7 @@ private:
 
     // OK closes a window, "no" declines a question; a click prompt takes a click anywhere.
     int ReelAnswer(int frame) {
-        const reel_action& a = reel_state.actions[static_cast<size_t>(reel_state.index)];
+        const reel_action& a = *awaited_reel_action();
         if (a.type == "win_ok" && !a.ok_name.empty()) return ClickElement(frame, a.ok_name);
         if (a.type == "win_yes_no" && !a.no_name.empty()) return ClickElement(frame, a.no_name);
         return ClickInPlace(frame);

@@ -1,0 +1,57 @@
+#include "awaited_step.h"
+
+#include "chain_pick.h"
+#include "level_interface.h"
+#include "level_services.h"
+#include "reel_player.h"
+#include "screen_table.h"
+#include "transitions.h"
+
+namespace {
+
+// A reel runs an action on its own time; one that waits for a signal waits for the player.
+bool reel_playing() {
+    if (!reel_state.running || reel_state.index >= reel_state.count) return false;
+    return reel_state.closing || reel_state.actions[static_cast<size_t>(reel_state.index)].ttime != reel_wait_signal;
+}
+
+// The level's win window stands and takes its click.
+bool win_window_up() { return level_interface.win_running && level_interface.end_step == 4; }
+
+}  // namespace
+
+const reel_action* awaited_reel_action() {
+    if (!reel_state.running || reel_state.closing || reel_state.index >= reel_state.count) return nullptr;
+    const reel_action& a = reel_state.actions[static_cast<size_t>(reel_state.index)];
+    const bool waits = a.type == "win_ok" || a.type == "win_yes_no" || a.ttime == reel_wait_click ||
+                       a.ttime == reel_wait_click_long;
+    return waits ? &a : nullptr;
+}
+
+std::string awaited_step() {
+    if (transition_kind() != -1) return std::string();
+    // Screens over others first: they take the input while they stand.
+    struct screen_step_name {
+        int screen;
+        const char* step;
+    };
+    static const screen_step_name over_others[] = {
+        {screen_logos, "logos"},
+        {screen_exit_window, "exit_window"},
+        {screen_player_name, "name"},
+        {screen_difficulty, "difficulty"},
+    };
+    for (const screen_step_name& s : over_others)
+        if (screen_is_active(s.screen)) return s.step;
+    if (awaited_reel_action()) return "reel";
+    if (screen_is_active(screen_level_start_window)) return "start_window";
+    if (screen_is_active(screen_level)) {
+        if (win_window_up()) return "win_window";
+        if (!level_interface.win_running && !tasks_all_complete() && board_at_rest()) return "chain";
+        return std::string();
+    }
+    if (reel_playing()) return std::string();
+    if (screen_is_active(screen_map)) return "map";
+    if (screen_is_active(screen_main_menu)) return "main_menu";
+    return std::string();
+}

@@ -1,0 +1,138 @@
+#include "debug_state.h"
+
+#include "awaited_step.h"
+#include "chain_pick.h"
+#include "land_layer.h"
+#include "menu_gui.h"
+#include "reel_player.h"
+#include "saved_file.h"
+#include "screen_table.h"
+#include "transitions.h"
+
+#include "vorn_log.h"
+
+#include <boost/format.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace {
+
+// The file is rewritten at least this often, so a reader sees the frames go on.
+constexpr int frames_between_writes = 10;
+
+std::string state_file;
+int frame_number = 0;
+int written_frame = 0;
+std::string written_text;
+// The chain offered while the board stays at rest: the pick shows the board's hint, so it is
+// made once each time the board comes to rest.
+std::vector<field_pos> offered_chain;
+bool chain_offered = false;
+
+bool plain_file_name(const std::string& name) {
+    if (name.empty() || name[0] == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+int whole(float v) { return static_cast<int>(v + (v < 0 ? -0.5f : 0.5f)); }
+
+std::string screens_line() {
+    std::string line = "screens";
+    for (int n = 1; n <= 50; ++n)
+        if (screen_is_active(n)) line += (boost::format(" %1%") % n).str();
+    return line + "\n";
+}
+
+std::string reel_lines() {
+    static const char* const modes[] = {"none", "play", "full"};
+    std::string text = (boost::format("reel_input %1%\n") % modes[reel_input()]).str();
+    if (const reel_action* a = awaited_reel_action())
+        text += (boost::format("reel_action %1% ok=%2% yes=%3% no=%4%\n") % a->type % a->ok_name % a->yes_name %
+                 a->no_name)
+                    .str();
+    return text;
+}
+
+// Each live element: its name, its centre and the rectangle the mouse is tested against.
+std::string element_lines() {
+    std::string text;
+    for (const auto& [name, element] : gui_live_elements()) {
+        const vorn_engine::LuaRect& r = element->GetRect();
+        text += (boost::format("element %1% %2% %3% %4% %5% %6% %7%\n") % name % whole(element->GetWorldData().x) %
+                 whole(element->GetWorldData().y) % whole(r.x1) % whole(r.y1) % whole(r.x2) % whole(r.y2))
+                    .str();
+    }
+    return text;
+}
+
+// A point on the map's figure, inside the level spot that starts the next level.
+std::string figure_line() {
+    if (!screen_is_active(screen_map) || !land_layer.figure) return std::string();
+    const vorn_engine::LuaVector at = land_layer.figure->GetPosition();
+    return (boost::format("figure %1% %2%\n") % whole(at.x) % whole(at.y - 40)).str();
+}
+
+// The board at rest: every cell holding an element with its centre and kind, then the
+// chain to draw as the centres of its cells in drag order.
+std::string board_lines(bool at_rest) {
+    if (!at_rest) {
+        chain_offered = false;
+        return std::string();
+    }
+    if (!chain_offered) {
+        offered_chain = chain_pick();
+        chain_offered = true;
+    }
+    std::string text;
+    for (int row = 0; row < field_rows; ++row)
+        for (int column = 0; column < field_columns; ++column) {
+            const field_cell& c = board.cell(column, row);
+            const field_element& e = board.element(column, row);
+            if (c.exists && e.present)
+                text += (boost::format("cell %1% %2% %3%\n") % c.x % c.y % e.kind).str();
+        }
+    text += "chain";
+    for (const field_pos& p : offered_chain) {
+        const field_cell& c = board.cell(p.column, p.row);
+        text += (boost::format(" %1% %2%") % c.x % c.y).str();
+    }
+    return text + "\n";
+}
+
+}  // namespace
+
+void debug_state_enable(const std::string& file_name) {
+    state_file.clear();
+    written_text.clear();
+    frame_number = written_frame = 0;
+    chain_offered = false;
+    if (file_name.empty()) return;
+    if (!plain_file_name(file_name)) {
+        VORN_LOGF(vorn_engine::LOG_WARNING,
+                  boost::format("debug state file [%1%] is no plain file name; no state is written") % file_name);
+        return;
+    }
+    state_file = file_name;
+}
+
+std::string debug_state_text() {
+    const std::string step = awaited_step();
+    return (boost::format("step %1%\ntransition %2%\n") % (step.empty() ? "-" : step) %
+            (transition_kind() != -1 ? 1 : 0))
+               .str() +
+           screens_line() + reel_lines() + element_lines() + figure_line() + board_lines(step == "chain");
+}
+
+void debug_state_frame() {
+    if (state_file.empty()) return;
+    ++frame_number;
+    const std::string text = debug_state_text();
+    if (text == written_text && frame_number - written_frame < frames_between_writes) return;
+    if (!write_saved_file(state_file, (boost::format("frame %1%\n") % frame_number).str() + text)) return;
+    written_text = text;
+    written_frame = frame_number;
+}

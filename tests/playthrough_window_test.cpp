@@ -1,0 +1,371 @@
+// The whole road played in the real program's window under Xvfb, as a player plays it: from an
+// empty per-user folder through the logos, the new player's name and difficulty, the map, the
+// first level won with chains dragged through the window system, back on the map and out
+// through the exit question. Where to click and drag comes from the game's debug state file
+// (its GUI elements, its figure, its board cells); a screenshot of each stage is checked
+// (PPM files in $QUORVANE_SHOT_DIR, else the temporary folder).
+#include "menu_route.h"
+#include "running_program.h"
+#include "window_shot.h"
+#include "x11_window.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Frames a step's screen stays as it is before the player acts on it (its animations take
+// no input yet), and the board at rest before a chain is drawn.
+const int settle_frames = 45;
+const int board_settle_frames = 5;
+// Frames after an action before the state is looked at again.
+const int action_frames = 10;
+// The whole road, on a slow machine.
+const auto road_limit = std::chrono::seconds(170);
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+struct Cell {
+    Point at;
+    int kind = 0;
+};
+
+// What the game's state file says in one frame.
+struct GameState {
+    int frame = -1;
+    // The file without its frame line: it changes only when the game's state does.
+    std::string body;
+    std::string step;
+    std::string reel_input;
+    std::map<std::string, std::string> reel_action;
+    std::map<std::string, Point> elements;
+    bool has_figure = false;
+    Point figure;
+    std::vector<Cell> cells;
+    std::vector<Point> chain;
+};
+
+bool ReadState(const fs::path& file, GameState* state) {
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line) || line.rfind("frame ", 0) != 0) return false;
+    GameState s;
+    s.frame = std::atoi(line.c_str() + 6);
+    while (std::getline(in, line)) {
+        s.body += line + "\n";
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key == "step") words >> s.step;
+        if (key == "reel_input") words >> s.reel_input;
+        if (key == "reel_action") {
+            words >> s.reel_action["type"];
+            for (std::string w; words >> w;)
+                if (const size_t eq = w.find('='); eq != std::string::npos) s.reel_action[w.substr(0, eq)] = w.substr(eq + 1);
+        }
+        if (key == "element") {
+            std::string name;
+            Point p;
+            words >> name >> p.x >> p.y;
+            s.elements[name] = p;
+        }
+        if (key == "figure") s.has_figure = static_cast<bool>(words >> s.figure.x >> s.figure.y);
+        if (key == "cell") {
+            Cell c;
+            words >> c.at.x >> c.at.y >> c.kind;
+            s.cells.push_back(c);
+        }
+        if (key == "chain")
+            for (Point p; words >> p.x >> p.y;) s.chain.push_back(p);
+    }
+    if (s.step == "-") s.step.clear();
+    *state = s;
+    return true;
+}
+
+int Red(uint32_t c) { return (c >> 16) & 0xFF; }
+int Green(uint32_t c) { return (c >> 8) & 0xFF; }
+int Blue(uint32_t c) { return c & 0xFF; }
+double Distance(uint32_t a, uint32_t b) {
+    return std::sqrt(std::pow(Red(a) - Red(b), 2) + std::pow(Green(a) - Green(b), 2) + std::pow(Blue(a) - Blue(b), 2));
+}
+
+// The mean colour of the pixels in a square of side 2r + 1 around the point.
+uint32_t MeanAround(const Shot& shot, Point p, int r) {
+    long sum[3] = {0, 0, 0}, n = 0;
+    for (int y = std::max(0, p.y - r); y <= std::min(shot.height - 1, p.y + r); ++y)
+        for (int x = std::max(0, p.x - r); x <= std::min(shot.width - 1, p.x + r); ++x, ++n) {
+            const uint32_t c = shot.At(x, y);
+            sum[0] += Red(c), sum[1] += Green(c), sum[2] += Blue(c);
+        }
+    if (n == 0) return 0;
+    return 0xFF000000u | static_cast<uint32_t>(sum[0] / n) << 16 | static_cast<uint32_t>(sum[1] / n) << 8 |
+           static_cast<uint32_t>(sum[2] / n);
+}
+
+class PlaythroughWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool";
+        scratch_ = fs::temp_directory_path() / ("quorvane_playthrough_" + std::to_string(getpid()));
+        fs::remove_all(scratch_);
+        fs::create_directories(scratch_);
+        // A program folder of its own whose game script asks for the gameplay log and the state.
+        const fs::path exe = QUORVANE_EXE;
+        fs::copy(exe.parent_path(), scratch_ / "program", fs::copy_options::recursive);
+        std::ofstream(scratch_ / "program" / "vorn_game.lua", std::ios::app)
+            << "\ndebug.is_gamelog = true\ndebug.state_file = \"state.txt\"\n";
+        program_exe_ = scratch_ / "program" / exe.filename();
+        user_ = scratch_ / "xdg" / "Pellumbra" / "Lethrin" / "Quorvane";
+        fs::create_directories(user_);
+        std::ofstream(user_ / "config.lua") << "CONFIG = { fullscreen = 0; }\n";
+        const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
+        shots_ = shot_dir ? fs::path(shot_dir) : fs::temp_directory_path();
+    }
+    void TearDown() override { fs::remove_all(scratch_); }
+
+    std::string UserFile(const std::string& name) const {
+        std::ifstream in(user_ / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // The driver's step for what the game waits for, as the headless driver names it; its
+    // memory of the win picks the way on the map and the main menu.
+    std::string StepFor(const GameState& s) const {
+        if (s.step == "exit_window") return "exit_yes";
+        if (s.step == "map") return won_ ? "map_menu" : "figure";
+        if (s.step == "main_menu") return won_ && map_seen_after_win_ ? "menu_exit" : "menu_play";
+        return s.step;
+    }
+
+    // Plays until the program ends or the road's time is up; false then, with the reason.
+    bool PlayRoad(RunningProgram& program) {
+        const auto end = Clock::now() + road_limit;
+        std::string seen_step;
+        int seen_since = 0, busy_until = 0;
+        GameState s;
+        while (Clock::now() < end) {
+            if ((status_ = program.WaitExit(milliseconds(0))) >= 0) return true;
+            std::this_thread::sleep_for(milliseconds(40));
+            if (!ReadState(user_ / "state.txt", &s) || s.frame < busy_until) continue;
+            NoteFrameRate(s.frame);
+            const std::string step = StepFor(s);
+            if (step.empty() || step != seen_step) {
+                seen_step = step;
+                seen_since = s.frame;
+                continue;
+            }
+            if (s.frame - seen_since < (step == "chain" ? board_settle_frames : settle_frames)) continue;
+            Shoot(step, s);
+            if (!Act(step, s)) {
+                failure_ = "could not act on step " + step + " with state:\n" + s.body;
+                return false;
+            }
+            steps_.push_back(step);
+            seen_step.clear();
+            GameState after;
+            busy_until = (ReadState(user_ / "state.txt", &after) ? after.frame : s.frame) + action_frames;
+        }
+        failure_ = "the road took too long; steps taken: " + Joined(steps_) + "; last state:\n" + s.body;
+        return false;
+    }
+
+    static std::string Joined(const std::vector<std::string>& parts) {
+        std::string text;
+        for (const std::string& p : parts) text += p + " ";
+        return text;
+    }
+
+    // The game's frames per second, from the frame numbers it writes.
+    void NoteFrameRate(int frame) {
+        const auto now = Clock::now();
+        if (rate_frame_ >= 0 && frame > rate_frame_ + 20) {
+            const double ms = std::chrono::duration<double, std::milli>(now - rate_time_).count();
+            frame_ms_ = ms / (frame - rate_frame_);
+        }
+        if (rate_frame_ < 0 || frame > rate_frame_ + 20) {
+            rate_frame_ = frame;
+            rate_time_ = now;
+        }
+    }
+
+    bool Xdo(const std::string& args) const {
+        return std::system(("xdotool " + args + " >/dev/null").c_str()) == 0;
+    }
+    std::string MoveTo(Point p) const {
+        return "mousemove --window " + std::to_string(window_) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    // Long enough for a slow program to see each input in a frame of its own.
+    std::string Pause(int frames) const {
+        const double seconds = std::max(0.08, frames * frame_ms_ / 1000.0);
+        return " sleep " + std::to_string(seconds) + " ";
+    }
+    bool Key(const std::string& key) const {
+        return Xdo("windowfocus " + std::to_string(window_)) && Xdo("keydown " + key + Pause(3) + "keyup " + key);
+    }
+    bool ClickInPlace() const { return Xdo("mousedown 1" + Pause(3) + "mouseup 1"); }
+    bool ClickElement(const GameState& s, const std::string& name) const {
+        const auto found = s.elements.find(name);
+        if (found == s.elements.end()) return false;
+        return Xdo(MoveTo(found->second) + Pause(3) + "mousedown 1" + Pause(3) + "mouseup 1");
+    }
+    // The press on the first cell, the mouse through each next cell's centre, the release.
+    bool DragChain(const std::vector<Point>& chain) const {
+        if (chain.size() < 3) return false;
+        std::string args = MoveTo(chain[0]) + Pause(3) + "mousedown 1" + Pause(3);
+        for (size_t i = 1; i < chain.size(); ++i) args += MoveTo(chain[i]) + Pause(3);
+        return Xdo(args + "mouseup 1");
+    }
+
+    bool Act(const std::string& step, const GameState& s) {
+        if (step == "logos") return Key("Return");
+        if (step == "name") return menu_route::NameNewPlayer(window_, "Ann");
+        if (step == "difficulty") return ClickElement(s, "a20_relax");
+        if (step == "reel") {
+            const auto field = [&s](const char* key) {
+                const auto found = s.reel_action.find(key);
+                return found == s.reel_action.end() ? std::string() : found->second;
+            };
+            if (field("type") == "win_ok" && !field("ok").empty()) return ClickElement(s, field("ok"));
+            if (field("type") == "win_yes_no" && !field("no").empty()) return ClickElement(s, field("no"));
+            return ClickInPlace();
+        }
+        if (step == "start_window") return Key("Escape");
+        if (step == "chain") return DragChain(s.chain);
+        if (step == "win_window") {
+            won_ = true;
+            return ClickInPlace();
+        }
+        if (step == "figure") return s.has_figure && Xdo(MoveTo(s.figure) + Pause(3) + "mousedown 1" + Pause(3) + "mouseup 1");
+        if (step == "map_menu") {
+            map_seen_after_win_ = true;
+            if (s.reel_input == "full") return ClickElement(s, "a3_menu");
+            // The reel's end waits for the next level: the window's close asks to exit.
+            return x11_window::RequestClose(window_);
+        }
+        if (step == "menu_play") return ClickElement(s, "a2_play");
+        if (step == "menu_exit") return ClickElement(s, "a2_exit");
+        return ClickElement(s, "a10_yes");
+    }
+
+    // The stages a player sees, each the first time the driver acts there.
+    void Shoot(const std::string& step, const GameState& s) {
+        static const std::map<std::string, std::string> stage_of = {
+            {"logos", "logos"},      {"menu_play", "main_menu"},   {"figure", "map"},
+            {"chain", "board"},      {"win_window", "win_window"}, {"map_menu", "map_after"},
+        };
+        const auto stage = stage_of.find(step);
+        if (stage == stage_of.end() || shots_taken_.count(stage->second)) return;
+        Shot shot;
+        if (!x11_window::Capture(window_, &shot.width, &shot.height, &shot.pixels)) return;
+        shot.Save(shots_ / ("playthrough_" + stage->second + ".ppm"));
+        shots_taken_[stage->second] = shot;
+        stage_order_.push_back(stage->second);
+        if (stage->second == "board") board_state_ = s;
+    }
+
+    fs::path scratch_, program_exe_, user_, shots_;
+    unsigned long window_ = 0;
+    int status_ = -1;
+    std::string failure_;
+    std::vector<std::string> steps_;
+    bool won_ = false, map_seen_after_win_ = false;
+    double frame_ms_ = 16.7;
+    int rate_frame_ = -1;
+    Clock::time_point rate_time_;
+    std::map<std::string, Shot> shots_taken_;
+    std::vector<std::string> stage_order_;
+    GameState board_state_;
+};
+
+// The kinds on the board each show a colour of their own beside their cells' centres (the
+// centre holds the kind's white sign): at least three kinds whose colours stand apart, each
+// seen alike at most of its cells.
+void expect_chip_colours(const Shot& shot, const GameState& board) {
+    std::map<int, std::vector<uint32_t>> colours_of;
+    for (const Cell& c : board.cells) colours_of[c.kind].push_back(MeanAround(shot, {c.at.x - 17, c.at.y}, 2));
+    std::vector<uint32_t> kind_colours;
+    for (const auto& [kind, colours] : colours_of) {
+        if (colours.size() < 4) continue;
+        // The colour most of the kind's cells lie near.
+        uint32_t best = colours[0];
+        size_t best_near = 0;
+        for (uint32_t c : colours) {
+            const size_t near = std::count_if(colours.begin(), colours.end(), [c](uint32_t o) { return Distance(c, o) < 40; });
+            if (near > best_near) best = c, best_near = near;
+        }
+        EXPECT_GE(best_near * 10, colours.size() * 6) << "kind " << kind << " looks alike at most of its cells";
+        kind_colours.push_back(best);
+    }
+    int apart = 0;
+    for (size_t i = 0; i < kind_colours.size(); ++i) {
+        bool distinct = true;
+        for (size_t j = 0; j < i; ++j) distinct = distinct && Distance(kind_colours[i], kind_colours[j]) > 60;
+        apart += distinct;
+    }
+    EXPECT_GE(apart, 3) << "chip kinds of distinct colours";
+}
+
+TEST_F(PlaythroughWindowTest, FromAnEmptyFolderTheFirstLevelIsWonWithRealDragsAndTheGameEndsCleanly) {
+    RunningProgram program(program_exe_.c_str(), scratch_ / "xdg", {}, scratch_ / "stderr.txt");
+    window_ = x11_window::WaitForWindow("Quorvane", 30000);
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(PlayRoad(program)) << failure_;
+    EXPECT_EQ(status_, 0);
+
+    std::vector<std::string> first;
+    for (const std::string& s : steps_)
+        if (s != "reel" && std::find(first.begin(), first.end(), s) == first.end()) first.push_back(s);
+    EXPECT_EQ(first, (std::vector<std::string>{"logos", "name", "difficulty", "menu_play", "figure", "start_window",
+                                               "chain", "win_window", "map_menu"}));
+    EXPECT_GE(std::count(steps_.begin(), steps_.end(), "chain"), 2) << "chains drawn until the win";
+
+    // Each stage shows, and differs from the one before it over much of the window.
+    const std::vector<std::string> stages = {"logos", "main_menu", "map", "board", "win_window", "map_after"};
+    ASSERT_EQ(stage_order_, stages);
+    for (size_t i = 1; i < stages.size(); ++i) {
+        const Shot& a = shots_taken_[stages[i - 1]];
+        const Shot& b = shots_taken_[stages[i]];
+        ASSERT_EQ(a.pixels.size(), b.pixels.size());
+        EXPECT_GT(b.Differences(a, 0, 0, b.width, b.height), b.width * b.height / 20)
+            << stages[i] << " differs from " << stages[i - 1];
+    }
+    expect_chip_colours(shots_taken_["board"], board_state_);
+    // Back on the map after the win: nearer the map before the level than the win window.
+    const Shot& map = shots_taken_["map"];
+    const Shot& map_after = shots_taken_["map_after"];
+    EXPECT_LT(map_after.Differences(map, 0, 0, map.width, map.height),
+              map_after.Differences(shots_taken_["win_window"], 0, 0, map.width, map.height));
+
+    EXPECT_NE(UserFile("profile_0.lua").find("level_common = 1;"), std::string::npos);
+    EXPECT_NE(UserFile("profile_list.lua").find("\"Ann\""), std::string::npos);
+    const std::string log = UserFile("gameplay.log");
+    size_t at = 0;
+    for (const char* part : {"START GAME", "--- NEW PLAYER - Ann ---", "--- LEVEL START - ", "--- LEVEL WIN - ", "EXIT GAME"}) {
+        const size_t found = log.find(part, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << part << "\n" << log;
+        at = found;
+    }
+}
+
+}  // namespace
