@@ -5,9 +5,10 @@
 #include "headless_game.h"
 
 #include "level_route_steps.h"
-#include "level_solver.h"
 
 #include "back_manager.h"
+#include "chain_pick.h"
+#include "level_state.h"
 #include "level_services.h"
 #include "screen_table.h"
 
@@ -21,7 +22,7 @@ const int board_settle_frames = 600;
 // The level shows alone with its background, the board ready for a chain.
 bool level_at_rest() {
     return screen_is_active(screen_level) && !screen_is_active(screen_level_start_window) && back_manager.active &&
-           level_solver::board_at_rest();
+           board_at_rest();
 }
 
 // The level of chapter 1's entry range(0), at rest; the frames of it.

@@ -46,7 +46,7 @@ endfunction()
 # Seconds each case of a test executable may take, and the ctest properties of its suites.
 set(QUORVANE_CASE_TIMEOUT_unit_tests 120)
 set(QUORVANE_CASE_TIMEOUT_display_tests 120)
-set(QUORVANE_CASE_TIMEOUT_window_tests 180)
+set(QUORVANE_CASE_TIMEOUT_window_tests 420)
 set(QUORVANE_TEST_PROPERTIES_display_tests "RESOURCE_LOCK x_display")
 set(QUORVANE_TEST_PROPERTIES_window_tests "RUN_SERIAL TRUE")
 set(QUORVANE_EACH_CASE_window_tests ON)

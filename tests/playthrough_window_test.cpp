@@ -37,8 +37,8 @@ const int settle_frames = 45;
 const int board_settle_frames = 5;
 // Frames after an action before the state is looked at again.
 const int action_frames = 10;
-// The whole road, on a slow machine.
-const auto road_limit = std::chrono::seconds(170);
+// The whole road, on a slow machine (a sanitized build under load plays it slowly).
+const auto road_limit = std::chrono::seconds(400);
 
 struct Point {
     int x = 0, y = 0;
@@ -55,7 +55,6 @@ struct GameState {
     // The file without its frame line: it changes only when the game's state does.
     std::string body;
     std::string step;
-    std::string reel_input;
     std::map<std::string, std::string> reel_action;
     std::map<std::string, Point> elements;
     bool has_figure = false;
@@ -76,7 +75,6 @@ bool ReadState(const fs::path& file, GameState* state) {
         std::string key;
         words >> key;
         if (key == "step") words >> s.step;
-        if (key == "reel_input") words >> s.reel_input;
         if (key == "reel_action") {
             words >> s.reel_action["type"];
             for (std::string w; words >> w;)
@@ -259,9 +257,7 @@ protected:
         if (step == "figure") return s.has_figure && Xdo(MoveTo(s.figure) + Pause(3) + "mousedown 1" + Pause(3) + "mouseup 1");
         if (step == "map_menu") {
             map_seen_after_win_ = true;
-            if (s.reel_input == "full") return ClickElement(s, "a3_menu");
-            // The reel's end waits for the next level: the window's close asks to exit.
-            return x11_window::RequestClose(window_);
+            return ClickElement(s, "a3_menu");
         }
         if (step == "menu_play") return ClickElement(s, "a2_play");
         if (step == "menu_exit") return ClickElement(s, "a2_exit");
@@ -337,7 +333,7 @@ TEST_F(PlaythroughWindowTest, FromAnEmptyFolderTheFirstLevelIsWonWithRealDragsAn
     for (const std::string& s : steps_)
         if (s != "reel" && std::find(first.begin(), first.end(), s) == first.end()) first.push_back(s);
     EXPECT_EQ(first, (std::vector<std::string>{"logos", "name", "difficulty", "menu_play", "figure", "start_window",
-                                               "chain", "win_window", "map_menu"}));
+                                               "chain", "win_window", "map_menu", "menu_exit", "exit_yes"}));
     EXPECT_GE(std::count(steps_.begin(), steps_.end(), "chain"), 2) << "chains drawn until the win";
 
     // Each stage shows, and differs from the one before it over much of the window.
