@@ -506,8 +506,12 @@ TEST_F(SdlAudioTest, SlidesAndPauseReachTheOutput) {
     const std::vector<Frame> out = Output();
     ASSERT_GT(out.size(), size_t(kRate / 2));
     EXPECT_NEAR(PeakFractions(out).first, 1.0, 0.03);
-    // The last mixing period (1024 frames) came well after the slide ended.
-    EXPECT_NEAR(PeakFractions(out, out.size() - 1024).first, 0.25, 0.03);
+    // The last mixing period of sound (1024 frames) came well after the slide ended. The sine
+    // ends with the mixing asked for; a slow test thread lets the writer add silence after it.
+    std::vector<Frame> sounding = out;
+    while (!sounding.empty() && sounding.back().left == 0 && sounding.back().right == 0) sounding.pop_back();
+    ASSERT_GT(sounding.size(), size_t(1024));
+    EXPECT_NEAR(PeakFractions(sounding, sounding.size() - 1024).first, 0.25, 0.03);
 
     // The pause shows as a silence between sound before and after it; a sine is never
     // silent for more than a frame, and 50 ms leaves room for a slow mixing thread.
