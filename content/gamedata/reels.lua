@@ -40,11 +40,11 @@ a30_reel.reel_1_weapon = { area = "a3_map", actions = {
 	window("win_yes_no", "c1_ask_again", "elder", -2,
 		{ yes_name = "a30_yes_s1", no_name = "a30_no_s1", yes_goto = 20, no_goto = 22 }),
 	window("win_ok", "c1_go_play", "elder", -2, ok),
-	{ type = "reel", data = "reel_1_full" },
+	-- The second level names the next reel itself.
+	{ type = "reel", data = "" },
 } }
 
--- The second map reel: after the next level, or at the next return to the map. The main menu
--- plays the reel it names.
+-- The second map reel, after the second level. The main menu plays the reel it names.
 a30_reel.reel_1_full = { area = "a3_map", actions = {
 	window("win_ok", "c1_second", "smith", -2, ok),
 	{ type = "fm_del", num = 0 },
