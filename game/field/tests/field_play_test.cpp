@@ -1,6 +1,7 @@
 // Drawing chains in the whole game: a level started from the map, its board rolled in, then
 // the mouse held over chips and dragged, and released; on sample_full and sample_blockers.
 #include "game_fixture.h"
+#include "level_route_steps.h"
 
 #include "game_field.h"
 #include "level_stats.h"
@@ -19,41 +20,18 @@
 
 namespace {
 
-// Frames for a transition to run out, with room to spare.
-const int transition_frames = 150;
 // From the start window's close to a sample board at rest: the banner, the level intro and the
 // appear wave (2.8 s), with room to spare.
 const int wave_frames = 220;
-// The start window's drop and its wait before the prompt.
-const int start_window_frames = 120;
 
 class FieldPlayTest : public shell_test::GameFixture {
 protected:
     // From the main menu to the map with the chapter's entry `entry` next, a click on the
-    // player figure, and Enter to close the start window; the frame the board is ready by.
+    // player figure, and Escape to close the start window; the frame the board is ready by.
     int PlayLevel(int entry) {
-        window_->At(1, [] {
-            screen_table_clear();
-            transition_reset();
-            A2_Open(-1);
-        });
-        int frame = 3;
-        window_->At(frame, [entry] {
-            player_progress.level_common = entry;
-            start_transition(transition_menu_to_map);
-        });
-        frame += transition_frames;
-        ClickLevelSpot(frame);
-        frame += 3 + transition_frames;
-        // Once its prompt shows.
-        frame = Tap(frame + start_window_frames, platform::HGEK_ESCAPE, 4);
-        return frame + wave_frames;
-    }
-
-    int Tap(int frame, int key, int wait) {
-        window_->KeyDown(frame, key);
-        window_->KeyUp(frame + 1, key);
-        return frame + wait;
+        int frame = level_route::menu_alone(*window_);
+        frame = level_route::start_entry(*window_, frame, 0, entry);
+        return level_route::close_start_window(*window_, frame) + wave_frames;
     }
 
     // From `frame` on, two frames a cell: the pointer over each cell's centre, the button held;

@@ -2,6 +2,7 @@
 // above sample_ports' entry port drop out of its exit ports, and a chain through
 // sample_triggers' red trigger makes the missing corner appear.
 #include "game_fixture.h"
+#include "level_route_steps.h"
 
 #include "game_field.h"
 #include "level_services.h"
@@ -17,11 +18,9 @@
 
 namespace {
 
-const int transition_frames = 150;
 // From the start window's close to a board at rest: the banner, the level intro and the appear
 // wave (2.8 s), with room to spare.
 const int wave_frames = 220;
-const int start_window_frames = 120;
 // The chapter entries of the two sample levels.
 const int ports_entry = 14, triggers_entry = 15;
 
@@ -30,22 +29,9 @@ protected:
     // From the main menu to the map with the chapter's entry next, the player figure clicked
     // and the start window closed; the frame the board is ready by.
     int PlayLevel(int entry) {
-        window_->At(1, [] {
-            screen_table_clear();
-            transition_reset();
-            A2_Open(-1);
-        });
-        int frame = 3;
-        window_->At(frame, [entry] {
-            player_progress.level_common = entry;
-            start_transition(transition_menu_to_map);
-        });
-        frame += transition_frames;
-        ClickLevelSpot(frame);
-        frame += 3 + transition_frames;
-        window_->KeyDown(frame + start_window_frames, platform::HGEK_ESCAPE);
-        window_->KeyUp(frame + start_window_frames + 1, platform::HGEK_ESCAPE);
-        return frame + start_window_frames + 4 + wave_frames;
+        int frame = level_route::menu_alone(*window_);
+        frame = level_route::start_entry(*window_, frame, 0, entry);
+        return level_route::close_start_window(*window_, frame) + wave_frames;
     }
 
     // The pointer held over each cell in turn, two frames a cell, then released.
