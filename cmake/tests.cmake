@@ -6,6 +6,7 @@
 #   window_tests   the real program in a window (tests/): they run alone
 # With QUORVANE_TESTS off the object libraries still exist for those calls but never build.
 
+set(QUORVANE_TEST_CODE_OPTIONS -O0)
 if(QUORVANE_TESTS)
   find_package(GTest REQUIRED)
   if(QUORVANE_BENCH)
@@ -14,6 +15,10 @@ if(QUORVANE_TESTS)
   enable_testing()
   add_library(quorvane_test_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
   target_link_libraries(quorvane_test_pch PRIVATE GTest::gtest GTest::gmock)
+  # Test sources are compiled without optimisation: the code under test keeps the build's
+  # level, and the many large functions GoogleTest's macros make compile at half the cost,
+  # most of all under the sanitizers. The precompiled headers must be built the same way.
+  target_compile_options(quorvane_test_pch PRIVATE ${QUORVANE_TEST_CODE_OPTIONS})
   target_precompile_headers(quorvane_test_pch PRIVATE
     <gtest/gtest.h> <gmock/gmock.h> <boost/format.hpp> <algorithm> <chrono> <filesystem>
     <fstream> <functional> <map> <memory> <string> <unordered_map> <vector>)
@@ -110,6 +115,7 @@ function(quorvane_link_tests)
     endforeach()
     foreach(library IN LISTS all_tests)
       target_precompile_headers(${library} REUSE_FROM quorvane_test_pch)
+      target_compile_options(${library} PRIVATE ${QUORVANE_TEST_CODE_OPTIONS})
     endforeach()
   endif()
   quorvane_pch_for_targets_in(${CMAKE_SOURCE_DIR})

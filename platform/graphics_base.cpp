@@ -2,8 +2,6 @@
 
 #include "image_decode.h"
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
@@ -26,10 +24,21 @@ TextureHandle GraphicsBase::Texture_Create(int width, int height) {
 TextureHandle GraphicsBase::Texture_Load(const void* data, size_t size, ImageInfo* info) {
     DecodedImage image;
     if (!DecodeImage(data, size, image)) return nullptr;
-    Texture& tex = textures_.Add(NextPowerOfTwo(image.width), NextPowerOfTwo(image.height));
-    for (int y = 0; y < image.height; ++y)
-        std::copy_n(&image.texels[static_cast<size_t>(y) * image.width], image.width,
-                    &tex.texels[static_cast<size_t>(y) * tex.width]);
+    const int width = NextPowerOfTwo(image.width);
+    const int height = NextPowerOfTwo(image.height);
+    std::vector<uint32_t> texels;
+    if (width == image.width && height == image.height) {
+        texels = std::move(image.texels);
+    } else {
+        // Each row padded to the texture's width with clear texels, in one pass.
+        texels.reserve(static_cast<size_t>(width) * height);
+        for (int y = 0; y < image.height; ++y) {
+            const uint32_t* row = image.texels.data() + static_cast<size_t>(y) * image.width;
+            texels.insert(texels.end(), row, row + image.width);
+            texels.resize(texels.size() + (width - image.width));
+        }
+    }
+    Texture& tex = textures_.Add(width, height, std::move(texels));
     if (info) *info = ImageInfo{image.width, image.height};
     OnTextureChanged(tex);
     return &tex;

@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 namespace platform {
 
 bool DecodeImage(const void* data, size_t size, DecodedImage& out) {
@@ -18,12 +16,16 @@ bool DecodeImage(const void* data, size_t size, DecodedImage& out) {
     if (!argb) return false;
     out.width = argb->w;
     out.height = argb->h;
-    out.texels.resize(static_cast<size_t>(argb->w) * argb->h);
+    // Each texel is written once: a large image is loaded often (every screen's art), and
+    // clearing the buffer first costs as much as the copy.
+    out.texels.clear();
+    out.texels.reserve(static_cast<size_t>(argb->w) * argb->h);
     SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y)
-        std::memcpy(&out.texels[static_cast<size_t>(y) * argb->w],
-                    static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
-                    static_cast<size_t>(argb->w) * 4);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                            static_cast<size_t>(y) * argb->pitch);
+        out.texels.insert(out.texels.end(), row, row + argb->w);
+    }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     return out.width > 0 && out.height > 0;

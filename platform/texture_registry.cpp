@@ -2,11 +2,14 @@
 
 namespace platform {
 
-Texture& TextureRegistry::Add(int width, int height) {
+Texture& TextureRegistry::Add(int width, int height) { return Add(width, height, {}); }
+
+Texture& TextureRegistry::Add(int width, int height, std::vector<uint32_t> texels) {
     auto tex = std::make_unique<Texture>();
     tex->width = width;
     tex->height = height;
-    tex->texels.assign(static_cast<size_t>(width) * height, 0);
+    tex->texels = std::move(texels);
+    tex->texels.resize(static_cast<size_t>(width) * height);
     Texture& added = *tex;
     textures_.emplace(&added, std::move(tex));
     return added;

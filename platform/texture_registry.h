@@ -23,6 +23,8 @@ class TextureRegistry {
 public:
     // A new texture of that size, texels 0.
     Texture& Add(int width, int height);
+    // A new texture of that size holding the given rows of texels (any rest 0).
+    Texture& Add(int width, int height, std::vector<uint32_t> texels);
     // Null for a handle that is not (or no longer) a live texture.
     Texture* Find(TextureHandle tex) const;
     void Remove(TextureHandle tex);

@@ -8,7 +8,7 @@ dir=${1:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-3}
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORVANE_SANITIZE=ON \
   -DQUORVANE_FUZZ=ON -DQUORVANE_BENCH=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target fuzzers
+cmake --build "$dir" -j "${QUORVANE_JOBS:-$(nproc)}" --target fuzzers
 
 seeds=$root/fuzz/seeds
 profiles=$root/game/shell/tests/fixtures
