@@ -479,8 +479,9 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
     EXPECT_GT(filled.Count(bar_left, bar_top, bar_left + 4, bar_bottom, bar_gold), 6);
 }
 
-// A program folder of its own in which sample_full lasts 24 s and warns from 14 s left, so
-// that its vessel is about half full and glowing a dozen seconds after the first chain.
+// A program folder of its own in which sample_full lasts 80 s and warns from 40 s left, so
+// that its vessel is half full and glowing 40 s after the first chain: a slow machine's chain
+// drawing and captures still leave 20 s to see the sinking vessel before the warning.
 class ShortTimerScreenshotTest : public ScreenshotTest {
 protected:
     fs::path Program() override {
@@ -488,8 +489,8 @@ protected:
         folder_ = fs::temp_directory_path() / ("quorvane_short_timer_" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::copy(exe.parent_path(), folder_, fs::copy_options::recursive);
-        std::ofstream(folder_ / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.sample_full.ttime = 40\n";
-        std::ofstream(folder_ / "gamedata" / "interface.lua", std::ios::app) << "\ng_interface.timer_warning_time = 20000\n";
+        std::ofstream(folder_ / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.sample_full.ttime = 80\n";
+        std::ofstream(folder_ / "gamedata" / "interface.lua", std::ios::app) << "\ng_interface.timer_warning_time = 40000\n";
         return folder_ / exe.filename();
     }
 
@@ -567,12 +568,12 @@ TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
     // Drawn three times, as a slow (sanitized) build may miss a drag; the first starts the timer.
     for (int i = 0; i < 3; ++i) DrawChain(chain);
     MoveMouse(700, 740);
-    // Before the warning (20 s of 40 left) the liquid has left the glass's top empty; the
-    // 10 s between leave a slow capture room to land there.
-    const Screen before = WaitFor(30, [](const Screen& s) { return LiquidShare(s) < 0.75; });
+    // Before the warning (40 s of 80 left) the liquid has left the glass's top empty; the
+    // 20 s between leave a slow capture room to land there.
+    const Screen before = WaitFor(40, [](const Screen& s) { return LiquidShare(s) < 0.75; });
     ASSERT_LT(LiquidShare(before), 0.75) << "the vessel sinks from the first chain";
     ASSERT_GT(LiquidShare(before), 0.5) << "no warning yet";
-    const Screen half = WaitFor(30, [&](const Screen& s) {
+    const Screen half = WaitFor(60, [&](const Screen& s) {
         const double share = LiquidShare(s);
         return share > 0.2 && share < 0.5 && GlowPixels(s, before) > 600 && RedLiquid(s) > 400;
     });
