@@ -1,6 +1,7 @@
 #include "vorn_gui_element.h"
 
 #include "vorn_cursor.h"
+#include "input.h"
 #include "vorn_input.h"
 #include "vorn_node_factory.h"
 #include "vorn_sound.h"
@@ -8,10 +9,6 @@
 namespace vorn_engine::Gui {
 
 namespace {
-
-const int kMouseLeft = 1;
-// The sound manager's default fade.
-const int kDefaultFade = -1000;
 
 void PlayIfNamed(const std::string& sound) {
     if (!sound.empty()) PlaySoundByName(sound, kDefaultFade);
@@ -47,8 +44,8 @@ void Element::Input() {
         covered_ = false;
     }
     if (covered_) {
-        if (IsKeyPressed(kMouseLeft)) OnDown();
-        if (IsKeyReleased(kMouseLeft)) OnUp();
+        if (IsKeyPressed(platform::HGEK_LBUTTON)) OnDown();
+        if (IsKeyReleased(platform::HGEK_LBUTTON)) OnUp();
     }
 
     const NodeData& world = GetWorldData();

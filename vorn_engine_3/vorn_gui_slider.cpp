@@ -2,6 +2,7 @@
 
 #include "vorn_gui_factory.h"
 #include "vorn_gui_pieces.h"
+#include "input.h"
 #include "vorn_input.h"
 #include "vorn_random.h"
 
@@ -9,12 +10,6 @@
 #include <boost/bind/bind.hpp>
 
 namespace vorn_engine::Gui {
-
-namespace {
-
-const int kMouseLeft = 1;
-
-}  // namespace
 
 Slider::Slider(const StackValue& descriptor) : Element(descriptor) {
     button_ = GetGuiElement(ReadEntryText(descriptor, "button"));
@@ -59,7 +54,7 @@ void Slider::SetValue(int value) {
 }
 
 void Slider::DoInput() {
-    if (IsKeyReleased(kMouseLeft)) dragging_ = false;
+    if (IsKeyReleased(platform::HGEK_LBUTTON)) dragging_ = false;
     if (!dragging_) {
         if (button_) button_->Input();
         return;

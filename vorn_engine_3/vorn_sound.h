@@ -9,6 +9,9 @@
 
 namespace vorn_engine {
 
+// A fade that asks for the default one.
+constexpr int kDefaultFade = -1000;
+
 // A loaded sound, kept in the registry under its name.
 struct Sound {
     int group = 0;

@@ -16,7 +16,6 @@ namespace {
 
 using vorn_engine::NodePtr;
 
-const int default_fade = -1000;
 const int black_sprite = 1;
 
 std::string named(const char* pattern, int value) { return (boost::format(pattern) % value).str(); }
@@ -103,7 +102,7 @@ void blackchip_effect(int column, int row, int skin) {
     const field_cell& c = board.cell(column, row);
     node_instance_create_at_ex(board.effect_layer, named("ch_f_poyavl_rom_%1%", skin), "ch_f_poyavlenie_rom",
                                static_cast<float>(c.x), static_cast<float>(c.y));
-    vorn_engine::PlaySoundByName("g_black_chip_app", default_fade);
+    vorn_engine::PlaySoundByName("g_black_chip_app", vorn_engine::kDefaultFade);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 
 namespace {
 
-const int default_fade = -1000;
 // Chest and key shows fly to the middle of the screen and open once they have nearly stopped.
 const float show_target_x = 512, show_target_y = 400;
 const float rest_velocity = 4.0f;
@@ -25,11 +24,6 @@ const float rest_velocity = 4.0f;
 const int show_split_x = 400, show_split_y = 227;
 const int medusa_trigger = 14;
 const int goal_sword = 10;
-const int collect_battle_chest = 0;
-const int collect_goal = 5;
-const int collect_goal_amount = 100;
-const int collect_gold = 0;
-const int collect_spec = 8;
 const int score_event = 0;
 const int time_event = 3;
 const int coins_event = 0;
@@ -88,7 +82,7 @@ void game_field::field_bottom_arrival(int column, int row) {
         node_instance_create_at_ex(effect_layer, named("kamen_%1%", e.variant), "kamen_vniz",
                                    static_cast<float>(c.x), static_cast<float>(c.y));
         task_progress_event(task_stone, 1, 0);
-        vorn_engine::PlaySoundByName("g_stone_down", default_fade);
+        vorn_engine::PlaySoundByName("g_stone_down", vorn_engine::kDefaultFade);
     } else if (e.kind == kind_goal) {
         field_goal_arrival(column, row);
     }
@@ -100,7 +94,7 @@ void game_field::field_chest_arrival(int column, int row) {
     const field_cell& c = cell(column, row);
     const field_element& e = element(column, row);
     if (level_mode == "battle") {
-        collect_effects(collect_battle_chest, 1, static_cast<float>(c.x), static_cast<float>(c.y), 0, 0, 0);
+        collect_effects(collect_chest_gold, 1, static_cast<float>(c.x), static_cast<float>(c.y), 0, 0, 0);
         field_gravity_step();
         field_highlights_clear();
         return;
@@ -114,7 +108,7 @@ void game_field::field_chest_arrival(int column, int row) {
         slot.x = static_cast<float>(c.x);
         slot.y = static_cast<float>(c.y);
         slot.node_id = show_node_start(top_layer, "sunduk_show", "sunduk_show", c.x, c.y);
-        vorn_engine::PlaySoundByName("g_chest_show", default_fade);
+        vorn_engine::PlaySoundByName("g_chest_show", vorn_engine::kDefaultFade);
         // Weights that are all 0 give no prize.
         const int p = prize_draw(e.chest_prize_values);
         slot.prize_type = p;
@@ -142,12 +136,12 @@ void game_field::field_key_arrival(int column, int row) {
         slot.x = static_cast<float>(c.x);
         slot.y = static_cast<float>(c.y);
         slot.node_id = show_node_start(top_layer, named("rom_klyuch_%1%", number), "key_show", c.x, c.y);
-        vorn_engine::PlaySoundByName("g_chest_show", default_fade);
+        vorn_engine::PlaySoundByName("g_chest_show", vorn_engine::kDefaultFade);
         return;
     }
     // With every show in use the key opens its doors at once; their wait runs the fall.
     if (field_doors_open(number) > 0) {
-        vorn_engine::PlaySoundByName("g_door_open", default_fade);
+        vorn_engine::PlaySoundByName("g_door_open", vorn_engine::kDefaultFade);
     } else {
         field_gravity_step();
     }
@@ -158,7 +152,7 @@ void game_field::field_goal_arrival(int column, int row) {
     const field_element& e = element(column, row);
     if (e.goal_number != goal_sword) {
         task_progress_event(task_goal, 1, 0);
-        collect_effects(collect_goal, collect_goal_amount, static_cast<float>(c.x), static_cast<float>(c.y),
+        collect_effects(collect_gem, collect_data_amount, static_cast<float>(c.x), static_cast<float>(c.y),
                         e.goal_number, column, row);
         return;
     }
@@ -190,7 +184,7 @@ void game_field::field_chest_open_update() {
 }
 
 void game_field::field_chest_open(chest_show_slot& slot) {
-    vorn_engine::PlaySoundByName("g_chest_prize", default_fade);
+    vorn_engine::PlaySoundByName("g_chest_prize", vorn_engine::kDefaultFade);
     slot.active = 0;
     const float x = slot.x, y = slot.y;
     if (level_mode == "bonus") {
@@ -201,8 +195,8 @@ void game_field::field_chest_open(chest_show_slot& slot) {
         const int amount = random_range(slot.prize_min, slot.prize_max);
         switch (slot.prize_type) {
         case prize_score: res_panel_cell_event_noop(score_event, amount, x, y); break;
-        case prize_gold: collect_effects(collect_gold, amount, x, y, 0, 0, 0); break;
-        case prize_spec: collect_effects(collect_spec, amount, x, y, 0, 0, 0); break;
+        case prize_gold: collect_effects(collect_chest_gold, amount, x, y, 0, 0, 0); break;
+        case prize_spec: collect_effects(collect_phoenix, amount, x, y, 0, 0, 0); break;
         case prize_time: res_panel_value_event_noop(time_event, amount, x, y, 0); break;
         default:
             chest_coins_pending += amount;
@@ -214,7 +208,7 @@ void game_field::field_chest_open(chest_show_slot& slot) {
     }
     const vorn_engine::NodePtr node = listed_node(top_layer, slot.node_id);
     if (node) node->StartFx("sunduk_dis");
-    vorn_engine::PlaySoundByName("g_chest_dis", default_fade);
+    vorn_engine::PlaySoundByName("g_chest_dis", vorn_engine::kDefaultFade);
 }
 
 void game_field::field_keys_doors_update() {
@@ -228,13 +222,13 @@ void game_field::field_keys_doors_update() {
         field_key_open(slot);
     }
     if (active == 0) keys_doors_pending = 0;
-    if (opened > 0) vorn_engine::PlaySoundByName("g_door_open", default_fade);
+    if (opened > 0) vorn_engine::PlaySoundByName("g_door_open", vorn_engine::kDefaultFade);
 }
 
 void game_field::field_key_open(key_show_slot& slot) {
     node_instance_remove(top_layer, slot.node_id);
     node_instance_create_at_ex(top_layer, named("rom_klyuch_%1%", slot.key_number), "key_dis", slot.x, slot.y);
-    vorn_engine::PlaySoundByName("g_chest_dis", default_fade);
+    vorn_engine::PlaySoundByName("g_chest_dis", vorn_engine::kDefaultFade);
 }
 
 int game_field::field_doors_open(int number) {

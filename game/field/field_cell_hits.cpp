@@ -6,13 +6,8 @@
 
 namespace {
 
-const int collect_tile = 4;
-const int collect_coin = 6;
-const int collect_bundle = 7;
-const int collect_amount = 100;
 const int tile_levels_shown = 2;
 
-float centre(int v) { return static_cast<float>(v); }
 
 }  // namespace
 
@@ -30,7 +25,7 @@ void game_field::field_tile_hit(int column, int row, int slot, int channel) {
     field_cell& c = cell(column, row);
     if (c.lock_hits > 0 || !c.bonus_hit_flags[slot]) return;
     if (c.tile_level > 0) {
-        collect_effects(collect_tile, collect_amount, centre(c.x), centre(c.y), 0, column, row);
+        collect_effects(collect_tile, collect_data_amount, field_centre(c.x), field_centre(c.y), 0, column, row);
         task_progress_event(task_tile, 1, 0);
     }
     if (--c.tile_level < 0) {
@@ -57,7 +52,7 @@ void game_field::field_cell_collect(int column, int row, int, int mode) {
     if (kind >= 0 && kind <= kind_plain_last) {
         flying_copy(kind, column, row);
     } else if (kind == kind_coin || kind == kind_coin_bundle) {
-        collect_effects(kind == kind_coin ? collect_coin : collect_bundle, collect_amount, centre(c.x), centre(c.y), 0,
+        collect_effects(kind == kind_coin ? collect_coin : collect_bundle, collect_data_amount, field_centre(c.x), field_centre(c.y), 0,
                         column, row);
         task_progress_event(task_coin, 1, 0);
     }

@@ -15,15 +15,10 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int score_event = 5;
 const int score_chain_entries = 15;
 const int time_bonus_event = 2;
 const int time_bonus_amount = 100;
-const int collect_feather = 8;
-const int collect_coin = 6;
-const int collect_bundle = 7;
-const int collect_amount = 100;
 const int overlay_feather = 0;
 // Kinds 9 up to this one are collected as they go.
 const int collected_kind_last = 19;
@@ -32,7 +27,6 @@ const int overlay_trigger_first = 11, overlay_trigger_last = 13;
 // Coins by chain length: from this length on, one more coin each.
 const int coin_lengths[] = {5, 7, 9};
 
-bool plain(int kind) { return kind >= 0 && kind <= kind_plain_last; }
 bool bonus_or_bomb(int kind) { return kind >= kind_lightning_first && kind <= kind_mega_bomb; }
 bool stays_until_bottom(int kind) {
     return kind == kind_goal || kind == kind_goal_bottom || kind == kind_chest || kind == kind_key;
@@ -44,7 +38,6 @@ const char* bonus_sound(int kind) {
     return "g_lightning";
 }
 
-float centre(int v) { return static_cast<float>(v); }
 
 bool first_level() {
     return player_progress.play_lap == 0 && player_progress.chapter == 0 && player_progress.level_common == 0 &&
@@ -55,7 +48,7 @@ bool first_level() {
 
 void game_field::field_score_at(const char* key, int column, int row) {
     const field_cell& c = cell(column, row);
-    res_panel_cell_event_noop(score_event, g_interface_int(key) * score_multiplier, centre(c.x), centre(c.y));
+    res_panel_cell_event_noop(score_event, g_interface_int(key) * score_multiplier, field_centre(c.x), field_centre(c.y));
 }
 
 void game_field::field_chain_score() {
@@ -71,8 +64,8 @@ void game_field::field_chain_score() {
     score *= score_multiplier;
     if (length > 0) {
         const field_cell& last = cell(chain[length - 1].column, chain[length - 1].row);
-        res_panel_cell_event_noop(score_event, score, centre(last.x), centre(last.y));
-        if (score_multiplier > 1) weapon_panel_event_noop(score_multiplier, centre(last.x), centre(last.y));
+        res_panel_cell_event_noop(score_event, score, field_centre(last.x), field_centre(last.y));
+        if (score_multiplier > 1) weapon_panel_event_noop(score_multiplier, field_centre(last.x), field_centre(last.y));
     }
     chain_score_pending = 0;
     coin_step_done = 0;
@@ -95,7 +88,7 @@ void game_field::field_element_clear_black(int column, int row) {
 void game_field::field_element_hit(int column, int row, int slot) {
     field_cell& c = cell(column, row);
     field_element& e = element(column, row);
-    const float x = centre(c.x), y = centre(c.y);
+    const float x = field_centre(c.x), y = field_centre(c.y);
     const bool outside = e.hit_times[slot] > 0;
     const bool locked = c.lock_hits > 0;
     const bool hidden = e.black || e.hides_bonus;
@@ -103,7 +96,7 @@ void game_field::field_element_hit(int column, int row, int slot) {
     field_chain_score();
     if (bonus_or_bomb(e.kind) && !e.hides_bonus && outside) {
         field_score_at("score_chain_bonus", column, row);
-        vorn_engine::PlaySoundByName(bonus_sound(e.kind), default_fade);
+        vorn_engine::PlaySoundByName(bonus_sound(e.kind), vorn_engine::kDefaultFade);
     }
     if (e.kind == kind_magnet) {
         fly_away_pending = 1;
@@ -114,11 +107,11 @@ void game_field::field_element_hit(int column, int row, int slot) {
         destroyer_x = c.x;
         destroyer_y = c.y;
     }
-    if (plain(e.kind) && c.struck && !c.combo_element && !locked && outside) {
+    if (field_plain_kind(e.kind) && c.struck && !c.combo_element && !locked && outside) {
         field_score_at("score_flying_bomb", column, row);
-        vorn_engine::PlaySoundByName("g_lightning_delete", default_fade);
+        vorn_engine::PlaySoundByName("g_lightning_delete", vorn_engine::kDefaultFade);
     }
-    if (plain(e.kind) && c.combo_element && outside) field_score_at("score_element_combo", column, row);
+    if (field_plain_kind(e.kind) && c.combo_element && outside) field_score_at("score_element_combo", column, row);
     if (e.kind == kind_stone) {
         field_stone_debris(column, row);
         task_progress_event(task_stone, 1, 0);
@@ -134,7 +127,7 @@ void game_field::field_element_hit(int column, int row, int slot) {
     if (e.kind >= kind_goal_bottom && e.kind <= collected_kind_last && !hidden) field_cell_collect(column, row, 0, -1);
     if (e.has_overlay && !locked && !hidden) {
         if (e.overlay_kind == overlay_feather) {
-            collect_effects(collect_feather, 1, x, y, 0, column, row);
+            collect_effects(collect_phoenix, 1, x, y, 0, column, row);
             task_progress_event(task_phoenix, 1, 0);
         } else if (e.overlay_kind >= overlay_sign_first && e.overlay_kind <= overlay_sign_last) {
             field_sign_start(0, column, row, e.overlay_kind, 0, 0);
@@ -145,14 +138,14 @@ void game_field::field_element_hit(int column, int row, int slot) {
         e.overlay_kind = -1;
     }
     if (e.kind == kind_coin && !locked && !e.hides_bonus) {
-        collect_effects(collect_coin, collect_amount, x, y, 0, column, row);
+        collect_effects(collect_coin, collect_data_amount, x, y, 0, column, row);
         if (!castle_level_flag) task_progress_event(task_coin, 1, 0);
     } else if (e.kind == kind_coin_bundle && !locked) {
-        collect_effects(collect_bundle, collect_amount, x, y, 0, column, row);
+        collect_effects(collect_bundle, collect_data_amount, x, y, 0, column, row);
         task_progress_event(task_coin, 1, 0);
-        vorn_engine::PlaySoundByName("g_lightning_delete", default_fade);
+        vorn_engine::PlaySoundByName("g_lightning_delete", vorn_engine::kDefaultFade);
     }
-    if (plain(e.kind) && !hidden && !locked) {
+    if (field_plain_kind(e.kind) && !hidden && !locked) {
         if (heroes_charge_chip(e.chip_skin, x, y))
             c.scattered = 0;
         else
@@ -203,10 +196,10 @@ void game_field::field_coin_step() {
         for (cell_node_entry& entry : follow_list) {
             if (entry.active) continue;
             entry = {1,
-                     node_instance_create_at_ex(effect_layer, "rom_poyavl_moneta", "rom_poyavl_moneta", centre(c.x),
-                                                centre(c.y)),
+                     node_instance_create_at_ex(effect_layer, "rom_poyavl_moneta", "rom_poyavl_moneta", field_centre(c.x),
+                                                field_centre(c.y)),
                      column, row};
-            vorn_engine::PlaySoundByName("g_coin_app", default_fade);
+            vorn_engine::PlaySoundByName("g_coin_app", vorn_engine::kDefaultFade);
             break;
         }
         field_cell_node_build(column, row);

@@ -11,7 +11,6 @@
 
 namespace {
 
-const int default_fade = -1000;
 // At least this many free plain chips stay as they are.
 const int chips_kept = 5;
 const int coin_power = 7;
@@ -19,7 +18,7 @@ const double flight_angle = 1.0472;
 // Coins start this far above the top of the screen.
 const float start_height = 100;
 
-void coin_sound() { vorn_engine::PlaySoundByName("g_coin_fly", default_fade); }
+void coin_sound() { vorn_engine::PlaySoundByName("g_coin_fly", vorn_engine::kDefaultFade); }
 
 bool free_plain_chip(const field_cell& c, const field_element& e) {
     return c.exists && c.holds_element && e.kind >= 0 && e.kind <= kind_plain_last && c.lock_hits <= 0 && !e.black &&

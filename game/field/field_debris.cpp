@@ -11,7 +11,6 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int limited_sounds = 3;
 
 struct debris_kind {
@@ -55,7 +54,7 @@ void spawn_debris(game_field& f, const debris_kind& kind, int column, int row) {
     if (kind.limited)
         f.field_limited_sound(column, row, kind.sound);
     else
-        vorn_engine::PlaySoundByName(kind.sound, default_fade);
+        vorn_engine::PlaySoundByName(kind.sound, vorn_engine::kDefaultFade);
 }
 
 }  // namespace
@@ -69,9 +68,9 @@ void game_field::field_spawn_at(const std::string& name, const std::string& anim
 // queued for later (rays, blasts) and hero powers are always heard.
 void game_field::field_limited_sound(int column, int row, const char* sound) {
     if (element(column, row).hit_times[0] > 0 || fire_active) {
-        vorn_engine::PlaySoundByName(sound, default_fade);
+        vorn_engine::PlaySoundByName(sound, vorn_engine::kDefaultFade);
     } else if (destroy_sound_count < limited_sounds) {
-        vorn_engine::PlaySoundByName(sound, default_fade);
+        vorn_engine::PlaySoundByName(sound, vorn_engine::kDefaultFade);
         ++destroy_sound_count;
     }
 }

@@ -11,17 +11,13 @@
 
 namespace {
 
-const int default_fade = -1000;
-const int collect_feather = 8;
 const int overlay_feather = 0;
 const int overlay_sign_first = 1, overlay_sign_last = 10;
 const int overlay_trigger_first = 11, overlay_trigger_last = 13;
 const int time_bonus_event = 2;
 const int time_bonus_amount = 100;
 
-float centre(int v) { return static_cast<float>(v); }
 
-bool plain(int kind) { return kind >= 0 && kind <= kind_plain_last; }
 
 void element_effect(field_element& e, const char* effect) {
     if (e.node) e.node->StartFx(effect);
@@ -48,7 +44,7 @@ void item_struck(game_field& f, int column, int row) {
     if (!e.has_overlay) return;
     const int item = e.overlay_kind;
     if (item == overlay_feather) {
-        collect_effects(collect_feather, 1, centre(c.x), centre(c.y), 0, column, row);
+        collect_effects(collect_phoenix, 1, field_centre(c.x), field_centre(c.y), 0, column, row);
         task_progress_event(task_phoenix, 1, 0);
     } else if (item >= overlay_sign_first && item <= overlay_sign_last) {
         f.field_sign_start(0, column, row, item, 0, 0);
@@ -71,7 +67,7 @@ void element_gone(field_cell& c, field_element& e) {
 void element_struck(game_field& f, int column, int row) {
     field_cell& c = f.cell(column, row);
     field_element& e = f.element(column, row);
-    const float x = centre(c.x), y = centre(c.y);
+    const float x = field_centre(c.x), y = field_centre(c.y);
     if (e.kind >= kind_lightning_first && e.kind <= kind_mega_bomb) {
         c.selected = 1;
         f.move_phase = 0;
@@ -79,7 +75,7 @@ void element_struck(game_field& f, int column, int row) {
         e.present = 0;
         c.holds_element = 0;
         // The explosion reports the bonus's task event itself.
-    } else if (plain(e.kind)) {
+    } else if (field_plain_kind(e.kind)) {
         element_gone(c, e);
         if (heroes_charge_chip(e.chip_skin, x, y))
             c.scattered = 0;
@@ -110,11 +106,11 @@ void lock_struck(game_field& f, int column, int row) {
 void strike_lands(game_field& f, int column, int row) {
     field_cell& c = f.cell(column, row);
     field_element& e = f.element(column, row);
-    node_instance_create_at_ex(panel_instances, "g_h07_fire_expl", "", centre(c.x), centre(c.y));
+    node_instance_create_at_ex(panel_instances, "g_h07_fire_expl", "", field_centre(c.x), field_centre(c.y));
     e.hero_timer_ms = 0;
     e.hero_step = 0;
     e.attracted = 0;
-    vorn_engine::PlaySoundByName("g_h03_fire_expl", default_fade);
+    vorn_engine::PlaySoundByName("g_h03_fire_expl", vorn_engine::kDefaultFade);
     tremor_above(f, column, row);
     if (c.tile_level > 0) {
         f.field_channel_pick();
@@ -150,9 +146,9 @@ bool target_step(game_field& f, int column, int row, int dt) {
         if (e.hero_timer_ms >= e.hero_pause2_ms) {
             e.hero_step = 2;
             f.fire_cell_flight_id[i] =
-                node_instance_create_at_ex2(panel_instances, "g_h07_fire_fire", "g_h02_fire_fire", centre(f.destroyer_x),
-                                            centre(f.destroyer_y), centre(c.x), centre(c.y));
-            vorn_engine::PlaySoundByName("g_h03_fire_fire", default_fade);
+                node_instance_create_at_ex2(panel_instances, "g_h07_fire_fire", "g_h02_fire_fire", field_centre(f.destroyer_x),
+                                            field_centre(f.destroyer_y), field_centre(c.x), field_centre(c.y));
+            vorn_engine::PlaySoundByName("g_h03_fire_fire", vorn_engine::kDefaultFade);
         }
     }
     if (e.hero_step == 2) {

@@ -18,12 +18,9 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int catch_up_radius = 53;
 
 bool bonus_sound_kind(int kind) { return kind == kind_time || kind == kind_coin || kind == kind_coin_bundle; }
-bool bonus_kind(int kind) { return kind >= kind_lightning_first && kind <= kind_mega_bomb; }
-bool plain_kind(int kind) { return kind >= 0 && kind <= kind_plain_last; }
 
 // Whole pixels, truncated toward zero.
 void mouse_position(int& mx, int& my) {
@@ -86,7 +83,7 @@ void game_field::field_chain_release() {
     bool has_chip_or_trigger = false;
     for (int m = 0; m < std::min(chain_length, field_places); ++m) {
         const int kind = element(chain[m].column, chain[m].row).kind;
-        has_chip_or_trigger = has_chip_or_trigger || plain_kind(kind) || kind == kind_trigger;
+        has_chip_or_trigger = has_chip_or_trigger || field_plain_kind(kind) || kind == kind_trigger;
     }
     if (chain_length < 3 || !has_chip_or_trigger) {
         field_selection_cancel();
@@ -103,8 +100,8 @@ void game_field::field_chain_release() {
         field_cell& c = cell(column, row);
         field_element& e = element(column, row);
         bonus_sound = bonus_sound || bonus_sound_kind(e.kind);
-        bonuses += bonus_kind(e.kind);
-        if (!colour_found && plain_kind(e.kind)) {
+        bonuses += field_bonus_kind(e.kind);
+        if (!colour_found && field_plain_kind(e.kind)) {
             colour_found = true;
             run = e.kind == last_chain_colour;
             last_chain_colour = e.kind;
@@ -117,9 +114,9 @@ void game_field::field_chain_release() {
         if (c.lock_hits > 0) ++c.turn_counter_b;
     }
     if (bonus_sound)
-        vorn_engine::PlaySoundByName("g_chain_bonus", default_fade);
+        vorn_engine::PlaySoundByName("g_chain_bonus", vorn_engine::kDefaultFade);
     else
-        vorn_engine::PlaySoundByName((boost::format("g_chain_%1%") % random_range(1, 6)).str(), default_fade);
+        vorn_engine::PlaySoundByName((boost::format("g_chain_%1%") % random_range(1, 6)).str(), vorn_engine::kDefaultFade);
     score_multiplier = run ? score_multiplier + 1 : 1;
     level_stats_chain_length(chain_length);
     level_stats_chain_bonuses(bonuses);

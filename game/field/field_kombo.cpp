@@ -13,7 +13,6 @@ namespace {
 const int kombo_neighbour_mode = 6;
 const int ms_per_pixel = 15;
 
-float centre(int v) { return static_cast<float>(v); }
 
 // Each used step loses its use and its cell's search mark; the rows end at the first unused one.
 void chain_table_clear(game_field& f) {
@@ -62,11 +61,11 @@ void kombo_used_up(game_field& f, int column, int row) {
     c.bonus_hit_flags[0] = 0;
     task_progress_event(task_combo, 1, 0);
     e.present = 0;
-    node_instance_create_at_ex(f.effect_layer, "spr_pri_sbit_kombo", "spr_pri_sbit_kombo", centre(c.x), centre(c.y));
+    node_instance_create_at_ex(f.effect_layer, "spr_pri_sbit_kombo", "spr_pri_sbit_kombo", field_centre(c.x), field_centre(c.y));
     c.fall_open = c.holds_element;
     c.holds_element = 0;
-    if (!heroes_charge_chip(e.chip_skin, centre(c.x), centre(c.y)))
-        node_instance_create_at_ex(f.effect_layer, "sbitiy_kombo", "sbitiy_kombo", centre(c.x), centre(c.y));
+    if (!heroes_charge_chip(e.chip_skin, field_centre(c.x), field_centre(c.y)))
+        node_instance_create_at_ex(f.effect_layer, "sbitiy_kombo", "sbitiy_kombo", field_centre(c.x), field_centre(c.y));
 }
 
 }  // namespace

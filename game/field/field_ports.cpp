@@ -10,7 +10,6 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int fall_effect_mode = 1;
 // More exit ports of one number are not served.
 const int exit_port_max = 10;
@@ -145,7 +144,7 @@ void game_field::field_port_transfer() {
                                        static_cast<float>(entry.y));
             node_instance_create_at_ex(top_layer, "g_port_el_iz_port", "", static_cast<float>(exit.x),
                                        static_cast<float>(exit.y));
-            vorn_engine::PlaySoundByName("g_teleport_work", default_fade);
+            vorn_engine::PlaySoundByName("g_teleport_work", vorn_engine::kDefaultFade);
             e.via_port = 0;
             e.bounce_pending = 1;
             --in_transit;

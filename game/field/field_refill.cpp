@@ -35,7 +35,6 @@ const int slot_kinds[drawn_slots] = {0,  1,  2,  3,  4,  5,  6,  kind_time, 26, 
 // The level tables name the special prize "spec".
 const char* const chest_prize_keys[] = {"score", "gold", "spec", "time", "coins"};
 
-bool plain(int kind) { return kind >= 0 && kind <= kind_plain_last; }
 
 }  // namespace
 
@@ -128,7 +127,7 @@ void game_field::field_element_put(int column, int row, int kind) {
     field_cell& c = cell(column, row);
     field_element& e = element(column, row);
     e.kind = kind;
-    e.chip_skin = plain(kind) && kind < level_colour_max ? level_chips.skins[kind] : -1;
+    e.chip_skin = field_plain_kind(kind) && kind < level_colour_max ? level_chips.skins[kind] : -1;
     field_cell_node_build(column, row);
     e.present = 1;
     c.holds_element = 1;

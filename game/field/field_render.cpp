@@ -3,14 +3,11 @@
 // clouds, arrows, blast marks, borders and the effect layers. Drawing a record node is what
 // advances it, so a node that is not drawn does not animate.
 #include "game_field.h"
+#include "node_instances.h"
 
 namespace {
 
 using vorn_engine::NodePtr;
-
-void draw(const NodePtr& node) {
-    if (node) vorn_engine::UpdateAndRenderNode(node);
-}
 
 bool is_goal(int kind) { return kind == kind_goal || kind == kind_goal_bottom; }
 
@@ -28,36 +25,36 @@ void game_field::for_each_shown(Visit visit) {
 
 void game_field::field_render_base_nodes() {
     for_each_shown([this](field_cell& c, field_element&, int, int) {
-        draw(c.tile_node);
-        draw(c.tile_flash_node);
-        if (c.selected && move_phase > 2) draw(c.selection_node);
+        node_render(c.tile_node);
+        node_render(c.tile_flash_node);
+        if (c.selected && move_phase > 2) node_render(c.selection_node);
     });
 }
 
 void game_field::field_render_element_settled(int column, int row) {
     const field_element& e = element(column, row);
-    if (e.present && !is_goal(e.kind)) draw(e.node);
-    if (e.hero_target && hero_target_mode) draw(e.hero_target_node);
+    if (e.present && !is_goal(e.kind)) node_render(e.node);
+    if (e.hero_target && hero_target_mode) node_render(e.hero_target_node);
 }
 
 void game_field::field_render_element_moving(int column, int row) {
     const field_element& e = element(column, row);
     if (e.present) {
-        draw(e.node);
-        if (e.hero_target) draw(e.hero_target_node);
+        node_render(e.node);
+        if (e.hero_target) node_render(e.hero_target_node);
     }
-    if (cell(column, row).lock_hits > 0) draw(cell(column, row).lock_node);
+    if (cell(column, row).lock_hits > 0) node_render(cell(column, row).lock_node);
 }
 
 void game_field::field_render_elements() {
     for_each_shown([this](field_cell& c, field_element& e, int col, int r) {
         if (e.present && !e.moving) field_render_element_settled(col, r);
-        if (!e.present && c.monolith_level > -1) draw(c.monolith_node);
+        if (!e.present && c.monolith_level > -1) node_render(c.monolith_node);
         for (int d = 0; d < hex_direction_count; ++d)
-            if (e.border_shown[d]) draw(e.border_nodes[d]);
+            if (e.border_shown[d]) node_render(e.border_nodes[d]);
     });
     for_each_shown([](field_cell&, field_element& e, int, int) {
-        if (e.present && !e.moving && is_goal(e.kind)) draw(e.node);
+        if (e.present && !e.moving && is_goal(e.kind)) node_render(e.node);
     });
     for (const bool goal : {false, true})
         for_each_shown([this, goal](field_cell&, field_element& e, int col, int r) {
@@ -71,24 +68,24 @@ void game_field::field_render_overlays() {
             if (e.has_overlay && e.overlay_node && e.node) {
                 const vorn_engine::LuaVector at = e.node->GetPosition();
                 e.overlay_node->SetPosition(at.x, at.y, false);
-                draw(e.overlay_node);
+                node_render(e.overlay_node);
             }
         } else if (e.present) {
             if (e.has_overlay && e.overlay_node && e.node && e.node->GetFx()) {
                 const auto& fx = e.node->GetFx();
                 place_node(e.overlay_node, static_cast<int>(fx->GetX()), static_cast<int>(fx->GetY()));
-                draw(e.overlay_node);
+                node_render(e.overlay_node);
             }
             return;
         } else if (e.overlay_stays && e.has_overlay && e.overlay_node) {
             e.overlay_node->SetPosition(static_cast<float>(c.x), static_cast<float>(c.y), false);
-            draw(e.overlay_node);
+            node_render(e.overlay_node);
         }
-        if (c.lock_hits > 0) draw(c.lock_node);
-        if (c.cloud > -1) draw(c.cloud_node);
+        if (c.lock_hits > 0) node_render(c.lock_node);
+        if (c.cloud > -1) node_render(c.cloud_node);
     });
     for_each_shown([](field_cell&, field_element& e, int, int) {
-        if (e.present && !e.moving && e.arrow_shown) draw(e.arrow_node);
+        if (e.present && !e.moving && e.arrow_shown) node_render(e.arrow_node);
     });
 }
 
@@ -101,7 +98,7 @@ void game_field::game_field_render() {
     field_render_overlays();
     if (move_phase > 2)
         for_each_shown([](field_cell& c, field_element&, int, int) {
-            if (c.blast_marked && !c.selected) draw(c.blast_mark_node);
+            if (c.blast_marked && !c.selected) node_render(c.blast_mark_node);
         });
     node_instance_list_update(border_layer);
     node_instance_list_update(effect_layer);

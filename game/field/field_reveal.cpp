@@ -45,12 +45,9 @@ const int chip_first = 20, chip_last = 35;
 const int black_first = 40, black_last = 55;
 
 const int prize_score_event = 2;
-const int collect_gold = 2;
-const int collect_spec = 8;
 const int prize_time_event = 4;
 const int coins_event = 2;
 
-float centre(int v) { return static_cast<float>(v); }
 
 }  // namespace
 
@@ -61,11 +58,11 @@ void game_field::field_prize_roll(int column, int row) {
     const int p = prize_draw(e.chest_prize_values);
     if (p < 0) return;
     const int amount = random_range(e.chest_prize_values[3 * p + 1], e.chest_prize_values[3 * p + 2]);
-    const float x = centre(c.x), y = centre(c.y);
+    const float x = field_centre(c.x), y = field_centre(c.y);
     switch (p) {
     case prize_score: res_panel_cell_event_noop(prize_score_event, amount, x, y); break;
-    case prize_gold: collect_effects(collect_gold, amount, x, y, 0, column, row); break;
-    case prize_spec: collect_effects(collect_spec, amount, x, y, 0, column, row); break;
+    case prize_gold: collect_effects(collect_monolith_gold, amount, x, y, 0, column, row); break;
+    case prize_spec: collect_effects(collect_phoenix, amount, x, y, 0, column, row); break;
     case prize_time: res_panel_value_event_noop(prize_time_event, amount, x, y, 0); break;
     default:
         coin_fly_amount += amount;

@@ -10,7 +10,6 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int search_neighbours = 2;
 const int kombo_neighbours = 7;
 const int shortest_chain = 3;
@@ -143,7 +142,7 @@ void game_field::chain_search(int no_moves_test) {
         }
         if (level_mode != "bonus") chain_search_clean_up(no_moves_test);
     }
-    vorn_engine::PlaySoundByName("g_hint", default_fade);
+    vorn_engine::PlaySoundByName("g_hint", vorn_engine::kDefaultFade);
 }
 
 void game_field::field_redeal() {

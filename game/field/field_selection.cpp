@@ -10,12 +10,9 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int loudest_select = 8;
 
-bool plain_kind(int kind) { return kind >= 0 && kind <= kind_plain_last; }
 bool special_kind(int kind) { return kind >= kind_emerald_first && kind < kind_chest; }
-bool bonus_kind(int kind) { return kind >= kind_lightning_first && kind <= kind_mega_bomb; }
 
 bool selectable(const field_element& e) {
     if (e.kind == kind_goal || e.kind == kind_stone || e.kind == kind_goal_bottom) return false;
@@ -25,7 +22,7 @@ bool selectable(const field_element& e) {
 
 void select_sound(int length) {
     vorn_engine::PlaySoundByName((boost::format("g_select_%1%") % std::min(length, loudest_select)).str(),
-                                 default_fade);
+                                 vorn_engine::kDefaultFade);
 }
 
 }  // namespace
@@ -39,7 +36,7 @@ int game_field::chain_kind_of(const field_element& e) const {
 
 bool game_field::chip_or_trigger(int entry) const {
     const int kind = elements[field_index(chain[entry].column, chain[entry].row)].kind;
-    return plain_kind(kind) || kind == kind_trigger;
+    return field_plain_kind(kind) || kind == kind_trigger;
 }
 
 bool game_field::chain_has_chip_or_trigger(int count) const {
@@ -56,7 +53,7 @@ bool game_field::field_in_allowed(int column, int row) const {
 // The steps every added cell takes; the caller counts it into chain_length.
 void game_field::field_chain_add(int column, int row) {
     cell(column, row).selected = 1;
-    if (bonus_kind(element(column, row).kind)) field_bonus_explode(column, row, 1);
+    if (field_bonus_kind(element(column, row).kind)) field_bonus_explode(column, row, 1);
     chain[chain_length] = chain_entry{1, 0, column, row};
 }
 
@@ -67,7 +64,7 @@ void game_field::field_selection_start(int column, int row) {
     chain_end_column = column;
     chain_end_row = row;
     chain_kind = chain_kind_of(e);
-    if (plain_kind(e.kind)) chain_skin = e.chip_skin;
+    if (field_plain_kind(e.kind)) chain_skin = e.chip_skin;
     if (e.kind == kind_trigger) chain_skin = e.trigger_skin;
     chain_length = 0;
     field_neighbours(column, row, chain_kind, 0);
@@ -88,7 +85,7 @@ void game_field::field_selection_extend_steps(int column, int row) {
         }
     }
     const chain_entry& previous = chain[chain_length - 1];
-    if (chain_skin == -1 && (plain_kind(e.kind) || e.kind == kind_trigger)) {
+    if (chain_skin == -1 && (field_plain_kind(e.kind) || e.kind == kind_trigger)) {
         chain_skin = e.kind == kind_trigger ? e.trigger_skin : e.chip_skin;
         for (int m = 1; m <= chain_length; ++m)
             field_arrow(chain[m].column, chain[m].row, chain[m - 1].column, chain[m - 1].row);
@@ -137,7 +134,7 @@ void game_field::field_selection_take_back(int column, int row) {
     const field_element& x = element(column, row);
     if (special_kind(x.kind) && !has_chip) chain_kind = x.kind;
     if (bundle) {
-        if (plain_kind(x.kind) || x.kind == kind_trigger) {
+        if (field_plain_kind(x.kind) || x.kind == kind_trigger) {
             chain_kind = x.kind;
         } else {
             chain_kind = x.kind;

@@ -11,14 +11,12 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int sign_rise_ms = 100;
 const int sign_explode_ms = 1700;
 const int sword_flight_ms = 900;
 const int sword_strike_ms = 1100;
 const int sword_second_sound_ms = 700;
 
-float centre(int v) { return static_cast<float>(v); }
 
 std::string sign_node(const char* pattern, int sign) { return (boost::format(pattern) % sign).str(); }
 
@@ -41,7 +39,7 @@ bool sign_explosions(game_field& f, const sign_slot& slot) {
         for (int col = 0; col < field_columns; ++col) {
             if (!slot.cells[field_index(col, r)]) continue;
             node_instance_create_at_ex(f.top_layer, sign_node("sign_%1%_expl", slot.sign_type), "g_sign_expl",
-                                       centre(f.cell(col, r).x), centre(f.cell(col, r).y));
+                                       field_centre(f.cell(col, r).x), field_centre(f.cell(col, r).y));
             any = true;
         }
     return any;
@@ -50,9 +48,9 @@ bool sign_explosions(game_field& f, const sign_slot& slot) {
 void sword_strikes(game_field& f, sign_slot& slot) {
     const field_cell& target = f.cell(slot.target_column, slot.target_row);
     node_instance_create_at_ex(f.top_layer, "g_sword_gf_dis", "g_sword_gf_end",
-                               centre(target.x) + meduza_sword_offset.x, centre(target.y) + meduza_sword_offset.y);
-    vorn_engine::PlaySoundByName("g_meduza_dis_end_1", default_fade);
-    level_delayed_calls.Add([] { vorn_engine::PlaySoundByName("g_meduza_dis_end_2", default_fade); },
+                               field_centre(target.x) + meduza_sword_offset.x, field_centre(target.y) + meduza_sword_offset.y);
+    vorn_engine::PlaySoundByName("g_meduza_dis_end_1", vorn_engine::kDefaultFade);
+    level_delayed_calls.Add([] { vorn_engine::PlaySoundByName("g_meduza_dis_end_2", vorn_engine::kDefaultFade); },
                             sword_second_sound_ms);
 }
 
@@ -74,17 +72,17 @@ void game_field::field_sign_start(int mode, int column, int row, int sign, int t
         sign_starting = 1;
         slot->sign_type = sign;
         countdown_timer_start(slot->timer, sign_rise_ms);
-        node_instance_create_at_ex(top_layer, sign_node("sign_%1%_dis", sign), "g_sign_dis_move_up", centre(from.x),
-                                   centre(from.y));
-        vorn_engine::PlaySoundByName("g_sign_dis_start", default_fade);
+        node_instance_create_at_ex(top_layer, sign_node("sign_%1%_dis", sign), "g_sign_dis_move_up", field_centre(from.x),
+                                   field_centre(from.y));
+        vorn_engine::PlaySoundByName("g_sign_dis_start", vorn_engine::kDefaultFade);
         return;
     }
     medusa_running = 1;
     slot->target_column = target_column;
     slot->target_row = target_row;
     countdown_timer_start(slot->timer, sword_flight_ms);
-    node_instance_create_at_ex(top_layer, "g_sword_gf_dis", "g_sword_gf_start", centre(from.x), centre(from.y));
-    vorn_engine::PlaySoundByName("g_meduza_dis_start", default_fade);
+    node_instance_create_at_ex(top_layer, "g_sword_gf_dis", "g_sword_gf_start", field_centre(from.x), field_centre(from.y));
+    vorn_engine::PlaySoundByName("g_meduza_dis_start", vorn_engine::kDefaultFade);
 }
 
 bool game_field::field_sign_target_free(int column, int row) const {
@@ -126,7 +124,7 @@ void game_field::field_sign_update() {
                 slot.active = 0;
             }
         }
-        if (sound_due) vorn_engine::PlaySoundByName("g_sign_dis_end", default_fade);
+        if (sound_due) vorn_engine::PlaySoundByName("g_sign_dis_end", vorn_engine::kDefaultFade);
         if (slot.stage != 1) continue;
         if (slot.step == 0) {
             if (countdown_timer_update(slot.timer)) {

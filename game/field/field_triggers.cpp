@@ -18,12 +18,10 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int first_effect_ms = 1500;
 const int action_base_ms = 2700;
 const float ms_per_pixel = 1.95f;
 const char* const appear_effect = "poyavlenie_el_trigera";
-const int collect_feather = 8;
 const int score_event = 5;
 const int item_sign_first = 1, item_sign_last = 10;
 
@@ -31,7 +29,6 @@ enum trigger_effect_code { effect_appear = 1, effect_destroy = 2, effect_replace
 
 bool in(int v, int first, int last) { return v >= first && v <= last; }
 
-float centre(int v) { return static_cast<float>(v); }
 
 // The task an element reports when a trigger clears or rebuilds its cell.
 struct kind_task {
@@ -80,7 +77,7 @@ void pause_effect(const vorn_engine::NodePtr& node, const char* effect, int paus
     if (node->GetFx() && pause_ms > 0) node->GetFx()->SetPause(static_cast<float>(pause_ms), 0);
 }
 
-void play_sound(std::string name) { vorn_engine::PlaySoundByName(name.c_str(), default_fade); }
+void play_sound(std::string name) { vorn_engine::PlaySoundByName(name.c_str(), vorn_engine::kDefaultFade); }
 
 // Trigger target lists end at their first -1 column; the four lists are cleared up to there.
 void clear_targets(field_element& e) {
@@ -93,7 +90,7 @@ void clear_targets(field_element& e) {
 void game_field::field_trigger_charge(int column, int row) {
     field_cell& tc = cell(column, row);
     field_element& te = element(column, row);
-    const float cx = centre(tc.x), cy = centre(tc.y);
+    const float cx = field_centre(tc.x), cy = field_centre(tc.y);
     trigger_actions_pending = 1;
     node_instance_create_at_ex(effect_layer, "rom_triger_load1_2", "rom_triger_load1_2", cx, cy);
     level_delayed_calls.Add([cx, cy] { board_effect_spawn("rom_triger_load2_2", "rom_triger_load2_2", cx, cy); },
@@ -102,7 +99,7 @@ void game_field::field_trigger_charge(int column, int row) {
                             action_base_ms);
     node_instance_create_at_ex(floor_layer, (boost::format("triger_%1%") % te.trigger_skin).str(), "rom_ugasan_trigera",
                                cx, cy);
-    vorn_engine::PlaySoundByName("g_trigger_activate", default_fade);
+    vorn_engine::PlaySoundByName("g_trigger_activate", vorn_engine::kDefaultFade);
     if (in(te.trigger_effect, effect_appear, effect_replace)) trigger_mode = te.trigger_effect;
     if (te.trigger_effect == effect_destroy) field_channel_pick();
     std::array<int, field_places> delays{};
@@ -115,8 +112,8 @@ void game_field::field_trigger_charge(int column, int row) {
         const int delay = static_cast<int>(int_distance(tc.x, tc.y, c.x, c.y) * ms_per_pixel + action_base_ms);
         delays[count] = delay;
         if (te.trigger_effect == effect_appear) {
-            const int id = node_instance_create_at_ex(top_layer, "ojivanie_yacheyki", "ojivanie_yacheyki", centre(c.x),
-                                                      centre(c.y));
+            const int id = node_instance_create_at_ex(top_layer, "ojivanie_yacheyki", "ojivanie_yacheyki", field_centre(c.x),
+                                                      field_centre(c.y));
             const int slot = node_instance_find(top_layer, id);
             if (slot >= 0 && top_layer.nodes[slot] && top_layer.nodes[slot]->GetFx())
                 top_layer.nodes[slot]->GetFx()->SetPause(static_cast<float>(delay), 0);
@@ -241,10 +238,10 @@ void game_field::field_bonus_handover() {
 void game_field::field_trigger_destroy(int column, int row) {
     field_cell& c = cell(column, row);
     field_element& e = element(column, row);
-    const float x = centre(c.x), y = centre(c.y);
+    const float x = field_centre(c.x), y = field_centre(c.y);
     e.trigger_action_pending = 0;
     field_spawn_at("unichtojen_triger", "unichtojen_triger", column, row);
-    vorn_engine::PlaySoundByName("g_trigger_cell_action", default_fade);
+    vorn_engine::PlaySoundByName("g_trigger_cell_action", vorn_engine::kDefaultFade);
     const byte breaks_tile = c.bonus_hit_flags[0];
     c.bonus_hit_flags[0] = 1;
     field_tile_hit(column, row, 0, current_channel);
@@ -252,7 +249,7 @@ void game_field::field_trigger_destroy(int column, int row) {
     if (e.present) {
         element_task_event(e);
         if (e.has_overlay && e.overlay_kind == 0) {
-            collect_effects(collect_feather, 1, x, y, 0, column, row);
+            collect_effects(collect_phoenix, 1, x, y, 0, column, row);
             task_progress_event(task_phoenix, 1, 0);
         } else if (e.has_overlay && in(e.overlay_kind, item_sign_first, item_sign_last)) {
             field_sign_start(0, column, row, e.overlay_kind, 0, 0);
@@ -293,7 +290,7 @@ void game_field::field_trigger_replace(int column, int row) {
     const int code = e.action_code, value = e.action_value;
     e.trigger_action_pending = 0;
     field_spawn_at("zamena_triger", "zamena_triger", column, row);
-    vorn_engine::PlaySoundByName("g_trigger_cell_action", default_fade);
+    vorn_engine::PlaySoundByName("g_trigger_cell_action", vorn_engine::kDefaultFade);
     if (e.present) element_task_event(e);
     e.fall_from_x = e.fall_to_x = c.x;
     e.fall_from_y = e.fall_to_y = c.y;

@@ -16,7 +16,6 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int fall_sound_gap_ms = 100;
 const int flash_first_wait_ms = 5000;
 
@@ -152,7 +151,7 @@ void game_field::field_settle_pass(int& busy) {
                 if (!fall_sound_recent) {
                     fall_sound_elapsed_ms = 0;
                     fall_sound_recent = 1;
-                    vorn_engine::PlaySoundByName("g_fall", default_fade);
+                    vorn_engine::PlaySoundByName("g_fall", vorn_engine::kDefaultFade);
                 }
             } else {
                 e.moving = 0;
@@ -314,7 +313,7 @@ void game_field::field_no_moves() {
         no_moves_state = 2;
         no_moves_elapsed_ms = 0;
         node_instance_create(top_layer, "nt_g_int_no_moves", "", false, false, 0, 0, 0, 0);
-        vorn_engine::PlaySoundByName("g_no_moves", default_fade);
+        vorn_engine::PlaySoundByName("g_no_moves", vorn_engine::kDefaultFade);
     } else if (no_moves_state == 2) {
         no_moves_elapsed_ms += dt;
         if (no_moves_elapsed_ms < g_interface_int("nomoves_pause_2")) return;

@@ -79,6 +79,11 @@ enum element_kind_code : int {
     kind_port_exit = 97,
 };
 
+inline bool field_plain_kind(int kind) { return kind >= 0 && kind <= kind_plain_last; }
+inline bool field_bonus_kind(int kind) { return kind >= kind_lightning_first && kind <= kind_mega_bomb; }
+// A cell's whole-pixel coordinate as the float the panels and effects take.
+inline float field_centre(int v) { return static_cast<float>(v); }
+
 // The entries of target_totals, by task kind 1, 2, 3, 5, 6, 9, 11, 12, 15, 16.
 enum target_total : int {
     total_tile,

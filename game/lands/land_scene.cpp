@@ -9,10 +9,9 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int head_ms = 1;
 
-void play(const std::string& name) { vorn_engine::PlaySoundByName(name, default_fade); }
+void play(const std::string& name) { vorn_engine::PlaySoundByName(name, vorn_engine::kDefaultFade); }
 
 }  // namespace
 

@@ -20,7 +20,6 @@ using vorn_engine::StackValue;
 
 const int castle_resource_id = 2;
 const int last_resource_id = map_resource_count - 1;
-const int last_chapter = chapter_count - 1;
 
 int truncated(double value) {
     return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));

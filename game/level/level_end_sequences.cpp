@@ -49,12 +49,6 @@ const int win_prompt_ms = 100000;
 const int win_close_ms = 500;
 const int win_leave_ms = 100;
 
-bool mode_is(std::initializer_list<const char*> modes) {
-    for (const char* m : modes)
-        if (level_mode == m) return true;
-    return false;
-}
-
 // Sets the next step and its duration.
 void next(int step, int duration_ms) {
     level_interface.end_step = step;
@@ -143,7 +137,7 @@ void interface_fail_steps() {
     switch (i.end_step) {
     case 0:
         next(1, puzzle ? fail_show_puzzle_ms : fail_show_ms);
-        if (mode_is({"normal", "object", "weapon", "crash"})) {
+        if (level_mode_is({"normal", "object", "weapon", "crash"})) {
             fx_node_pool_spawn(interface_effect_pool, "nt_g_int_failed_normal");
             interface_sound("g_level_failed");
         }
@@ -174,7 +168,7 @@ void level_win_sequence_start() {
     if (level_mode == "battle" && !gallery_battle_flag) level_stats_battle_won(1);
     const int limit = res_panel.time_limit;
     const int left = static_cast<int>(res_panel.time_left);
-    if (level_timed && mode_is({"normal", "object", "weapon", "crash"}) && limit - left < left)
+    if (level_timed && level_mode_is({"normal", "object", "weapon", "crash"}) && limit - left < left)
         level_stats_halftime_won();
     player_progress.supertime = 0;
     level_interface.win_running = true;

@@ -5,6 +5,7 @@
 #include "game_field.h"
 #include "level_state.h"
 #include "level_stats.h"
+#include "node_instances.h"
 #include "player_progress.h"
 #include "res_panel.h"
 #include "standin_level_services.h"
@@ -30,7 +31,6 @@ vorn_engine::KeyGroup skip_keys;
 
 namespace {
 
-const int default_fade = -1000;
 const int panel_layer = 99;
 const int overlay_layer = 100;
 
@@ -60,13 +60,9 @@ bool covers_live() {
     return !i.intro_running && !i.win_request && !i.fail_request && !menu_panel.view_mode;
 }
 
-void render_tree(const vorn_engine::NodePtr& node) {
-    if (node) vorn_engine::UpdateAndRenderNode(node);
-}
-
 }  // namespace
 
-void interface_sound(const std::string& name) { vorn_engine::PlaySoundByName(name, default_fade); }
+void interface_sound(const std::string& name) { vorn_engine::PlaySoundByName(name, vorn_engine::kDefaultFade); }
 
 void interface_sound_later(const char* name, int delay_ms) {
     level_delayed_calls.Add(boost::bind(&interface_sound, std::string(name)), delay_ms);
@@ -157,10 +153,10 @@ void interface_render() {
     tasks_render_covers();
     heroes_render_covers();
     if (level_interface.win_running) {
-        render_tree(level_interface.levelwin_node);
-        render_tree(level_interface.continue_node);
+        node_render(level_interface.levelwin_node);
+        node_render(level_interface.continue_node);
     }
-    render_tree(level_interface.rays_node);
+    node_render(level_interface.rays_node);
     if (covers_live()) cover_manager_render(hover_covers);
 }
 

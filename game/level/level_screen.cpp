@@ -36,7 +36,6 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int puzzle_hint_delay_ms = 900000;
 const int hint_delay_default_ms = 7000;
 const int duck_time_ms = 300;
@@ -179,7 +178,7 @@ void level_music_start() {
     if (level_start_refused) return;
     level_active_flag = true;
     level_music = level_table_entry("levels_music").GetField("name").ToString();
-    vorn_engine::PlayMusic(level_music, default_fade, default_fade);
+    vorn_engine::PlayMusic(level_music, vorn_engine::kDefaultFade, vorn_engine::kDefaultFade);
     const int volume = game_options.music_volume;
     if (!castle_level() || volume <= 0) return;
     const int half = volume / 2;

@@ -8,11 +8,14 @@
 #include "vorn_delayed_call.h"
 #include "vorn_lua.h"
 
+#include <initializer_list>
 #include <string>
 
 // The running level.
 extern std::string level_name;
 extern std::string level_mode;
+// Whether level_mode is one of these.
+bool level_mode_is(std::initializer_list<const char*> modes);
 extern std::string level_background;
 // The level scripts run into this state, one for the whole run.
 vorn_engine::LuaState& level_script_state();
@@ -67,6 +70,18 @@ int tasks_remaining(int task_kind, int sub_id);
 void tasks_monoliths_cleared();
 
 // Resources and weapon panels.
+// What collect_effects shows flying out: the kind of thing collected.
+enum collect_kind {
+    collect_chest_gold = 0,     // a chest's gold; in battle levels a strike at the monster
+    collect_monolith_gold = 2,  // gold in a monolith's hidden content
+    collect_tile = 4,           // a gold tile
+    collect_gem = 5,            // a goal gem or picture piece
+    collect_coin = 6,
+    collect_bundle = 7,         // a coin bundle
+    collect_phoenix = 8,        // a phoenix feather or a chest's special prize
+};
+// The amount of the kinds whose worth the resources panel reads from its own data.
+const int collect_data_amount = 100;
 void collect_effects(int kind, int amount, float x, float y, int extra, int column, int row);
 void res_panel_score_add(int kind, int amount, float x, float y, int extra);
 void res_panel_cell_event_noop(int kind, int amount, float x, float y);

@@ -5,19 +5,13 @@
 
 #include "vorn_sound.h"
 
-namespace {
-
-const int default_fade = -1000;
-
-}  // namespace
-
 void board_effect_spawn(std::string node, std::string animation, float x, float y) {
     node_instance_create_at_ex(board.effect_layer, node, animation, x, y);
 }
 
 void bomb_blast_spawn(std::string node, std::string animation, float x, float y) {
     node_instance_create_at_ex(board.top_layer, node, animation, x, y);
-    vorn_engine::PlaySoundByName(node == "vzriv_bomba" ? "g_bomb_expl" : "g_megabomb_expl", default_fade);
+    vorn_engine::PlaySoundByName(node == "vzriv_bomba" ? "g_bomb_expl" : "g_megabomb_expl", vorn_engine::kDefaultFade);
 }
 
 void screen_effect_spawn(std::string node, std::string animation) {

@@ -7,6 +7,11 @@
 std::string level_name;
 std::string level_mode;
 std::string level_background;
+
+bool level_mode_is(std::initializer_list<const char*> modes) {
+    return std::any_of(modes.begin(), modes.end(), [](const char* mode) { return level_mode == mode; });
+}
+
 std::string level_reel;
 int level_resource_id = 0;
 int level_resource_amount = 0;

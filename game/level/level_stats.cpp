@@ -16,7 +16,6 @@ level_stats_record level_stats;
 
 namespace {
 
-const int default_fade = -1000;
 const int no_trophy = -1;
 
 // Counts stop at the largest int instead of wrapping into negative statistics.
@@ -66,7 +65,7 @@ void level_stats_chain_length(int length) {
     }
     for (const combo_sound& combo : combo_sounds)
         if (length >= combo.min_length) {
-            vorn_engine::PlaySoundByName(combo.sound, default_fade);
+            vorn_engine::PlaySoundByName(combo.sound, vorn_engine::kDefaultFade);
             return;
         }
 }

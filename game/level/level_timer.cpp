@@ -26,7 +26,6 @@ int turns_left = 0;
 
 namespace {
 
-const int default_fade = -1000;
 const int in_level = 0;
 const int puzzle_fail_delay_ms = 50;
 const int bubble_looks = 3;
@@ -35,16 +34,12 @@ const float bubble_surface_margin = 3.0f;
 
 std::array<bool, timer_pause_source_count> timer_pause_holds{};
 
-bool mode_is(std::initializer_list<const char*> modes) {
-    return std::any_of(modes.begin(), modes.end(), [](const char* mode) { return level_mode == mode; });
-}
-
 // The modes whose vessel shows time: the five timed board modes.
-bool time_mode() { return mode_is({"normal", "object", "bonus", "weapon", "crash"}); }
+bool time_mode() { return level_mode_is({"normal", "object", "bonus", "weapon", "crash"}); }
 
 // A bonus level counts down in relax play too; the others only when timed.
 bool counts_down() {
-    return level_mode == "bonus" || (level_timed && mode_is({"normal", "object", "weapon", "crash"}));
+    return level_mode == "bonus" || (level_timed && level_mode_is({"normal", "object", "weapon", "crash"}));
 }
 
 // The factor of the longer times after a loss; a missing or useless one leaves the time as it is.
@@ -72,7 +67,7 @@ void warning_on() {
     res_panel_record& p = res_panel;
     p.warning_on = true;
     p.warning_sound_acc = 0;
-    vorn_engine::PlaySoundByName("g_int_timer_warning", default_fade);
+    vorn_engine::PlaySoundByName("g_int_timer_warning", vorn_engine::kDefaultFade);
     const float unset = vorn_engine::kFxUnsetCoord;
     p.warning_fx->LoadByName("g_int_timer_warning", unset, unset, unset, unset);
     p.warning_light->SetVisible(true);
@@ -140,7 +135,7 @@ void warning_repeat(int dt) {
     p.warning_sound_acc += dt;
     if (p.warning_sound_acc > p.warning_sound_time) {
         p.warning_sound_acc = 0;
-        vorn_engine::PlaySoundByName("g_int_timer_warning", default_fade);
+        vorn_engine::PlaySoundByName("g_int_timer_warning", vorn_engine::kDefaultFade);
     }
     p.warning_fx->Update(vorn_engine::Fx::kFrameDelta);
 }
@@ -235,7 +230,7 @@ void level_timer_turns_text() {
 
 void res_panel_puzzle_turn() {
     res_panel_record& p = res_panel;
-    vorn_engine::PlaySoundByName("g_puzzle_turn", default_fade);
+    vorn_engine::PlaySoundByName("g_puzzle_turn", vorn_engine::kDefaultFade);
     turns_left = std::max(turns_left - 1, 0);
     p.puzzle_fill_target = static_cast<float>(p.timer_height * turns_left / std::max(p.turns_total, 1));
     level_timer_turns_text();

@@ -22,7 +22,6 @@ const int castle_open = 1;
 const int castle_done = 2;
 const int castle_state_bonus_above = 10;
 const int castle_coins_per_level = 3;
-const int last_chapter = chapter_count - 1;
 
 int bonus_fix_value(const char* key) {
     const vorn_engine::StackValue map = game_script().GetGlobal("a3_map");

@@ -18,7 +18,6 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int completion_first_ms = 1000;
 const int completion_effect_ms = 2000;
 const int completion_mark_ms = 500;
@@ -76,7 +75,7 @@ void completion_display(task_slot& slot) {
                                    at.y + slot.effect_offset.y);
         countdown_timer_start(slot.completion_countdown, completion_effect_ms);
         slot.completion_stage = 1;
-        vorn_engine::PlaySoundByName("g_task_complete", default_fade);
+        vorn_engine::PlaySoundByName("g_task_complete", vorn_engine::kDefaultFade);
     }
     if (slot.completion_stage == 1 && countdown_timer_update(slot.completion_countdown)) {
         slot.back_completed->SetVisible(true);
@@ -161,7 +160,7 @@ void set_open(task_slot& slot, bool open) {
     slot.hovered = false;
     slot.highlight->StartFx("noalpha");
     slot.open = open;
-    vorn_engine::PlaySoundByName(open ? "g_task_open" : "g_task_close", default_fade);
+    vorn_engine::PlaySoundByName(open ? "g_task_open" : "g_task_close", vorn_engine::kDefaultFade);
 }
 
 }  // namespace

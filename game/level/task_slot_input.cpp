@@ -9,7 +9,6 @@
 
 namespace {
 
-const int default_fade = -1000;
 const char* const zone_group = "g_int";
 
 bool cursor_in(const std::string& zone) { return cursor_in_zone(zone_group, zone, zone_no_origin, zone_no_origin); }
@@ -21,7 +20,7 @@ void closed_slot_frame(task_slot& slot) {
         if (!slot.hovered) {
             slot.hovered = true;
             slot.highlight->StartFx("g_int_task_cover");
-            vorn_engine::PlaySoundByName("g_task_cover", default_fade);
+            vorn_engine::PlaySoundByName("g_task_cover", vorn_engine::kDefaultFade);
         }
     } else if (slot.hovered) {
         slot.hovered = false;

@@ -31,8 +31,7 @@ vorn_engine::DelayedCalls land_delayed_calls;
 
 namespace {
 
-const int default_fade = -1000;
-const int effect_layer = 33;
+const int land_effect_layer = 33;
 const int going_ms = 2000;
 const char* const layer_group = "33";
 
@@ -136,7 +135,7 @@ void move_figure(const char* fx_name, float x0, float y0, float x1, float y1) {
 void land_layer_build() {
     call_record("land_layer_build");
     screen_open(screen_land_layer);
-    node_instance_list_reset(land_effects, effect_layer);
+    node_instance_list_reset(land_effects, land_effect_layer);
     land_delayed_calls.Clear();
     current_land = chapter_land();
     land_layer.player_distance = figure_distance();
@@ -191,7 +190,7 @@ void level_spot_input() {
     if (!cursor_in_zone("map", "a33_level_spot", static_cast<int>(at.x), static_cast<int>(at.y))) return;
     cursor_set("cursor_hand");
     if (!keys_click.AnyReleased()) return;
-    vorn_engine::PlaySoundByName("menu_up", default_fade);
+    vorn_engine::PlaySoundByName("menu_up", vorn_engine::kDefaultFade);
     level_launch();
 }
 
@@ -210,7 +209,7 @@ void land_lp_add(int level_point) {
     p.node->SetPosition(p.x, p.y, true);
     p.node->StartFx("a3_spot_level_app");
     node_instance_create_at_ex(map_effects, "a3_spot_level_app_fx", "a3_spot_level_app_fx", p.x, p.y);
-    vorn_engine::PlaySoundByName("a33_lp_add", default_fade);
+    vorn_engine::PlaySoundByName("a33_lp_add", vorn_engine::kDefaultFade);
 }
 
 void land_lp_del(int level_point) {
@@ -232,14 +231,14 @@ void land_fm_add(int level_point) {
     land_layer.player_spot = level_point;
     move_figure("a3_player_app", p.x, p.y + land_layer.player_distance, p.x, p.y);
     land_layer.player_layer = layer_of(p.y);
-    vorn_engine::PlaySoundByName("a33_fm_add", default_fade);
+    vorn_engine::PlaySoundByName("a33_fm_add", vorn_engine::kDefaultFade);
 }
 
 void land_fm_del() {
     if (land_op_watch) land_op_watch("land_fm_del");
     const vorn_engine::LuaVector at = land_layer.figure->GetPosition();
     move_figure("a3_player_dis", at.x, at.y, at.x, at.y + land_layer.player_distance);
-    vorn_engine::PlaySoundByName("a33_fm_del", default_fade);
+    vorn_engine::PlaySoundByName("a33_fm_del", vorn_engine::kDefaultFade);
 }
 
 void land_bubble_add(int bubble) {
@@ -249,7 +248,7 @@ void land_bubble_add(int bubble) {
     land_layer.bubble = vorn_engine::GetNodeByName(b.name);
     land_layer.bubble->SetPosition(b.x, b.y, true);
     land_layer.bubble->StartFx("a3_bubble_app");
-    vorn_engine::PlaySoundByName("a33_bubble_app", default_fade);
+    vorn_engine::PlaySoundByName("a33_bubble_app", vorn_engine::kDefaultFade);
 }
 
 void land_bubble_del(int mode) {

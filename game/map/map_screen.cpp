@@ -37,10 +37,8 @@ node_instance_list map_effects;
 
 namespace {
 
-const int default_fade = -1000;
-const int effect_layer = 30;
+const int map_effect_layer = 30;
 const int from_level = 1;
-const char* const map_table = "a3_map";
 const char* const map_group = "3";
 
 using point = std::pair<float, float>;
@@ -65,7 +63,7 @@ const std::array<panel_entry, panel_count> panel_entries = {{
 }};
 std::array<vorn_engine::NodePtr, panel_count> panels;
 std::array<vorn_engine::Gui::ButtonPtr, panel_count> buttons;
-std::array<point, panel_count> shown_pos, hidden_pos;
+std::array<point, panel_count> panel_shown_pos, panel_hidden_pos;
 
 std::array<bool, map_block_source_count> blocks{};
 cover_manager info_covers;
@@ -85,9 +83,9 @@ void build_panel(int p) {
         panels[p]->AddChild(buttons[p], false);
     }
     const vorn_engine::StackValue table = screen_table(map_table);
-    hidden_pos[p] = script_pair(table, e.hide_key);
-    panels[p]->SetPosition(hidden_pos[p].first, hidden_pos[p].second, true);
-    shown_pos[p] = script_pair(table, e.show_key);
+    panel_hidden_pos[p] = script_pair(table, e.hide_key);
+    panels[p]->SetPosition(panel_hidden_pos[p].first, panel_hidden_pos[p].second, true);
+    panel_shown_pos[p] = script_pair(table, e.show_key);
 }
 
 bool map_build(bool show_gain) {
@@ -106,7 +104,7 @@ void slide_panel(int p, bool show) {
     const vorn_engine::NodePtr& node = panels[p];
     if (!node) return;
     const vorn_engine::LuaVector from = node->GetPosition();
-    const point& to = show ? shown_pos[p] : hidden_pos[p];
+    const point& to = show ? panel_shown_pos[p] : panel_hidden_pos[p];
     node->StartFx(show ? e.show_fx : e.hide_fx);
     if (const vorn_engine::FxPtr& fx = node->GetFx()) fx->Start(from.x, from.y, to.first, to.second);
 }
@@ -114,7 +112,7 @@ void slide_panel(int p, bool show) {
 void put_panels(bool shown) {
     for (int p = 0; p < panel_count; ++p) {
         if (!panels[p]) continue;
-        const point& at = shown ? shown_pos[p] : hidden_pos[p];
+        const point& at = shown ? panel_shown_pos[p] : panel_hidden_pos[p];
         panels[p]->StartFx("nofx");
         panels[p]->SetPosition(at.first, at.second, true);
     }
@@ -151,9 +149,9 @@ void A3_Open(bool show_gain, int origin) {
     // The first level of the first chapter pays nothing.
     const bool first_level = player_progress.chapter == 0 && player_progress.level_common == 1;
     map_tasks_read();
-    node_instance_list_reset(map_effects, effect_layer);
+    node_instance_list_reset(map_effects, map_effect_layer);
     map_build(show_gain && !first_level);
-    vorn_engine::PlayMusic("music_map", default_fade, default_fade);
+    vorn_engine::PlayMusic("music_map", vorn_engine::kDefaultFade, vorn_engine::kDefaultFade);
     A3_Show();
     A49_Open(show_gain || origin == from_level ? 1 : 0);
 }
@@ -173,13 +171,13 @@ void map_panel_hide(const char* which) { slide_panel(panel_of(which), false); }
 void A3_Show() {
     slide_panels(true);
     map_slots_show(true, false);
-    vorn_engine::PlaySoundByName("menu_show", default_fade);
+    vorn_engine::PlaySoundByName("menu_show", vorn_engine::kDefaultFade);
 }
 
 void A3_Hide() {
     slide_panels(false);
     map_slots_show(false, false);
-    vorn_engine::PlaySoundByName("menu_hide", default_fade);
+    vorn_engine::PlaySoundByName("menu_hide", vorn_engine::kDefaultFade);
 }
 
 void A3_ShowFast() {
@@ -194,12 +192,12 @@ void A3_HideFast() {
 
 void A3_ShowButtons() {
     slide_panels(true);
-    vorn_engine::PlaySoundByName("menu_show", default_fade);
+    vorn_engine::PlaySoundByName("menu_show", vorn_engine::kDefaultFade);
 }
 
 void A3_HideButtons() {
     slide_panels(false);
-    vorn_engine::PlaySoundByName("menu_hide", default_fade);
+    vorn_engine::PlaySoundByName("menu_hide", vorn_engine::kDefaultFade);
 }
 
 void A3_ShowButtonsFast() { put_panels(true); }

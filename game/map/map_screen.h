@@ -5,6 +5,9 @@
 
 #include "node_instances.h"
 
+// The map's script table.
+constexpr const char* map_table = "a3_map";
+
 // show_gain: back from a won level, the slot of the level's resource shows the gain.
 // origin: 1 a level or a mini-game, 2 the main menu (others as the transition passes them).
 void A3_Open(bool show_gain, int origin);

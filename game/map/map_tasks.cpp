@@ -30,13 +30,11 @@
 
 namespace {
 
-const int default_fade = -1000;
 const int gain_delay_ms = 1000;
 const int delete_move_ms = 500;
 const int resinfo_close_ms = 350;
 const int count_step_ms = 50;
 const int gold_resource = 0;
-const char* const map_table = "a3_map";
 
 using point = std::pair<float, float>;
 
@@ -190,7 +188,7 @@ void play_completion(int slot) {
     nodes[slot].complete->StartFx("a3_res_completed_app");
     const vorn_engine::LuaVector at = nodes[slot].slot->GetPosition();
     node_instance_create_at_ex(map_effects, "a3_res_complete_fx", "a3_res_complete_fx", at.x, at.y);
-    vorn_engine::PlaySoundByName("a3_res_complete", default_fade);
+    vorn_engine::PlaySoundByName("a3_res_complete", vorn_engine::kDefaultFade);
 }
 
 void count_slot(int s) {
@@ -224,7 +222,7 @@ void slot_input(int p, int* hovered) {
         if (!slot.hover) {
             slot.hover = true;
             nodes[s].cover->StartFx("g_int_task_cover");
-            vorn_engine::PlaySoundByName("g_task_cover", default_fade);
+            vorn_engine::PlaySoundByName("g_task_cover", vorn_engine::kDefaultFade);
         }
     } else if (slot.hover) {
         slot.hover = false;
@@ -322,7 +320,7 @@ void map_task_new(int task) {
     set_icon(slot);
     node_instance_create_at_ex(map_effects, "a3_res_slot_new_fx", "a3_res_slot_new_fx", shown_pos[place].first,
                                shown_pos[place].second);
-    vorn_engine::PlaySoundByName("a3_res_new", default_fade);
+    vorn_engine::PlaySoundByName("a3_res_new", vorn_engine::kDefaultFade);
 }
 
 void map_task_add(int task, int amount, bool shown_only) {
@@ -341,8 +339,8 @@ void map_task_add(int task, int amount, bool shown_only) {
     node_instance_create_at_ex(map_effects, "a3_addfx_scrool", "a3_res_addfx_scrool_main", x, y);
     node_instance_clone_at(map_effects, gain_text, "a3_add_res_rom");
     slots[s].count_tick = 0;
-    vorn_engine::PlaySoundByName("g_task_open", default_fade);
-    vorn_engine::PlaySoundByName("a3_res_add", default_fade);
+    vorn_engine::PlaySoundByName("g_task_open", vorn_engine::kDefaultFade);
+    vorn_engine::PlaySoundByName("a3_res_add", vorn_engine::kDefaultFade);
 }
 
 void map_task_delete(int task) {
@@ -356,7 +354,7 @@ void map_task_delete(int task) {
     deletion.moving = true;
     deletion.place = place;
     countdown_timer_start(deletion.timer, delete_move_ms);
-    vorn_engine::PlaySoundByName("a3_res_delete", default_fade);
+    vorn_engine::PlaySoundByName("a3_res_delete", vorn_engine::kDefaultFade);
 }
 
 void map_task_compact() {
@@ -436,7 +434,7 @@ void resinfo_window_open(int place) {
     }
     resinfo.window->StartFx("a30_win_app");
     resinfo.window->SetPosition(at.first, at.second, true);
-    vorn_engine::PlaySoundByName("m_reel", default_fade);
+    vorn_engine::PlaySoundByName("m_reel", vorn_engine::kDefaultFade);
 }
 
 bool resinfo_window_up() { return resinfo.open; }
@@ -447,7 +445,7 @@ void resinfo_window_input() {
         return;
     }
     if (keys_cancel.AnyReleased() || keys_click.AnyReleased()) {
-        vorn_engine::PlaySoundByName("menu_up", default_fade);
+        vorn_engine::PlaySoundByName("menu_up", vorn_engine::kDefaultFade);
         resinfo_window_close();
     } else if (resinfo.ok) {
         resinfo.ok->Input();

@@ -17,7 +17,6 @@
 
 namespace {
 
-const int default_fade = -1000;
 
 // The last window built, with its buttons, and the last click prompt.
 vorn_engine::NodePtr window, arrow, click_marker, click_node;
@@ -79,7 +78,7 @@ void reel_window_open(const reel_action& a) {
     arrow = vorn_engine::GetNodeByName(a.arrow_name);
     arrow->StartFx("a30_arrow_app");
     arrow->SetPosition(a.arrow_pos.first, a.arrow_pos.second, true);
-    vorn_engine::PlaySoundByName("m_reel", default_fade);
+    vorn_engine::PlaySoundByName("m_reel", vorn_engine::kDefaultFade);
 }
 
 void reel_click_open(const reel_action& a) {

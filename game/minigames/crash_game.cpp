@@ -24,7 +24,6 @@ crash_game_state crash_game;
 
 namespace {
 
-const int default_fade = -1000;
 const float screen_w = 1024, screen_h = 768;
 
 void lift(crash_part& p, bool up) {
@@ -68,7 +67,7 @@ bool hover_and_take() {
         g.dragging = true;
         g.held = i;
         p_main.minigame_busy = true;
-        vorn_engine::PlaySoundByName("p_take_piece", default_fade);
+        vorn_engine::PlaySoundByName("p_take_piece", vorn_engine::kDefaultFade);
         g.swallow_release = true;
         remove_order_entry(k);
         return true;
@@ -93,7 +92,7 @@ void place_held(crash_part& p, int n) {
     p.placed = true;
     node_instance_create_at_ex2(p_main.front_effects, crash_node_name(g.prist, "put", n), "p_put_fx", p.place_pos.x,
                                 p.place_pos.y, 0, 0);
-    vorn_engine::PlaySoundByName("p_place_piece", default_fade);
+    vorn_engine::PlaySoundByName("p_place_piece", vorn_engine::kDefaultFade);
 }
 
 void return_held(crash_part& p) {
@@ -110,7 +109,7 @@ void return_held(crash_part& p) {
     p.part->SetPosition(g.part_spos.x, g.part_spos.y, true);
     p.shadow->SetPosition(g.shadow_spos.x, g.shadow_spos.y, true);
     p.covered = false;
-    vorn_engine::PlaySoundByName("p_return_piece", default_fade);
+    vorn_engine::PlaySoundByName("p_return_piece", vorn_engine::kDefaultFade);
 }
 
 bool all_placed() {
@@ -168,10 +167,6 @@ void build_part(int i, const vorn_engine::StackValue& info) {
     p.covered = false;
 }
 
-void render(const vorn_engine::NodePtr& node) {
-    if (node) vorn_engine::UpdateAndRenderNode(node);
-}
-
 }  // namespace
 
 std::string crash_node_name(const std::string& prist, const char* kind, int n) {
@@ -227,18 +222,18 @@ void crash_update() {
 void crash_render() {
     crash_game_state& g = crash_game;
     if (!g.active) return;
-    render(g.back);
+    node_render(g.back);
     for (int i = 0; i < g.num_parts; ++i)
-        if (g.parts[static_cast<size_t>(i)].placed) render(g.parts[static_cast<size_t>(i)].place);
-    for (int k = g.order_count - 1; k >= 0; --k) render(g.parts[static_cast<size_t>(g.order[static_cast<size_t>(k)])].container);
-    render(g.full);
-    render(rays_node);
+        if (g.parts[static_cast<size_t>(i)].placed) node_render(g.parts[static_cast<size_t>(i)].place);
+    for (int k = g.order_count - 1; k >= 0; --k) node_render(g.parts[static_cast<size_t>(g.order[static_cast<size_t>(k)])].container);
+    node_render(g.full);
+    node_render(rays_node);
     if (!g.dragging) return;
     float x = 0, y = 0;
     vorn_engine::GetMousePos(&x, &y);
     const vorn_engine::NodePtr& held = g.parts[static_cast<size_t>(g.held)].container;
     held->SetPosition(x, y, true);
-    render(held);
+    node_render(held);
 }
 
 void crash_after_win_step() {

@@ -9,6 +9,7 @@
 #include "key_sets.h"
 #include "level_services.h"
 #include "menu_gui.h"
+#include "node_instances.h"
 #include "question_dialog.h"
 #include "screen_table.h"
 #include "screen_steps.h"
@@ -28,7 +29,6 @@ p_main_screen p_main;
 
 namespace {
 
-const int default_fade = -1000;
 const int tip_wait_ms = 500;
 
 // The fx starts from where the node is now and moves to the target.
@@ -51,15 +51,11 @@ vorn_engine::Gui::ButtonPtr bound_button(const char* name, void (p_main_screen::
     return button;
 }
 
-void render(const vorn_engine::NodePtr& node) {
-    if (node) vorn_engine::UpdateAndRenderNode(node);
-}
-
 void button_input(const vorn_engine::Gui::ButtonPtr& button) {
     if (button) button->Input();
 }
 
-void play_sound(const char* name) { vorn_engine::PlaySoundByName(name, default_fade); }
+void play_sound(const char* name) { vorn_engine::PlaySoundByName(name, vorn_engine::kDefaultFade); }
 
 void play_start_sound() { play_sound("p_start"); }
 
@@ -239,17 +235,17 @@ void p_main_screen::frame() {
 
 void p_main_screen::render() {
     if (!is_open) return;
-    ::render(sky);
+    node_render(sky);
     if (const minigame_game_ops* game = minigame_game()) game->render();
-    ::render(menu_panel);
-    ::render(help.panel);
-    ::render(tip_dark);
-    ::render(tip);
+    node_render(menu_panel);
+    node_render(help.panel);
+    node_render(tip_dark);
+    node_render(tip);
     node_instance_list_update(back_effects);
     node_instance_list_update(front_effects);
     if (!win_sequence.active) return;
-    ::render(win_sequence.text);
-    ::render(win_sequence.next);
+    node_render(win_sequence.text);
+    node_render(win_sequence.next);
 }
 
 void p_main_screen::solve() {

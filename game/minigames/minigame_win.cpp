@@ -26,7 +26,6 @@
 
 namespace {
 
-const int default_fade = -1000;
 
 // The reel column of the won level's entry in the chapter table.
 std::string won_level_reel() {
@@ -58,7 +57,7 @@ void p_main_screen::win() {
     countdown_timer_start(win_sequence.timer, 10);
     if (game_options.music_volume > 0 && game_options.sound_volume > 0)
         vorn_engine::DuckSound("music_minigame", game_options.music_volume / 3, 100, 5000);
-    vorn_engine::PlaySoundByName("p_finish", default_fade);
+    vorn_engine::PlaySoundByName("p_finish", vorn_engine::kDefaultFade);
     log_gameplay((boost::format(gamelog_minigame_win) % minigame_id % gameplay_two_digits(play_time / 60000) %
                   gameplay_two_digits(play_time / 1000 % 60))
                      .str(),

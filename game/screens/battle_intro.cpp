@@ -34,7 +34,6 @@ const int appear_ms = 2500;
 const int leave_ms = 1900;
 const int own_appear_sound_delay_ms = 100;
 const int own_leave_sound_delay_ms = 200;
-const int default_fade = -1000;
 const int monster_last = 6;
 
 struct point_pair {
@@ -44,10 +43,10 @@ struct point_pair {
 std::string monster_id, sound_app, sound_dis;
 point_pair monster_points, cover_points;
 vorn_engine::NodePtr holder, picture, cover, text_panel, continue_panel;
-vorn_engine::TextNodePtr panel_text, continue_text;
+vorn_engine::TextNodePtr panel_text, battle_continue_text;
 intro_sequence appear, leave;
 
-void play(const std::string& sound) { vorn_engine::PlaySoundByName(sound, default_fade); }
+void play(const std::string& sound) { vorn_engine::PlaySoundByName(sound, vorn_engine::kDefaultFade); }
 
 void play_later(const std::string& sound, int delay_ms) {
     level_delayed_calls.Add([sound] { play(sound); }, delay_ms);
@@ -169,8 +168,8 @@ void battle_intro_build() {
     holder = hidden("a35_monster_" + monster_id, picture);
     panel_text = vorn_engine::GetTextNode("nt_empty");
     text_panel = hidden("a35_battle_text", panel_text);
-    continue_text = vorn_engine::GetTextNode("nt_a35_battle_continue");
-    continue_panel = hidden("a35_battle_continue", continue_text);
+    battle_continue_text = vorn_engine::GetTextNode("nt_a35_battle_continue");
+    continue_panel = hidden("a35_battle_continue", battle_continue_text);
 
     continue_armed = false;
     start_sequence(appear);
@@ -202,5 +201,5 @@ void battle_intro_release() {
     text_panel.reset();
     continue_panel.reset();
     panel_text.reset();
-    continue_text.reset();
+    battle_continue_text.reset();
 }

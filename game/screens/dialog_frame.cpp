@@ -45,7 +45,6 @@ const window_kind_entry& entry_of(window_kind kind) {
 
 const char* zone_group = "menu";
 const char* shadow_disappear = "windows_shadow_disappear_normal";
-const int default_fade = -1000;
 // Question dialog, abort, new player, delete player, new-player question.
 const std::array<int, 5> always_shadowed = {11, 14, 16, 17, 48};
 
@@ -63,7 +62,7 @@ bool cancel_released(const dialog_frame& dialog) {
 }
 
 void play(const char* sound) {
-    if (sound) vorn_engine::PlaySoundByName(sound, default_fade);
+    if (sound) vorn_engine::PlaySoundByName(sound, vorn_engine::kDefaultFade);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct ingame_row {
     const char* restart;
 };
 
-const ingame_row rows[] = {
+const ingame_row ingame_rows[] = {
     {{"normal", "object", "crash", "weapon"}, "a4_ingame_normal_timed", "a4_resume_normal_timed",
      "a4_abort_normal_timed", "a4_options_normal_timed", "a4_help_normal_timed", ""},
     {{"bonus"}, "a4_ingame_bonus", "a4_resume_normal_timed", "a4_abort_normal_timed", "a4_options_normal_timed",
@@ -52,11 +52,11 @@ const ingame_row rows[] = {
 dialog_frame ingame_dialog;
 
 // A mode without a row of its own gets the normal level's menu.
-const ingame_row& row_of(const std::string& mode) {
-    for (const ingame_row& row : rows)
+const ingame_row& ingame_row_of(const std::string& mode) {
+    for (const ingame_row& row : ingame_rows)
         for (const char* m : row.modes)
             if (m && mode == m) return row;
-    return rows[0];
+    return ingame_rows[0];
 }
 
 void ingame_resume_click() { A4_StartClose(); }
@@ -94,7 +94,7 @@ void A4_Open(int) {
     switches.frame_node = "win_medium_2";
     dialog_begin_open(ingame_dialog, screen_ingame_menu, window_kind::wk_medium, switches);
     dialog_add_content(ingame_dialog, "a4_win");
-    ingame_menu_bind(row_of(level_mode));
+    ingame_menu_bind(ingame_row_of(level_mode));
     ingame_dialog.on_closed = [] { level_suspend(halt_ingame_menu, false); };
     dialog_show(ingame_dialog);
     ingame_menu_blocked = false;

@@ -36,7 +36,7 @@ struct start_window_row {
     const char* task_text;
 };
 
-const start_window_row rows[] = {
+const start_window_row start_rows[] = {
     {"normal", "a35_win_normal", "a35_logo_normal", "notext"},
     {"bonus", "a35_win_bonus", "a35_logo_bonus", "nt_a35_task_bonus"},
     {"weapon", "a35_win_weapon", "a35_logo_weapon", "notext"},
@@ -48,7 +48,7 @@ const start_window_row rows[] = {
 const int number_thresholds[] = {9, 10, 8, 5, 10, 13, 14};
 
 const int chapter_last = 6;
-const float scroll_x = 512, scroll_top = 50, scroll_drop = 410, scroll_rest = 380;
+const float start_scroll_x = 512, start_scroll_top = 50, start_scroll_drop = 410, start_scroll_rest = 380;
 const int motion_restart_all = 1;
 
 struct start_task_slot {
@@ -61,7 +61,7 @@ struct start_task_slot {
 
 dialog_frame start_window;
 std::array<start_task_slot, task_slot_count> slots;
-vorn_engine::TextNodePtr level_text, name_text, continue_text, task_text;
+vorn_engine::TextNodePtr level_text, name_text, start_continue_text, task_text;
 countdown_timer wait_timer;
 std::string level_line, name_line;
 
@@ -69,12 +69,12 @@ bool battle() { return level_mode == "battle"; }
 int chapter_index() { return std::clamp(player_progress.chapter, 0, chapter_last); }
 
 // A chapter "puzzle" level has no window of its own: it gets the normal one.
-const start_window_row& row_of(const std::string& mode) {
+const start_window_row& start_row_of(const std::string& mode) {
     const auto found =
-        std::find_if(std::begin(rows), std::end(rows), [&mode](const start_window_row& r) { return mode == r.mode; });
-    if (found != std::end(rows)) return *found;
+        std::find_if(std::begin(start_rows), std::end(start_rows), [&mode](const start_window_row& r) { return mode == r.mode; });
+    if (found != std::end(start_rows)) return *found;
     log_missing("level start window for mode " + mode + " (the normal one is shown)");
-    return rows[0];
+    return start_rows[0];
 }
 
 // The pattern with %1% the chapter number; a pattern without it stays as it is.
@@ -145,12 +145,12 @@ void window_frame() {
     // The second appear animation lifts the scroll from where the first let it fall.
     if (was_appearing && phase == 0 && start_window.appear_phase == 1 && start_window.frame->GetFx()) {
         const vorn_engine::LuaVector at = start_window.frame->GetPosition();
-        start_window.frame->GetFx()->StartMode(at.x, at.y, scroll_x, scroll_rest, motion_restart_all);
+        start_window.frame->GetFx()->StartMode(at.x, at.y, start_scroll_x, start_scroll_rest, motion_restart_all);
     }
     if (start_window.closing || start_window.appearing || continue_armed) return;
     if (!countdown_timer_update(wait_timer)) return;
     continue_armed = true;
-    if (continue_text) continue_text->StartFx("a35_con_app");
+    if (start_continue_text) start_continue_text->StartFx("a35_con_app");
 }
 
 void window_input() {
@@ -173,7 +173,7 @@ void A35_Open() {
         battle_intro_build();
         return;
     }
-    const start_window_row& row = row_of(level_mode);
+    const start_window_row& row = start_row_of(level_mode);
     const std::string window = chapter_name(row.window);
     const std::string logo = chapter_name(row.logo);
     dialog_switches switches;
@@ -186,7 +186,7 @@ void A35_Open() {
     start_window.switches.frame_node = start_window.switches.logo_node = nullptr;
     task_text = vorn_engine::GetTextNode(row.task_text);
     build_task_slots();
-    continue_text = vorn_engine::GetTextNode("nt_a35_continue");
+    start_continue_text = vorn_engine::GetTextNode("nt_a35_continue");
     level_text = vorn_engine::GetTextNode("nt_a35_level");
     const int chapter_number = chapter_index() + 1;
     level_line = format_text(text_of("a35_levelstart", "level"),
@@ -200,15 +200,15 @@ void A35_Open() {
     const vorn_engine::StackValue table = screen_table("a35_levelstart");
     countdown_timer_start(wait_timer, table.IsTable() ? table.GetField("pause_continue").ToInt() : 0);
     continue_armed = false;
-    if (continue_text) continue_text->StartFx("noalpha");
+    if (start_continue_text) start_continue_text->StartFx("noalpha");
     for (const vorn_engine::NodePtr& node :
-         {vorn_engine::NodePtr(level_text), vorn_engine::NodePtr(name_text), vorn_engine::NodePtr(continue_text),
+         {vorn_engine::NodePtr(level_text), vorn_engine::NodePtr(name_text), vorn_engine::NodePtr(start_continue_text),
           vorn_engine::NodePtr(task_text)})
         if (node) start_window.frame->AddChild(node, false);
     start_window.on_closed = &level_start_banner;
     dialog_show(start_window);
     if (start_window.frame->GetFx())
-        start_window.frame->GetFx()->StartMode(scroll_x, scroll_top, scroll_x, scroll_drop, motion_restart_all);
+        start_window.frame->GetFx()->StartMode(start_scroll_x, start_scroll_top, start_scroll_x, start_scroll_drop, motion_restart_all);
 }
 
 level_start_view level_start_shown() {
@@ -234,7 +234,7 @@ void level_start_window_release() {
     slots.fill(start_task_slot());
     level_text.reset();
     name_text.reset();
-    continue_text.reset();
+    start_continue_text.reset();
     task_text.reset();
     battle_intro_release();
 }

@@ -36,7 +36,6 @@ const char* const logo_fx_name = "a13_logo";
 const float unset = vorn_engine::kFxUnsetCoord;
 // A release holds the logo only to the first second after its start.
 const float logo_hold_ms = 1000;
-const int default_fade = -1000;
 
 bool press_allowed = false;
 int logo_count = 0;
@@ -113,7 +112,7 @@ void finish_loading() {
     loading_phase = false;
     press_allowed = true;
     live_node = vorn_engine::GetNodeByName("a13_live");
-    vorn_engine::PlaySoundByName("a13_loading_done", default_fade);
+    vorn_engine::PlaySoundByName("a13_loading_done", vorn_engine::kDefaultFade);
     for (const vorn_engine::NodePtr& node : {vorn_engine::NodePtr(fill_node), loading_text, bar_node})
         node->StartFx("a13_loading_dis");
     press_text->StartFx("a13_press_app");
@@ -189,7 +188,7 @@ void A13_Input() {
     if (logo_phase && !last_logo) {
         logo_fx.SetPause(logo_hold_ms, 0);
     } else if (press_allowed) {
-        vorn_engine::PlaySoundByName("menu_up", default_fade);
+        vorn_engine::PlaySoundByName("menu_up", vorn_engine::kDefaultFade);
         logos_continue();
     }
 }

@@ -41,8 +41,6 @@
 
 namespace {
 
-const int last_chapter = 6;
-const int default_fade = -1000;
 const char* const menu_table = "a2_mainmenu";
 const char* const zone_group = "a2_mainmenu";
 
@@ -207,7 +205,7 @@ void slide(bool show, bool with_cloud) {
     const char* logo_fx = show ? "a2_show_logo" : "a2_hide_logo";
     logo_node->StartFx(logo_fx);
     if (with_cloud) cloud_node->StartFx(logo_fx);
-    vorn_engine::PlaySoundByName(show ? "menu_show" : "menu_hide", default_fade);
+    vorn_engine::PlaySoundByName(show ? "menu_show" : "menu_hide", vorn_engine::kDefaultFade);
 }
 
 void place_fast(bool shown) {
@@ -241,7 +239,7 @@ bool teleport_input() {
     if (!cursor_in_zone(zone_group, "teleport", zone_no_origin, zone_no_origin)) return false;
     cursor_set("cursor_hand");
     if (!keys_menu_click.AnyReleased()) return false;
-    vorn_engine::PlaySoundByName("menu_play_up", default_fade);
+    vorn_engine::PlaySoundByName("menu_play_up", vorn_engine::kDefaultFade);
     main_menu_play();
     return true;
 }
@@ -291,7 +289,7 @@ void A2_Open(int from) {
     A34_Open();
     build();
     // The logos screen has started the menu music itself.
-    if (from != screen_logos) vorn_engine::PlayMusic("music_menu", default_fade, default_fade);
+    if (from != screen_logos) vorn_engine::PlayMusic("music_menu", vorn_engine::kDefaultFade, vorn_engine::kDefaultFade);
     main_menu_blocked = false;
     A2_Show();
     castle_level_flag = false;

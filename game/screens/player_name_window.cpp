@@ -25,7 +25,6 @@
 namespace {
 
 enum name_mode { new_player_mode = 0, rename_mode = 1 };
-const int default_fade = -1000;
 const char enter_key = 13;
 const int name_char_mask = vorn_engine::Gui::Edit::FILTER_LETTERS | vorn_engine::Gui::Edit::FILTER_DIGITS |
                            vorn_engine::Gui::Edit::FILTER_SPACE;
@@ -58,7 +57,7 @@ bool first_key_rule(vorn_engine::Gui::Edit* edit, const std::string& text, char 
 }
 
 void enter_pressed() {
-    vorn_engine::PlaySoundByName("menu_up", default_fade);
+    vorn_engine::PlaySoundByName("menu_up", vorn_engine::kDefaultFade);
     player_name_window_accept(false);
 }
 
@@ -148,7 +147,7 @@ void player_name_window_accept(bool cancel) {
                 wrong_node->SetVisible(true);
                 wrong_node->StartFx("a16_wrong_app");
             }
-            vorn_engine::PlaySoundByName("win_small_dis", default_fade);
+            vorn_engine::PlaySoundByName("win_small_dis", vorn_engine::kDefaultFade);
         }
         main_menu_player_text_update();
         return;

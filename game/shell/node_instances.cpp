@@ -132,3 +132,7 @@ bool node_animation_done(vorn_engine::NodePtr node) {
     const vorn_engine::FxPtr& fx = node->GetFx();
     return fx && fx->IsFinished();
 }
+
+void node_render(const vorn_engine::NodePtr& node) {
+    if (node) vorn_engine::UpdateAndRenderNode(node);
+}

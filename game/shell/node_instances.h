@@ -58,3 +58,6 @@ void node_instance_list_update(node_instance_list& list);
 
 // The node has an fx and it has finished; false without an fx.
 bool node_animation_done(vorn_engine::NodePtr node);
+
+// Updates and draws the node's tree; nothing without a node.
+void node_render(const vorn_engine::NodePtr& node);

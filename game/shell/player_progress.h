@@ -6,6 +6,7 @@
 #include <string>
 
 constexpr int chapter_count = 7;
+constexpr int last_chapter = chapter_count - 1;
 // A chapter holds far fewer levels; the bound only keeps a loaded index sane.
 constexpr int chapter_level_limit = 100;
 constexpr int castle_part_count = 50;

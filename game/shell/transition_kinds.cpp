@@ -31,7 +31,6 @@ namespace {
 // Where a screen names the one it was left from, none.
 const int from_nowhere = -1;
 const char* const intro_comics = "intro";
-const int default_fade = -1000;
 
 void set_loading_phase() { loading_phase = true; }
 
@@ -251,7 +250,7 @@ void gallery_to_menu() {
     A19_Close();
     screen_open(screen_temple);
     screen_open(screen_main_menu);
-    vorn_engine::PlayMusic("music_menu", default_fade, default_fade);
+    vorn_engine::PlayMusic("music_menu", vorn_engine::kDefaultFade, vorn_engine::kDefaultFade);
 }
 
 void gallery_to_battle() {

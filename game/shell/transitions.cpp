@@ -13,7 +13,6 @@ screen_transition_record screen_transition;
 
 namespace {
 
-const int default_fade = -1000;
 const int quit_music_fade_ms = 1000;
 
 // Frame time spent in the current phase.
@@ -45,13 +44,13 @@ void switch_screens(const transition_kind_entry& entry) {
     screen_transition.ending = true;
     if (const char* end_node = transition_end_node(entry.effect)) put_up(end_node);
     if (entry.on_switch) entry.on_switch();
-    if (entry.end_sound) vorn_engine::PlaySoundByName("trans_cloud_end", default_fade);
+    if (entry.end_sound) vorn_engine::PlaySoundByName("trans_cloud_end", vorn_engine::kDefaultFade);
 }
 
 void finish(const transition_kind_entry& entry) {
     screen_transition.active = false;
     screen_transition.ending = false;
-    if (entry.menu_music_at_end) vorn_engine::PlayMusic("music_menu", default_fade, default_fade);
+    if (entry.menu_music_at_end) vorn_engine::PlayMusic("music_menu", vorn_engine::kDefaultFade, vorn_engine::kDefaultFade);
 }
 
 }  // namespace
@@ -86,7 +85,7 @@ void start_transition(int kind) {
     }
     if (entry->effect == transition_effect::fade_in_quit) vorn_engine::StopMusic(quit_music_fade_ms);
     put_up(transition_start_node(entry->effect));
-    if (entry->start_sound) vorn_engine::PlaySoundByName("trans_cloud_start", default_fade);
+    if (entry->start_sound) vorn_engine::PlaySoundByName("trans_cloud_start", vorn_engine::kDefaultFade);
 }
 
 void update_transition() {

@@ -9,7 +9,7 @@ namespace contentgen::art {
 
 namespace {
 
-constexpr Argb kInk = Rgba(20, 30, 60);  // outlines of GUI pieces
+constexpr Argb kGuiInk = Rgba(20, 30, 60);  // outlines of GUI pieces
 constexpr Argb kShadow = Rgba(0, 0, 0, 90);
 
 Shape Hill(double base, double a1, double p1, double a2, double p2, double phase) {
@@ -113,7 +113,7 @@ Canvas Button() {
     for (int s = 0; s < kButtonStates; ++s) {
         const double y = s * kButtonH;
         c.OutlineShape(shape::Box(1, y + 1, kButtonW - 2, kButtonH - 2, 12),
-                       VerticalGradient(y, looks[s].top, y + kButtonH, looks[s].bottom), kInk, 2);
+                       VerticalGradient(y, looks[s].top, y + kButtonH, looks[s].bottom), kGuiInk, 2);
         if (looks[s].gloss) c.FillShape(shape::Box(7, y + 5, kButtonW - 14, 16, 8), Solid(Rgba(255, 255, 255, 50)));
     }
     return c;
@@ -124,7 +124,7 @@ Canvas CheckBox() {
     for (int s = 0; s < 2; ++s) {
         const double x = s * kCheckCell;
         c.OutlineShape(shape::Box(x + 3, 3, 26, 26, 5),
-                       VerticalGradient(3, Rgba(235, 240, 250), 29, Rgba(190, 200, 220)), kInk, 2);
+                       VerticalGradient(3, Rgba(235, 240, 250), 29, Rgba(190, 200, 220)), kGuiInk, 2);
     }
     const Argb tick = Rgba(40, 170, 60);
     c.Line(kCheckCell + 9, 16, kCheckCell + 14, 22, 3.5, tick);
@@ -138,7 +138,7 @@ Canvas Slider() {
     c.OutlineShape(shape::Box(t.x + 0.5, t.y + 0.5, t.w - 1, t.h - 1, t.h / 2.0),
                    VerticalGradient(t.y, Rgba(30, 35, 50), t.y + t.h, Rgba(70, 80, 100)), Rgba(15, 15, 25), 1.5);
     c.OutlineShape(shape::Box(k.x + 0.5, k.y + 0.5, k.w - 1, k.h - 1, 6),
-                   VerticalGradient(k.y, Rgba(230, 235, 245), k.y + k.h, Rgba(160, 170, 190)), kInk, 1.5);
+                   VerticalGradient(k.y, Rgba(230, 235, 245), k.y + k.h, Rgba(160, 170, 190)), kGuiInk, 1.5);
     for (int i = -1; i <= 1; ++i) {
         const double gy = k.y + k.h / 2.0 + 6 * i;
         c.Line(k.x + 7, gy, k.x + k.w - 7, gy, 1.2, Rgba(20, 30, 60, 140));

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kCx = kCellW / 2.0, kCy = kCellH / 2.0;
-constexpr Argb kInk = Rgba(25, 25, 35);
+constexpr Argb kBoardInk = Rgba(25, 25, 35);
 
 using shape::Point;
 
@@ -107,8 +107,8 @@ void Chip(Canvas& c, int skin, ChipLook look) {
     switch (look) {
         case kPlain:
         case kFlying:
-            c.OutlineShape(Hex(6), Lit(look == kFlying ? Shade(base, 1.2) : base), kInk, 2);
-            c.OutlineShape(Symbol(skin), Solid(Rgba(255, 255, 255, 235)), kInk, 1.5);
+            c.OutlineShape(Hex(6), Lit(look == kFlying ? Shade(base, 1.2) : base), kBoardInk, 2);
+            c.OutlineShape(Symbol(skin), Solid(Rgba(255, 255, 255, 235)), kBoardInk, 1.5);
             break;
         case kBlack:
             c.OutlineShape(Hex(6), Lit(Rgba(45, 40, 50)), Rgba(0, 0, 0), 2);
@@ -129,13 +129,13 @@ struct Piece {
 void Tile(Canvas& c, Argb fill, Argb edge) { c.OutlineShape(Hex(1), Solid(fill), edge, 2); }
 
 void Lock(Canvas& c, int hits) {
-    c.OutlineShape(shape::Ring(shape::Circle(kCx, kCy - 8, 9), 4), Solid(Rgba(200, 200, 210)), kInk, 1);
-    c.OutlineShape(shape::Box(kCx - 15, kCy - 6, 30, 24, 4), Lit(Rgba(210, 160, 40)), kInk, 2);
-    for (int i = 0; i < hits; ++i) c.Circle(kCx - 12 + 6 * i, kCy + 6, 2.2, kInk);
+    c.OutlineShape(shape::Ring(shape::Circle(kCx, kCy - 8, 9), 4), Solid(Rgba(200, 200, 210)), kBoardInk, 1);
+    c.OutlineShape(shape::Box(kCx - 15, kCy - 6, 30, 24, 4), Lit(Rgba(210, 160, 40)), kBoardInk, 2);
+    for (int i = 0; i < hits; ++i) c.Circle(kCx - 12 + 6 * i, kCy + 6, 2.2, kBoardInk);
 }
 
 void Monolith(Canvas& c, Argb stone, int cracks) {
-    c.OutlineShape(Hex(2), Lit(stone), kInk, 3);
+    c.OutlineShape(Hex(2), Lit(stone), kBoardInk, 3);
     for (int i = 0; i < cracks; ++i) c.Line(kCx - 18 + 14 * i, 10, kCx - 10 + 14 * i, 52, 2, Shade(stone, 0.5));
 }
 
@@ -148,17 +148,17 @@ void Cloud(Canvas& c, int v) {
 }
 
 void Stone(Canvas& c, int v) {
-    c.OutlineShape(RegularPolygon(kCx, kCy, 20 + v, 5 + v % 3, v * 0.4), Lit(Rgba(130 + 10 * v, 110, 90)), kInk, 2);
+    c.OutlineShape(RegularPolygon(kCx, kCy, 20 + v, 5 + v % 3, v * 0.4), Lit(Rgba(130 + 10 * v, 110, 90)), kBoardInk, 2);
 }
 
 void Token(Canvas& c, Argb fill, const Shape& mark, Argb mark_colour) {
-    c.OutlineShape(shape::Circle(kCx, kCy, 25), Lit(fill), kInk, 2);
-    c.OutlineShape(mark, Solid(mark_colour), kInk, 1.2);
+    c.OutlineShape(shape::Circle(kCx, kCy, 25), Lit(fill), kBoardInk, 2);
+    c.OutlineShape(mark, Solid(mark_colour), kBoardInk, 1.2);
 }
 
 // A ray bonus: arrows along the given hex directions (0 u, then clockwise).
 void Rays(Canvas& c, std::vector<int> directions) {
-    c.OutlineShape(shape::Circle(kCx, kCy, 25), Lit(Rgba(60, 60, 160)), kInk, 2);
+    c.OutlineShape(shape::Circle(kCx, kCy, 25), Lit(Rgba(60, 60, 160)), kBoardInk, 2);
     for (int d : directions) {
         const double a = d * kPi / 3;
         c.Line(kCx, kCy, kCx + 21 * std::sin(a), kCy - 21 * std::cos(a), 4, Rgba(255, 240, 90));
@@ -175,17 +175,17 @@ void Arrow(Canvas& c, double degrees) {
                                        {kCx + ux * base - uy * half, kCy + uy * base + ux * half},
                                        {kCx + ux * base + uy * half, kCy + uy * base - ux * half}});
     c.OutlineShape(shape::Union(shape::Capsule(kCx + ux * 6, kCy + uy * 6, kCx + ux * base, kCy + uy * base, 4), head),
-                   Solid(Rgba(255, 255, 255)), kInk, 2);
+                   Solid(Rgba(255, 255, 255)), kBoardInk, 2);
 }
 
 void Key(Canvas& c, Argb colour) {
-    c.OutlineShape(shape::Ring(shape::Circle(kCx - 12, kCy, 9), 5), Solid(colour), kInk, 1);
+    c.OutlineShape(shape::Ring(shape::Circle(kCx - 12, kCy, 9), 5), Solid(colour), kBoardInk, 1);
     c.OutlineShape(shape::Union(shape::Box(kCx - 4, kCy - 3, 26, 6), shape::Box(kCx + 14, kCy, 5, 11)), Solid(colour),
-                   kInk, 1);
+                   kBoardInk, 1);
 }
 
 void Door(Canvas& c, Argb colour) {
-    c.OutlineShape(shape::Box(kCx - 15, kCy - 24, 30, 48, 10), Lit(colour), kInk, 2);
+    c.OutlineShape(shape::Box(kCx - 15, kCy - 24, 30, 48, 10), Lit(colour), kBoardInk, 2);
     c.Circle(kCx + 8, kCy + 2, 3, Rgba(255, 230, 120));
 }
 
@@ -228,13 +228,13 @@ std::vector<Piece> Pieces() {
     add("img_time", [](Canvas& c) {
         Token(c, Rgba(240, 240, 250),
               shape::Union(shape::Capsule(kCx, kCy, kCx, kCy - 17, 2.5), shape::Capsule(kCx, kCy, kCx + 12, kCy, 2.5)),
-              kInk);
+              kBoardInk);
     });
     add("img_points", [](Canvas& c) { Token(c, Rgba(90, 60, 160), Star(kCx, kCy, 18, 8, 5), Rgba(255, 220, 60)); });
     static const char* const emeralds[3] = {"img_emerald_0", "img_emerald_1", "img_emerald_2"};
     for (int i = 0; i < 3; ++i)
         add(emeralds[i],
-            [i](Canvas& c) { c.OutlineShape(Gem(18 + 3 * i), Lit(Rgba(30, 190 - 30 * i, 100)), kInk, 2); });
+            [i](Canvas& c) { c.OutlineShape(Gem(18 + 3 * i), Lit(Rgba(30, 190 - 30 * i, 100)), kBoardInk, 2); });
     add("img_magnet", [](Canvas& c) {
         Token(c, Rgba(230, 230, 235),
               shape::Ring(shape::Union(shape::Box(kCx - 12, kCy - 14, 24, 12), shape::Circle(kCx, kCy, 12)), 5),
@@ -258,16 +258,16 @@ std::vector<Piece> Pieces() {
     });
     add("img_megabomb", [](Canvas& c) {
         c.OutlineShape(shape::Circle(kCx, kCy + 3, 23), Lit(Rgba(170, 30, 30)), Rgba(0, 0, 0), 2);
-        c.OutlineShape(Star(kCx, kCy + 3, 12, 5, 6), Solid(Rgba(255, 220, 60)), kInk, 1);
+        c.OutlineShape(Star(kCx, kCy + 3, 12, 5, 6), Solid(Rgba(255, 220, 60)), kBoardInk, 1);
     });
     add("img_coin", [](Canvas& c) { Token(c, Rgba(240, 190, 40), shape::Circle(kCx, kCy, 12), Rgba(255, 230, 120)); });
     add("img_coins", [](Canvas& c) {
         for (int i = 0; i < 3; ++i)
-            c.OutlineShape(shape::Circle(kCx - 10 + 10 * i, kCy + 8 - 8 * (i % 2), 13), Lit(Rgba(240, 190, 40)), kInk,
+            c.OutlineShape(shape::Circle(kCx - 10 + 10 * i, kCy + 8 - 8 * (i % 2), 13), Lit(Rgba(240, 190, 40)), kBoardInk,
                            2);
     });
     add("img_chest", [](Canvas& c) {
-        c.OutlineShape(shape::Box(kCx - 22, kCy - 14, 44, 32, 4), Lit(Rgba(150, 90, 40)), kInk, 2);
+        c.OutlineShape(shape::Box(kCx - 22, kCy - 14, 44, 32, 4), Lit(Rgba(150, 90, 40)), kBoardInk, 2);
         c.FillRect({int(kCx) - 22, int(kCy) - 4, 44, 4}, Rgba(230, 190, 60));
         c.Circle(kCx, kCy + 2, 4, Rgba(240, 210, 80));
     });
@@ -287,12 +287,12 @@ std::vector<Piece> Pieces() {
     for (int i = 0; i < 4; ++i)
         add(goals[i], [i](Canvas& c) {
             c.FillShape(shape::Circle(kCx, kCy, 26), Solid(Fade(kGoalColours[i], 0.35)), 8);
-            c.OutlineShape(Gem(22), Lit(kGoalColours[i]), kInk, 2);
+            c.OutlineShape(Gem(22), Lit(kGoalColours[i]), kBoardInk, 2);
         });
     add("img_sword", [](Canvas& c) {
         c.OutlineShape(shape::Polygon({{kCx, kCy - 26}, {kCx + 5, kCy + 10}, {kCx - 5, kCy + 10}}),
-                       Lit(Rgba(220, 220, 235)), kInk, 1.5);
-        c.OutlineShape(shape::Box(kCx - 14, kCy + 10, 28, 5, 2), Solid(Rgba(200, 150, 40)), kInk, 1);
+                       Lit(Rgba(220, 220, 235)), kBoardInk, 1.5);
+        c.OutlineShape(shape::Box(kCx - 14, kCy + 10, 28, 5, 2), Solid(Rgba(200, 150, 40)), kBoardInk, 1);
     });
     add("img_feather", [](Canvas& c) {
         c.OutlineShape(shape::Union(shape::Capsule(kCx - 14, kCy + 18, kCx + 12, kCy - 20, 7),
@@ -306,7 +306,7 @@ std::vector<Piece> Pieces() {
     });
     add("img_eye", [](Canvas& c) {
         c.OutlineShape(shape::Union(shape::Circle(kCx, kCy + 30, 38), shape::Circle(kCx, kCy - 30, 38)),
-                       Solid(Rgba(250, 250, 240)), kInk, 2);
+                       Solid(Rgba(250, 250, 240)), kBoardInk, 2);
         c.Circle(kCx, kCy, 9, Rgba(40, 120, 200));
         c.Circle(kCx, kCy, 4, Rgba(0, 0, 0));
     });

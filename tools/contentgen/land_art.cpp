@@ -9,7 +9,7 @@ namespace contentgen::art {
 
 namespace {
 
-constexpr Argb kInk = Rgba(30, 25, 20);
+constexpr Argb kLandInk = Rgba(30, 25, 20);
 constexpr Argb kPath = Rgba(205, 175, 120);
 
 using Draw = std::function<void(Canvas&)>;
@@ -32,19 +32,19 @@ void Person(Canvas& c, Argb cloth, Argb hair, double scale) {
     c.FillShape(shape::Polygon({{m - 16 * scale, foot}, {m + 16 * scale, foot}, {m + 10 * scale, foot - 46 * scale},
                                 {m - 10 * scale, foot - 46 * scale}}),
                 VerticalGradient(foot - 46 * scale, cloth, foot, Shade(cloth, 0.6)));
-    c.OutlineShape(shape::Circle(m, foot - 56 * scale, 11 * scale), Solid(Rgba(240, 200, 160)), kInk, 1.5);
+    c.OutlineShape(shape::Circle(m, foot - 56 * scale, 11 * scale), Solid(Rgba(240, 200, 160)), kLandInk, 1.5);
     c.FillShape(shape::Box(m - 11 * scale, foot - 69 * scale, 22 * scale, 8 * scale, 4), Solid(hair));
 }
 
 void Tree(Canvas& c) {
     c.FillShape(shape::Box(58, 70, 12, 44, 3), Solid(Rgba(110, 70, 35)));
-    c.OutlineShape(shape::Circle(64, 52, 32), VerticalGradient(20, Rgba(90, 190, 80), 84, Rgba(30, 110, 40)), kInk, 2);
+    c.OutlineShape(shape::Circle(64, 52, 32), VerticalGradient(20, Rgba(90, 190, 80), 84, Rgba(30, 110, 40)), kLandInk, 2);
     c.FillShape(shape::Circle(54, 42, 10), Solid(Rgba(150, 220, 120, 160)));
 }
 
 void Boat(Canvas& c, bool whole) {
     const Argb hull = whole ? Rgba(150, 90, 40) : Rgba(90, 70, 55);
-    c.OutlineShape(shape::Polygon({{20, 84}, {108, 84}, {94, 108}, {34, 108}}), Solid(hull), kInk, 2);
+    c.OutlineShape(shape::Polygon({{20, 84}, {108, 84}, {94, 108}, {34, 108}}), Solid(hull), kLandInk, 2);
     if (!whole) {
         c.Line(40, 90, 70, 104, 3, Rgba(40, 30, 20));
         return;
@@ -56,7 +56,7 @@ void Boat(Canvas& c, bool whole) {
 void Ruin(Canvas& c) {
     for (int i = 0; i < 3; ++i)
         c.OutlineShape(shape::Box(26 + i * 28, 112 - (60 - i * 15), 20, 60 - i * 15, 2),
-                       VerticalGradient(40, Rgba(210, 205, 190), 112, Rgba(140, 135, 125)), kInk, 1.5);
+                       VerticalGradient(40, Rgba(210, 205, 190), 112, Rgba(140, 135, 125)), kLandInk, 1.5);
 }
 
 void Fog(Canvas& c, Argb tint) {
@@ -65,26 +65,26 @@ void Fog(Canvas& c, Argb tint) {
 }
 
 void Gate(Canvas& c, bool open) {
-    c.OutlineShape(shape::Box(20, 30, 20, 82), Solid(Rgba(150, 145, 135)), kInk, 2);
-    c.OutlineShape(shape::Box(88, 30, 20, 82), Solid(Rgba(150, 145, 135)), kInk, 2);
-    c.OutlineShape(shape::Box(14, 22, 100, 16), Solid(Rgba(170, 165, 150)), kInk, 2);
+    c.OutlineShape(shape::Box(20, 30, 20, 82), Solid(Rgba(150, 145, 135)), kLandInk, 2);
+    c.OutlineShape(shape::Box(88, 30, 20, 82), Solid(Rgba(150, 145, 135)), kLandInk, 2);
+    c.OutlineShape(shape::Box(14, 22, 100, 16), Solid(Rgba(170, 165, 150)), kLandInk, 2);
     if (open) {
         c.FillShape(shape::Box(40, 38, 48, 74), Solid(Rgba(255, 230, 140, 200)));
     } else {
-        c.OutlineShape(shape::Box(40, 38, 48, 74), Solid(Rgba(100, 70, 40)), kInk, 2);
+        c.OutlineShape(shape::Box(40, 38, 48, 74), Solid(Rgba(100, 70, 40)), kLandInk, 2);
         for (int x = 48; x < 88; x += 10) c.Line(x, 40, x, 110, 2, Rgba(60, 40, 20));
     }
 }
 
 void Monument(Canvas& c, bool whole) {
-    c.OutlineShape(shape::Box(34, 96, 60, 16, 2), Solid(Rgba(150, 145, 135)), kInk, 2);
+    c.OutlineShape(shape::Box(34, 96, 60, 16, 2), Solid(Rgba(150, 145, 135)), kLandInk, 2);
     if (whole) {
         c.OutlineShape(shape::Polygon({{50, 96}, {78, 96}, {70, 14}, {58, 14}}),
-                       VerticalGradient(14, Rgba(240, 235, 220), 96, Rgba(170, 165, 150)), kInk, 2);
+                       VerticalGradient(14, Rgba(240, 235, 220), 96, Rgba(170, 165, 150)), kLandInk, 2);
         c.FillShape(shape::Polygon({{58, 14}, {70, 14}, {64, 4}}), Solid(Rgba(250, 210, 80)));
     } else {
         c.OutlineShape(shape::Polygon({{50, 96}, {78, 96}, {74, 60}, {62, 66}, {54, 56}}), Solid(Rgba(140, 135, 125)),
-                       kInk, 2);
+                       kLandInk, 2);
         c.FillShape(shape::Polygon({{84, 104}, {104, 100}, {100, 112}, {82, 112}}), Solid(Rgba(130, 125, 115)));
     }
 }
@@ -126,11 +126,11 @@ std::vector<PieceDraw> Pieces() {
              c.Line(88, 38, 78, 46, 5, Rgba(240, 235, 220));
          }},
         {"img_f1_bridge_broken", 0.5, 0.5, [](Canvas& c) {
-             c.OutlineShape(shape::Box(4, 54, 40, 20, 3), Solid(Rgba(120, 80, 40)), kInk, 2);
-             c.OutlineShape(shape::Polygon({{84, 58}, {124, 54}, {124, 74}, {88, 76}}), Solid(Rgba(120, 80, 40)), kInk, 2);
+             c.OutlineShape(shape::Box(4, 54, 40, 20, 3), Solid(Rgba(120, 80, 40)), kLandInk, 2);
+             c.OutlineShape(shape::Polygon({{84, 58}, {124, 54}, {124, 74}, {88, 76}}), Solid(Rgba(120, 80, 40)), kLandInk, 2);
          }},
         {"img_f1_bridge_full", 0.5, 0.5, [](Canvas& c) {
-             c.OutlineShape(shape::Box(4, 52, 120, 24, 4), Solid(Rgba(170, 115, 55)), kInk, 2);
+             c.OutlineShape(shape::Box(4, 52, 120, 24, 4), Solid(Rgba(170, 115, 55)), kLandInk, 2);
              for (int x = 14; x < 124; x += 14) c.Line(x, 54, x, 74, 2, Rgba(110, 70, 30));
              c.Line(4, 50, 124, 50, 3, Rgba(90, 60, 30));
          }},
@@ -142,7 +142,7 @@ std::vector<PieceDraw> Pieces() {
              for (int i = 0; i < 4; ++i) c.FillShape(shape::Box(16 + i * 30, 60 + (i % 2) * 10, 8, 40), Solid(Rgba(90, 70, 50)));
          }},
         {"img_f1_port_full", 0.5, 0.6, [](Canvas& c) {
-             c.OutlineShape(shape::Box(8, 58, 112, 18, 2), Solid(Rgba(175, 125, 70)), kInk, 2);
+             c.OutlineShape(shape::Box(8, 58, 112, 18, 2), Solid(Rgba(175, 125, 70)), kLandInk, 2);
              for (int i = 0; i < 4; ++i) c.FillShape(shape::Box(16 + i * 30, 76, 8, 30), Solid(Rgba(110, 75, 40)));
          }},
         {"img_f1_boat_broken", 0.5, kFeet, [](Canvas& c) { Boat(c, false); }},
@@ -174,7 +174,7 @@ std::vector<PieceDraw> Pieces() {
          }},
         {"img_f1_island", 0.5, 0.6, [](Canvas& c) {
              c.OutlineShape(shape::Polygon({{8, 80}, {40, 50}, {96, 48}, {122, 82}, {90, 100}, {30, 100}}),
-                            VerticalGradient(48, Rgba(110, 170, 80), 100, Rgba(200, 180, 120)), kInk, 2);
+                            VerticalGradient(48, Rgba(110, 170, 80), 100, Rgba(200, 180, 120)), kLandInk, 2);
          }},
         {"img_f1_island_tree", 0.5, kFeet, [](Canvas& c) {
              c.Line(64, 112, 70, 50, 6, Rgba(130, 90, 50));
@@ -184,16 +184,16 @@ std::vector<PieceDraw> Pieces() {
              }
          }},
         {"img_f1_lighthouse", 0.5, kFeet, [](Canvas& c) {
-             c.OutlineShape(shape::Polygon({{48, 112}, {80, 112}, {74, 30}, {54, 30}}), Solid(Rgba(240, 240, 235)), kInk, 2);
+             c.OutlineShape(shape::Polygon({{48, 112}, {80, 112}, {74, 30}, {54, 30}}), Solid(Rgba(240, 240, 235)), kLandInk, 2);
              for (int y = 50; y < 112; y += 24) c.FillRect({52, y, 26, 10}, Rgba(210, 50, 50));
              c.FillShape(shape::Circle(64, 22, 12), Solid(Rgba(255, 230, 120)));
          }},
         {"img_f1_mountain", 0.5, kFeet, [](Canvas& c) {
-             c.OutlineShape(shape::Polygon({{4, 112}, {64, 14}, {124, 112}}), VerticalGradient(14, Rgba(150, 130, 120), 112, Rgba(90, 80, 70)), kInk, 2);
+             c.OutlineShape(shape::Polygon({{4, 112}, {64, 14}, {124, 112}}), VerticalGradient(14, Rgba(150, 130, 120), 112, Rgba(90, 80, 70)), kLandInk, 2);
              c.FillShape(shape::Polygon({{64, 14}, {80, 40}, {48, 40}}), Solid(Rgba(250, 250, 255)));
          }},
         {"img_f1_pillar", 0.5, kFeet, [](Canvas& c) {
-             c.OutlineShape(shape::Box(52, 24, 24, 88), VerticalGradient(24, Rgba(235, 230, 215), 112, Rgba(170, 165, 150)), kInk, 2);
+             c.OutlineShape(shape::Box(52, 24, 24, 88), VerticalGradient(24, Rgba(235, 230, 215), 112, Rgba(170, 165, 150)), kLandInk, 2);
              c.FillShape(shape::Box(46, 18, 36, 10, 2), Solid(Rgba(200, 195, 180)));
          }},
         {"img_a33_spot", 0.5, 0.5, [](Canvas& c) {
@@ -205,11 +205,11 @@ std::vector<PieceDraw> Pieces() {
              c.Line(90, 112, 90, 40, 4, Rgba(120, 80, 40));
          }},
         {"img_a33_bubble", 0.5, 0.5, [](Canvas& c) {
-             c.OutlineShape(shape::Box(8, 20, 112, 72, 24), Solid(Rgba(255, 255, 250)), kInk, 2.5);
+             c.OutlineShape(shape::Box(8, 20, 112, 72, 24), Solid(Rgba(255, 255, 250)), kLandInk, 2.5);
              c.FillShape(shape::Polygon({{40, 90}, {60, 90}, {34, 118}}), Solid(Rgba(255, 255, 250)));
-             c.FillShape(shape::Box(34, 50, 10, 10, 5), Solid(kInk));
-             c.FillShape(shape::Box(58, 50, 10, 10, 5), Solid(kInk));
-             c.FillShape(shape::Box(82, 50, 10, 10, 5), Solid(kInk));
+             c.FillShape(shape::Box(34, 50, 10, 10, 5), Solid(kLandInk));
+             c.FillShape(shape::Box(58, 50, 10, 10, 5), Solid(kLandInk));
+             c.FillShape(shape::Box(82, 50, 10, 10, 5), Solid(kLandInk));
          }},
         {"img_f1_chips", 0.5, 0.5, [](Canvas& c) { Burst(c, Rgba(180, 120, 60), 10); }},
         {"img_f1_dust", 0.5, 0.5, [](Canvas& c) { c.FillShape(shape::Circle(64, 64, 44), Solid(Rgba(230, 210, 170, 150)), 14); }},

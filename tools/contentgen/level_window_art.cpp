@@ -8,7 +8,7 @@ namespace contentgen::art {
 
 namespace {
 
-constexpr Argb kInk = Rgba(40, 25, 15);
+constexpr Argb kWindowInk = Rgba(40, 25, 15);
 
 // One monster: a body of its own shape and colour, two eyes and horns or spikes.
 struct MonsterLook {
@@ -71,7 +71,7 @@ Canvas Scroll() {
                    VerticalGradient(0, Rgba(250, 236, 196), kScrollH, Rgba(226, 196, 140)), Rgba(150, 105, 50), 4);
     for (const double y : {double(roller) / 2, double(kScrollH - roller / 2)})
         c.OutlineShape(shape::Capsule(12, y, kScrollW - 12, y, roller / 2.0),
-                       VerticalGradient(y - roller / 2.0, Rgba(170, 110, 60), y + roller / 2.0, Rgba(90, 50, 20)), kInk, 2);
+                       VerticalGradient(y - roller / 2.0, Rgba(170, 110, 60), y + roller / 2.0, Rgba(90, 50, 20)), kWindowInk, 2);
     c.FillShape(shape::Ring(shape::Box(50, 60, kScrollW - 100, kScrollH - 120, 4), 1.5), Solid(Rgba(150, 105, 50, 160)));
     return c;
 }
@@ -82,12 +82,12 @@ Canvas Monsters() {
         const MonsterLook& look = kLooks[i];
         const double x = i * kMonsterSize, m = x + kMonsterSize / 2.0;
         c.FillShape(shape::Circle(m, 240, 80), Solid(Rgba(0, 0, 0, 70)), 20);
-        c.OutlineShape(Body(look, x, m), VerticalGradient(30, look.top, 240, look.bottom), kInk, 4);
+        c.OutlineShape(Body(look, x, m), VerticalGradient(30, look.top, 240, look.bottom), kWindowInk, 4);
         for (const double ex : {m - 24, m + 24}) {
             c.Circle(ex, 130, 14, Rgba(255, 240, 120));
-            c.Circle(ex, 132, 6, kInk);
+            c.Circle(ex, 132, 6, kWindowInk);
         }
-        c.Line(m - 26, 175, m + 26, 175, 5, kInk);
+        c.Line(m - 26, 175, m + 26, 175, 5, kWindowInk);
     }
     return c;
 }

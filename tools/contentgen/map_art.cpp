@@ -10,7 +10,7 @@ namespace contentgen::art {
 namespace {
 
 constexpr Argb kRim = Rgba(215, 175, 80);
-constexpr Argb kInk = Rgba(20, 25, 45);
+constexpr Argb kMapInk = Rgba(20, 25, 45);
 
 void Frame(Canvas& c, Rect r, Argb top, Argb bottom) {
     c.OutlineShape(shape::Box(r.x + 2, r.y + 2, r.w - 4, r.h - 4, 12),
@@ -77,11 +77,11 @@ Canvas MapIcons() {
         } else if (i < 10) {  // mg1..mg7: a gem of its colour
             const Argb g = colours[i - 3];
             c.OutlineShape(shape::Polygon({{m, 4}, {m + 22, h - 4}, {m, 52}, {m - 22, h - 4}}),
-                           VerticalGradient(4, Mix(g, Rgba(255, 255, 255), 0.4), 52, Shade(g, 0.6)), kInk, 2);
+                           VerticalGradient(4, Mix(g, Rgba(255, 255, 255), 0.4), 52, Shade(g, 0.6)), kMapInk, 2);
         } else {  // object_1..object_7: a chest of its colour
             const Argb g = colours[i - 10];
-            c.OutlineShape(shape::Box(x + 8, 14, kMapIcon - 16, 30, 5), Solid(g), kInk, 2);
-            c.FillRect({int(x) + 8, 24, kMapIcon - 16, 3}, kInk);
+            c.OutlineShape(shape::Box(x + 8, 14, kMapIcon - 16, 30, 5), Solid(g), kMapInk, 2);
+            c.FillRect({int(x) + 8, 24, kMapIcon - 16, 3}, kMapInk);
             c.Circle(m, 30, 4, Rgba(255, 230, 120));
         }
     }
@@ -103,13 +103,13 @@ Canvas GiverFaces() {
     const Argb hair[kGiverCount] = {Rgba(225, 225, 235), Rgba(50, 40, 30), Rgba(210, 90, 40)};
     for (int f = 0; f < kGiverCount; ++f) {
         const double x = f * kGiverW, m = x + kGiverW / 2.0;
-        c.OutlineShape(shape::Box(x + 14, 96, kGiverW - 28, 52, 22), Solid(robes[f]), kInk, 2);
-        c.OutlineShape(shape::Circle(m, 60, 38), Solid(Rgba(250, 215, 180)), kInk, 2);
+        c.OutlineShape(shape::Box(x + 14, 96, kGiverW - 28, 52, 22), Solid(robes[f]), kMapInk, 2);
+        c.OutlineShape(shape::Circle(m, 60, 38), Solid(Rgba(250, 215, 180)), kMapInk, 2);
         c.FillShape(shape::Box(x + 26, 14, kGiverW - 52, 22, 10), Solid(hair[f]));
-        c.Circle(m - 13, 56, 4, kInk);
-        c.Circle(m + 13, 56, 4, kInk);
-        c.Line(m - 14, 76, m, 82, 2.5, kInk);
-        c.Line(m, 82, m + 14, 76, 2.5, kInk);
+        c.Circle(m - 13, 56, 4, kMapInk);
+        c.Circle(m + 13, 56, 4, kMapInk);
+        c.Line(m - 14, 76, m, 82, 2.5, kMapInk);
+        c.Line(m, 82, m + 14, 76, 2.5, kMapInk);
     }
     return c;
 }
@@ -120,14 +120,14 @@ Canvas ReelMarks() {
     const double m = a.x + a.w / 2.0;
     c.OutlineShape(shape::Polygon({{m, 4.0}, {m + 28, 40.0}, {m + 14, 40.0}, {m + 14, 76.0}, {m - 14, 76.0},
                                    {m - 14, 40.0}, {m - 28, 40.0}}),
-                   VerticalGradient(0, Rgba(255, 240, 150), a.h, Rgba(230, 140, 30)), kInk, 2.5);
+                   VerticalGradient(0, Rgba(255, 240, 150), a.h, Rgba(230, 140, 30)), kMapInk, 2.5);
     const Rect k = kReelClick;
     const double cx = k.x + k.w / 2.0, cy = k.h / 2.0;
     c.FillShape(shape::Ring(shape::Circle(cx, cy, 54), 7), Solid(Rgba(120, 255, 160, 230)), 4);
     c.FillShape(shape::Ring(shape::Circle(cx, cy, 40), 3), Solid(Rgba(255, 255, 255, 160)), 2);
     // The hand: a palm and a raised finger.
-    c.OutlineShape(shape::Box(cx - 14, cy - 2, 30, 28, 8), Solid(Rgba(250, 220, 185)), kInk, 2);
-    c.OutlineShape(shape::Box(cx - 6, cy - 30, 12, 34, 6), Solid(Rgba(250, 220, 185)), kInk, 2);
+    c.OutlineShape(shape::Box(cx - 14, cy - 2, 30, 28, 8), Solid(Rgba(250, 220, 185)), kMapInk, 2);
+    c.OutlineShape(shape::Box(cx - 6, cy - 30, 12, 34, 6), Solid(Rgba(250, 220, 185)), kMapInk, 2);
     return c;
 }
 

@@ -9,7 +9,7 @@ namespace contentgen::art {
 namespace {
 
 constexpr Argb kGold = Rgba(215, 175, 80);
-constexpr Argb kDark = Rgba(20, 25, 45);
+constexpr Argb kMenuDark = Rgba(20, 25, 45);
 
 // A framed box of the panels: dark glass with a gold rim and an inner line.
 void DrawPanel(Canvas& c, Rect r, Argb top, Argb bottom) {
@@ -74,7 +74,7 @@ Canvas MenuButton(const ButtonLook& look) {
         // Covered: lighter; pressed: darker and without the gloss.
         const double light = s == 1 ? 1.25 : s == 2 ? 0.75 : 1.0;
         c.OutlineShape(shape::Box(1, y + 1, look.w - 2, look.h - 2, look.h / 3.0),
-                       VerticalGradient(y, Shade(look.top, light), y + look.h, Shade(look.bottom, light)), kDark, 2);
+                       VerticalGradient(y, Shade(look.top, light), y + look.h, Shade(look.bottom, light)), kMenuDark, 2);
         if (s != 2)
             c.FillShape(shape::Box(8, y + 5, look.w - 16, look.h / 3.0, look.h / 6.0), Solid(Rgba(255, 255, 255, 60)));
     }
@@ -106,14 +106,14 @@ Canvas ExitFaces() {
     const Argb robes[kFaceCount] = {Rgba(60, 90, 200), Rgba(40, 160, 70), Rgba(200, 50, 50)};
     for (int f = 0; f < kFaceCount; ++f) {
         const double x = f * kFaceW, m = x + kFaceW / 2.0;
-        c.OutlineShape(shape::Box(x + 20, 120, kFaceW - 40, 76, 30), Solid(robes[f]), kDark, 2);
-        c.OutlineShape(shape::Circle(m, 72, 48), Solid(Rgba(250, 215, 180)), kDark, 2);
+        c.OutlineShape(shape::Box(x + 20, 120, kFaceW - 40, 76, 30), Solid(robes[f]), kMenuDark, 2);
+        c.OutlineShape(shape::Circle(m, 72, 48), Solid(Rgba(250, 215, 180)), kMenuDark, 2);
         c.FillShape(shape::Box(x + 34, 18, kFaceW - 68, 26, 12), Solid(Rgba(235, 235, 245)));  // white hair
-        c.Circle(m - 17, 66, 5, kDark);
-        c.Circle(m + 17, 66, 5, kDark);
+        c.Circle(m - 17, 66, 5, kMenuDark);
+        c.Circle(m + 17, 66, 5, kMenuDark);
         const double bend = f == 1 ? 9 : f == 2 ? -9 : 0;  // smile, frown, straight
-        c.Line(m - 20, 92 - bend / 2, m, 92 + bend / 2, 3, kDark);
-        c.Line(m, 92 + bend / 2, m + 20, 92 - bend / 2, 3, kDark);
+        c.Line(m - 20, 92 - bend / 2, m, 92 + bend / 2, 3, kMenuDark);
+        c.Line(m, 92 + bend / 2, m + 20, 92 - bend / 2, 3, kMenuDark);
     }
     return c;
 }

@@ -157,7 +157,8 @@ void ContentWriter::Finish() {
         std::vector<const Canvas*> pictures;
         for (const PendingTexture* texture : textures) pictures.push_back(&texture->canvas);
         const AtlasLayout layout = PackAtlas(pictures);
-        const auto stem = [&group](size_t page) { return group + "_" + std::to_string(page); };
+        const std::string& name = group;  // a structured binding cannot be captured before C++20
+        const auto stem = [&name](size_t page) { return name + "_" + std::to_string(page); };
         for (size_t page = 0; page < layout.pages.size(); ++page)
             WriteTexture("tex_atlas_" + stem(page), "gfx/atlas/" + stem(page) + ".png",
                          DrawAtlasPage(layout, int(page), pictures), group);

@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 using ::testing::FloatNear;
 using namespace vorn_engine;
 
-constexpr float kTolerance = 0.001f;
+constexpr float kSoundMusicTolerance = 0.001f;
 
 class MusicTest : public vorn_test::SoundFixture {
 protected:
@@ -31,23 +31,23 @@ TEST_F(MusicTest, SwitchingFadesTheOldMusicOutAndTheNewOneIn) {
     StartSounds();
     PlayMusic("amb", 0, 0);
     const int amb_channel = Loaded("amb").channel;
-    EXPECT_THAT(Level("amb"), FloatNear(0.30f, kTolerance));
+    EXPECT_THAT(Level("amb"), FloatNear(0.30f, kSoundMusicTolerance));
 
     PlayMusic("theme", 1000, 500);
     EXPECT_FALSE(Loaded("amb").playing);
     EXPECT_TRUE(Loaded("theme").playing);
     RunMs(500);
-    EXPECT_THAT(Level("amb"), FloatNear(0.15f, kTolerance));
-    EXPECT_THAT(Level("theme"), FloatNear(0.60f, kTolerance));
+    EXPECT_THAT(Level("amb"), FloatNear(0.15f, kSoundMusicTolerance));
+    EXPECT_THAT(Level("theme"), FloatNear(0.60f, kSoundMusicTolerance));
     RunMs(500);
-    EXPECT_THAT(audio_->GetVolume(amb_channel), FloatNear(0.0f, kTolerance));
+    EXPECT_THAT(audio_->GetVolume(amb_channel), FloatNear(0.0f, kSoundMusicTolerance));
 
     // One module sounds at a time: the one that played is cut at once, without its fade.
     PlayMusic("theme2", 400, 0);
     EXPECT_FALSE(Loaded("theme").playing);
     EXPECT_FALSE(IsSoundPlaying("theme"));
     EXPECT_TRUE(IsSoundPlaying("theme2"));
-    EXPECT_THAT(Level("theme2"), FloatNear(0.30f, kTolerance));
+    EXPECT_THAT(Level("theme2"), FloatNear(0.30f, kSoundMusicTolerance));
 
     StopMusic(200);
     RunMs(200);
@@ -79,18 +79,18 @@ TEST_F(MusicTest, PlayingTheMusicThatPlaysRestartsItOnlyWhenSoSet) {
         if (!c.restart) {
             EXPECT_TRUE(CallsSince(mark, {"GetChannel", "PlayMusic", "StopSample", "StopMusic"}).empty());
             EXPECT_EQ(Loaded(c.name).channel, channel);
-            EXPECT_THAT(Level(c.name), FloatNear(full / 2, kTolerance));
+            EXPECT_THAT(Level(c.name), FloatNear(full / 2, kSoundMusicTolerance));
         } else if (Loaded(c.name).music) {
             // A stopped module starts again from its beginning, here at its level at once.
             EXPECT_THAT(CallsSince(mark, {"StopMusic", "PlayMusic"}),
                         ElementsAre("StopMusic(" + std::to_string(handle) + ")",
                                     "PlayMusic(" + std::to_string(handle) + ", true)"));
-            EXPECT_THAT(Level(c.name), FloatNear(full, kTolerance));
+            EXPECT_THAT(Level(c.name), FloatNear(full, kSoundMusicTolerance));
         } else {
             EXPECT_THAT(CallsSince(mark, {"StopSample"}), ElementsAre("StopSample(" + std::to_string(handle) + ")"));
             EXPECT_FALSE(audio_->IsPlaying(channel));
             EXPECT_NE(Loaded(c.name).channel, channel);
-            EXPECT_THAT(Level(c.name), FloatNear(full, kTolerance));
+            EXPECT_THAT(Level(c.name), FloatNear(full, kSoundMusicTolerance));
         }
         StopMusic(0);
     }
@@ -120,7 +120,7 @@ TEST_F(MusicTest, ADuckedSoundGoesDownHoldsAndComesBack) {
     for (const auto& step : steps) {
         RunMs(step.at_ms - now);
         now = step.at_ms;
-        EXPECT_THAT(Level("amb"), FloatNear(step.level, kTolerance)) << "at " << now << " ms";
+        EXPECT_THAT(Level("amb"), FloatNear(step.level, kSoundMusicTolerance)) << "at " << now << " ms";
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(MusicTest, StoppingADuckedSoundCancelsItsWayBack) {
     RunMs(500);
     StopSound("amb", 500);
     RunMs(3000);
-    EXPECT_THAT(Level("amb"), FloatNear(0.0f, kTolerance));
+    EXPECT_THAT(Level("amb"), FloatNear(0.0f, kSoundMusicTolerance));
 }
 
 TEST_F(MusicTest, FocusLossPausesAllOutputAndHoldsItsFades) {
@@ -147,9 +147,9 @@ TEST_F(MusicTest, FocusLossPausesAllOutputAndHoldsItsFades) {
     window_->FocusGained(10);
     RunMs(14 * kFrameMs);
     EXPECT_TRUE(paused_while_away);
-    EXPECT_THAT(level_while_away, FloatNear(0.06f, kTolerance));
+    EXPECT_THAT(level_while_away, FloatNear(0.06f, kSoundMusicTolerance));
     EXPECT_FALSE(audio_->IsPaused());
-    EXPECT_THAT(Level("amb"), FloatNear(0.12f, kTolerance));
+    EXPECT_THAT(Level("amb"), FloatNear(0.12f, kSoundMusicTolerance));
     EXPECT_THAT(CallsSince(0, {"Pause", "Resume"}), ElementsAre("Pause()", "Resume()"));
 }
 

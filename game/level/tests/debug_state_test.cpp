@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-const int road_frames = 60 * 240;
+const int debug_state_road_frames = 60 * 240;
 
 // The lines of the file whose first word is the key, each as its other words.
 std::vector<std::vector<std::string>> lines_of(const std::string& text, const std::string& key) {
@@ -85,8 +85,8 @@ TEST_F(DebugStateTest, EachStageOfTheRoadIsWrittenWithTheGameOwnPlaces) {
                                             static_cast<int>(at.x), static_cast<int>(at.y));
         }
     };
-    Drive(road_frames);
-    ASSERT_EQ(Run(road_frames), 0);
+    Drive(debug_state_road_frames);
+    ASSERT_EQ(Run(debug_state_road_frames), 0);
 
     for (const stage_row& row : stage_rows) {
         SCOPED_TRACE(row.driver_step);
@@ -118,8 +118,8 @@ TEST_F(DebugStateTest, TheChainOfferedRunsThroughNeighboursOfOneKind) {
     on_step_ = [&](const std::string& step) {
         if (step == "chain") boards.push_back(ReadGameUserFile("state.txt"));
     };
-    Drive(road_frames);
-    ASSERT_EQ(Run(road_frames), 0);
+    Drive(debug_state_road_frames);
+    ASSERT_EQ(Run(debug_state_road_frames), 0);
     ASSERT_GE(boards.size(), 2u) << "the level took more than one chain";
     for (const std::string& text : boards) {
         std::map<std::pair<int, int>, int> kind_at;

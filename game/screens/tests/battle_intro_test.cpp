@@ -9,8 +9,8 @@ namespace {
 
 using level_window_test::LevelWindowKit;
 
-const int start_frame = 2;
-const int run_frames = 420;
+const int battle_intro_start_frame = 2;
+const int battle_intro_run_frames = 420;
 // The intro's timers count whole milliseconds of frames of 16 ms and run out once past their
 // time; the level's delayed calls count the frames' 1/60 s.
 const int frame_ms = 16;
@@ -23,27 +23,27 @@ const int leave_frames = frames_past(1900);
 class BattleIntroTest : public LevelWindowKit {};
 
 TEST_F(BattleIntroTest, TimesItsSlidesSoundsPromptAndBanner) {
-    StartLevelAt(start_frame, 0, 16);
+    StartLevelAt(battle_intro_start_frame, 0, 16);
     int shared_app = -1, own_app = -1, armed = -1, shared_dis = -1, own_dis = -1, dismissed = -1;
-    SoundStartsAt(start_frame, run_frames, "a35_battle_monster_app", &shared_app);
-    SoundStartsAt(start_frame, run_frames, "a35_m01_min_growl", &own_app);
-    FirstFrameWhere(start_frame + 1, run_frames, [] { return continue_armed; }, &armed);
-    SoundStartsAt(start_frame, run_frames, "a35_battle_monster_dis", &shared_dis);
-    SoundStartsAt(start_frame, run_frames, "a35_m01_min_leave", &own_dis);
-    FirstFrameWhere(start_frame + 1, run_frames, [] { return level_start_dismissed; }, &dismissed);
+    SoundStartsAt(battle_intro_start_frame, battle_intro_run_frames, "a35_battle_monster_app", &shared_app);
+    SoundStartsAt(battle_intro_start_frame, battle_intro_run_frames, "a35_m01_min_growl", &own_app);
+    FirstFrameWhere(battle_intro_start_frame + 1, battle_intro_run_frames, [] { return continue_armed; }, &armed);
+    SoundStartsAt(battle_intro_start_frame, battle_intro_run_frames, "a35_battle_monster_dis", &shared_dis);
+    SoundStartsAt(battle_intro_start_frame, battle_intro_run_frames, "a35_m01_min_leave", &own_dis);
+    FirstFrameWhere(battle_intro_start_frame + 1, battle_intro_run_frames, [] { return level_start_dismissed; }, &dismissed);
     // Too early: during the slide.
-    ClickAt(start_frame + 60, 512, 400);
+    ClickAt(battle_intro_start_frame + 60, 512, 400);
     const int click = 200;
     ClickAt(click, 512, 400);
     ClickAt(click + 20, 512, 400);
     bool open_during = false;
     At(click + 60, [&] { open_during = screen_is_active(35); });
     bool intro_after = false;
-    At(run_frames - 1, [&] { intro_after = level_interface.intro_running || level_play_enabled; });
-    ASSERT_EQ(Run(run_frames), 0);
+    At(battle_intro_run_frames - 1, [&] { intro_after = level_interface.intro_running || level_play_enabled; });
+    ASSERT_EQ(Run(battle_intro_run_frames), 0);
 
-    ASSERT_GT(shared_app, start_frame);
-    EXPECT_LE(shared_app, start_frame + 2);
+    ASSERT_GT(shared_app, battle_intro_start_frame);
+    EXPECT_LE(shared_app, battle_intro_start_frame + 2);
     EXPECT_NEAR(own_app - shared_app, own_appear_delay, 1) << "the monster's own sound 100 ms later";
     EXPECT_NEAR(armed - shared_app, appear_frames, 1) << "the prompt 2.5 s after the slide began";
     EXPECT_EQ(dismissed, click + 4) << "the first release after the prompt (seen from the frame after)";
@@ -58,13 +58,13 @@ TEST_F(BattleIntroTest, TimesItsSlidesSoundsPromptAndBanner) {
 
 TEST_F(BattleIntroTest, TheGallerysBattleShowsTheMonsterChosenThere) {
     WithPlayer(1, "Ann", [](player_progress_record& p) { p.chapter = 0; });
-    StartGalleryBattleAt(start_frame, 2);
+    StartGalleryBattleAt(battle_intro_start_frame, 2);
     bool own = false, chapters = true;
-    SoundAt(start_frame + 30, "a35_m03_him_growl", &own);
-    SoundAt(start_frame + 30, "a35_m01_min_growl", &chapters);
+    SoundAt(battle_intro_start_frame + 30, "a35_m03_him_growl", &own);
+    SoundAt(battle_intro_start_frame + 30, "a35_m01_min_growl", &chapters);
     bool opened = false;
-    At(start_frame + 1, [&] { opened = screen_is_active(35); });
-    ASSERT_EQ(Run(start_frame + 31), 0);
+    At(battle_intro_start_frame + 1, [&] { opened = screen_is_active(35); });
+    ASSERT_EQ(Run(battle_intro_start_frame + 31), 0);
     EXPECT_TRUE(opened) << "a gallery battle gets its intro too";
     EXPECT_TRUE(own);
     EXPECT_FALSE(chapters);

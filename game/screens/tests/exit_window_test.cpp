@@ -14,10 +14,10 @@ using screen_test::ScreenKit;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-const int open_frame = 2;
+const int exit_window_open_frame = 2;
 const int escape_frame = 70;
 // The window has come up by then.
-const int shown_frame = escape_frame + 40;
+const int exit_window_shown_frame = escape_frame + 40;
 const int exit_screen = 10;
 const int kind_quit = 6;
 // The character's pictures, all at one place; each is a third of one texture.
@@ -32,7 +32,7 @@ protected:
 
     void ScriptMenuAndEscape() {
         WithPlayer(1, "Mira");
-        StartOn(open_frame, [] { A2_Open(3); });
+        StartOn(exit_window_open_frame, [] { A2_Open(3); });
         Release(escape_frame, platform::HGEK_ESCAPE);
     }
 
@@ -58,27 +58,27 @@ TEST_F(ExitWindowTest, EscapeSlidesThePanelsOutAndOpensTheWindow) {
         modal = modal_window_open;
         open = screen_is_active(exit_screen);
     });
-    ASSERT_EQ(Run(shown_frame), 0);
+    ASSERT_EQ(Run(exit_window_shown_frame), 0);
     EXPECT_TRUE(hide_sound);
     EXPECT_TRUE(app_sound);
     EXPECT_TRUE(blocked);
     EXPECT_TRUE(modal);
     EXPECT_TRUE(open);
     // The shadow is drawn before the window's frame, over the menu.
-    const int shadow = DrawIndex(shown_frame - 1, 0, 0);
+    const int shadow = DrawIndex(exit_window_shown_frame - 1, 0, 0);
     EXPECT_GE(shadow, 0);
-    EXPECT_GT(DrawIndex(shown_frame - 1, 232, 194), shadow);
+    EXPECT_GT(DrawIndex(exit_window_shown_frame - 1, 232, 194), shadow);
 }
 
 TEST_F(ExitWindowTest, ThePictureFollowsTheButtonUnderTheMouse) {
-    window_->MouseMove(shown_frame, 532, 484);  // over yes
-    window_->MouseMove(shown_frame + 3, 682, 484);  // straight to no
-    window_->MouseMove(shown_frame + 6, 400, 300);  // off both, still in the window
-    ASSERT_EQ(Run(shown_frame + 9), 0);
-    EXPECT_EQ(PictureIn(shown_frame - 1), 0);
-    EXPECT_EQ(PictureIn(shown_frame + 1), 1);
-    EXPECT_EQ(PictureIn(shown_frame + 4), 2);
-    EXPECT_EQ(PictureIn(shown_frame + 7), 0);
+    window_->MouseMove(exit_window_shown_frame, 532, 484);  // over yes
+    window_->MouseMove(exit_window_shown_frame + 3, 682, 484);  // straight to no
+    window_->MouseMove(exit_window_shown_frame + 6, 400, 300);  // off both, still in the window
+    ASSERT_EQ(Run(exit_window_shown_frame + 9), 0);
+    EXPECT_EQ(PictureIn(exit_window_shown_frame - 1), 0);
+    EXPECT_EQ(PictureIn(exit_window_shown_frame + 1), 1);
+    EXPECT_EQ(PictureIn(exit_window_shown_frame + 4), 2);
+    EXPECT_EQ(PictureIn(exit_window_shown_frame + 7), 0);
 }
 
 TEST_F(ExitWindowTest, NoEscapeOrAClickOutsideBringThePanelsBack) {
@@ -86,21 +86,21 @@ TEST_F(ExitWindowTest, NoEscapeOrAClickOutsideBringThePanelsBack) {
         ResetBackend();
         ScriptMenuAndEscape();
         if (way == "no")
-            ClickElement(shown_frame, "a10_no");
+            ClickElement(exit_window_shown_frame, "a10_no");
         else if (way == "escape")
-            Release(shown_frame, platform::HGEK_ESCAPE);
+            Release(exit_window_shown_frame, platform::HGEK_ESCAPE);
         else
-            ClickAt(shown_frame, 100, 700);
+            ClickAt(exit_window_shown_frame, 100, 700);
         bool show_sound = false, closing_sound = false;
-        SoundAt(shown_frame + 5, "win_normal_dis", &closing_sound);
-        SoundAt(shown_frame + second, "menu_show", &show_sound);
+        SoundAt(exit_window_shown_frame + 5, "win_normal_dis", &closing_sound);
+        SoundAt(exit_window_shown_frame + second, "menu_show", &show_sound);
         bool blocked = true, modal = true, open = true;
-        At(shown_frame + second, [&] {
+        At(exit_window_shown_frame + second, [&] {
             blocked = main_menu_blocked;
             modal = modal_window_open;
             open = screen_is_active(exit_screen);
         });
-        ASSERT_EQ(Run(shown_frame + second + 1), 0);
+        ASSERT_EQ(Run(exit_window_shown_frame + second + 1), 0);
         EXPECT_TRUE(closing_sound) << way;
         EXPECT_TRUE(show_sound) << way;
         EXPECT_FALSE(blocked) << way;
@@ -113,28 +113,28 @@ TEST_F(ExitWindowTest, NoEscapeOrAClickOutsideBringThePanelsBack) {
 TEST_F(ExitWindowTest, EscapeWhileTheWindowComesUpIsIgnored) {
     Release(escape_frame + 3, platform::HGEK_ESCAPE);
     bool closing_sound = true, open = false;
-    SoundAt(shown_frame, "win_normal_dis", &closing_sound);
-    At(shown_frame, [&] { open = screen_is_active(exit_screen); });
-    ASSERT_EQ(Run(shown_frame + 1), 0);
+    SoundAt(exit_window_shown_frame, "win_normal_dis", &closing_sound);
+    At(exit_window_shown_frame, [&] { open = screen_is_active(exit_screen); });
+    ASSERT_EQ(Run(exit_window_shown_frame + 1), 0);
     EXPECT_FALSE(closing_sound);
     EXPECT_TRUE(open);
 }
 
 TEST_F(ExitWindowTest, YesFadesTheMusicAndQuitsWithTheWindowStillUp) {
-    ClickElement(shown_frame, "a10_yes");
+    ClickElement(exit_window_shown_frame, "a10_yes");
     int kind = -1;
     std::vector<std::string> audio_calls;
-    At(shown_frame + 3, [&] { audio_->ClearCalls(); });
-    TransitionAt(shown_frame + 4, &kind);
-    At(shown_frame + 4, [&] { audio_calls = audio_->Calls(); });
-    ASSERT_EQ(Run(shown_frame + 200), 0);
+    At(exit_window_shown_frame + 3, [&] { audio_->ClearCalls(); });
+    TransitionAt(exit_window_shown_frame + 4, &kind);
+    At(exit_window_shown_frame + 4, [&] { audio_calls = audio_->Calls(); });
+    ASSERT_EQ(Run(exit_window_shown_frame + 200), 0);
     EXPECT_EQ(kind, kind_quit);
     // The second's fade to black runs out about 60 frames after the click; the game ends then.
-    EXPECT_GT(window_->FramesRun(), shown_frame + 55);
-    EXPECT_LT(window_->FramesRun(), shown_frame + 70);
+    EXPECT_GT(window_->FramesRun(), exit_window_shown_frame + 55);
+    EXPECT_LT(window_->FramesRun(), exit_window_shown_frame + 70);
     EXPECT_THAT(audio_calls, Contains(HasSubstr(", 0, 1000)")));
     // No close animation: the window is drawn to the last frame.
-    EXPECT_EQ(PictureIn(shown_frame + 50), 1);
+    EXPECT_EQ(PictureIn(exit_window_shown_frame + 50), 1);
     EXPECT_TRUE(screen_is_active(exit_screen));
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 using level_window_test::LevelWindowKit;
 
-const int start_frame = 2;
+const int level_menus_start_frame = 2;
 const int castle_normal = 0;
-const int castle_puzzle = 1;
+const int level_menus_castle_puzzle = 1;
 const char* const castle_normal_level = "level_castle_normal_03";
 const char* const castle_puzzle_level = "level_castle_puzzle_01";
 // A castle level has no start window: the menu's Escape works once its intro (2.2 s) is over.
@@ -42,11 +42,11 @@ TEST_F(LevelMenusTest, TheFailedVariantCountsCastlePuzzleFailuresUpToItsCap) {
         int supertime;
     };
     const Case cases[] = {
-        {"first failure", castle_puzzle, castle_puzzle_level, 1, 1, "puzzle", 11, 0},
-        {"second failure offers the skip", castle_puzzle, castle_puzzle_level, 1, 2, "puzzle_skip", 12, 0},
-        {"the cap", castle_puzzle, castle_puzzle_level, 18, 3, "puzzle_skip", 19, 0},
-        {"won", castle_puzzle, castle_puzzle_level, 2, 2, "puzzle", 2, 0},
-        {"skipped", castle_puzzle, castle_puzzle_level, 3, 2, "puzzle", 3, 0},
+        {"first failure", level_menus_castle_puzzle, castle_puzzle_level, 1, 1, "puzzle", 11, 0},
+        {"second failure offers the skip", level_menus_castle_puzzle, castle_puzzle_level, 1, 2, "puzzle_skip", 12, 0},
+        {"the cap", level_menus_castle_puzzle, castle_puzzle_level, 18, 3, "puzzle_skip", 19, 0},
+        {"won", level_menus_castle_puzzle, castle_puzzle_level, 2, 2, "puzzle", 2, 0},
+        {"skipped", level_menus_castle_puzzle, castle_puzzle_level, 3, 2, "puzzle", 3, 0},
         {"castle normal level", castle_normal, castle_normal_level, 1, 1, "normal_no_skip", 1, 1},
     };
     for (const Case& c : cases) {
@@ -54,19 +54,19 @@ TEST_F(LevelMenusTest, TheFailedVariantCountsCastlePuzzleFailuresUpToItsCap) {
         ResetRun();
         std::string variant;
         int state = -1, supertime = -1;
-        StartCastleLevelAt(start_frame, c.level, c.index, c.state_before);
+        StartCastleLevelAt(level_menus_start_frame, c.level, c.index, c.state_before);
         // Each failure after the first comes with the window up again over the same level.
         for (int i = 0; i < c.failures; ++i)
-            At(start_frame + 1 + i * 10, [] {
+            At(level_menus_start_frame + 1 + i * 10, [] {
                 if (screen_is_active(36)) A36_Close();
                 A36_Open();
             });
-        At(start_frame + c.failures * 10, [&] {
+        At(level_menus_start_frame + c.failures * 10, [&] {
             variant = failed_variant;
             state = player_progress.extra_levels[c.index];
             supertime = player_progress.supertime;
         });
-        ASSERT_EQ(Run(start_frame + c.failures * 10 + 1), 0);
+        ASSERT_EQ(Run(level_menus_start_frame + c.failures * 10 + 1), 0);
         EXPECT_EQ(variant, c.variant);
         EXPECT_EQ(state, c.state_after);
         EXPECT_EQ(supertime, c.supertime);
@@ -90,10 +90,10 @@ TEST_F(LevelMenusTest, TheFailedWindowHaltsTheLevelIgnoresCancelsAndLeavesByItsB
         SCOPED_TRACE(c.name);
         ResetRun();
         if (c.castle)
-            StartCastleLevelAt(start_frame, castle_normal_level, castle_normal, 1);
+            StartCastleLevelAt(level_menus_start_frame, castle_normal_level, castle_normal, 1);
         else
-            StartLevelAt(start_frame, 0, 1);
-        At(start_frame + 1, [] { A36_Open(); });
+            StartLevelAt(level_menus_start_frame, 0, 1);
+        At(level_menus_start_frame + 1, [] { A36_Open(); });
         Release(40, platform::HGEK_ESCAPE);
         ClickAt(50, 10, 10);
         bool halted = false, open = false;
@@ -134,7 +134,7 @@ TEST_F(LevelMenusTest, TheMenuShowsTheModesButtonsHaltsTheLevelAndResumesOnEscap
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetRun();
-        StartLevelAt(start_frame, c.chapter, c.common);
+        StartLevelAt(level_menus_start_frame, c.chapter, c.common);
         // Past the start window or the battle intro.
         ClickAt(190, 512, 400);
         // A battle's banner comes 1.9 s after its intro slides out; its level intro takes 1.8 s more.
@@ -180,7 +180,7 @@ TEST_F(LevelMenusTest, TheMenuTakesNoInputUnderTheWindowsItOpens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetRun();
-        StartCastleLevelAt(start_frame, castle_normal_level, castle_normal, 1);
+        StartCastleLevelAt(level_menus_start_frame, castle_normal_level, castle_normal, 1);
         Release(escape_frame, platform::HGEK_ESCAPE);
         ClickElement(shown_frame, c.button);
         // Escape closes only the window over the menu.
@@ -226,19 +226,19 @@ TEST_F(LevelMenusTest, AbortLeavesForWhereTheLevelCameFromWithItsGainsUndone) {
         int open = 330;
         ClickAt(190, 512, 400);
         if (c.from == castle) {
-            StartCastleLevelAt(start_frame, castle_normal_level, castle_normal, 1);
+            StartCastleLevelAt(level_menus_start_frame, castle_normal_level, castle_normal, 1);
             open = escape_frame;
         } else if (c.from == gallery) {
-            StartGalleryBattleAt(start_frame, 1);
+            StartGalleryBattleAt(level_menus_start_frame, 1);
         } else {
-            StartLevelAt(start_frame, 0, 1);
+            StartLevelAt(level_menus_start_frame, 0, 1);
         }
         At(open - 2, [] {
             player_progress.score += 500;
             player_progress.gold += 70;
         });
         int score_at_start = -1;
-        At(start_frame + 1, [&] { score_at_start = player_progress.score; });
+        At(level_menus_start_frame + 1, [&] { score_at_start = player_progress.score; });
         At(open, [] { A4_Open(0); });
         ClickElement(open + 30, c.from == gallery ? "a4_abort_battle" : "a4_abort_normal_timed");
         bool map_block = false;
@@ -261,9 +261,9 @@ TEST_F(LevelMenusTest, AbortLeavesForWhereTheLevelCameFromWithItsGainsUndone) {
 }
 
 TEST_F(LevelMenusTest, ARestartFromThePuzzleMenuCountsAFailureAndUndoesTheGains) {
-    StartCastleLevelAt(start_frame, castle_puzzle_level, castle_puzzle, 11);
+    StartCastleLevelAt(level_menus_start_frame, castle_puzzle_level, level_menus_castle_puzzle, 11);
     int score_at_start = -1;
-    At(start_frame + 1, [&] {
+    At(level_menus_start_frame + 1, [&] {
         score_at_start = player_progress.score;
         player_progress.score += 300;
     });
@@ -271,7 +271,7 @@ TEST_F(LevelMenusTest, ARestartFromThePuzzleMenuCountsAFailureAndUndoesTheGains)
     ClickElement(shown_frame, "a4_restart_puzzle");
     int state = -1, score = -1, transition = -1;
     At(shown_frame + 5, [&] {
-        state = player_progress.extra_levels[castle_puzzle];
+        state = player_progress.extra_levels[level_menus_castle_puzzle];
         score = player_progress.score;
         transition = transition_kind();
     });
@@ -295,7 +295,7 @@ TEST_F(LevelMenusTest, LosingTheFocusUnderTheLevelsWindowsNeverPauses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetRun();
-        StartCastleLevelAt(start_frame, castle_normal_level, castle_normal, 1);
+        StartCastleLevelAt(level_menus_start_frame, castle_normal_level, castle_normal, 1);
         At(escape_frame, c.open);
         window_->FocusLost(escape_frame + 20);
         ASSERT_EQ(Run(escape_frame + 22), 0);

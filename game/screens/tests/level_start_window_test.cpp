@@ -14,14 +14,14 @@ using ::testing::HasSubstr;
 
 const int start_frame = 2;
 const int start_screen = 35;
-const int run_frames = 260;
+const int level_start_window_run_frames = 260;
 
 class LevelStartWindowTest : public LevelWindowKit {
 protected:
     // The frame at which the prompt is armed.
     int armed_ = -1;
     void WatchArming() {
-        FirstFrameWhere(start_frame + 1, run_frames, [] { return continue_armed; }, &armed_);
+        FirstFrameWhere(start_frame + 1, level_start_window_run_frames, [] { return continue_armed; }, &armed_);
     }
 };
 
@@ -45,8 +45,8 @@ TEST_F(LevelStartWindowTest, ShowsTheLevelAndClosesOnAClickOnlyOnceThePromptShow
     bool dismissed_after = false;
     At(134, [&] { dismissed_after = level_start_dismissed; });
     bool intro_after = false;
-    At(run_frames - 1, [&] { intro_after = level_interface.intro_running; });
-    ASSERT_EQ(Run(run_frames), 0);
+    At(level_start_window_run_frames - 1, [&] { intro_after = level_interface.intro_running; });
+    ASSERT_EQ(Run(level_start_window_run_frames), 0);
 
     EXPECT_TRUE(open_before);
     EXPECT_FALSE(dismissed_before);
@@ -133,7 +133,7 @@ TEST_F(LevelStartWindowTest, MissingTextsShowEmptyAndAreLoggedOnce) {
     level_start_view view;
     At(start_frame + 10, [&] { view = level_start_shown(); });
     ClickAt(130, 512, 400);
-    ASSERT_EQ(Run(run_frames), 0);
+    ASSERT_EQ(Run(level_start_window_run_frames), 0);
     EXPECT_EQ(view.name, "");
     EXPECT_EQ(view.level, "");
     EXPECT_EQ(LogLinesWith("texts.g_int_common.lt_sample_full"), 1);

@@ -11,7 +11,7 @@ namespace {
 
 using screen_test::ScreenKit;
 
-const int open_frame = 2;
+const int pause_overlay_open_frame = 2;
 const int focus_lost_frame = 30;
 const int focus_back_frame = 32;
 const int pause_screen = 50;
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ScreenKit::SetUp();
         // A level that builds, running with its timer started, so that its played time grows.
-        StartOn(open_frame, [] {
+        StartOn(pause_overlay_open_frame, [] {
             level_name = "sample_full";
             A1_Open();
             level_active_flag = true;

@@ -20,8 +20,8 @@ using screen_test::PlayerKit;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const int open_frame = 2;
-const int shown = open_frame + PlayerKit::dialog_time;
+const int player_name_window_open_frame = 2;
+const int player_name_window_shown = player_name_window_open_frame + PlayerKit::dialog_time;
 const int kind_new_player = 36;
 const int kind_intro_to_menu = 21;
 
@@ -30,7 +30,7 @@ protected:
     // Ann (file 0) and Bob (file 2) play; Bob is active.
     void TwoPlayers(int next_uin = 10) { WritePlayers({{"Ann", 0, 7}, {"Bob", 2, 8}}, 1, next_uin); }
     void OpenProfiles() {
-        StartOn(open_frame, [] {
+        StartOn(player_name_window_open_frame, [] {
             A2_Open(3);
             profiles_window_open();
         });
@@ -38,7 +38,7 @@ protected:
     // A placeholder in slot 2 (file 1) waits for its name in the name window.
     void NameWindowForPlaceholder() {
         WritePlayers({{"Ann", 0, 7}, {"Bob", 2, 8}}, 1, 10);
-        StartOn(open_frame, [] {
+        StartOn(player_name_window_open_frame, [] {
             profile_slots.is_live[2] = true;
             profile_slots.name[2] = placeholder_profile_name;
             profile_slots.slot[2] = 1;
@@ -51,9 +51,9 @@ protected:
 TEST_F(PlayerNameWindowTest, ANewPlayerTakesTheFirstFreeSlotAndTheSmallestFreeFileThenIsNamed) {
     TwoPlayers();
     OpenProfiles();
-    ClickElement(shown, "a9_add");
-    ClickElement(shown + 4 + dialog_time, "a48_yes");
-    const int yes = shown + 7 + dialog_time;
+    ClickElement(player_name_window_shown, "a9_add");
+    ClickElement(player_name_window_shown + 4 + dialog_time, "a48_yes");
+    const int yes = player_name_window_shown + 7 + dialog_time;
     int kind = -1;
     TransitionAt(yes + 1, &kind);
     std::string list_after_yes, new_file_after_yes;
@@ -140,36 +140,36 @@ TEST_F(PlayerNameWindowTest, AReelNamingTheNewPlayerGoesOnInTheFrameTheDifficult
     WritePlayers({{"Ann", 0, 7}, {"Bob", 2, 8}}, 1, 10);
     AppendToScript("vorn_game.lua", "a30_reel.np = { area = 'x', actions = { { type = 'new_player', ttime = -2 }, "
                                     "{ type = 'win_empty', ttime = -2 } } }");
-    StartOn(open_frame, [] {
+    StartOn(player_name_window_open_frame, [] {
         profile_slots.is_live[2] = true;
         profile_slots.name[2] = placeholder_profile_name;
         profile_slots.slot[2] = 1;
         profile_slots.active_num = 2;
         reel_start("np");
     });
-    Type(shown, "Kay");
-    window_->TypeChar(shown + 3, 13);
-    ClickElement(shown + 4 + 2 * dialog_time, "a20_timed");
+    Type(player_name_window_shown, "Kay");
+    window_->TypeChar(player_name_window_shown + 3, 13);
+    ClickElement(player_name_window_shown + 4 + 2 * dialog_time, "a20_timed");
     std::vector<int> index;
-    for (int f = open_frame; f < shown + 300; ++f) At(f, [&] { index.push_back(reel_state.index); });
-    ASSERT_EQ(Run(shown + 300), 0);
+    for (int f = player_name_window_open_frame; f < player_name_window_shown + 300; ++f) At(f, [&] { index.push_back(reel_state.index); });
+    ASSERT_EQ(Run(player_name_window_shown + 300), 0);
     const int resumed = FrameOf("reel_resume");
-    ASSERT_GT(resumed, shown);
-    EXPECT_EQ(FrameOf("A16_Open"), open_frame);
+    ASSERT_GT(resumed, player_name_window_shown);
+    EXPECT_EQ(FrameOf("A16_Open"), player_name_window_open_frame);
     EXPECT_EQ(profile_slots.name[2], "Kay");
-    EXPECT_EQ(index[static_cast<size_t>(resumed - open_frame)], 0);
-    EXPECT_EQ(index[static_cast<size_t>(resumed + 1 - open_frame)], 1) << "moved on in the frame of the resume";
+    EXPECT_EQ(index[static_cast<size_t>(resumed - player_name_window_open_frame)], 0);
+    EXPECT_EQ(index[static_cast<size_t>(resumed + 1 - player_name_window_open_frame)], 1) << "moved on in the frame of the resume";
 }
 
 TEST_F(PlayerNameWindowTest, NextUinWrapsAtTenThousand) {
     WritePlayers({{"Ann", 0, 7}}, 0, 9999);
-    StartOn(open_frame, [] {
+    StartOn(player_name_window_open_frame, [] {
         profile_create();
         A16_Open(0);
     });
-    Type(shown, "Kim");
-    window_->TypeChar(shown + 4, 13);
-    ASSERT_EQ(Run(shown + 10), 0);
+    Type(player_name_window_shown, "Kim");
+    window_->TypeChar(player_name_window_shown + 4, 13);
+    ASSERT_EQ(Run(player_name_window_shown + 10), 0);
     EXPECT_EQ(profile_slots.next_uin, 0);
     EXPECT_EQ(player_progress.uin, 9999);
 }
@@ -177,14 +177,14 @@ TEST_F(PlayerNameWindowTest, NextUinWrapsAtTenThousand) {
 TEST_F(PlayerNameWindowTest, TheFirstKeyEmptiesTheProposalAndEnterAccepts) {
     NameWindowForPlaceholder();
     std::string at_open, after_first, after_second;
-    EntryTextAt(shown, &at_open);
-    Type(shown, "Jo");
-    EntryTextAt(shown + 1, &after_first);
-    EntryTextAt(shown + 2, &after_second);
+    EntryTextAt(player_name_window_shown, &at_open);
+    Type(player_name_window_shown, "Jo");
+    EntryTextAt(player_name_window_shown + 1, &after_first);
+    EntryTextAt(player_name_window_shown + 2, &after_second);
     bool enter_sound = false;
-    window_->TypeChar(shown + 3, 13);
-    SoundAt(shown + 4, "menu_up", &enter_sound);
-    ASSERT_EQ(Run(shown + 5), 0);
+    window_->TypeChar(player_name_window_shown + 3, 13);
+    SoundAt(player_name_window_shown + 4, "menu_up", &enter_sound);
+    ASSERT_EQ(Run(player_name_window_shown + 5), 0);
     EXPECT_EQ(at_open, "Player");
     EXPECT_EQ(after_first, "J");
     EXPECT_EQ(after_second, "Jo");
@@ -204,14 +204,14 @@ TEST_F(PlayerNameWindowTest, ANewNameIsRefusedWhileEmptyBlankTakenPlaceholderOrB
     for (const Case& c : cases) {
         ResetRun();
         NameWindowForPlaceholder();
-        SetEntryText(shown, c.text);
-        ClickElement(shown, "a16_add_ok");
+        SetEntryText(player_name_window_shown, c.text);
+        ClickElement(player_name_window_shown, "a16_add_ok");
         bool open = false, message = false;
-        At(shown + 3 + dialog_time, [&] {
+        At(player_name_window_shown + 3 + dialog_time, [&] {
             open = screen_is_active(screen_player_name);
             message = player_name_taken_shown();
         });
-        ASSERT_EQ(Run(shown + 4 + dialog_time), 0);
+        ASSERT_EQ(Run(player_name_window_shown + 4 + dialog_time), 0);
         EXPECT_TRUE(open) << c.text;
         EXPECT_EQ(message, c.message) << c.text;
         EXPECT_EQ(profile_slots.name[2], placeholder_profile_name) << c.text;
@@ -222,17 +222,17 @@ TEST_F(PlayerNameWindowTest, ANewNameIsRefusedWhileEmptyBlankTakenPlaceholderOrB
 
 TEST_F(PlayerNameWindowTest, EscapeAndClicksOutsideDoNotCloseTheNewPlayerWindow) {
     NameWindowForPlaceholder();
-    Release(shown, platform::HGEK_ESCAPE);
-    ClickAt(shown + 2, 20, 20);
-    ASSERT_EQ(Run(shown + 10 + dialog_time), 0);
+    Release(player_name_window_shown, platform::HGEK_ESCAPE);
+    ClickAt(player_name_window_shown + 2, 20, 20);
+    ASSERT_EQ(Run(player_name_window_shown + 10 + dialog_time), 0);
     EXPECT_TRUE(screen_is_active(screen_player_name));
 }
 
 TEST_F(PlayerNameWindowTest, TheTrimmedNameIsStoredAndACaseVariantOfAnotherIsAccepted) {
     NameWindowForPlaceholder();
-    SetEntryText(shown, "  ann  ");
-    ClickElement(shown, "a16_add_ok");
-    ASSERT_EQ(Run(shown + 6), 0);
+    SetEntryText(player_name_window_shown, "  ann  ");
+    ClickElement(player_name_window_shown, "a16_add_ok");
+    ASSERT_EQ(Run(player_name_window_shown + 6), 0);
     EXPECT_EQ(profile_slots.name[2], "ann");
 }
 
@@ -251,18 +251,18 @@ TEST_F(PlayerNameWindowTest, ARenameClosesAlwaysAndChangesTheNameOnlyWhenAccepte
         ResetRun();
         TwoPlayers();
         OpenProfiles();
-        ClickElement(shown, "a9_rename");
-        SetEntryText(shown + 4 + dialog_time, c.typed);
-        ClickElement(shown + 4 + dialog_time, c.button);
+        ClickElement(player_name_window_shown, "a9_rename");
+        SetEntryText(player_name_window_shown + 4 + dialog_time, c.typed);
+        ClickElement(player_name_window_shown + 4 + dialog_time, c.button);
         std::string name, list;
         bool name_open = true, waits = true;
-        At(shown + 8 + 2 * dialog_time, [&] {
+        At(player_name_window_shown + 8 + 2 * dialog_time, [&] {
             name = profile_slots.name[1];
             list = ReadGameUserFile("profile_list.lua");
             name_open = screen_is_active(screen_player_name);
             waits = profiles_child_open;
         });
-        ASSERT_EQ(Run(shown + 9 + 2 * dialog_time), 0);
+        ASSERT_EQ(Run(player_name_window_shown + 9 + 2 * dialog_time), 0);
         EXPECT_EQ(name, c.name_after) << c.typed << " " << c.button;
         EXPECT_FALSE(name_open) << c.typed;
         EXPECT_FALSE(waits) << c.typed;
@@ -274,10 +274,10 @@ TEST_F(PlayerNameWindowTest, ARenameClosesAlwaysAndChangesTheNameOnlyWhenAccepte
 TEST_F(PlayerNameWindowTest, EscapeInARenameKeepsTheOldName) {
     TwoPlayers();
     OpenProfiles();
-    ClickElement(shown, "a9_rename");
-    SetEntryText(shown + 4 + dialog_time, "Rob");
-    Release(shown + 4 + dialog_time, platform::HGEK_ESCAPE);
-    ASSERT_EQ(Run(shown + 8 + 2 * dialog_time), 0);
+    ClickElement(player_name_window_shown, "a9_rename");
+    SetEntryText(player_name_window_shown + 4 + dialog_time, "Rob");
+    Release(player_name_window_shown + 4 + dialog_time, platform::HGEK_ESCAPE);
+    ASSERT_EQ(Run(player_name_window_shown + 8 + 2 * dialog_time), 0);
     EXPECT_EQ(profile_slots.name[1], "Bob");
     EXPECT_FALSE(screen_is_active(screen_player_name));
 }
@@ -285,10 +285,10 @@ TEST_F(PlayerNameWindowTest, EscapeInARenameKeepsTheOldName) {
 TEST_F(PlayerNameWindowTest, NamesWithQuotesAndBackslashesInTheListSurviveARename) {
     WritePlayers({{"Al \"Q\"", 0, 7}, {"B\\C", 2, 8}}, 1, 10);
     OpenProfiles();
-    ClickElement(shown, "a9_rename");
-    ClickElement(shown + 4 + dialog_time, "a16_rename_ok");
-    ClickElement(shown + 8 + 2 * dialog_time, "a9_ok");
-    ASSERT_EQ(Run(shown + 200), 0);
+    ClickElement(player_name_window_shown, "a9_rename");
+    ClickElement(player_name_window_shown + 4 + dialog_time, "a16_rename_ok");
+    ClickElement(player_name_window_shown + 8 + 2 * dialog_time, "a9_ok");
+    ASSERT_EQ(Run(player_name_window_shown + 200), 0);
     EXPECT_EQ(profile_slots.name[0], "Al \"Q\"");
     EXPECT_EQ(profile_slots.name[1], "B\\C");
     const std::string list = ReadGameUserFile("profile_list.lua");
@@ -298,11 +298,11 @@ TEST_F(PlayerNameWindowTest, NamesWithQuotesAndBackslashesInTheListSurviveARenam
 
 TEST_F(PlayerNameWindowTest, WithoutAPlaceholderTheNewPlayerWindowLogsTheErrorAndChangesNothing) {
     TwoPlayers();
-    StartOn(open_frame, [] {
+    StartOn(player_name_window_open_frame, [] {
         player_progress.dif = 3;
         A16_Open(0);
     });
-    ASSERT_EQ(Run(shown), 0);
+    ASSERT_EQ(Run(player_name_window_shown), 0);
     EXPECT_EQ(GameLogLinesWith("ERROR: (A16_Open) no temp profile\n"), 1);
     EXPECT_EQ(GameLogLinesWith("NEW PLAYER"), 0);
     EXPECT_EQ(CountOf("reel_resume"), 1);
@@ -316,9 +316,9 @@ TEST_F(PlayerNameWindowTest, TheDifficultyWindowHasNoCancelAndItsButtonsSetOnlyT
     for (const bool timed : {true, false}) {
         ResetRun();
         NameWindowForPlaceholder();
-        Type(shown, "Kay");
-        window_->TypeChar(shown + 3, 13);
-        const int difficulty_shown = shown + 4 + 2 * dialog_time;
+        Type(player_name_window_shown, "Kay");
+        window_->TypeChar(player_name_window_shown + 3, 13);
+        const int difficulty_shown = player_name_window_shown + 4 + 2 * dialog_time;
         Release(difficulty_shown, platform::HGEK_ESCAPE);
         ClickAt(difficulty_shown + 2, 20, 20);
         bool open_after_cancel = false;

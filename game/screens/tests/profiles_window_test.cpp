@@ -13,8 +13,8 @@ namespace {
 
 using screen_test::PlayerKit;
 
-const int open_frame = 2;
-const int shown = open_frame + PlayerKit::dialog_time;
+const int profiles_window_open_frame = 2;
+const int shown = profiles_window_open_frame + PlayerKit::dialog_time;
 const int kind_change_player = 45;
 
 class ProfilesWindowTest : public PlayerKit {
@@ -24,7 +24,7 @@ protected:
         WritePlayers({{"Ann", 2, 7}, {"Bob", 0, 8}, {"Cid", 5, 9}}, 1, 10);
     }
     void OpenProfiles() {
-        StartOn(open_frame, [] {
+        StartOn(profiles_window_open_frame, [] {
             A2_Open(3);
             profiles_window_open();
         });

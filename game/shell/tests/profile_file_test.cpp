@@ -84,7 +84,7 @@ TEST_F(ProfileFileTest, WithoutAnActiveProfileNothingIsWrittenOrRead) {
     EXPECT_EQ(player_progress.score, 9);
 }
 
-struct load_case {
+struct profile_load_case {
     const char* what;
     std::function<std::string(const std::string&)> edit;
     bool loads;
@@ -99,7 +99,7 @@ TEST_F(ProfileFileTest, DamagedAndEditedFilesLoadOrFailAsTheyShould) {
         return [from, to](const std::string& text) { return Replace(text, from, to); };
     };
     const auto append = [](std::string tail) { return [tail](const std::string& text) { return text + tail; }; };
-    const load_case cases[] = {
+    const profile_load_case cases[] = {
         {"as written", [](const std::string& text) { return text; }, true},
         {"empty", [](const std::string&) { return std::string(); }, false},
         {"truncated", [](const std::string& text) { return text.substr(0, text.size() / 2); }, false},
@@ -151,7 +151,7 @@ TEST_F(ProfileFileTest, DamagedAndEditedFilesLoadOrFailAsTheyShould) {
         {"title card shown 4 times", replace("name_mode = { 1,2,", "name_mode = { 4,2,"), false},
         {"title card shown -1 times", replace("name_mode = { 1,2,", "name_mode = { -1,2,"), false},
     };
-    for (const load_case& c : cases) {
+    for (const profile_load_case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(LoadText(c.edit(played_)), c.loads);
     }
