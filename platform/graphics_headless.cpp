@@ -1,5 +1,8 @@
 #include "graphics_headless.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace platform {
 
 bool HeadlessGraphics::Gfx_BeginScene() {
@@ -16,7 +19,15 @@ void HeadlessGraphics::Gfx_EndScene() {
 }
 
 void HeadlessGraphics::Gfx_RenderQuad(const Quad& quad) {
-    if (in_scene_) quads_.push_back(RecordedQuad{frame_, quad});
+    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, quad});
+}
+
+const std::vector<RecordedQuad>& HeadlessGraphics::Quads() const {
+    if (!recording_) {
+        std::fputs("HeadlessGraphics: quads read back with recording off\n", stderr);
+        std::abort();
+    }
+    return quads_;
 }
 
 }  // namespace platform

@@ -23,7 +23,12 @@ public:
     // The frame that quads drawn from now on belong to; the headless loop sets it.
     void SetFrame(int frame) { frame_ = frame; }
 
-    const std::vector<RecordedQuad>& Quads() const { return quads_; }
+    // Whether quads are recorded (on at first). A long run that no one reads back leaves it off:
+    // its recording would grow to hundreds of megabytes.
+    void SetRecording(bool on) { recording_ = on; }
+    // The recorded quads; ends the program when recording is off, so that a test cannot read
+    // an empty recording as "nothing was drawn".
+    const std::vector<RecordedQuad>& Quads() const;
     void ClearQuads() { quads_.clear(); }
     int ScenesBegun() const { return scenes_begun_; }
     int ScenesEnded() const { return scenes_ended_; }
@@ -34,6 +39,7 @@ private:
     int frame_ = 0, scenes_begun_ = 0, scenes_ended_ = 0;
     uint32_t last_clear_ = 0;
     bool in_scene_ = false;
+    bool recording_ = true;
 };
 
 }  // namespace platform

@@ -229,6 +229,23 @@ TEST_F(HeadlessBackendTest, QuadsAreRecordedInOrderWithTextureBlendAndCorners) {
     EXPECT_EQ(graphics_.LastClear(), 0xFF123456u);
 }
 
+// A long run nobody reads back records nothing; reading it anyway stops the test instead of
+// passing it on an empty recording.
+TEST_F(HeadlessBackendTest, WithRecordingOffNoQuadIsKeptAndReadingThemEndsTheProgram) {
+    graphics_.SetRecording(false);
+    g_render = [&] {
+        graphics_.Gfx_BeginScene();
+        graphics_.Gfx_RenderQuad(MakeQuad(1, nullptr, BLEND_DEFAULT, 0xFF102030));
+        graphics_.Gfx_EndScene();
+        return false;
+    };
+    g_frame = [] { return true; };
+    ASSERT_TRUE(window_.System_Start());
+    EXPECT_DEATH(graphics_.Quads(), "quads read back with recording off");
+    graphics_.SetRecording(true);
+    EXPECT_TRUE(graphics_.Quads().empty());
+}
+
 TEST_F(HeadlessBackendTest, LockedTexelsRoundTrip) {
     TextureHandle tex = graphics_.Texture_Create(4, 3);
     ASSERT_NE(tex, nullptr);

@@ -54,6 +54,7 @@ protected:
         const platform::HeadlessBackend backend;
         window_ = backend.window;
         graphics_ = backend.graphics;
+        graphics_->SetRecording(record_quads_);
         input_ = backend.input;
         platform::SetServicesFactory([services = backend.AsServices()] { return services; });
     }
@@ -73,6 +74,8 @@ protected:
     }
 
     std::filesystem::path root_;
+    // Fixtures whose tests never look at drawn quads turn this off in their constructors.
+    bool record_quads_ = true;
     std::shared_ptr<platform::HeadlessWindow> window_;
     std::shared_ptr<platform::HeadlessGraphics> graphics_;
     // The input the window feeds; a scripted action may set it for its own frame.

@@ -25,6 +25,9 @@ namespace level_route {
 
 class LevelRouteFixture : public shell_test::GameFixture {
 protected:
+    // Long runs of level frames; no test reads their quads back.
+    LevelRouteFixture() { record_quads_ = false; }
+
     // The level lines of the gameplay log are read back; the shipped script has it off.
     void SetUp() override {
         GameFixture::SetUp();

@@ -27,6 +27,9 @@ const int board_settle_frames = 5;
 
 class PlayDriverFixture : public shell_test::GameFixture {
 protected:
+    // Long runs of level frames; no test reads their quads back.
+    PlayDriverFixture() { record_quads_ = false; }
+
     void SetUp() override {
         GameFixture::SetUp();
         std::ofstream(root_ / "program" / "vorn_game.lua", std::ios::app) << "\ndebug.is_gamelog = true\n";

@@ -24,6 +24,9 @@ namespace task_test {
 
 class TaskKit : public screen_test::ScreenKit {
 protected:
+    // Long runs of level frames; no test reads their quads back.
+    TaskKit() { record_quads_ = false; }
+
     // Frames for a slot to slide in and settle.
     static constexpr int slide_frames = 90;
 
