@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the saved-file readers with clang, libFuzzer and the sanitizers,
 # and runs each for FUZZ_SECONDS (default 3) on seeds of files the game writes. A crash is kept
-# in the build folder's fuzz/ and fails the run. fuzz.sh [build folder]
+# in the build folder's fuzz/ and fails the run. fuzz.sh [build folder]; test.sh passes its own,
+# which it configures the same way, so nothing is built twice.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-3}
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORVANE_SANITIZE=ON \
-  -DQUORVANE_FUZZ=ON -DQUORVANE_BENCH=OFF >/dev/null
+  -DQUORVANE_FUZZ=ON >/dev/null
 cmake --build "$dir" -j "${QUORVANE_JOBS:-$(nproc)}" --target fuzzers
 
 seeds=$root/fuzz/seeds

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs each benchmark briefly and runs every test under Xvfb.
+# Installs what is missing, builds everything once with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, with libFuzzer's coverage, runs each benchmark briefly, every test
+# under Xvfb and the fuzz targets of the saved-file readers.
 # Each stage's time and CPU time are printed. QUORVANE_JOBS sets the number of parallel jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,11 +59,13 @@ run_tests() {
 
 total=$SECONDS
 stage "dependencies" bash "$root/tools/deps.sh" test
-stage "build" bash "$root/tools/build.sh" "$build" \
-  -DQUORVANE_SANITIZE=ON -DQUORVANE_TESTS=ON -DQUORVANE_BENCH=ON
+# clang: it compiles this code in half the time g++ takes, and the same build serves the fuzz
+# targets. Sources compiled in batches take two thirds of the time again.
+stage "build" bash "$root/tools/build.sh" "$build" -DCMAKE_CXX_COMPILER=clang++ -DQUORVANE_UNITY=ON \
+  -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=ON -DQUORVANE_BENCH=ON
 stage "benchmarks" run_benchmarks
 stage "tests" run_tests
 # The saved-file readers under libFuzzer, a few seconds each.
-stage "fuzz" bash "$root/tools/fuzz.sh" "$root/build-fuzz"
+stage "fuzz" bash "$root/tools/fuzz.sh" "$build"
 children_cpu
 echo "=== all stages: $((SECONDS - total)) s (cpu $cpu_now s)"
