@@ -19,9 +19,14 @@ if(QUORVANE_TESTS)
   # level, and the many large functions GoogleTest's macros make compile at half the cost,
   # most of all under the sanitizers. The precompiled headers must be built the same way.
   target_compile_options(quorvane_test_pch PRIVATE ${QUORVANE_TEST_CODE_OPTIONS})
-  target_precompile_headers(quorvane_test_pch PRIVATE
+  set(test_headers
     <gtest/gtest.h> <gmock/gmock.h> <boost/format.hpp> <algorithm> <chrono> <filesystem>
     <fstream> <functional> <map> <memory> <string> <unordered_map> <vector>)
+  target_precompile_headers(quorvane_test_pch PRIVATE ${test_headers})
+  # The same headers at the build's optimisation, for the window tests (below).
+  add_library(quorvane_window_test_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+  target_link_libraries(quorvane_window_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(quorvane_window_test_pch PRIVATE ${test_headers})
 endif()
 
 # Adds the object library `name` to the test executable `executable`.
@@ -113,9 +118,16 @@ function(quorvane_link_tests)
       target_link_options(${executable} PRIVATE -no-pie)
       quorvane_add_suites(${executable})
     endforeach()
+    # The window tests read moving pictures against the clock: their pixel loops keep the
+    # build's optimisation, and with it their own precompiled headers.
+    get_property(timed GLOBAL PROPERTY QUORVANE_TESTS_OF_window_tests)
     foreach(library IN LISTS all_tests)
-      target_precompile_headers(${library} REUSE_FROM quorvane_test_pch)
-      target_compile_options(${library} PRIVATE ${QUORVANE_TEST_CODE_OPTIONS})
+      if(library IN_LIST timed)
+        target_precompile_headers(${library} REUSE_FROM quorvane_window_test_pch)
+      else()
+        target_precompile_headers(${library} REUSE_FROM quorvane_test_pch)
+        target_compile_options(${library} PRIVATE ${QUORVANE_TEST_CODE_OPTIONS})
+      endif()
     endforeach()
   endif()
   quorvane_pch_for_targets_in(${CMAKE_SOURCE_DIR})

@@ -272,6 +272,9 @@ protected:
         };
         const auto stage = stage_of.find(step);
         if (stage == stage_of.end() || shots_taken_.count(stage->second)) return;
+        // The board at its second chain: by the first, a slow machine may still show the
+        // level's start banner over it.
+        if (step == "chain" && std::count(steps_.begin(), steps_.end(), "chain") < 1) return;
         Shot shot;
         if (!x11_window::Capture(window_, &shot.width, &shot.height, &shot.pixels)) return;
         shot.Save(shots_ / ("playthrough_" + stage->second + ".ppm"));
