@@ -589,8 +589,8 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     ASSERT_NE(window_, 0u) << "no window";
     // sample_full, on the chariot, is the chapter's second entry.
     ASSERT_NO_FATAL_FAILURE(StartMapLevel(1));
-    const uint32_t sun = 0xFFF0BE;
-    const Screen first = WaitFor(20, [sun](const Screen& s) { return Near(s.At(820, 150), sun, 30); });
+    constexpr uint32_t sun = 0xFFF0BE;
+    const Screen first = WaitFor(20, [](const Screen& s) { return Near(s.At(820, 150), sun, 30); });
     ASSERT_EQ(first.width, 1024);
 
     // Around the start window: the pale sun at its place, sky at the left, brown ground along

@@ -90,8 +90,9 @@ struct LatchCase {
     std::vector<std::string> frames;
 };
 
+constexpr int kLatchButton = platform::HGEK_LBUTTON;
+
 TEST_F(InputTest, LatchSwallowsTheReleaseOfAHeldKey) {
-    const int button = platform::HGEK_LBUTTON;
     const LatchCase cases[] = {
         {"held, latched, released", 0, 1, 3, {"PD", "D", "D", "", ""}},
         {"latched in the frame it went down", 1, 1, 2, {"", "PD", "", ""}},
@@ -100,23 +101,23 @@ TEST_F(InputTest, LatchSwallowsTheReleaseOfAHeldKey) {
     };
     for (const LatchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto script = [&c, button](HeadlessWindow& window) {
-            window.KeyDown(c.down_at, button);
-            window.At(c.latch_at, [button] { vorn_engine::LatchKey(button); });
-            window.KeyUp(c.up_at, button);
+        const auto script = [&c](HeadlessWindow& window) {
+            window.KeyDown(c.down_at, kLatchButton);
+            window.At(c.latch_at, [] { vorn_engine::LatchKey(kLatchButton); });
+            window.KeyUp(c.up_at, kLatchButton);
         };
-        EXPECT_THAT(Run(static_cast<int>(c.frames.size()), script, [button] { return Flags(button); }),
+        EXPECT_THAT(Run(static_cast<int>(c.frames.size()), script, [] { return Flags(kLatchButton); }),
                     ElementsAreArray(c.frames));
     }
     // A latch ends with the release it swallowed: the next click is seen whole.
-    const auto again = [button](HeadlessWindow& window) {
-        window.KeyDown(0, button);
-        window.At(1, [button] { vorn_engine::LatchKey(button); });
-        window.KeyUp(2, button);
-        window.KeyDown(3, button);
-        window.KeyUp(4, button);
+    const auto again = [](HeadlessWindow& window) {
+        window.KeyDown(0, kLatchButton);
+        window.At(1, [] { vorn_engine::LatchKey(kLatchButton); });
+        window.KeyUp(2, kLatchButton);
+        window.KeyDown(3, kLatchButton);
+        window.KeyUp(4, kLatchButton);
     };
-    EXPECT_THAT(Run(5, again, [button] { return Flags(button); }),
+    EXPECT_THAT(Run(5, again, [] { return Flags(kLatchButton); }),
                 ElementsAre("PD", "D", "", "PD", "R"));
 }
 

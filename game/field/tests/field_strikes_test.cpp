@@ -17,13 +17,6 @@ using ::testing::UnorderedElementsAreArray;
 
 class FieldStrikesTest : public StrikeFixture {};
 
-std::vector<field_pos> Sorted(std::vector<field_pos> cells) {
-    std::sort(cells.begin(), cells.end(), [](const field_pos& a, const field_pos& b) {
-        return a.column != b.column ? a.column < b.column : a.row < b.row;
-    });
-    return cells;
-}
-
 // Column 6 rows 4..6 lies beside the kombo at (5, 5); column 9 does not.
 const std::vector<field_pos> beside = {{6, 4}, {6, 5}, {6, 6}};
 const std::vector<field_pos> apart = {{9, 4}, {9, 5}, {9, 6}};

@@ -232,7 +232,7 @@ TEST_F(LevelTimerTest, RunningOutFailsOrWinsABonusLevelOnlyWhenIdleAndNeverAfter
             }
             res_panel.time_left = 50;
         });
-        At(at + span - 10, [&, i] {
+        At(at + span - 10, [&] {
             fails.push_back(level_interface.fail_request);
             wins.push_back(level_interface.win_request);
             warnings.push_back(res_panel.warning_on);

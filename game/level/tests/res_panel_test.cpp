@@ -108,7 +108,7 @@ TEST_F(ResPanelTest, TheShowSlidesThePanelsInThenFillsTheVesselButNotInABattle) 
         });
         for (int f = at + 1; f < at + 200; ++f)
             At(f, [&, i] { rising_seen[i] = rising_seen[i] || res_panel.rise_running; });
-        At(at + 200, [&, i] {
+        At(at + 200, [&] {
             ended.push_back(!res_panel.show_running && res_panel.sequence_phase != 1);
             res_at.push_back(res_panel.res_main->GetPosition());
             timer_at.push_back(res_panel.timer_main->GetPosition());

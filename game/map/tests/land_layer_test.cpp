@@ -330,7 +330,7 @@ TEST_F(LandLayerTest, OverTheFigureTheCursorIsAHandAndAClickStartsTheChaptersNex
             p.level_common = 2;
         });
         const int click = shown_frame;
-        At(click, [this, r, click] {
+        At(click, [this, r] {
             const vorn_engine::LuaVector at = land_layer.figure->GetPosition();
             window_->MouseMove(click + 1, at.x + r.dx, at.y + r.dy);
             if (r.during_transition) start_transition(transition_map_to_menu);

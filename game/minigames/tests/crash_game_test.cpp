@@ -38,12 +38,12 @@ TEST_P(CrashDropTest, TheSecondClickDropsThePart) {
     const int take = play_frame;
     bool held_after_own_release = false;
     At(take + 5, [&] { held_after_own_release = crash_game.dragging && crash_game.held == 0 && p_main.minigame_busy; });
-    At(take + 6, [this, c, take] {
+    At(take + 6, [this, c] {
         const vorn_engine::LuaVector place = PlaceOf(1);
         const float x = c.absolute ? c.dx : place.x + c.dx, y = c.absolute ? c.dy : place.y + c.dy;
         ClickAt(take + 8, x, y);
     });
-    At(take, [this, take] { ClickAt(take, StartOf(1).x, StartOf(1).y); });
+    At(take, [this] { ClickAt(take, StartOf(1).x, StartOf(1).y); });
     ASSERT_EQ(Run(take + 20), 0);
     EXPECT_TRUE(held_after_own_release);
     EXPECT_FALSE(crash_game.dragging);
@@ -102,7 +102,7 @@ TEST_F(CrashGameTest, OnePartIsLiftedAtMostAndTheTopOneIsTakenWhereTheyOverlap) 
 TEST_F(CrashGameTest, ADroppedPartIsDrawnOnTopAndTestedFirst) {
     OpenAndCloseTip();
     const int take = play_frame, drop = play_frame + 8, again = play_frame + 20;
-    At(take, [this, take, drop] {
+    At(take, [this] {
         ClickAt(take, StartOf(3).x, StartOf(3).y);
         ClickAt(drop, StartOf(2).x + 20, StartOf(2).y);
         // Away, so that neither part is lifted while they are drawn.
@@ -110,7 +110,7 @@ TEST_F(CrashGameTest, ADroppedPartIsDrawnOnTopAndTestedFirst) {
     });
     int order_first = -1;
     At(drop + 5, [&] { order_first = crash_game.order[0]; });
-    At(again, [this, again] { ClickAt(again, StartOf(2).x + 10, StartOf(2).y); });
+    At(again, [this] { ClickAt(again, StartOf(2).x + 10, StartOf(2).y); });
     ASSERT_EQ(Run(again + 6), 0);
     EXPECT_EQ(order_first, 2);
     // Both pictures are centred on their containers, 150 by 130 pixels.
@@ -134,7 +134,7 @@ TEST_F(CrashGameTest, TheLastPlacementWinsOnceAndEndsThatFramesInput) {
         crash_game.order[0] = 0;
     });
     const int take = play_frame + 2, drop = play_frame + 10;
-    At(take, [this, take, drop] {
+    At(take, [this] {
         ClickAt(take, StartOf(1).x, StartOf(1).y);
         ClickAt(drop, PlaceOf(1).x, PlaceOf(1).y);
     });
