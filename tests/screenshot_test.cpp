@@ -909,6 +909,11 @@ TEST_F(ScreenshotTest, ABombBurstsWithItsFragmentsFlungAlongTheirPaths) {
     OpenLevelFromMap(8);
     WaitFor(40, ChipAt(15, 5));
     std::this_thread::sleep_for(std::chrono::seconds(2));
+    // A slow start may leave the start window over the chain's first chip: Escape again.
+    for (int i = 0; i < 3 && !ChipAt(5, 3)(Capture()); ++i) {
+        Press("Escape");
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+    }
     const int x = CellX(6), y = CellY(6, 2);
     const auto fragment = [](uint32_t c) { return Red(c) > 215 && Green(c) < 140 && Blue(c) > 120; };
     const auto fragments = [&](const Screen& s, int x0, int y0, int x1, int y1) {
@@ -922,12 +927,15 @@ TEST_F(ScreenshotTest, ABombBurstsWithItsFragmentsFlungAlongTheirPaths) {
     MoveMouse(x, y);
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
     // The burst lasts about 0.7 s, and a busy machine may start it late: the screen that shows
-    // the most of its fragments over two and a half seconds.
+    // the most of its fragments within eight seconds, looked at until the burst has passed.
     Screen blast = Capture();
-    for (int i = 0; i < 50; ++i) {
+    int most = fragments(blast, -150, -150, 150, 150);
+    for (int i = 0; i < 160; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const Screen s = Capture();
-        if (fragments(s, -150, -150, 150, 150) > fragments(blast, -150, -150, 150, 150)) blast = s;
+        const int now = fragments(s, -150, -150, 150, 150);
+        if (now > most) blast = s, most = now;
+        if (most > 150 && now < most / 4) break;
     }
     blast.Write(xdg_ / "bomb_blast.ppm");
     if (const char* keep = std::getenv("QUORVANE_KEEP_BLAST_SCREENSHOT"))
