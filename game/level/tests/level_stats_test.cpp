@@ -1,5 +1,5 @@
 // The level's statistics in the running game: chains (combo sounds, chain_cycle, the timer's
-// level_stats_start, turns, the longest chain), the counters with their profile keys and trophy kinds as
+// start, turns, the longest chain), the counters with their profile keys and trophy kinds as
 // task events feed them, the results of won levels and their commit, a puzzle without moves.
 #include "task_kit.h"
 
@@ -11,10 +11,10 @@
 
 namespace {
 
+using screen_test::open_frame;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-const int level_stats_start = 2;
 
 class LevelStatsTest : public task_test::TaskKit {};
 
@@ -25,7 +25,7 @@ TEST_F(LevelStatsTest, LongChainsPlayTheirComboSoundsAndTheLongestChainIsTheProf
         return std::vector<bool>{vorn_engine::IsSoundPlaying("g_combo_1"), vorn_engine::IsSoundPlaying("g_combo_2"),
                                  vorn_engine::IsSoundPlaying("g_combo_3")};
     };
-    At(level_stats_start, [&] {
+    At(open_frame, [&] {
         player_progress.stat_max_chain = 8;
         StartLevel(0, 1);
         for (int length : {5, 7, 9, 12, 10}) {
@@ -34,7 +34,7 @@ TEST_F(LevelStatsTest, LongChainsPlayTheirComboSoundsAndTheLongestChainIsTheProf
             longest.push_back(level_stats.longest_chain);
         }
     });
-    ASSERT_EQ(Run(level_stats_start + 1), 0);
+    ASSERT_EQ(Run(open_frame + 1), 0);
     EXPECT_THAT(playing, ElementsAre(std::vector<bool>{false, false, false}, std::vector<bool>{true, false, false},
                                      std::vector<bool>{true, true, false}, std::vector<bool>{true, true, true},
                                      std::vector<bool>{true, true, true}));
@@ -53,7 +53,7 @@ TEST_F(LevelStatsTest, ChainsCycleStartTheTimerOnceAndCountTurnsInBattleAndPuzzl
     const chain_case cases[] = {{0, 1, "normal", 0, 0}, {0, 16, "battle", 6, 0}, {0, 4, "puzzle", 6, 6}};
     int checked = 0;
     for (int i = 0; i < 3; ++i)
-        At(level_stats_start + i, [&, i] {
+        At(open_frame + i, [&, i] {
             const chain_case& c = cases[i];
             StartLevel(c.chapter, c.common);
             ASSERT_EQ(level_mode, c.mode);
@@ -75,21 +75,21 @@ TEST_F(LevelStatsTest, ChainsCycleStartTheTimerOnceAndCountTurnsInBattleAndPuzzl
             EXPECT_EQ(turns_before - turns_left, c.puzzle_turns) << c.mode;
             ++checked;
         });
-    ASSERT_EQ(Run(level_stats_start + 3), 0);
+    ASSERT_EQ(Run(open_frame + 3), 0);
     EXPECT_EQ(checked, 3);
 }
 
 TEST_F(LevelStatsTest, TheTimerStartsWithTheFirstChainNotAtTheLevelStart) {
     bool at_start = true;
-    At(level_stats_start, [&] {
+    At(open_frame, [&] {
         StartLevel(0, 1);
         calls_.clear();
     });
-    At(level_stats_start + 30, [&] {
+    At(open_frame + 30, [&] {
         at_start = res_panel.timer_run;
         level_stats_chain_made();
     });
-    ASSERT_EQ(Run(level_stats_start + 31), 0);
+    ASSERT_EQ(Run(open_frame + 31), 0);
     EXPECT_FALSE(at_start);
     EXPECT_TRUE(res_panel.timer_run);
     EXPECT_EQ(level_stats.most_bonuses, 0);
@@ -137,7 +137,7 @@ TEST_F(LevelStatsTest, TaskEventsFeedTheCountersProfileStatisticsAndTrophiesByMo
     };
     int checked = 0;
     for (size_t i = 0; i < cases.size(); ++i)
-        At(level_stats_start + static_cast<int>(i), [&, i] {
+        At(open_frame + static_cast<int>(i), [&, i] {
             const counter_case& c = cases[i];
             if (c.castle)
                 StartCastleLevel("level_castle_normal_03", 0);
@@ -151,16 +151,16 @@ TEST_F(LevelStatsTest, TaskEventsFeedTheCountersProfileStatisticsAndTrophiesByMo
             EXPECT_THAT(CallsStarting("trophy_check"), ElementsAreArray(c.trophies)) << "case " << i;
             ++checked;
         });
-    ASSERT_EQ(Run(level_stats_start + static_cast<int>(cases.size())), 0);
+    ASSERT_EQ(Run(open_frame + static_cast<int>(cases.size())), 0);
     EXPECT_EQ(checked, static_cast<int>(cases.size()));
 }
 
 TEST_F(LevelStatsTest, ABonusLevelsChestCountsInBothChestStatistics) {
-    At(level_stats_start, [] {
+    At(open_frame, [] {
         StartLevel(0, 5);
         task_progress_event(5, 1, 0);
     });
-    ASSERT_EQ(Run(level_stats_start + 1), 0);
+    ASSERT_EQ(Run(open_frame + 1), 0);
     EXPECT_EQ(player_progress.stat_chests, 1);
     EXPECT_EQ(player_progress.stat_bonuslevel_chests, 1);
     EXPECT_EQ(level_stats.bonus_chests, 1);
@@ -182,7 +182,7 @@ TEST_F(LevelStatsTest, TheRunOfLevelsWonWithoutHelpGrowsBreaksOrStaysByTheKindOf
     };
     int checked = 0;
     for (size_t i = 0; i < cases.size(); ++i)
-        At(level_stats_start + static_cast<int>(i), [&, i] {
+        At(open_frame + static_cast<int>(i), [&, i] {
             const commit_case& c = cases[i];
             if (c.castle == 1)
                 StartCastleLevel("level_castle_normal_03", 0);
@@ -195,14 +195,14 @@ TEST_F(LevelStatsTest, TheRunOfLevelsWonWithoutHelpGrowsBreaksOrStaysByTheKindOf
             EXPECT_EQ(player_progress.stat_zeus_nohelplevel_contract, c.contract_after) << c.what;
             ++checked;
         });
-    ASSERT_EQ(Run(level_stats_start + static_cast<int>(cases.size())), 0);
+    ASSERT_EQ(Run(open_frame + static_cast<int>(cases.size())), 0);
     EXPECT_EQ(checked, static_cast<int>(cases.size()));
 }
 
 TEST_F(LevelStatsTest, WonLevelResultsCommitOnlyWithAWinAndTestTheirTrophies) {
     std::vector<std::string> trophies;
     int committed_before = -1;
-    At(level_stats_start, [&] {
+    At(open_frame, [&] {
         player_progress.stat_puzzle_completed = 4;
         StartLevel(0, 4);
         calls_.clear();
@@ -215,7 +215,7 @@ TEST_F(LevelStatsTest, WonLevelResultsCommitOnlyWithAWinAndTestTheirTrophies) {
         level_stats_commit();
     });
     // A castle puzzle won before counts no puzzle.
-    At(level_stats_start + 1, [&] {
+    At(open_frame + 1, [&] {
         StartCastleLevel("level_castle_puzzle_01", 1);
         player_progress.extra_levels[1] = 2;
         level_stats_puzzle_won();
@@ -224,7 +224,7 @@ TEST_F(LevelStatsTest, WonLevelResultsCommitOnlyWithAWinAndTestTheirTrophies) {
         level_stats_puzzle_won();
         EXPECT_EQ(level_stats.puzzles_won, 1);
     });
-    ASSERT_EQ(Run(level_stats_start + 2), 0);
+    ASSERT_EQ(Run(open_frame + 2), 0);
     EXPECT_THAT(trophies, ElementsAre("trophy_check(11)", "trophy_check(9)", "trophy_check(6)"));
     EXPECT_EQ(committed_before, 4) << "nothing is committed before the win";
     EXPECT_EQ(player_progress.stat_puzzle_completed, 5);
@@ -238,7 +238,7 @@ TEST_F(LevelStatsTest, APuzzleWithoutMovesSpendsItsTurnsOnlyWhileATaskIsOpen) {
     const float untouched = -1;
     std::vector<bool> turn_spent;
     std::vector<int> turns;
-    At(level_stats_start, [&] {
+    At(open_frame, [&] {
         TaskRow("sample_puzzle", "{ type = 8, num = 2, param = 0 }");
         StartLevel(0, 4);
         calls_.clear();
@@ -249,7 +249,7 @@ TEST_F(LevelStatsTest, APuzzleWithoutMovesSpendsItsTurnsOnlyWhileATaskIsOpen) {
         turns.push_back(turns_left);
         task_progress_event(8, 2, 0);
     });
-    At(level_stats_start + 1, [&] {
+    At(open_frame + 1, [&] {
         calls_.clear();
         turns_left = 5;
         res_panel.puzzle_fill_target = untouched;
@@ -257,7 +257,7 @@ TEST_F(LevelStatsTest, APuzzleWithoutMovesSpendsItsTurnsOnlyWhileATaskIsOpen) {
         turn_spent.push_back(res_panel.puzzle_fill_target != untouched);
         turns.push_back(turns_left);
     });
-    ASSERT_EQ(Run(level_stats_start + 2), 0);
+    ASSERT_EQ(Run(open_frame + 2), 0);
     EXPECT_THAT(turn_spent, ElementsAre(true, false));
     EXPECT_THAT(turns, ElementsAre(0, 5));
 }
@@ -265,10 +265,10 @@ TEST_F(LevelStatsTest, APuzzleWithoutMovesSpendsItsTurnsOnlyWhileATaskIsOpen) {
 // The play time grows by the frame time once a frame, in a level as anywhere.
 TEST_F(LevelStatsTest, PlayTimeGrowsOncePerLevelFrame) {
     int before = 0, after = 0;
-    At(level_stats_start, [] { StartLevel(0, 1); });
-    At(level_stats_start + 10, [&] { before = player_progress.stat_playtime; });
-    At(level_stats_start + 70, [&] { after = player_progress.stat_playtime; });
-    ASSERT_EQ(Run(level_stats_start + 71), 0);
+    At(open_frame, [] { StartLevel(0, 1); });
+    At(open_frame + 10, [&] { before = player_progress.stat_playtime; });
+    At(open_frame + 70, [&] { after = player_progress.stat_playtime; });
+    ASSERT_EQ(Run(open_frame + 71), 0);
     EXPECT_EQ(after - before, 60 * 16);
 }
 

@@ -8,10 +8,10 @@
 
 namespace {
 
+using screen_test::open_frame;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-const int start = 2;
 
 class TaskLoadTest : public task_test::TaskKit {};
 
@@ -51,11 +51,11 @@ TEST_F(TaskLoadTest, EachKindShowsItsIconCoverAndTextByModeAndPluralRule) {
     int checked = 0;
     // The sample chapter plays level_1_07_crash as its crash mini-game; here it stands for a
     // board level of the mode "crash".
-    At(start, [] {
+    At(open_frame, [] {
         ASSERT_EQ(game_script().DoLuaString("levels_mode.level_1_07_crash = { name = 'crash' }"), 0);
     });
     for (size_t i = 0; i < cases.size(); ++i)
-        At(start + static_cast<int>(i) * 3, [&, i] {
+        At(open_frame + static_cast<int>(i) * 3, [&, i] {
             const level_case& c = cases[i];
             TaskRow(c.level, c.row);
             StartLevel(c.chapter, c.common);
@@ -63,7 +63,7 @@ TEST_F(TaskLoadTest, EachKindShowsItsIconCoverAndTextByModeAndPluralRule) {
             EXPECT_THAT(SlotLooks(), ElementsAreArray(c.looks)) << c.level;
             ++checked;
         });
-    ASSERT_EQ(Run(start + static_cast<int>(cases.size()) * 3), 0);
+    ASSERT_EQ(Run(open_frame + static_cast<int>(cases.size()) * 3), 0);
     EXPECT_EQ(checked, static_cast<int>(cases.size()));
     EXPECT_EQ(task_panel.task_count, 5) << "the count holds the skipped entries too";
 }
@@ -71,33 +71,33 @@ TEST_F(TaskLoadTest, EachKindShowsItsIconCoverAndTextByModeAndPluralRule) {
 TEST_F(TaskLoadTest, ACastleLevelsGoalIsAStarAndAllTargetsComeFromTheBoard) {
     std::vector<std::string> star_looks;
     std::vector<int> targets, board_counts;
-    At(start, [&] {
+    At(open_frame, [&] {
         TaskRow("level_castle_normal_03", "{ type = 2 }, { type = 1 }, { type = 3 }, { type = 5 }");
         StartCastleLevel("level_castle_normal_03", 0);
         star_looks = SlotLooks();
         for (const target_total t : {total_goal, total_tile, total_monolith, total_chest})
             board_counts.push_back(board.target_totals[t]);
     });
-    At(start + 2, [&] {
+    At(open_frame + 2, [&] {
         TaskRow("sample_full", "{ type = 6 }, { type = 9 }, { type = 11 }, { type = 12 }");
         StartLevel(0, 1);
         for (const task_slot& s : task_panel.slots) targets.push_back(s.target);
         for (const target_total t : {total_phoenix, total_stone, total_bomb, total_combo})
             board_counts.push_back(board.target_totals[t]);
     });
-    At(start + 4, [&] {
+    At(open_frame + 4, [&] {
         TaskRow("sample_full", "{ type = 15 }, { type = 16 }, { type = 13 }, { type = 14 }");
         StartLevel(0, 1);
         for (const task_slot& s : task_panel.slots) targets.push_back(s.target);
         for (const target_total t : {total_meduza, total_cloud}) board_counts.push_back(board.target_totals[t]);
     });
-    At(start + 6, [&] {
+    At(open_frame + 6, [&] {
         TaskRow("sample_weapon", "{ type = 17 }, { type = 8, param = 1 }, { type = 18 }");
         StartLevel(0, 0);
         for (int i = 0; i < 3; ++i) targets.push_back(task_panel.slots[i].target);
         board_counts.push_back(weapon_cells.count);
     });
-    ASSERT_EQ(Run(start + 7), 0);
+    ASSERT_EQ(Run(open_frame + 7), 0);
     ASSERT_EQ(star_looks.size(), 4u);
     EXPECT_EQ(star_looks[0], (boost::format("2 %1% all g_int_task_icon_star [star] Collect every star") % board_counts[0]).str());
     EXPECT_EQ(star_looks[1], (boost::format("1 %1% all g_int_task_icon_tile [tile] Clear every tile") % board_counts[1]).str());
@@ -114,19 +114,19 @@ TEST_F(TaskLoadTest, ACastleLevelsGoalIsAStarAndAllTargetsComeFromTheBoard) {
 TEST_F(TaskLoadTest, SlotsStartHiddenSlideInAndAMissingRowGivesNone) {
     vorn_engine::LuaVector hidden, shown;
     int present_without_row = -1;
-    At(start, [&] {
+    At(open_frame, [&] {
         TaskRow("sample_full", "{ type = 8, num = 5, param = 0 }");
         StartLevel(0, 1);
         hidden = task_panel.slots[0].main_node->GetPosition();
     });
-    At(start + slide_frames, [&] { shown = task_panel.slots[0].main_node->GetPosition(); });
-    At(start + slide_frames + 1, [&] {
+    At(open_frame + slide_frames, [&] { shown = task_panel.slots[0].main_node->GetPosition(); });
+    At(open_frame + slide_frames + 1, [&] {
         ASSERT_EQ(game_script().DoLuaString("levels_task.sample_full = nil"), 0);
         StartLevel(0, 1);
         present_without_row = 0;
         for (bool p : task_panel.present) present_without_row += p;
     });
-    ASSERT_EQ(Run(start + slide_frames + 2), 0);
+    ASSERT_EQ(Run(open_frame + slide_frames + 2), 0);
     EXPECT_FLOAT_EQ(hidden.x, -130);
     EXPECT_FLOAT_EQ(hidden.y, 150);
     EXPECT_FLOAT_EQ(shown.x, 125);

@@ -13,9 +13,9 @@
 
 namespace {
 
+using screen_test::open_frame;
 using ::testing::ElementsAre;
 
-const int task_progress_start = 2;
 
 class TaskProgressTest : public task_test::TaskKit {
 protected:
@@ -23,11 +23,11 @@ protected:
 };
 
 TEST_F(TaskProgressTest, ChipEventsCountByColourAndTheSlotCompletesInTheFrameItsTargetIsReached) {
-    At(task_progress_start, [] {
+    At(open_frame, [] {
         TaskRow("sample_full", "{ type = 8, num = 5, param = 2 }, { type = 8, num = 50, param = 1 }");
         StartLevel(0, 1);
     });
-    At(task_progress_start + 1, [] {
+    At(open_frame + 1, [] {
         for (int i = 0; i < 4; ++i) task_progress_event(8, 1, 2);
         for (int i = 0; i < 3; ++i) task_progress_event(8, 1, 1);
     });
@@ -37,11 +37,11 @@ TEST_F(TaskProgressTest, ChipEventsCountByColourAndTheSlotCompletesInTheFrameIts
         progress.push_back(Slot(0).progress);
         complete.push_back(Slot(0).complete);
     };
-    At(task_progress_start + 2, [&] {
+    At(open_frame + 2, [&] {
         watch();
         task_progress_event(8, 1, 2);
     });
-    At(task_progress_start + 3, [&] {
+    At(open_frame + 3, [&] {
         watch();
         task_progress_event(8, 3, 2);
         EXPECT_FALSE(tasks_has_open(8, 2));
@@ -50,8 +50,8 @@ TEST_F(TaskProgressTest, ChipEventsCountByColourAndTheSlotCompletesInTheFrameIts
         EXPECT_EQ(tasks_remaining(8, 1), 47);
         EXPECT_EQ(tasks_remaining(8, 2), 0);
     });
-    At(task_progress_start + 4, watch);
-    ASSERT_EQ(Run(task_progress_start + 5), 0);
+    At(open_frame + 4, watch);
+    ASSERT_EQ(Run(open_frame + 5), 0);
     EXPECT_THAT(progress, ElementsAre(4, 5, 5)) << "frozen at the target once complete";
     EXPECT_THAT(complete, ElementsAre(false, true, true));
     EXPECT_EQ(task_panel.totals.chips[2], 8);
@@ -59,8 +59,8 @@ TEST_F(TaskProgressTest, ChipEventsCountByColourAndTheSlotCompletesInTheFrameIts
 }
 
 TEST_F(TaskProgressTest, TheCompletionDisplayRunsItsThreeStagesAfter1000And2000And500Ms) {
-    const int done = task_progress_start + 5;
-    At(task_progress_start, [] {
+    const int done = open_frame + 5;
+    At(open_frame, [] {
         TaskRow("sample_full", "{ type = 7, num = 1 }, { type = 8, num = 90, param = 0 }");
         StartLevel(0, 1);
     });
@@ -111,32 +111,32 @@ TEST_F(TaskProgressTest, TheCompletionDisplayRunsItsThreeStagesAfter1000And2000A
 TEST_F(TaskProgressTest, TheWinRequestComesOnlyWithTheLastMandatorySlotAndAPuzzleStopsPlay) {
     std::vector<bool> requests;
     bool puzzle_play = true;
-    At(task_progress_start, [] {
+    At(open_frame, [] {
         TaskRow("sample_full", "{ type = 7, num = 2 }, { type = 8, num = 3, param = 0, optional = true }, "
                                "{ type = 8, num = 3, param = 1 }");
         StartLevel(0, 1);
     });
-    At(task_progress_start + 1, [] { task_progress_event(8, 3, 0); });
-    At(task_progress_start + 2, [&] {
+    At(open_frame + 1, [] { task_progress_event(8, 3, 0); });
+    At(open_frame + 2, [&] {
         requests.push_back(level_interface.win_request);
         task_progress_event(7, 2, 0);
     });
-    At(task_progress_start + 3, [&] {
+    At(open_frame + 3, [&] {
         requests.push_back(level_interface.win_request);
         task_progress_event(8, 3, 1);
     });
-    At(task_progress_start + 4, [&] {
+    At(open_frame + 4, [&] {
         requests.push_back(level_interface.win_request);
         EXPECT_TRUE(level_play_enabled) << "only a puzzle level stops play";
         TaskRow("sample_puzzle", "{ type = 8, num = 1, param = 0 }");
         StartLevel(0, 4);
     });
-    At(task_progress_start + 5, [] { task_progress_event(8, 1, 0); });
-    At(task_progress_start + 6, [&] {
+    At(open_frame + 5, [] { task_progress_event(8, 1, 0); });
+    At(open_frame + 6, [&] {
         requests.push_back(level_interface.win_request);
         puzzle_play = level_play_enabled;
     });
-    ASSERT_EQ(Run(task_progress_start + 7), 0);
+    ASSERT_EQ(Run(open_frame + 7), 0);
     EXPECT_THAT(requests, ElementsAre(false, false, true, true));
     EXPECT_FALSE(puzzle_play);
 }
@@ -144,39 +144,39 @@ TEST_F(TaskProgressTest, TheWinRequestComesOnlyWithTheLastMandatorySlotAndAPuzzl
 TEST_F(TaskProgressTest, OptionalSlotsNeverWinButCountForAllComplete) {
     std::vector<bool> all_complete;
     bool request = true;
-    At(task_progress_start, [&] {
+    At(open_frame, [&] {
         TaskRow("sample_full", "{ type = 8, num = 2, param = 0, optional = true }");
         StartLevel(0, 1);
         all_complete.push_back(tasks_all_complete());
         task_progress_event(8, 2, 0);
     });
-    At(task_progress_start + 1, [&] {
+    At(open_frame + 1, [&] {
         all_complete.push_back(tasks_all_complete());
         request = level_interface.win_request;
         ASSERT_EQ(game_script().DoLuaString("levels_task.sample_full = {}"), 0);
         StartLevel(0, 1);
         all_complete.push_back(tasks_all_complete());
     });
-    ASSERT_EQ(Run(task_progress_start + 2), 0);
+    ASSERT_EQ(Run(open_frame + 2), 0);
     EXPECT_THAT(all_complete, ElementsAre(false, true, true));
     EXPECT_FALSE(request);
 }
 
 TEST_F(TaskProgressTest, MonolithsCountKinds3And4And15AndACleanedBoardCompletesTheTask) {
     std::vector<int> progress;
-    At(task_progress_start, [] {
+    At(open_frame, [] {
         TaskRow("sample_full", "{ type = 3, num = 500 }, { type = 15, num = 2 }");
         StartLevel(0, 1);
         task_progress_event(3, 1, 0);
         task_progress_event(4, 1, 0);
         task_progress_event(15, 1, 0);
     });
-    At(task_progress_start + 1, [&] {
+    At(open_frame + 1, [&] {
         progress = {Slot(0).progress, Slot(1).progress};
         tasks_monoliths_cleared();
     });
-    At(task_progress_start + 2, [&] { progress.push_back(Slot(0).complete); });
-    ASSERT_EQ(Run(task_progress_start + 3), 0);
+    At(open_frame + 2, [&] { progress.push_back(Slot(0).complete); });
+    ASSERT_EQ(Run(open_frame + 3), 0);
     EXPECT_THAT(progress, ElementsAre(3, 1, 1));
 }
 
@@ -184,7 +184,7 @@ TEST_F(TaskProgressTest, MonolithsCountKinds3And4And15AndACleanedBoardCompletesT
 // is logged and dropped, and so is an unknown kind.
 TEST_F(TaskProgressTest, SubIdsOutsideTheTotalsAreLoggedAndIgnored) {
     int hero_progress = -1;
-    At(task_progress_start, [] {
+    At(open_frame, [] {
         TaskRow("sample_full", "{ type = 10, num = 2, param = 8 }, { type = 8, num = 5, param = 15 }");
         StartLevel(0, 1);
         task_progress_event(10, 1, 8);
@@ -195,8 +195,8 @@ TEST_F(TaskProgressTest, SubIdsOutsideTheTotalsAreLoggedAndIgnored) {
         task_progress_event(19, 1, 0);
         task_progress_event(0, 1, 0);
     });
-    At(task_progress_start + 1, [&] { hero_progress = Slot(0).progress; });
-    ASSERT_EQ(Run(task_progress_start + 2), 0);
+    At(open_frame + 1, [&] { hero_progress = Slot(0).progress; });
+    ASSERT_EQ(Run(open_frame + 2), 0);
     EXPECT_EQ(hero_progress, 2);
     EXPECT_EQ(Slot(1).progress, 0);
     EXPECT_EQ(LogLinesWith("ignored: no such kind or sub-id"), 5);
@@ -204,16 +204,16 @@ TEST_F(TaskProgressTest, SubIdsOutsideTheTotalsAreLoggedAndIgnored) {
 
 TEST_F(TaskProgressTest, TheBarFillsFromTheLeftAndATargetOf0ShowsItFull) {
     std::vector<float> widths;
-    At(task_progress_start, [] {
+    At(open_frame, [] {
         TaskRow("sample_full", "{ type = 8, num = 4, param = 0 }, { type = 7 }, { type = 8, num = 4, param = 1 }");
         StartLevel(0, 1);
         task_progress_event(8, 1, 0);
     });
-    At(task_progress_start + 1, [&] {
+    At(open_frame + 1, [&] {
         const float full = Slot(0).bar_rect[2] - Slot(0).bar_rect[0];
         widths = {full, task_slot_bar_width(Slot(0)), task_slot_bar_width(Slot(1)), task_slot_bar_width(Slot(2))};
     });
-    ASSERT_EQ(Run(task_progress_start + 2), 0);
+    ASSERT_EQ(Run(open_frame + 2), 0);
     ASSERT_EQ(widths.size(), 4u);
     EXPECT_FLOAT_EQ(widths[0], 130);
     EXPECT_FLOAT_EQ(widths[1], 130 / 4.0f);
@@ -225,7 +225,7 @@ class TaskInputTest : public task_test::TaskKit {
 protected:
     void SetUp() override {
         TaskKit::SetUp();
-        At(task_progress_start, [] {
+        At(open_frame, [] {
             TaskRow("sample_full", "{ type = 8, num = 40, param = 0 }, { type = 8, num = 1, param = 1 }");
             StartLevel(0, 1);
         });
@@ -236,7 +236,7 @@ protected:
 };
 
 // The board's wave must be over (the board waits for the player) and the slot settled.
-const int settled = task_progress_start + 4 * 60;
+const int settled = open_frame + 4 * 60;
 
 TEST_F(TaskInputTest, AClickOnASettledSlotOpensItAndLeavingItClosesIt) {
     bool hovered = false, hand = false, open = false, closed_after = true, open_sound = false, close_sound = false;
@@ -267,8 +267,8 @@ TEST_F(TaskInputTest, NoSlotOpensWhileSlidingOrAfterAPressOutsideOrOnceDoneOrDec
     std::vector<bool> opened;
     const auto watch = [&] { opened.push_back(task_panel.slots[0].open || task_panel.slots[1].open); };
     // While the slots slide in.
-    ClickSlot(task_progress_start + 1, 0);
-    At(task_progress_start + 5, watch);
+    ClickSlot(open_frame + 1, 0);
+    At(open_frame + 5, watch);
     // Pressed outside, released inside.
     window_->MouseMove(settled, 700, 600);
     window_->KeyDown(settled + 1, platform::HGEK_LBUTTON);

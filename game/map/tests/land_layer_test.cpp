@@ -15,7 +15,7 @@
 
 namespace {
 
-const int land_layer_from_level = 1;
+using map_test::from_level;
 
 class LandLayerTest : public map_test::LandKit {
 protected:
@@ -288,7 +288,7 @@ TEST_F(LandLayerTest, TheSaveWritesTheThreeRowsAndABuildWithoutASaveRestoresTheO
         land_fm_add(5);
         land_feature_event(9, 8);
         A3_Close();
-        A3_Open(false, land_layer_from_level);
+        A3_Open(false, from_level);
     });
     int rebuilt_4 = -1, rebuilt_3 = -1, rebuilt_spot = -1, rebuilt_9 = -1;
     At(ready + 3, [&] {

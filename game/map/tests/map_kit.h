@@ -22,6 +22,9 @@
 
 namespace map_test {
 
+// The map's origin on the way back from a level or a mini-game (A3_Open).
+constexpr int from_level = 1;
+
 using profile_edit = std::function<void(player_progress_record&)>;
 
 // Four tasks of the first chapter: two on "mg1" (ids 3), one on gold (0), one on "mg2" (4).

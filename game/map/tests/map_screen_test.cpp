@@ -14,8 +14,9 @@ namespace {
 
 using map_test::MapKit;
 using map_test::four_tasks;
+using map_test::from_level;
 
-const int from_level = 1, from_menu = 2, from_trophy_room = 25;
+const int from_menu = 2, from_trophy_room = 25;
 
 struct open_row {
     bool show_gain;

@@ -15,7 +15,7 @@ namespace {
 
 using map_test::MapKit;
 
-const int map_tasks_from_level = 1;
+using map_test::from_level;
 const int mg1 = 3, gold = 0, mg2 = 4;
 // 1000 ms of frames of 16 ms, and a little more.
 const int gain_frames = 64;
@@ -31,7 +31,7 @@ std::function<void()> won(int resource, int amount) {
 TEST_F(MapKit, AGainWaitsASecondIsCappedAtTheNeedAndCountsUpOneStepAFrame) {
     WithTasks();
     // Tasks 0 and 1 both ask for mg1; 30 came with the level, 70 are gathered, task 1 needs 50.
-    OpenMap(true, map_tasks_from_level, [](player_progress_record& p) {
+    OpenMap(true, from_level, [](player_progress_record& p) {
         p.res_id = {0, 1, 2, 3};
         p.res_cur[mg1] = 70;
     }, won(mg1, 30));
@@ -61,7 +61,7 @@ TEST_F(MapKit, AGainWaitsASecondIsCappedAtTheNeedAndCountsUpOneStepAFrame) {
 
 TEST_F(MapKit, TheFirstLevelOfTheFirstChapterShowsNoGain) {
     WithTasks();
-    OpenMap(true, map_tasks_from_level, [](player_progress_record& p) {
+    OpenMap(true, from_level, [](player_progress_record& p) {
         p.level_common = 1;
         p.res_id = {0, -1, -1, -1};
         p.res_cur[mg1] = 30;
@@ -88,7 +88,7 @@ TEST_F(MapKit, GoldStepsByTheGapAndEvenAHugeGapIsCountedInSteps) {
         ResetBackend();
         WithTasks(("a3_map.res_data[1] = { { name = 'g', need = " + std::to_string(r.need) +
                    ", icon = 'gold', pers = 'smith' } }").c_str());
-        OpenMap(true, map_tasks_from_level, [r](player_progress_record& p) {
+        OpenMap(true, from_level, [r](player_progress_record& p) {
             p.res_id = {0, -1, -1, -1};
             p.res_cur[gold] = r.gathered;
         }, won(gold, r.amount));
@@ -111,7 +111,7 @@ TEST_F(MapKit, GoldStepsByTheGapAndEvenAHugeGapIsCountedInSteps) {
 
 TEST_F(MapKit, NewAddAndDeleteChangeTheRowAndItClosesUpAfterTheSlide) {
     WithTasks();
-    OpenMap(false, map_tasks_from_level, [](player_progress_record& p) {
+    OpenMap(false, from_level, [](player_progress_record& p) {
         p.res_id = {0, 2, 3, -1};
         p.res_cur[mg1] = 20;
         p.res_cur[mg2] = 7;
@@ -159,7 +159,7 @@ TEST_F(MapKit, BarsAreCutToTheirProgressAndANeedOfNothingIsAFullCompleteBar) {
         "  { name = 'none', need = 10, icon = 'mg2', pers = 'elder' },\n"
         "  { name = 'free', need = 0, icon = 'mg3', pers = 'elder' },\n"
         "}");
-    OpenMap(false, map_tasks_from_level, [](player_progress_record& p) {
+    OpenMap(false, from_level, [](player_progress_record& p) {
         p.res_id = {0, 1, 2, -1};
         p.res_cur[mg1] = 50;
         p.res_cur[mg2] = 0;
@@ -186,7 +186,7 @@ TEST_F(MapKit, BarsAreCutToTheirProgressAndANeedOfNothingIsAFullCompleteBar) {
 TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp) {
     WithTasks();
     // sample_full, the second level, pays 40 of mg1.
-    OpenMap(false, map_tasks_from_level, [](player_progress_record& p) {
+    OpenMap(false, from_level, [](player_progress_record& p) {
         p.level_common = 1;
         p.res_id = {0, 2, -1, -1};
         p.res_cur[mg1] = 10;

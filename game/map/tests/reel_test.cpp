@@ -16,7 +16,7 @@ namespace {
 
 using map_test::MapKit;
 
-const int reel_from_level = 1;
+using map_test::from_level;
 
 // A window that waits for a signal and has no button: it holds the reel where it stands.
 const char* const hold = "{ type = 'win_empty', ttime = -2, win_node = 'a30_dwin_s1', text_node = 'nt_a3_resinfo_text' }";
@@ -44,14 +44,14 @@ protected:
     void PlayOverMap(const std::string& actions, const std::string& more_reels = std::string()) {
         AppendToScript("vorn_game.lua",
                        "a30_reel.t = { area = 'a3_map', actions = { " + actions + " } }\n" + more_reels);
-        OpenMap(true, reel_from_level, [](player_progress_record& p) { p.reel_name = "t"; });
+        OpenMap(true, from_level, [](player_progress_record& p) { p.reel_name = "t"; });
     }
 
     // The reel "t" of these actions, started by name a frame after the map opened with no reel
     // pending: its end starts nothing.
     void StartOverMap(const std::string& actions) {
         AppendToScript("vorn_game.lua", "a30_reel.t = { area = 'a3_map', actions = { " + actions + " } }");
-        OpenMap(true, reel_from_level);
+        OpenMap(true, from_level);
         At(open_frame + 1, [] { reel_start("t"); });
     }
 
@@ -111,7 +111,7 @@ TEST_F(ReelTest, EachTypeReadsOnlyItsOwnKeysTheRestStayFromTheEarlierLoad) {
                    "a30_reel.second = { area = 'x', actions = { { type = 'res_new', res_id = 3, num = 9, data = 'y', "
                    "ttime = -2 } } }");
     reel_action after_first, after_second;
-    OpenMap(true, reel_from_level);
+    OpenMap(true, from_level);
     At(open_frame + 1, [&] {
         reel_start("first");
         after_first = reel_state.actions[0];
@@ -144,7 +144,7 @@ TEST_F(ReelTest, OnlyTheFirstHundredActionsLoadAndTheReelThenEnds) {
 TEST_F(ReelTest, WithTipsOffTheFirstChapterStartPlaysItsNoTipsTwin) {
     for (const bool tips : {true, false}) {
         ResetBackend();
-        OpenMap(true, reel_from_level, [tips](player_progress_record& p) { p.is_show_tips = tips; });
+        OpenMap(true, from_level, [tips](player_progress_record& p) { p.is_show_tips = tips; });
         std::string name;
         At(open_frame + 1, [&] {
             reel_start("e1_start");
@@ -337,7 +337,7 @@ TEST_F(ReelTest, AStopFromOutsideTakesTheNextReelAndSavesTheLandButStartsNothing
                 A2_Open(3);
             });
         } else {
-            StartOn(open_frame, [] { A3_Open(true, reel_from_level); });
+            StartOn(open_frame, [] { A3_Open(true, from_level); });
         }
         const int act = shown_frame;
         if (route == "play") ClickElement(act, "a3_play");
@@ -398,7 +398,7 @@ TEST_F(ReelTest, BrokenReelsAreLoggedAndEndWithoutHoldingTheMap) {
     for (const mend_row& r : rows) {
         ResetBackend();
         if (!r.reel.empty()) AppendToScript("vorn_game.lua", r.reel);
-        OpenMap(true, reel_from_level);
+        OpenMap(true, from_level);
         At(open_frame + 1, [] { reel_start("t"); });
         if (r.name == "jump below 0") ClickElement(shown_frame, "a30_no_s1");
         bool active = true;

@@ -8,12 +8,12 @@
 namespace {
 
 using screen_test::ScreenKit;
+using screen_test::open_frame;
 
 // Stand-in screens that show nothing of their own; 14 is one of the always-shadowed windows.
 const int host_screen = 12;
 const int upper_screen = 20;
 const int shadowed_screen = 14;
-const int open_frame = 2;
 // The appear animations have run by then.
 const int shown_frame = 40;
 

@@ -11,10 +11,10 @@
 namespace {
 
 using screen_test::ScreenKit;
+using screen_test::open_frame;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-const int exit_window_open_frame = 2;
 const int escape_frame = 70;
 // The window has come up by then.
 const int exit_window_shown_frame = escape_frame + 40;
@@ -32,7 +32,7 @@ protected:
 
     void ScriptMenuAndEscape() {
         WithPlayer(1, "Mira");
-        StartOn(exit_window_open_frame, [] { A2_Open(3); });
+        StartOn(open_frame, [] { A2_Open(3); });
         Release(escape_frame, platform::HGEK_ESCAPE);
     }
 

@@ -10,17 +10,17 @@
 namespace {
 
 using screen_test::ScreenKit;
+using screen_test::open_frame;
 
-const int main_menu_recording_open_frame = 2;
 // Panels sliding in, and in place.
-const int kRecordedFrames[] = {main_menu_recording_open_frame + 10, main_menu_recording_open_frame + 30, main_menu_recording_open_frame + 120};
+const int kRecordedFrames[] = {open_frame + 10, open_frame + 30, open_frame + 120};
 
 class MainMenuRecordingTest : public ScreenKit {
 protected:
     void SetUp() override {
         ScreenKit::SetUp();
         WithPlayer(1, "Mira");
-        StartOn(main_menu_recording_open_frame, [] { A2_Open(3); });
+        StartOn(open_frame, [] { A2_Open(3); });
     }
 };
 

@@ -9,8 +9,8 @@
 namespace {
 
 using screen_test::ScreenKit;
+using screen_test::open_frame;
 
-const int main_menu_open_frame = 2;
 // The panels have slid in by then.
 const int main_menu_shown_frame = 70;
 const int from_map = 3, from_logos = 13;
@@ -24,7 +24,7 @@ protected:
     void OpenMenu(int from = from_map,
                   std::function<void(player_progress_record&)> edit = std::function<void(player_progress_record&)>()) {
         WithPlayer(1, "Mira", edit);
-        StartOn(main_menu_open_frame, [from] { A2_Open(from); });
+        StartOn(open_frame, [from] { A2_Open(from); });
     }
 };
 
@@ -46,7 +46,7 @@ TEST_F(MainMenuTest, TheReelsLockDecidesWhatTakesInput) {
         for (bool play : {false, true}) {
             ResetBackend();
             OpenMenu();
-            At(main_menu_open_frame + 1, [row] {
+            At(open_frame + 1, [row] {
                 reel_state.reel_active = row.active;
                 reel_state.a3_forb = row.lock;
             });
@@ -100,14 +100,14 @@ TEST_F(MainMenuTest, ViewModeOpensAfterTheMouseRestsAndAOnePixelMoveIsRest) {
         ResetBackend();
         AppendToScript("vorn_game.lua", "a2_mainmenu.idle_time = 500");
         OpenMenu();
-        window_->MouseMove(main_menu_open_frame + 1, 600, 500);
+        window_->MouseMove(open_frame + 1, 600, 500);
         // Back and forth by the step every 10 frames.
-        for (int frame = main_menu_open_frame + 10; frame < main_menu_open_frame + 2 * second; frame += 10)
+        for (int frame = open_frame + 10; frame < open_frame + 2 * second; frame += 10)
             window_->MouseMove(frame, 600.0f + static_cast<float>((frame / 10) % 2 * step), 500);
-        ASSERT_EQ(Run(main_menu_open_frame + 2 * second), 0);
+        ASSERT_EQ(Run(open_frame + 2 * second), 0);
         if (step == 1) {
             // Half a second after the last move that counted: the one into place.
-            EXPECT_NEAR(FrameOf("A31_Open by idle"), main_menu_open_frame + 1 + 31, 2);
+            EXPECT_NEAR(FrameOf("A31_Open by idle"), open_frame + 1 + 31, 2);
             EXPECT_TRUE(main_menu_blocked);
         } else {
             EXPECT_EQ(CountOf("A31_Open by idle"), 0);
@@ -136,7 +136,7 @@ TEST_F(MainMenuTest, TheHighlightsBlinkByTheirPeriods) {
             p.is_game_win = r.is_game_win;
             p.castle_upgrade = r.castle_upgrade;
         });
-        ASSERT_EQ(Run(main_menu_open_frame + 11 * second), 0);
+        ASSERT_EQ(Run(open_frame + 11 * second), 0);
         const auto expect_blinks = [&](float left, float top, int period_ms, const char* which) {
             const int first = FirstFrameWithQuadAt(left, top);
             if (period_ms == 0) {
@@ -145,9 +145,9 @@ TEST_F(MainMenuTest, TheHighlightsBlinkByTheirPeriods) {
             }
             // The timer counts whole milliseconds: 16 a frame.
             const int period = period_ms / 16 + 1;
-            EXPECT_NEAR(first, main_menu_open_frame + period, 2) << which;
+            EXPECT_NEAR(first, open_frame + period, 2) << which;
             // A fresh copy each period: its glow swells in again.
-            EXPECT_GT(FirstFrameWithQuadAt(left, top, main_menu_open_frame + 2 * period), 0) << which;
+            EXPECT_GT(FirstFrameWithQuadAt(left, top, open_frame + 2 * period), 0) << which;
         };
         expect_blinks(play_glow_left, play_glow_top, r.play_blink_ms, "play");
         expect_blinks(extra_glow_left, extra_glow_top, r.extra_blink_ms, "extra");
@@ -159,13 +159,13 @@ TEST_F(MainMenuTest, TheCastleTipShowsOnceAndHoldsTheButtonsUntilClickedAway) {
     // Too early: the tip is still coming up, the click and the play button do nothing.
     ClickElement(main_menu_shown_frame, "a2_play");
     // Shown (after 1 s and 2 s more): a click starts its vanishing; then the play button works.
-    ClickAt(main_menu_open_frame + 4 * second, 700, 520);
-    ClickElement(main_menu_open_frame + 5 * second, "a2_play");
+    ClickAt(open_frame + 4 * second, 700, 520);
+    ClickElement(open_frame + 5 * second, "a2_play");
     int early = 0, late = 0, tip_state = 0;
     TransitionAt(main_menu_shown_frame + 5, &early);
-    TransitionAt(main_menu_open_frame + 5 * second + 5, &late);
-    At(main_menu_open_frame + 1, [&] { tip_state = player_progress.mainmenu_castle_tip; });
-    ASSERT_EQ(Run(main_menu_open_frame + 5 * second + 6), 0);
+    TransitionAt(open_frame + 5 * second + 5, &late);
+    At(open_frame + 1, [&] { tip_state = player_progress.mainmenu_castle_tip; });
+    ASSERT_EQ(Run(open_frame + 5 * second + 6), 0);
     EXPECT_EQ(tip_state, 2);
     EXPECT_EQ(early, -1);
     EXPECT_EQ(late, kind_to_map);
@@ -176,8 +176,8 @@ TEST_F(MainMenuTest, OnlyAMenuOpenedAfterTheLogosLeavesTheMusicAlone) {
         ResetBackend();
         OpenMenu(from);
         bool music = false;
-        SoundAt(main_menu_open_frame + 1, "music_menu", &music);
-        ASSERT_EQ(Run(main_menu_open_frame + 2), 0);
+        SoundAt(open_frame + 1, "music_menu", &music);
+        ASSERT_EQ(Run(open_frame + 2), 0);
         EXPECT_EQ(music, from != from_logos) << from;
     }
 }

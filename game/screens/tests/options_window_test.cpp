@@ -19,10 +19,10 @@
 
 namespace {
 
+using screen_test::open_frame;
 using screen_test::PlayerKit;
 using ::testing::HasSubstr;
 
-const int open_frame = 2;
 const int shown = open_frame + PlayerKit::dialog_time;
 const char* const options_line = "- OPTIONS: ";
 

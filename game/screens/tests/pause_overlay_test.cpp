@@ -10,8 +10,8 @@
 namespace {
 
 using screen_test::ScreenKit;
+using screen_test::open_frame;
 
-const int pause_overlay_open_frame = 2;
 const int focus_lost_frame = 30;
 const int focus_back_frame = 32;
 const int pause_screen = 50;
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ScreenKit::SetUp();
         // A level that builds, running with its timer started, so that its played time grows.
-        StartOn(pause_overlay_open_frame, [] {
+        StartOn(open_frame, [] {
             level_name = "sample_full";
             A1_Open();
             level_active_flag = true;

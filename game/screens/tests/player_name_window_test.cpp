@@ -16,12 +16,12 @@
 
 namespace {
 
+using screen_test::open_frame;
 using screen_test::PlayerKit;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const int player_name_window_open_frame = 2;
-const int player_name_window_shown = player_name_window_open_frame + PlayerKit::dialog_time;
+const int player_name_window_shown = open_frame + PlayerKit::dialog_time;
 const int kind_new_player = 36;
 const int kind_intro_to_menu = 21;
 
@@ -30,7 +30,7 @@ protected:
     // Ann (file 0) and Bob (file 2) play; Bob is active.
     void TwoPlayers(int next_uin = 10) { WritePlayers({{"Ann", 0, 7}, {"Bob", 2, 8}}, 1, next_uin); }
     void OpenProfiles() {
-        StartOn(player_name_window_open_frame, [] {
+        StartOn(open_frame, [] {
             A2_Open(3);
             profiles_window_open();
         });
@@ -38,7 +38,7 @@ protected:
     // A placeholder in slot 2 (file 1) waits for its name in the name window.
     void NameWindowForPlaceholder() {
         WritePlayers({{"Ann", 0, 7}, {"Bob", 2, 8}}, 1, 10);
-        StartOn(player_name_window_open_frame, [] {
+        StartOn(open_frame, [] {
             profile_slots.is_live[2] = true;
             profile_slots.name[2] = placeholder_profile_name;
             profile_slots.slot[2] = 1;
@@ -140,7 +140,7 @@ TEST_F(PlayerNameWindowTest, AReelNamingTheNewPlayerGoesOnInTheFrameTheDifficult
     WritePlayers({{"Ann", 0, 7}, {"Bob", 2, 8}}, 1, 10);
     AppendToScript("vorn_game.lua", "a30_reel.np = { area = 'x', actions = { { type = 'new_player', ttime = -2 }, "
                                     "{ type = 'win_empty', ttime = -2 } } }");
-    StartOn(player_name_window_open_frame, [] {
+    StartOn(open_frame, [] {
         profile_slots.is_live[2] = true;
         profile_slots.name[2] = placeholder_profile_name;
         profile_slots.slot[2] = 1;
@@ -151,19 +151,19 @@ TEST_F(PlayerNameWindowTest, AReelNamingTheNewPlayerGoesOnInTheFrameTheDifficult
     window_->TypeChar(player_name_window_shown + 3, 13);
     ClickElement(player_name_window_shown + 4 + 2 * dialog_time, "a20_timed");
     std::vector<int> index;
-    for (int f = player_name_window_open_frame; f < player_name_window_shown + 300; ++f) At(f, [&] { index.push_back(reel_state.index); });
+    for (int f = open_frame; f < player_name_window_shown + 300; ++f) At(f, [&] { index.push_back(reel_state.index); });
     ASSERT_EQ(Run(player_name_window_shown + 300), 0);
     const int resumed = FrameOf("reel_resume");
     ASSERT_GT(resumed, player_name_window_shown);
-    EXPECT_EQ(FrameOf("A16_Open"), player_name_window_open_frame);
+    EXPECT_EQ(FrameOf("A16_Open"), open_frame);
     EXPECT_EQ(profile_slots.name[2], "Kay");
-    EXPECT_EQ(index[static_cast<size_t>(resumed - player_name_window_open_frame)], 0);
-    EXPECT_EQ(index[static_cast<size_t>(resumed + 1 - player_name_window_open_frame)], 1) << "moved on in the frame of the resume";
+    EXPECT_EQ(index[static_cast<size_t>(resumed - open_frame)], 0);
+    EXPECT_EQ(index[static_cast<size_t>(resumed + 1 - open_frame)], 1) << "moved on in the frame of the resume";
 }
 
 TEST_F(PlayerNameWindowTest, NextUinWrapsAtTenThousand) {
     WritePlayers({{"Ann", 0, 7}}, 0, 9999);
-    StartOn(player_name_window_open_frame, [] {
+    StartOn(open_frame, [] {
         profile_create();
         A16_Open(0);
     });
@@ -298,7 +298,7 @@ TEST_F(PlayerNameWindowTest, NamesWithQuotesAndBackslashesInTheListSurviveARenam
 
 TEST_F(PlayerNameWindowTest, WithoutAPlaceholderTheNewPlayerWindowLogsTheErrorAndChangesNothing) {
     TwoPlayers();
-    StartOn(player_name_window_open_frame, [] {
+    StartOn(open_frame, [] {
         player_progress.dif = 3;
         A16_Open(0);
     });

@@ -11,10 +11,10 @@
 
 namespace {
 
+using screen_test::open_frame;
 using screen_test::PlayerKit;
 
-const int profiles_window_open_frame = 2;
-const int shown = profiles_window_open_frame + PlayerKit::dialog_time;
+const int shown = open_frame + PlayerKit::dialog_time;
 const int kind_change_player = 45;
 
 class ProfilesWindowTest : public PlayerKit {
@@ -24,7 +24,7 @@ protected:
         WritePlayers({{"Ann", 2, 7}, {"Bob", 0, 8}, {"Cid", 5, 9}}, 1, 10);
     }
     void OpenProfiles() {
-        StartOn(profiles_window_open_frame, [] {
+        StartOn(open_frame, [] {
             A2_Open(3);
             profiles_window_open();
         });

@@ -21,6 +21,9 @@
 
 namespace screen_test {
 
+// The frame a screen test opens its screen in, after start-up's first frame.
+constexpr int open_frame = 2;
+
 class ScreenKit : public shell_test::GameFixture {
 protected:
     // Frames of 1/60 s: this many make one second.
