@@ -61,6 +61,8 @@ set(QUORVANE_TEST_PROPERTIES_display_tests "RESOURCE_LOCK x_display")
 # The window tests take the display in turn, as the display tests do, beside the headless
 # tests; they come first, so that the long line of them starts at once.
 set(QUORVANE_TEST_PROPERTIES_window_tests "RESOURCE_LOCK x_display COST 1000")
+# The program's own start and close, timed: on a machine of its own.
+set(QUORVANE_ALONE_window_tests "^ProgramTest\\.")
 set(QUORVANE_EACH_CASE_window_tests ON)
 
 # Registers one ctest test per GoogleTest suite of `executable` (per case for window tests),
@@ -72,7 +74,7 @@ function(quorvane_add_suites executable)
     BYPRODUCTS ${suites}
     COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:${executable}> -D OUTPUT=${suites}
       -D CASE_TIMEOUT=${QUORVANE_CASE_TIMEOUT_${executable}} -D EACH_CASE=${QUORVANE_EACH_CASE_${executable}}
-      "-DPROPERTIES=${QUORVANE_TEST_PROPERTIES_${executable}}"
+      "-DPROPERTIES=${QUORVANE_TEST_PROPERTIES_${executable}}" "-DALONE=${QUORVANE_ALONE_${executable}}"
       -P ${CMAKE_SOURCE_DIR}/cmake/gtest_suites.cmake
     VERBATIM)
   # An executable that was not built shows up as a failing test instead of no tests.

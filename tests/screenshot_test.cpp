@@ -658,9 +658,11 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtACl
     EXPECT_GT(gallery.Count(450, 640, 570, 735, cyan), 40) << "no ellipse_border";
     EXPECT_GT(gallery.Count(780, 630, 910, 735, pink), 20) << "no poly_border";
 
-    // A click in the empty sky between the jets: yellow sparks there.
+    // A click in the empty sky between the jets: yellow sparks there. The sky is empty once the
+    // sparks of the clicks that opened the room have faded.
     const auto yellow = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 170; };
-    EXPECT_LT(room.Count(480, 120, 580, 200, yellow), 20);
+    const Screen sky = WaitFor(10, [&](const Screen& s) { return s.Count(480, 120, 580, 200, yellow) < 20; });
+    EXPECT_LT(sky.Count(480, 120, 580, 200, yellow), 20);
     Click(530, 160);
     const Screen burst = WaitFor(10, [&](const Screen& s) { return s.Count(440, 80, 620, 260, yellow) > 200; });
     EXPECT_GT(burst.Count(440, 80, 620, 260, yellow), 200) << "no burst at the click";
