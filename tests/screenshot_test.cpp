@@ -551,11 +551,12 @@ TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
     ASSERT_NO_FATAL_FAILURE(StartMapLevel(1));
     // Escape closes the level's start window once its prompt shows, which a busy machine may
     // bring up late; the vessel fills as the level opens and stays full until the first chain.
+    // A vessel already filling shows the window gone: Escape there would call up the menu.
     const auto filled = [](const Screen& s) { return LiquidShare(s) > 0.95; };
     Screen full = Capture();
     for (int i = 0; i < 5 && !filled(full); ++i) {
         std::this_thread::sleep_for(std::chrono::seconds(3));
-        Press("Escape");
+        if (LiquidShare(Capture()) < 0.05) Press("Escape");
         full = WaitFor(8, filled);
     }
     EXPECT_GT(LiquidShare(full), 0.95) << "the vessel filled";
