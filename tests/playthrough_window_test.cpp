@@ -4,6 +4,7 @@
 // through the exit question. Where to click and drag comes from the game's debug state file
 // (its GUI elements, its figure, its board cells); a screenshot of each stage is checked
 // (PPM files in $QUORVANE_SHOT_DIR, else the temporary folder).
+#include "game_state_file.h"
 #include "menu_route.h"
 #include "running_program.h"
 #include "window_shot.h"
@@ -20,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,66 +39,6 @@ const int board_settle_frames = 5;
 const int action_frames = 10;
 // The whole road, on a slow machine (a sanitized build under load plays it slowly).
 const auto road_limit = std::chrono::seconds(400);
-
-struct Point {
-    int x = 0, y = 0;
-};
-
-struct Cell {
-    Point at;
-    int kind = 0;
-};
-
-// What the game's state file says in one frame.
-struct GameState {
-    int frame = -1;
-    // The file without its frame line: it changes only when the game's state does.
-    std::string body;
-    std::string step;
-    std::map<std::string, std::string> reel_action;
-    std::map<std::string, Point> elements;
-    bool has_figure = false;
-    Point figure;
-    std::vector<Cell> cells;
-    std::vector<Point> chain;
-};
-
-bool ReadState(const fs::path& file, GameState* state) {
-    std::ifstream in(file);
-    std::string line;
-    if (!std::getline(in, line) || line.rfind("frame ", 0) != 0) return false;
-    GameState s;
-    s.frame = std::atoi(line.c_str() + 6);
-    while (std::getline(in, line)) {
-        s.body += line + "\n";
-        std::istringstream words(line);
-        std::string key;
-        words >> key;
-        if (key == "step") words >> s.step;
-        if (key == "reel_action") {
-            words >> s.reel_action["type"];
-            for (std::string w; words >> w;)
-                if (const size_t eq = w.find('='); eq != std::string::npos) s.reel_action[w.substr(0, eq)] = w.substr(eq + 1);
-        }
-        if (key == "element") {
-            std::string name;
-            Point p;
-            words >> name >> p.x >> p.y;
-            s.elements[name] = p;
-        }
-        if (key == "figure") s.has_figure = static_cast<bool>(words >> s.figure.x >> s.figure.y);
-        if (key == "cell") {
-            Cell c;
-            words >> c.at.x >> c.at.y >> c.kind;
-            s.cells.push_back(c);
-        }
-        if (key == "chain")
-            for (Point p; words >> p.x >> p.y;) s.chain.push_back(p);
-    }
-    if (s.step == "-") s.step.clear();
-    *state = s;
-    return true;
-}
 
 int Red(uint32_t c) { return (c >> 16) & 0xFF; }
 int Green(uint32_t c) { return (c >> 8) & 0xFF; }

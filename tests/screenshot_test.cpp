@@ -1,4 +1,5 @@
 // What a player sees: the real program in a real window under Xvfb, read back from the screen.
+#include "game_state_file.h"
 #include "menu_route.h"
 #include "running_program.h"
 #include "x11_window.h"
@@ -71,7 +72,7 @@ protected:
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         xdg_ = fs::temp_directory_path() / ("quorvane_screenshot_" + std::to_string(getpid()));
         fs::remove_all(xdg_);
-        const fs::path user = xdg_ / "Pellumbra" / "Lethrin" / "Quorvane";
+        const fs::path user = UserFolder();
         fs::create_directories(user);
         // A window (no window manager runs under Xvfb) unless the test starts as a new player
         // does, full screen; the game's own drawn cursor.
@@ -88,7 +89,20 @@ protected:
     void TearDown() override {
         program_.reset();
         fs::remove_all(xdg_);
+        if (!own_program_.empty()) fs::remove_all(own_program_);
     }
+
+    // A copy of the program's folder that `edit` changes, removed after the test; its program.
+    fs::path OwnProgram(const std::function<void(const fs::path&)>& edit) {
+        const fs::path exe = QUORVANE_EXE;
+        own_program_ = fs::temp_directory_path() / ("quorvane_own_program_" + std::to_string(getpid()));
+        fs::remove_all(own_program_);
+        fs::copy(exe.parent_path(), own_program_, fs::copy_options::recursive);
+        edit(own_program_);
+        return own_program_ / exe.filename();
+    }
+
+    fs::path UserFolder() const { return xdg_ / "Pellumbra" / "Lethrin" / "Quorvane"; }
 
     Screen Capture() const {
         Screen s;
@@ -126,7 +140,7 @@ protected:
     // to its lines), as a player comes back to the game.
     void RestartWithProfile(const std::function<void(std::string&)>& edit) {
         program_.reset();
-        const fs::path user = xdg_ / "Pellumbra" / "Lethrin" / "Quorvane";
+        const fs::path user = UserFolder();
         std::ofstream(user / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
                                                     "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\n"
                                                     "slot = { 1,0,0,0,0,0 };\n";
@@ -190,7 +204,7 @@ protected:
     // Holds the button from the first cell's centre over the others and lets go.
     void DrawChain(const std::vector<std::pair<int, int>>& cells) const;
 
-    fs::path xdg_;
+    fs::path xdg_, own_program_;
     Screen last_map_;
     std::unique_ptr<RunningProgram> program_;
     unsigned long window_ = 0;
@@ -299,16 +313,9 @@ std::function<bool(const Screen&)> ChipAt(int column, int row) {
     return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
 }
 
-// Three joined chips of the colour right of the task slots, read off the screen, and up to
+// Three joined cells right of the task slots for which `like(column, row)` holds, and up to
 // `longest` in all as a path goes on from the third; empty when the board has no three.
-std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colour, size_t longest = 3) {
-    bool like[16][11] = {};
-    for (int column = 4; column < 16; ++column)
-        for (int row = 0; row < 11; ++row) {
-            const int x = CellX(column), y = CellY(column, row);
-            like[column][row] = level.Count(x - 20, y + 14, x + 20, y + 24,
-                                            [colour](uint32_t c) { return Near(c, colour, 40); }) > 60;
-        }
+std::vector<std::pair<int, int>> JoinedCells(const std::function<bool(int, int)>& like, size_t longest) {
     // Hex neighbours: odd columns sit half a cell lower.
     const auto neighbours = [](int column, int row) {
         const int side = column % 2 == 0 ? row - 1 : row;
@@ -316,7 +323,7 @@ std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colou
                                                 {column - 1, side + 1}, {column + 1, side}, {column + 1, side + 1}};
     };
     const auto like_at = [&](int column, int row) {
-        return column >= 4 && column < 16 && row >= 0 && row < 11 && like[column][row];
+        return column >= 4 && column < 16 && row >= 0 && row < 11 && like(column, row);
     };
     for (int column = 4; column < 16; ++column)
         for (int row = 0; row < 11; ++row) {
@@ -341,6 +348,25 @@ std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colou
             }
         }
     return {};
+}
+
+// Joined chips of a colour, read off the screen below their symbols.
+std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colour, size_t longest = 3) {
+    const auto like = [&level, colour](int column, int row) {
+        const int x = CellX(column), y = CellY(column, row);
+        return level.Count(x - 20, y + 14, x + 20, y + 24, [colour](uint32_t c) { return Near(c, colour, 40); }) > 60;
+    };
+    return JoinedCells(like, longest);
+}
+
+// Joined chips of an element kind, as the game's state file lists its board.
+std::vector<std::pair<int, int>> JoinedChips(const GameState& board, int kind) {
+    const auto like = [&board, kind](int column, int row) {
+        return std::any_of(board.cells.begin(), board.cells.end(), [&](const Cell& c) {
+            return c.kind == kind && c.at.x == CellX(column) && c.at.y == CellY(column, row);
+        });
+    };
+    return JoinedCells(like, 3);
 }
 
 void ScreenshotTest::DrawChain(const std::vector<std::pair<int, int>>& cells) const {
@@ -431,11 +457,54 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     if (keep) fs::copy_file(xdg_ / "held_chain.ppm", keep, fs::copy_options::overwrite_existing);
 }
 
+// The program writes its debug state file: what it waits for and its board's cells, from which
+// a test knows when the board takes a chain and where its chips lie, however slowly the
+// machine plays.
+class StateScreenshotTest : public ScreenshotTest {
+protected:
+    fs::path Program() override {
+        return OwnProgram([](const fs::path& folder) {
+            std::ofstream(folder / "vorn_game.lua", std::ios::app) << "\ndebug.state_file = \"state.txt\"\n";
+        });
+    }
+
+    // The first chapter's entry started from the map: its start window closed once its prompt
+    // shows, the state once the board takes a chain (its step is empty after `seconds`).
+    GameState OpenBoard(int entry, int seconds = 90) {
+        StartMapLevel(entry);
+        return BoardAtRest(seconds);
+    }
+
+    // The state once the board takes a chain; Escape to a start window that stays.
+    GameState BoardAtRest(int seconds) const {
+        // Frames of the start window before its prompt takes Escape, and between two presses.
+        constexpr int prompt_frames = 45, press_frames = 90;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        GameState s;
+        int start_seen = -1, pressed = -1;
+        while (std::chrono::steady_clock::now() < end) {
+            if (ReadState(UserFolder() / "state.txt", &s)) {
+                if (s.step == "chain") return s;
+                if (s.step == "start_window") {
+                    if (start_seen < 0) start_seen = s.frame;
+                    if (s.frame - start_seen >= prompt_frames && (pressed < 0 || s.frame - pressed >= press_frames)) {
+                        Press("Escape");
+                        pressed = s.frame;
+                    }
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return GameState{};
+    }
+};
+
 // sample_full's task slots slide in with their frames and icons; a chain of blue chips fills
 // part of the first slot's bar, the blue chips' task.
-TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) {
+TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_NO_FATAL_FAILURE(OpenLevelFromMap(1));
+    GameState board = OpenBoard(1);
+    ASSERT_EQ(board.step, "chain") << "the board never took a chain";
     // The slots' gold borders at their shown places; a done slot's shows green (sample_full
     // has no gems, so its gem task is done at once).
     const auto gold = [](uint32_t c) {
@@ -451,27 +520,30 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
         }
         return slots;
     };
-    Screen level = WaitFor(40, [&](const Screen& s) { return slot_borders(s) == 4; });
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    level = Capture();
+    MoveMouse(1000, 700);
+    const Screen level = WaitFor(20, [&](const Screen& s) { return slot_borders(s) == 4; });
     EXPECT_EQ(slot_borders(level), 4);
     // The first slot's bar: from x 93, 130 wide, around y 168.
     const int bar_left = 93, bar_right = 223, bar_top = 164, bar_bottom = 172;
     const auto bar_gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 120 && Blue(c) < 110; };
     const int empty_bar = level.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold);
     EXPECT_LT(empty_bar, 30) << "no chips counted yet";
-
-    // Three joined blue chips (skin 1) right of the slots, drawn as a chain: they count for
-    // the first slot, the blue chips' task.
-    const std::vector<std::pair<int, int>> chain = JoinedChips(level, 0x286EE6);
-    ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board";
-    // Drawn three times, as a slow (sanitized) build may miss a drag; the later draws run over
-    // what fell into those cells: nine of 30 at most.
-    for (int i = 0; i < 3; ++i) DrawChain(chain);
-    MoveMouse(1000, 700);
-    const Screen filled = WaitFor(30, [&](const Screen& s) {
+    const auto grown = [&](const Screen& s) {
         return s.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold) > empty_bar + 12;
-    });
+    };
+
+    // Three joined blue chips (kind 1, skin 1) right of the slots, drawn as a chain: they count
+    // for the first slot, the blue chips' task. A slow (sanitized) build may miss a drag: then
+    // the board, at rest again, is read afresh; nine of 30 chips at most.
+    Screen filled = level;
+    for (int i = 0; i < 3 && !grown(filled); ++i) {
+        const std::vector<std::pair<int, int>> chain = JoinedChips(board, 1);
+        ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board:\n" << board.body;
+        DrawChain(chain);
+        MoveMouse(1000, 700);
+        filled = WaitFor(10, grown);
+        board = BoardAtRest(30);
+    }
     const int fill = filled.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold);
     EXPECT_GT(fill, empty_bar + 12) << "the bar grew";
     EXPECT_LT(fill, (bar_right - bar_left) * (bar_bottom - bar_top) * 9 / 10) << "a part of 30 chips, not all";
@@ -485,21 +557,12 @@ TEST_F(ScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) 
 class ShortTimerScreenshotTest : public ScreenshotTest {
 protected:
     fs::path Program() override {
-        const fs::path exe = QUORVANE_EXE;
-        folder_ = fs::temp_directory_path() / ("quorvane_short_timer_" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::copy(exe.parent_path(), folder_, fs::copy_options::recursive);
-        std::ofstream(folder_ / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.sample_full.ttime = 80\n";
-        std::ofstream(folder_ / "gamedata" / "interface.lua", std::ios::app) << "\ng_interface.timer_warning_time = 40000\n";
-        return folder_ / exe.filename();
+        return OwnProgram([](const fs::path& folder) {
+            std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.sample_full.ttime = 80\n";
+            std::ofstream(folder / "gamedata" / "interface.lua", std::ios::app)
+                << "\ng_interface.timer_warning_time = 40000\n";
+        });
     }
-
-    void TearDown() override {
-        ScreenshotTest::TearDown();
-        fs::remove_all(folder_);
-    }
-
-    fs::path folder_;
 };
 
 // The vessel in the right margin: its liquid's column and full height (280 px from y 190).
@@ -906,17 +969,11 @@ TEST_F(ScreenshotTest, LandF1ShowsWhatThePlayerHasBuiltUnderTheMap) {
 // sample_rays: a red row that ends on a bomb beside a second bomb. On release the bomb bursts:
 // its alpha-window sheet under fragments that fly out frame by frame along their paths, in a
 // hot pink that nothing else on the board has.
-TEST_F(ScreenshotTest, ABombBurstsWithItsFragmentsFlungAlongTheirPaths) {
+TEST_F(StateScreenshotTest, ABombBurstsWithItsFragmentsFlungAlongTheirPaths) {
     ASSERT_NE(window_, 0u) << "no window";
     // sample_rays is the chapter's ninth entry.
-    OpenLevelFromMap(8);
-    WaitFor(40, ChipAt(15, 5));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    // A slow start may leave the start window over the chain's first chip: Escape again.
-    for (int i = 0; i < 3 && !ChipAt(5, 3)(Capture()); ++i) {
-        Press("Escape");
-        std::this_thread::sleep_for(std::chrono::seconds(4));
-    }
+    ASSERT_EQ(OpenBoard(8).step, "chain") << "the board never took a chain";
+    MoveMouse(1000, 700);
     const int x = CellX(6), y = CellY(6, 2);
     const auto fragment = [](uint32_t c) { return Red(c) > 215 && Green(c) < 140 && Blue(c) > 120; };
     const auto fragments = [&](const Screen& s, int x0, int y0, int x1, int y1) {
