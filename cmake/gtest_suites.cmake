@@ -9,6 +9,7 @@
 #   CASE_TIMEOUT seconds each case may take; a suite gets that many per case
 #   EACH_CASE    register each case as a test of its own
 #   PROPERTIES   further ctest properties: name value pairs, separated by spaces
+#   ALONE        a regular expression: the tests whose names match run with nothing beside them
 execute_process(COMMAND ${EXECUTABLE} --gtest_list_tests
   OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
 if(NOT status EQUAL 0)
@@ -22,8 +23,12 @@ string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(script "")
 function(register name filter timeout)
+  set(alone "")
+  if(ALONE AND name MATCHES "${ALONE}")
+    set(alone "RUN_SERIAL TRUE")
+  endif()
   string(APPEND script "add_test([==[${name}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
-    "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${timeout} ${PROPERTIES})\n")
+    "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${timeout} ${PROPERTIES} ${alone})\n")
   set(script "${script}" PARENT_SCOPE)
 endfunction()
 set(suites)

@@ -3,7 +3,7 @@
 # into a few test executables, which saves most of the linking:
 #   unit_tests     headless tests, run side by side
 #   display_tests  tests that open windows on the X display: they take the display in turn
-#   window_tests   the real program in a window (tests/): they run alone
+#   window_tests   the real program in a window (tests/): they take the display in turn, beside the headless tests
 # With QUORVANE_TESTS off the object libraries still exist for those calls but never build.
 
 set(QUORVANE_TEST_CODE_OPTIONS -O0)
@@ -58,7 +58,12 @@ set(QUORVANE_CASE_TIMEOUT_unit_tests 120)
 set(QUORVANE_CASE_TIMEOUT_display_tests 120)
 set(QUORVANE_CASE_TIMEOUT_window_tests 420)
 set(QUORVANE_TEST_PROPERTIES_display_tests "RESOURCE_LOCK x_display")
-set(QUORVANE_TEST_PROPERTIES_window_tests "RUN_SERIAL TRUE")
+# The window tests take the display in turn, as the display tests do, beside the headless
+# tests; they come first, so that the long line of them starts at once.
+set(QUORVANE_TEST_PROPERTIES_window_tests "RESOURCE_LOCK x_display COST 1000")
+# The program's own start and close, timed, and the bomb's burst of 0.7 s, whose frames a
+# loaded machine draws too few of: on a machine of their own.
+set(QUORVANE_ALONE_window_tests "^ProgramTest\\.|\\.ABombBursts")
 set(QUORVANE_EACH_CASE_window_tests ON)
 
 # Registers one ctest test per GoogleTest suite of `executable` (per case for window tests),
@@ -70,7 +75,7 @@ function(quorvane_add_suites executable)
     BYPRODUCTS ${suites}
     COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:${executable}> -D OUTPUT=${suites}
       -D CASE_TIMEOUT=${QUORVANE_CASE_TIMEOUT_${executable}} -D EACH_CASE=${QUORVANE_EACH_CASE_${executable}}
-      "-DPROPERTIES=${QUORVANE_TEST_PROPERTIES_${executable}}"
+      "-DPROPERTIES=${QUORVANE_TEST_PROPERTIES_${executable}}" "-DALONE=${QUORVANE_ALONE_${executable}}"
       -P ${CMAKE_SOURCE_DIR}/cmake/gtest_suites.cmake
     VERBATIM)
   # An executable that was not built shows up as a failing test instead of no tests.

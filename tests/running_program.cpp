@@ -22,6 +22,9 @@ RunningProgram::RunningProgram(const char* executable, const std::filesystem::pa
     // can name, would turn every clean exit into a leak report; the program's own memory is
     // checked by the headless tests.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    // Mesa's software renderer draws on the program's own thread: its worker threads, one per
+    // core, would fight the headless tests that run beside the window tests for the CPU.
+    setenv("LP_NUM_THREADS", "0", 1);
     for (const auto& [name, value] : changes) {
         if (value)
             setenv(name.c_str(), value, 1);
