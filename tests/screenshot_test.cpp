@@ -372,10 +372,10 @@ std::vector<std::pair<int, int>> JoinedChips(const GameState& board, int kind) {
 void ScreenshotTest::DrawChain(const std::vector<std::pair<int, int>>& cells) const {
     for (size_t i = 0; i < cells.size(); ++i) {
         MoveMouse(CellX(cells[i].first), CellY(cells[i].first, cells[i].second));
-        if (i == 0) ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+        // A slow frame would otherwise see the press only with the mouse on the second cell.
+        if (i == 0) ASSERT_EQ(std::system("xdotool mousedown 1 sleep 0.4"), 0);
     }
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
 // The four task slots down the left side, over the board's first columns.
@@ -543,6 +543,10 @@ TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithACh
         MoveMouse(1000, 700);
         filled = WaitFor(10, grown);
         board = BoardAtRest(30);
+    }
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) {
+        level.Write(fs::path(shot) / "task_bar_empty.ppm");
+        filled.Write(fs::path(shot) / "task_bar_filled.ppm");
     }
     const int fill = filled.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold);
     EXPECT_GT(fill, empty_bar + 12) << "the bar grew";
@@ -981,11 +985,7 @@ TEST_F(StateScreenshotTest, ABombBurstsWithItsFragmentsFlungAlongTheirPaths) {
     };
     EXPECT_LT(fragments(Capture(), -150, -150, 150, 150), 20) << "nothing on the board is that pink";
 
-    MoveMouse(CellX(5), CellY(5, 3));
-    ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
-    MoveMouse(CellX(5), CellY(5, 2));
-    MoveMouse(x, y);
-    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    DrawChain({{5, 3}, {5, 2}, {6, 2}});
     // The burst lasts about 0.7 s, and a busy machine may start it late: the screen that shows
     // the most of its fragments within eight seconds, looked at until the burst has passed.
     Screen blast = Capture();
