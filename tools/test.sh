@@ -49,7 +49,10 @@ run_benchmarks() {
 run_tests() {
   local status=0
   # Mesa's drivers keep memory until exit; leaks are checked on our code, not theirs.
-  LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
+  # Its software renderer draws on each program's own thread: its worker threads, one per core,
+  # would fight the tests beside for the CPU, and LeakSanitizer's stop of all threads at exit
+  # has crashed among them.
+  LP_NUM_THREADS=0 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 || status=$?
   awk '/^\[  PASSED  \] [0-9]+ tests?\./ { cases += $4 } END { print cases + 0 " cases passed" }' \
