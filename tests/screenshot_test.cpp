@@ -463,10 +463,13 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
 class StateScreenshotTest : public ScreenshotTest {
 protected:
     fs::path Program() override {
-        return OwnProgram([](const fs::path& folder) {
+        return OwnProgram([this](const fs::path& folder) {
             std::ofstream(folder / "vorn_game.lua", std::ios::app) << "\ndebug.state_file = \"state.txt\"\n";
+            ChangeProgram(folder);
         });
     }
+    // A test's own changes to its copy of the program folder.
+    virtual void ChangeProgram(const fs::path&) const {}
 
     // The first chapter's entry started from the map: its start window closed once its prompt
     // shows, the state once the board takes a chain (its step is empty after `seconds`).
@@ -558,14 +561,11 @@ TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithACh
 // A program folder of its own in which sample_full lasts 80 s and warns from 40 s left, so
 // that its vessel is half full and glowing 40 s after the first chain: a slow machine's chain
 // drawing and captures still leave 20 s to see the sinking vessel before the warning.
-class ShortTimerScreenshotTest : public ScreenshotTest {
+class ShortTimerScreenshotTest : public StateScreenshotTest {
 protected:
-    fs::path Program() override {
-        return OwnProgram([](const fs::path& folder) {
-            std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.sample_full.ttime = 80\n";
-            std::ofstream(folder / "gamedata" / "interface.lua", std::ios::app)
-                << "\ng_interface.timer_warning_time = 40000\n";
-        });
+    void ChangeProgram(const fs::path& folder) const override {
+        std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.sample_full.ttime = 80\n";
+        std::ofstream(folder / "gamedata" / "interface.lua", std::ios::app) << "\ng_interface.timer_warning_time = 40000\n";
     }
 };
 
@@ -615,30 +615,27 @@ int RedLiquid(const Screen& s) {
 
 TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_NO_FATAL_FAILURE(StartMapLevel(1));
-    // Escape closes the level's start window once its prompt shows, which a busy machine may
-    // bring up late; the vessel fills as the level opens and stays full until the first chain.
-    // A vessel already filling shows the window gone: Escape there would call up the menu.
-    const auto filled = [](const Screen& s) { return LiquidShare(s) > 0.95; };
-    Screen full = Capture();
-    for (int i = 0; i < 5 && !filled(full); ++i) {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        if (LiquidShare(Capture()) < 0.05) Press("Escape");
-        full = WaitFor(8, filled);
-    }
+    const GameState board = OpenBoard(1);
+    ASSERT_EQ(board.step, "chain") << "the board never took a chain";
+    // The vessel fills as the level opens and stays full until the first chain.
+    MoveMouse(700, 740);
+    const Screen full = WaitFor(20, [](const Screen& s) { return LiquidShare(s) > 0.95; });
     EXPECT_GT(LiquidShare(full), 0.95) << "the vessel filled";
     EXPECT_EQ(RedLiquid(full), 0) << "a blue liquid while the time is long";
-    // Three joined chips of the first colour that has them: the board is dealt at random.
+    // Three joined chips of the first kind that has them: the board is dealt at random.
     std::vector<std::pair<int, int>> chain;
-    for (uint32_t colour : {0x286EE6u, 0xDC2828u, 0x28B43Cu, 0xF0C81Eu})
-        if (chain.empty()) chain = JoinedChips(full, colour);
-    ASSERT_EQ(chain.size(), 3u) << "no three joined chips of one colour on the board";
+    for (int kind = 0; kind < 5 && chain.empty(); ++kind) chain = JoinedChips(board, kind);
+    ASSERT_EQ(chain.size(), 3u) << "no three joined chips of one kind on the board:\n" << board.body;
     // Drawn three times, as a slow (sanitized) build may miss a drag; the first starts the timer.
     for (int i = 0; i < 3; ++i) DrawChain(chain);
     MoveMouse(700, 740);
     // Before the warning (40 s of 80 left) the liquid has left the glass's top empty; the
-    // 20 s between leave a slow capture room to land there.
-    const Screen before = WaitFor(40, [](const Screen& s) { return LiquidShare(s) < 0.75; });
+    // 20 s between leave a slow capture room to land there. Only a share in that span counts:
+    // a chain's effects passing over the vessel can break its column for a frame.
+    const Screen before = WaitFor(60, [](const Screen& s) {
+        const double share = LiquidShare(s);
+        return share > 0.5 && share < 0.75;
+    });
     ASSERT_LT(LiquidShare(before), 0.75) << "the vessel sinks from the first chain";
     ASSERT_GT(LiquidShare(before), 0.5) << "no warning yet";
     const Screen half = WaitFor(60, [&](const Screen& s) {
