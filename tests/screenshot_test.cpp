@@ -502,8 +502,8 @@ protected:
     }
 };
 
-// sample_full's task slots slide in with their frames and icons; a chain of blue chips fills
-// part of the first slot's bar, the blue chips' task.
+// sample_full's task slots slide in with their frames and icons; a chain of blue or green
+// chips fills part of the bar of their task's slot.
 TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) {
     ASSERT_NE(window_, 0u) << "no window";
     GameState board = OpenBoard(1);
@@ -526,36 +526,47 @@ TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithACh
     MoveMouse(1000, 700);
     const Screen level = WaitFor(20, [&](const Screen& s) { return slot_borders(s) == 4; });
     EXPECT_EQ(slot_borders(level), 4);
-    // The first slot's bar: from x 93, 130 wide, around y 168.
-    const int bar_left = 93, bar_right = 223, bar_top = 164, bar_bottom = 172;
+    // The slots' bars: the first from x 93, 130 wide, around y 168; the others a slot lower each.
+    const int bar_left = 93, bar_right = 223, bar_top = 164, bar_height = 8;
     const auto bar_gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 120 && Blue(c) < 110; };
-    const int empty_bar = level.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold);
-    EXPECT_LT(empty_bar, 30) << "no chips counted yet";
-    const auto grown = [&](const Screen& s) {
-        return s.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold) > empty_bar + 12;
+    const auto bar_pixels = [&](const Screen& s, int slot, int right) {
+        const int top = bar_top + slot * kSlotStep;
+        return s.Count(bar_left, top, right, top + bar_height, bar_gold);
     };
+    const int empty_bar[2] = {bar_pixels(level, 0, bar_right), bar_pixels(level, 1, bar_right)};
+    EXPECT_LT(empty_bar[0], 30) << "no blue chips counted yet";
+    EXPECT_LT(empty_bar[1], 30) << "no green chips counted yet";
 
-    // Three joined blue chips (kind 1, skin 1) right of the slots, drawn as a chain: they count
-    // for the first slot, the blue chips' task. A slow (sanitized) build may miss a drag: then
-    // the board, at rest again, is read afresh; nine of 30 chips at most.
+    // The first two slots count blue chips (kind 1, of 30) and green ones (kind 2, of 20): three
+    // joined chips of the first of them the board has, right of the slots, are drawn as a chain.
+    // A board dealt with neither gets a chain of another kind, and new chips fall in. A slow
+    // (sanitized) build may miss a drag: then the board, at rest again, is read afresh.
+    int slot = -1;
+    const auto grown = [&](const Screen& s) { return slot >= 0 && bar_pixels(s, slot, bar_right) > empty_bar[slot] + 12; };
     Screen filled = level;
-    for (int i = 0; i < 3 && !grown(filled); ++i) {
-        const std::vector<std::pair<int, int>> chain = JoinedChips(board, 1);
-        ASSERT_EQ(chain.size(), 3u) << "no three joined blue chips on the board:\n" << board.body;
+    for (int i = 0; i < 6 && !grown(filled); ++i) {
+        std::vector<std::pair<int, int>> chain;
+        slot = -1;
+        for (int task = 0; task < 2 && chain.empty(); ++task)
+            if (!(chain = JoinedChips(board, task + 1)).empty()) slot = task;
+        for (int kind : {0, 3, 4})
+            if (chain.empty()) chain = JoinedChips(board, kind);
+        ASSERT_EQ(chain.size(), 3u) << "no three joined chips on the board:\n" << board.body;
         DrawChain(chain);
         MoveMouse(1000, 700);
-        filled = WaitFor(10, grown);
+        if (slot >= 0) filled = WaitFor(10, grown);
         board = BoardAtRest(30);
     }
+    ASSERT_GE(slot, 0) << "no blue or green chain drawn";
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) {
         level.Write(fs::path(shot) / "task_bar_empty.ppm");
         filled.Write(fs::path(shot) / "task_bar_filled.ppm");
     }
-    const int fill = filled.Count(bar_left, bar_top, bar_right, bar_bottom, bar_gold);
-    EXPECT_GT(fill, empty_bar + 12) << "the bar grew";
-    EXPECT_LT(fill, (bar_right - bar_left) * (bar_bottom - bar_top) * 9 / 10) << "a part of 30 chips, not all";
+    const int fill = bar_pixels(filled, slot, bar_right);
+    EXPECT_GT(fill, empty_bar[slot] + 12) << "the bar of slot " << slot << " grew";
+    EXPECT_LT(fill, (bar_right - bar_left) * bar_height * 9 / 10) << "a part of the chips, not all";
     // The filled part starts at the bar's left end.
-    EXPECT_GT(filled.Count(bar_left, bar_top, bar_left + 4, bar_bottom, bar_gold), 6);
+    EXPECT_GT(bar_pixels(filled, slot, bar_left + 4), 6);
 }
 
 // A program folder of its own in which sample_full lasts 80 s and warns from 40 s left, so

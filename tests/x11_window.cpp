@@ -4,6 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <signal.h>
+
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -44,8 +47,23 @@ std::string TitleOf(Display* d, Window w) {
     return title;
 }
 
+// False for a window whose program has ended (by its _NET_WM_PID): the X server may still show
+// it a moment after a killed program is gone, and the next program's window is wanted then.
+bool ProgramRuns(Display* d, Window w) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) != Success || !data)
+        return true;
+    const long pid = count == 1 && format == 32 ? *reinterpret_cast<long*>(data) : 0;
+    XFree(data);
+    return pid <= 0 || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
 Window Find(Display* d, Window root, const std::string& title) {
-    if (TitleOf(d, root) == title) return root;
+    if (TitleOf(d, root) == title && ProgramRuns(d, root)) return root;
     Window parent, *children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(d, root, &root, &parent, &children, &count)) return 0;

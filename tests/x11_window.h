@@ -7,7 +7,8 @@
 
 namespace x11_window {
 
-// The first top-level window whose title is exactly `title`; 0 when none shows up in time.
+// The first top-level window whose title is exactly `title` and whose program still runs; 0
+// when none shows up in time.
 unsigned long WaitForWindow(const std::string& title, int timeout_ms);
 // Asks the window to close, as the window manager's close button does.
 bool RequestClose(unsigned long window);
