@@ -288,8 +288,8 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
     // The animated gem sheet at (900, 120): green, and a different frame a moment later.
     const auto gem_green = [](uint32_t c) { return Green(c) > Red(c) + 60 && Green(c) > Blue(c); };
     EXPECT_GT(first.Count(870, 90, 930, 150, gem_green), 300);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    const Screen later = Capture();
+    // A loaded machine may draw no new frame for a while.
+    const Screen later = WaitFor(5, [&](const Screen& s) { return s.Differences(first, 870, 90, 930, 150) > 50; });
     EXPECT_GT(later.Differences(first, 870, 90, 930, 150), 50) << "the sheet does not animate";
 
     // The drawn cursor follows the mouse.
