@@ -7,6 +7,7 @@
 #include "game_state_file.h"
 #include "menu_route.h"
 #include "running_program.h"
+#include "step_pacer.h"
 #include "window_shot.h"
 #include "x11_window.h"
 
@@ -31,12 +32,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Frames a step's screen stays as it is before the player acts on it (its animations take
-// no input yet), and the board at rest before a chain is drawn.
-const int settle_frames = 45;
-const int board_settle_frames = 5;
-// Frames after an action before the state is looked at again.
-const int action_frames = 10;
 // The whole road, on a slow machine (a sanitized build under load plays it slowly).
 const auto road_limit = std::chrono::seconds(400);
 
@@ -99,30 +94,21 @@ protected:
     // Plays until the program ends or the road's time is up; false then, with the reason.
     bool PlayRoad(RunningProgram& program) {
         const auto end = Clock::now() + road_limit;
-        std::string seen_step;
-        int seen_since = 0, busy_until = 0;
         GameState s;
         while (Clock::now() < end) {
             if ((status_ = program.WaitExit(milliseconds(0))) >= 0) return true;
             std::this_thread::sleep_for(milliseconds(40));
-            if (!ReadState(user_ / "state.txt", &s) || s.frame < busy_until) continue;
-            NoteFrameRate(s.frame);
+            if (!ReadState(user_ / "state.txt", &s)) continue;
             const std::string step = StepFor(s);
-            if (step.empty() || step != seen_step) {
-                seen_step = step;
-                seen_since = s.frame;
-                continue;
-            }
-            if (s.frame - seen_since < (step == "chain" ? board_settle_frames : settle_frames)) continue;
+            if (!pacer_.Ready(step, s)) continue;
             Shoot(step, s);
             if (!Act(step, s)) {
                 failure_ = "could not act on step " + step + " with state:\n" + s.body;
                 return false;
             }
             steps_.push_back(step);
-            seen_step.clear();
             GameState after;
-            busy_until = (ReadState(user_ / "state.txt", &after) ? after.frame : s.frame) + action_frames;
+            pacer_.Acted(ReadState(user_ / "state.txt", &after) ? after.frame : s.frame);
         }
         failure_ = "the road took too long; steps taken: " + Joined(steps_) + "; last state:\n" + s.body;
         return false;
@@ -134,19 +120,6 @@ protected:
         return text;
     }
 
-    // The game's frames per second, from the frame numbers it writes.
-    void NoteFrameRate(int frame) {
-        const auto now = Clock::now();
-        if (rate_frame_ >= 0 && frame > rate_frame_ + 20) {
-            const double ms = std::chrono::duration<double, std::milli>(now - rate_time_).count();
-            frame_ms_ = ms / (frame - rate_frame_);
-        }
-        if (rate_frame_ < 0 || frame > rate_frame_ + 20) {
-            rate_frame_ = frame;
-            rate_time_ = now;
-        }
-    }
-
     bool Xdo(const std::string& args) const {
         return std::system(("xdotool " + args + " >/dev/null").c_str()) == 0;
     }
@@ -155,7 +128,7 @@ protected:
     }
     // Long enough for a slow program to see each input in a frame of its own.
     std::string Pause(int frames) const {
-        const double seconds = std::max(0.08, frames * frame_ms_ / 1000.0);
+        const double seconds = std::max(0.08, frames * pacer_.FrameSeconds());
         return " sleep " + std::to_string(seconds) + " ";
     }
     bool Key(const std::string& key) const {
@@ -229,9 +202,7 @@ protected:
     std::string failure_;
     std::vector<std::string> steps_;
     bool won_ = false, map_seen_after_win_ = false;
-    double frame_ms_ = 16.7;
-    int rate_frame_ = -1;
-    Clock::time_point rate_time_;
+    StepPacer pacer_;
     std::map<std::string, Shot> shots_taken_;
     std::vector<std::string> stage_order_;
     GameState board_state_;

@@ -2,6 +2,7 @@
 #include "game_state_file.h"
 #include "menu_route.h"
 #include "running_program.h"
+#include "step_pacer.h"
 #include "x11_window.h"
 
 #include <gtest/gtest.h>
@@ -198,16 +199,24 @@ protected:
 
     void Click(int x, int y) const {
         MoveMouse(x, y);
-        ASSERT_EQ(std::system("xdotool mousedown 1 sleep 0.2 mouseup 1"), 0);
+        ClickInPlace();
+    }
+    // The button held long enough for the program to see it down in a frame of its own.
+    void ClickInPlace() const {
+        ASSERT_EQ(std::system(("xdotool mousedown 1 sleep " + std::to_string(hold_seconds_) + " mouseup 1").c_str()), 0);
     }
 
     // Holds the button from the first cell's centre over the others and lets go.
     void DrawChain(const std::vector<std::pair<int, int>>& cells) const;
+    // The same through points of the screen.
+    void DrawPath(const std::vector<Point>& path) const;
 
     fs::path xdg_, own_program_;
     Screen last_map_;
     std::unique_ptr<RunningProgram> program_;
     unsigned long window_ = 0;
+    // How long a click holds the button: longer on a program that draws slowly.
+    double hold_seconds_ = 0.2;
 };
 
 // The golden play button and the wide player panel of the main menu, the temple's sky and
@@ -313,9 +322,9 @@ std::function<bool(const Screen&)> ChipAt(int column, int row) {
     return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
 }
 
-// Three joined cells right of the task slots for which `like(column, row)` holds, and up to
-// `longest` in all as a path goes on from the third; empty when the board has no three.
-std::vector<std::pair<int, int>> JoinedCells(const std::function<bool(int, int)>& like, size_t longest) {
+// Three joined cells right of the task slots for which `like(column, row)` holds; empty when
+// the board has no three.
+std::vector<std::pair<int, int>> JoinedCells(const std::function<bool(int, int)>& like) {
     // Hex neighbours: odd columns sit half a cell lower.
     const auto neighbours = [](int column, int row) {
         const int side = column % 2 == 0 ? row - 1 : row;
@@ -331,32 +340,12 @@ std::vector<std::pair<int, int>> JoinedCells(const std::function<bool(int, int)>
             for (const auto& second : neighbours(column, row)) {
                 if (!like_at(second.first, second.second)) continue;
                 for (const auto& third : neighbours(second.first, second.second)) {
-                    std::vector<std::pair<int, int>> path = {{column, row}, second, third};
-                    if (third == path[0] || !like_at(third.first, third.second)) continue;
-                    for (bool grown = true; grown && path.size() < longest;) {
-                        grown = false;
-                        for (const auto& next : neighbours(path.back().first, path.back().second))
-                            if (like_at(next.first, next.second) &&
-                                std::find(path.begin(), path.end(), next) == path.end()) {
-                                path.push_back(next);
-                                grown = true;
-                                break;
-                            }
-                    }
-                    return path;
+                    if (third == std::make_pair(column, row) || !like_at(third.first, third.second)) continue;
+                    return {{column, row}, second, third};
                 }
             }
         }
     return {};
-}
-
-// Joined chips of a colour, read off the screen below their symbols.
-std::vector<std::pair<int, int>> JoinedChips(const Screen& level, uint32_t colour, size_t longest = 3) {
-    const auto like = [&level, colour](int column, int row) {
-        const int x = CellX(column), y = CellY(column, row);
-        return level.Count(x - 20, y + 14, x + 20, y + 24, [colour](uint32_t c) { return Near(c, colour, 40); }) > 60;
-    };
-    return JoinedCells(like, longest);
 }
 
 // Joined chips of an element kind, as the game's state file lists its board.
@@ -366,14 +355,21 @@ std::vector<std::pair<int, int>> JoinedChips(const GameState& board, int kind) {
             return c.kind == kind && c.at.x == CellX(column) && c.at.y == CellY(column, row);
         });
     };
-    return JoinedCells(like, 3);
+    return JoinedCells(like);
 }
 
 void ScreenshotTest::DrawChain(const std::vector<std::pair<int, int>>& cells) const {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        MoveMouse(CellX(cells[i].first), CellY(cells[i].first, cells[i].second));
+    std::vector<Point> path;
+    for (const auto& [column, row] : cells) path.push_back({CellX(column), CellY(column, row)});
+    DrawPath(path);
+}
+
+void ScreenshotTest::DrawPath(const std::vector<Point>& path) const {
+    for (size_t i = 0; i < path.size(); ++i) {
+        MoveMouse(path[i].x, path[i].y);
         // A slow frame would otherwise see the press only with the mouse on the second cell.
-        if (i == 0) ASSERT_EQ(std::system("xdotool mousedown 1 sleep 0.4"), 0);
+        if (i == 0)
+            ASSERT_EQ(std::system(("xdotool mousedown 1 sleep " + std::to_string(2 * hold_seconds_)).c_str()), 0);
     }
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
 }
@@ -479,26 +475,71 @@ protected:
     }
 
     // The state once the board takes a chain; Escape to a start window that stays.
-    GameState BoardAtRest(int seconds) const {
-        // Frames of the start window before its prompt takes Escape, and between two presses.
-        constexpr int prompt_frames = 45, press_frames = 90;
+    GameState BoardAtRest(int seconds) {
+        return Drive([](const GameState& s) { return s.step == "chain"; }, seconds);
+    }
+
+    // Plays what the game waits for, as a player would, until `done` holds for a state read
+    // from the file: Escape to a start window, the board's offered chain, a click to the win
+    // window, and to a reel's action its OK, its No or a click. A step is acted on once it has
+    // stood a moment (its window's animations take no input yet), and again if it stays.
+    // The state for which `done` held, or an empty one after `seconds`.
+    GameState Drive(const std::function<bool(const GameState&)>& done, int seconds) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        StepPacer pacer;
         GameState s;
-        int start_seen = -1, pressed = -1;
         while (std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!ReadState(UserFolder() / "state.txt", &s)) continue;
+            if (done(s)) return s;
+            if (!pacer.Ready(s.step, s)) continue;
+            // Three of the program's frames, as it draws them now.
+            hold_seconds_ = std::max(0.2, 3 * pacer.FrameSeconds());
+            Act(s);
+            GameState after;
+            pacer.Acted(ReadState(UserFolder() / "state.txt", &after) ? after.frame : s.frame);
+        }
+        return GameState{};
+    }
+
+    // Waits until the program has drawn `frames` more frames.
+    void WaitFrames(int frames) const {
+        GameState s;
+        int first = -1;
+        for (int i = 0; i < 600; ++i) {
             if (ReadState(UserFolder() / "state.txt", &s)) {
-                if (s.step == "chain") return s;
-                if (s.step == "start_window") {
-                    if (start_seen < 0) start_seen = s.frame;
-                    if (s.frame - start_seen >= prompt_frames && (pressed < 0 || s.frame - pressed >= press_frames)) {
-                        Press("Escape");
-                        pressed = s.frame;
-                    }
-                }
+                if (first < 0) first = s.frame;
+                if (s.frame - first >= frames) return;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        return GameState{};
+    }
+
+private:
+    void Act(const GameState& s) {
+        const auto field = [&s](const char* key) {
+            const auto found = s.reel_action.find(key);
+            return found == s.reel_action.end() ? std::string() : found->second;
+        };
+        const auto element = [&s](const std::string& name) {
+            const auto found = s.elements.find(name);
+            return found == s.elements.end() ? nullptr : &found->second;
+        };
+        if (s.step == "start_window") {
+            Press("Escape");
+        } else if (s.step == "chain") {
+            DrawPath(s.chain);
+        } else if (s.step == "reel") {
+            const std::string type = field("type");
+            const Point* button = type == "win_ok" ? element(field("ok")) : type == "win_yes_no" ? element(field("no")) : nullptr;
+            if (button) {
+                Click(button->x, button->y);
+            } else {
+                ClickInPlace();
+            }
+        } else if (s.step == "win_window") {
+            ClickInPlace();
+        }
     }
 };
 
@@ -765,83 +806,57 @@ TEST_F(FullScreenStartTest, PictureAndMouseFollowTheWindowsRealSize) {
 
 // The map after the first level is won: its story reel's dialogue with the elder's face over
 // the map waits for OK; then the reel's four tasks come into their slots along the top, a
-// second dialogue and a click prompt wait, and the play and menu panels slide back in.
-TEST_F(ScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanels) {
+// second dialogue and a click prompt wait, and the play and menu panels slide back in. The
+// level and the reel are played from the game's state file, however slowly the machine draws.
+TEST_F(StateScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanels) {
     ASSERT_NE(window_, 0u) << "no window";
     // Relaxed play: a slow machine draws the level's chains with no clock running out.
     ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000, true)) << "no main menu";
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    MoveMouse(1000, 300);
-    // The player figure stands on the first level's point: a click on it starts the level,
-    // Escape closes its start window; its task, 12 red chips, wins it and the map comes back
-    // with the reel. A chain's chips go and the columns fall, so each chain is looked for afresh.
-    Click(kFigureX, kFigureY);
-    CloseStartWindow();
-    std::this_thread::sleep_for(std::chrono::seconds(6));
-    MoveMouse(1000, 700);
-    const std::vector<uint32_t> colours = {0xDC2828u, 0x286EE6u, 0x28B43Cu, 0xF0C81Eu};
-    const auto any_chain = [&](const Screen& s) {
-        return std::any_of(colours.begin(), colours.end(), [&](uint32_t c) { return !JoinedChips(s, c).empty(); });
+    const GameState map = Drive([](const GameState& s) { return s.step == "map"; }, 60);
+    ASSERT_TRUE(map.has_figure) << "no player figure on the map:\n" << map.body;
+    // The map's animations take no input yet; a click on the figure starts the first level.
+    WaitFrames(45);
+    Click(map.figure.x, map.figure.y);
+
+    // Its task, 12 red chips, wins it with the chains the game offers; the map comes back with
+    // the reel, whose dialogue waits for its OK.
+    const auto waits_for_ok = [](const GameState& s) {
+        const auto type = s.reel_action.find("type");
+        return s.step == "reel" && type != s.reel_action.end() && type->second == "win_ok";
     };
-    // A slow start may show the start window still: Escape again closes it.
-    Screen board = Capture();
-    for (int i = 0; i < 3 && !any_chain(board); ++i) {
-        Press("Escape");
-        std::this_thread::sleep_for(std::chrono::seconds(6));
-        MoveMouse(1000, 700);
-        board = Capture();
-    }
-    ASSERT_TRUE(any_chain(board)) << "no three joined chips on the board";
+    const GameState reel = Drive(waits_for_ok, 400);
+    ASSERT_EQ(reel.step, "reel") << "the level was not won into the map's reel";
+    MoveMouse(1000, 300);
     // The dialogue's violet glass around the speaker's face, and the face's skin.
     const auto violet = [](uint32_t c) { return Red(c) > 40 && Red(c) < 90 && Blue(c) > 70 && Blue(c) < 130 && Green(c) < 75; };
     const auto dialogue = [&](const Screen& s) { return s.Count(560, 300, 760, 340, violet) > 3000; };
-    // Red chains while there are any, else a chain of another colour so that new chips drop
-    // in; more rounds than the task needs, as a slow (sanitized) build may miss a drag.
-    for (int i = 0; i < 60 && !dialogue(board); ++i) {
-        for (uint32_t colour : colours) {
-            const std::vector<std::pair<int, int>> chain = JoinedChips(board, colour, 8);
-            if (chain.empty()) continue;
-            DrawChain(chain);
-            break;
-        }
-        MoveMouse(1000, 700);
-        // The chain's fall and refill come to rest.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        board = Capture();
-    }
-    MoveMouse(1000, 300);
-    const Screen first = WaitFor(90, dialogue);
+    const Screen first = WaitFor(30, dialogue);
     EXPECT_GT(first.Count(560, 300, 760, 340, violet), 3000) << "the reel's dialogue";
     const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
     EXPECT_GT(first.Count(307, 324, 387, 384, skin), 1500) << "the speaker's face";
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) first.Write(fs::path(shot) / "map_reel_dialogue.ppm");
 
-    // OK sits at the window's lower right; the window closes and the tasks come in.
-    Click(662, 489);
-    MoveMouse(1000, 300);
+    // Its OK closes the window and the tasks come into their slots.
     const auto glass = [](uint32_t c) { return Blue(c) > Red(c) + 20 && Red(c) < 90 && Green(c) < 90; };
     const auto four_slots = [&](const Screen& s) {
         for (int x : {170, 390, 610, 830})
             if (s.Count(x - 90, 22, x + 90, 40, glass) < 1500) return false;
         return true;
     };
-    // A slow (sanitized) build brings the slots in one by one over many seconds.
-    const Screen map = WaitFor(90, four_slots);
-    for (int x : {170, 390, 610, 830}) EXPECT_GE(map.Count(x - 90, 22, x + 90, 40, glass), 1500) << "slot at " << x;
+    Screen slots;
+    Drive([&](const GameState&) { return four_slots(slots = Capture()); }, 120);
+    for (int x : {170, 390, 610, 830}) EXPECT_GE(slots.Count(x - 90, 22, x + 90, 40, glass), 1500) << "slot at " << x;
 
-    // The healer's word on the first task waits for OK, then the click prompt for a click: both
-    // are answered until the panels are back.
+    // The healer's word on the first task waits for OK, then the click prompt for a click;
+    // once the reel is over, the golden play button in its panel at the lower right slides
+    // back in.
+    const GameState after = Drive([](const GameState& s) { return s.step == "map"; }, 120);
+    EXPECT_EQ(after.step, "map") << "the reel did not end";
+    MoveMouse(1000, 300);
     const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
     const auto play_shown = [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; };
-    for (int i = 0; i < 30 && !play_shown(Capture()); ++i) {
-        Click(662, 489);
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        Click(512, 560);
-        MoveMouse(1000, 300);
-    }
-    // The golden play button in its panel at the lower right, slid back in.
-    const Screen panels = WaitFor(5, play_shown);
+    const Screen panels = WaitFor(30, play_shown);
     EXPECT_TRUE(play_shown(panels)) << "the play button";
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) panels.Write(fs::path(shot) / "map_reel_panels.ppm");
 }
