@@ -41,3 +41,13 @@ bool ReadState(const std::filesystem::path& file, GameState* state) {
     *state = s;
     return true;
 }
+
+std::string ReelAnswer(const GameState& state) {
+    const auto field = [&state](const char* key) {
+        const auto found = state.reel_action.find(key);
+        return found == state.reel_action.end() ? std::string() : found->second;
+    };
+    if (field("type") == "win_ok") return field("ok");
+    if (field("type") == "win_yes_no") return field("no");
+    return std::string();
+}

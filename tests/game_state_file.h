@@ -32,3 +32,7 @@ struct GameState {
 
 // False while the file is missing or not yet written whole.
 bool ReadState(const std::filesystem::path& file, GameState* state);
+
+// The GUI element that answers the reel's waiting action: a window's OK, or its No where it
+// asks; empty for an action that waits for a click anywhere.
+std::string ReelAnswer(const GameState& state);

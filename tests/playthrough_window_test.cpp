@@ -153,13 +153,8 @@ protected:
         if (step == "name") return menu_route::NameNewPlayer(window_, "Ann");
         if (step == "difficulty") return ClickElement(s, "a20_relax");
         if (step == "reel") {
-            const auto field = [&s](const char* key) {
-                const auto found = s.reel_action.find(key);
-                return found == s.reel_action.end() ? std::string() : found->second;
-            };
-            if (field("type") == "win_ok" && !field("ok").empty()) return ClickElement(s, field("ok"));
-            if (field("type") == "win_yes_no" && !field("no").empty()) return ClickElement(s, field("no"));
-            return ClickInPlace();
+            const std::string answer = ReelAnswer(s);
+            return answer.empty() ? ClickInPlace() : ClickElement(s, answer);
         }
         if (step == "start_window") return Key("Escape");
         if (step == "chain") return DragChain(s.chain);

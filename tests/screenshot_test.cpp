@@ -517,23 +517,14 @@ protected:
 
 private:
     void Act(const GameState& s) {
-        const auto field = [&s](const char* key) {
-            const auto found = s.reel_action.find(key);
-            return found == s.reel_action.end() ? std::string() : found->second;
-        };
-        const auto element = [&s](const std::string& name) {
-            const auto found = s.elements.find(name);
-            return found == s.elements.end() ? nullptr : &found->second;
-        };
         if (s.step == "start_window") {
             Press("Escape");
         } else if (s.step == "chain") {
             DrawPath(s.chain);
         } else if (s.step == "reel") {
-            const std::string type = field("type");
-            const Point* button = type == "win_ok" ? element(field("ok")) : type == "win_yes_no" ? element(field("no")) : nullptr;
-            if (button) {
-                Click(button->x, button->y);
+            const auto button = s.elements.find(ReelAnswer(s));
+            if (button != s.elements.end()) {
+                Click(button->second.x, button->second.y);
             } else {
                 ClickInPlace();
             }
