@@ -23,8 +23,9 @@ bool HeadlessWindow::System_Start() {
     for (;; ++frame_) {
         close_requested_ = false;
         graphics_->SetFrame(frame_);
-        auto range = script_.equal_range(frame_);
-        for (auto it = range.first; it != range.second; ++it) it->second();
+        // The key is tested at each step: an action may script later frames, and those must
+        // wait for their own.
+        for (auto it = script_.lower_bound(frame_); it != script_.end() && it->first == frame_; ++it) it->second();
         // Past the limit the loop is closed as if the window were, and always ends.
         if (frame_ >= frame_limit_) {
             AskExit();
@@ -36,6 +37,7 @@ bool HeadlessWindow::System_Start() {
             ++frame_;
             break;
         }
+        input_->EndFrame();
     }
     running_ = false;
     graphics_->SetFrame(frame_);

@@ -146,6 +146,7 @@ bool SdlWindow::System_Start() {
         timer_->Advance(static_cast<float>((now - last) / frequency));
         last = now;
         if (RunFrame()) break;
+        input_->EndFrame();
     }
     running_ = false;
     return true;

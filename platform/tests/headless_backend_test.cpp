@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -148,6 +149,45 @@ TEST_F(HeadlessBackendTest, ScriptedInputArrivesBeforeThatFramesCallbacks) {
     };
     ASSERT_EQ(seen.size(), expected.size());
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(seen[i] == expected[i]) << "frame " << i;
+}
+
+// Edges that come between two frames show one a frame, none lost; a lone edge shows at once.
+TEST_F(HeadlessBackendTest, KeyEdgesBetweenTwoFramesShowOneAFrame) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, bool>> edges;  // frame, down
+        std::string expected;                     // the key's state in frames 0..11
+    };
+    const Case cases[] = {
+        {"press", {{1, true}}, "011111111111"},
+        {"press and release in one frame", {{1, true}, {1, false}}, "010000000000"},
+        {"two clicks in one frame", {{1, true}, {1, false}, {1, true}, {1, false}},
+         "010100000000"},
+        {"release and press of a held key", {{1, true}, {3, false}, {3, true}}, "011011111111"},
+        {"a click while the last one waits", {{1, true}, {1, false}, {2, true}, {2, false}},
+         "010100000000"},
+        {"repeats of a held key", {{1, true}, {2, true}, {2, true}, {4, false}}, "011100000000"},
+        {"a release never seen down", {{1, false}}, "000000000000"},
+        {"past eight waiting edges the oldest pair goes",
+         {{1, true}, {1, false}, {1, true}, {1, false}, {1, true}, {1, false}, {1, true},
+          {1, false}, {1, true}, {1, false}, {1, true}},
+         "010101010111"},
+    };
+    for (const Case& c : cases) {
+        HeadlessBackend backend;
+        HeadlessWindow& window = *backend.window;
+        window.System_SetState(HGE_FRAMEFUNC, &FrameFunc);
+        ASSERT_TRUE(window.System_Initiate());
+        for (const auto& [frame, down] : c.edges)
+            down ? window.KeyDown(frame, HGEK_LBUTTON) : window.KeyUp(frame, HGEK_LBUTTON);
+        std::string seen;
+        g_frame = [&] {
+            seen += backend.input->Input_GetKeyState(HGEK_LBUTTON) ? '1' : '0';
+            return seen.size() == 12;
+        };
+        ASSERT_TRUE(window.System_Start());
+        EXPECT_EQ(seen, c.expected) << c.name;
+    }
 }
 
 TEST_F(HeadlessBackendTest, FocusChangesCallTheFocusFunctions) {

@@ -608,6 +608,36 @@ TEST_F(WindowSdlTest, MouseMovesAndButtonsReachTheInputState) {
     EXPECT_EQ(y, 31);
 }
 
+// A click or key tap whose press and release both come between two frames shows as down in
+// the next frame and up in the one after.
+TEST_F(WindowSdlTest, PressAndReleaseBetweenTwoFramesAreBothSeen) {
+    const int keys[] = {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_ESCAPE, HGEK_SPACE};
+    std::vector<std::string> seen;
+    g_frame = [&] {
+        std::string now;
+        for (int key : keys) now += input_->Input_GetKeyState(key) ? '1' : '0';
+        seen.push_back(now);
+        if (seen.size() == 1) {
+            for (Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT}) {
+                for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                    SDL_Event event{};
+                    event.type = type;
+                    event.button.button = button;
+                    event.button.x = 5, event.button.y = 5;
+                    PushEvent(event);
+                }
+            }
+            for (SDL_Scancode code : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE}) {
+                PushEvent(KeyEvent(SDL_KEYDOWN, code, SDL_GetKeyFromScancode(code)));
+                PushEvent(KeyEvent(SDL_KEYUP, code, SDL_GetKeyFromScancode(code)));
+            }
+        }
+        return seen.size() == 3;
+    };
+    ASSERT_TRUE(window_->System_Start());
+    EXPECT_EQ(seen, (std::vector<std::string>{"0000", "1111", "0000"}));
+}
+
 TEST_F(WindowSdlTest, HideMouseStateHidesTheSystemCursor) {
     window_->System_Shutdown();
     Use(MakeServices(kWidth, kHeight, true));
