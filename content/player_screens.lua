@@ -5,7 +5,8 @@
 local white = { 255, 255, 255, 255 }
 local ink = { 255, 70, 45, 20 }
 local function at(x, y, z, color)
-	return { x = x, y = y, z = z or 0, angle = 0, hscale = 1, vscale = 1, color = color or white }
+	-- Without a colour a piece keeps its own; a node is white.
+	return { x = x, y = y, z = z or 0, angle = 0, hscale = 1, vscale = 1, color = color }
 end
 local function stretched(x, y, hscale, vscale, color)
 	return { x = x, y = y, z = 0, angle = 0, hscale = hscale, vscale = vscale, color = color or white }
@@ -101,11 +102,15 @@ NODES.a16_rename_win = text("a16_rename_win", "font_main", "The player's new nam
 NODES.nt_a16_add_wrong = text("nt_a16_add_wrong", "font_main", "Another player has this name",
 	at(0, 40, 1, { 255, 200, 30, 30 }), 440)
 FX.a16_wrong_app = fade(300, 0, 255)
-NODES.a16_edit_text = text(nil, "font_main", "", at(0, 0, 0, ink))
+-- Light on the dark entry field.
+local field_ink = { 255, 250, 240, 215 }
+NODES.a16_edit_text = text(nil, "font_main", "", at(0, 0, 0, field_ink))
 NODES.a16_edit_cursor = { type = 4, font = "font_main", h_al = 0, v_al = 1, text = "_", fx = "gui_blink",
-                          node_data = at(0, 0, 0, ink) }
+                          node_data = at(0, 0, 0, field_ink) }
+-- A name is no wider than the narrowest place it shows in: the main menu's player line after
+-- "Player: " (280 pixels in all) and the players window's slot buttons (240).
 GUI.a16_name = {
-	type = 5, name = "a16_name", node_data = at(0, -25, 2), width = 320, height = 40, max_width = 290,
+	type = 5, name = "a16_name", node_data = at(0, -25, 2), width = 320, height = 40, max_width = 176,
 	background = { "gui_edit_field", at(0, 0) }, cursor = "a16_edit_cursor", text = { "a16_edit_text", at(0, 0) },
 }
 small_button("a16_add_ok", 0, 95, "Ok")
@@ -159,7 +164,10 @@ window("a5_options", { "a5_ok", "a5_music", "a5_sound", "a5_custom", "a5_fullscr
 -- Credits (12): the lines rise through the scroll one after another, fading in and out.
 
 NODES.a12_win_logo = text("a12_win_logo", "font_title", "Quorvane", at(0, -250, 1, { 255, 250, 210, 90 }))
-NODES.a12_win = group("a12_win", at(0, 0, 1), {})
+-- An opaque backing inside the scroll's border: the options window lies under the credits.
+NODES.a12_win = group("a12_win", at(0, 0, 0.5), {
+	image("img_p_shadow", stretched(0, 0, 570 / 12, 570 / 12, { 255, 14, 16, 40 })),
+})
 NODES.nt_a12_string_1 = text("nt_a12_string_1", "font_title", "", at(0, 0, 2, { 255, 250, 210, 90 }), 560)
 NODES.nt_a12_string_2 = text("nt_a12_string_2", "font_main", "", at(0, 0, 2), 560)
 FX.a12_string = {

@@ -182,12 +182,16 @@ float Fx::GetVScale() const {
     return channels_[CHANNEL_VSCALE].IsSet() ? ChannelValue(CHANNEL_VSCALE) : GetHScale();
 }
 
-ColorRGBA Fx::GetColor() const {
-    const uint32_t a = ColorByte(ChannelOr(CHANNEL_COLOR_A, 255));
-    const uint32_t r = ColorByte(ChannelOr(CHANNEL_COLOR_R, 255));
-    const uint32_t g = ColorByte(ChannelOr(CHANNEL_COLOR_G, 255));
-    const uint32_t b = ColorByte(ChannelOr(CHANNEL_COLOR_B, 255));
-    return ColorFromArgb(((a * 256 + r) * 256 + g) * 256 + b);
+ColorRGBA Fx::GetColor(const ColorRGBA& unset) const {
+    const auto channel = [this](int index, float own) {
+        return channels_[index].IsSet() ? ColorByte(ChannelValue(index)) * (1.0f / 255.0f) : own;
+    };
+    ColorRGBA color;
+    color.r = channel(CHANNEL_COLOR_R, unset.r);
+    color.g = channel(CHANNEL_COLOR_G, unset.g);
+    color.b = channel(CHANNEL_COLOR_B, unset.b);
+    color.a = channel(CHANNEL_COLOR_A, unset.a);
+    return color;
 }
 
 float Fx::Progress() const { return motion_ ? motion_->GetProgress() : 0.0f; }

@@ -90,7 +90,8 @@ public:
     float GetHScale() const;
     // The hscale channel stands in for an unset vscale.
     float GetVScale() const;
-    ColorRGBA GetColor() const;
+    // The colour channels the fx animates; the others are unset's (a node keeps its own).
+    ColorRGBA GetColor(const ColorRGBA& unset = ColorRGBA()) const;
 
     float GetTime() const { return time_; }
     float GetRawTime() const { return raw_time_; }

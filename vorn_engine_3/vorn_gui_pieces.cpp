@@ -9,7 +9,10 @@ namespace {
 
 template <class Piece>
 Piece WithData(const Piece& piece, const PiecePair& pair) {
-    if (piece) piece->SetData(pair.data);
+    if (!piece) return piece;
+    const ColorRGBA own = piece->GetColor();
+    piece->SetData(pair.data);
+    if (!pair.has_color) piece->SetColor(own);
     return piece;
 }
 
@@ -26,7 +29,9 @@ PiecePair ReadPiecePair(const StackValue& entry, const std::string& key) {
     const StackValue table = entry.GetField(key);
     if (!table.IsTable()) return pair;
     ReadLuaString(pair.name, table.GetAt(1));
-    ReadNodeData(pair.data, table.GetAt(2));
+    const StackValue data = table.GetAt(2);
+    ReadNodeData(pair.data, data);
+    pair.has_color = data.IsTable() && data.GetField("color").IsTable();
     return pair;
 }
 

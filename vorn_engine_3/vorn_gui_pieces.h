@@ -14,6 +14,8 @@ namespace vorn_engine::Gui {
 struct PiecePair {
     std::string name;
     NodeData data;
+    // Without a colour in the data the piece keeps its own.
+    bool has_color = false;
 };
 
 // entry[key] as a text; a missing key reads as empty.

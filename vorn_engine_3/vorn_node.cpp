@@ -93,6 +93,15 @@ void Node::SetColor(const ColorRGBA& color) {
     current_.a = color.a;
 }
 
+ColorRGBA Node::GetColor() const {
+    ColorRGBA color;
+    color.r = current_.r;
+    color.g = current_.g;
+    color.b = current_.b;
+    color.a = current_.a;
+    return color;
+}
+
 NodePtr Node::GetChild(int index) const {
     if (index < 0 || index >= GetChildCount()) return NodePtr();
     return children_[static_cast<size_t>(index)];
@@ -189,7 +198,7 @@ void Node::Update(bool with_children) {
         current_.angle = fx_->GetAngle();
         current_.hscale = fx_->GetHScale();
         current_.vscale = fx_->GetVScale();
-        SetColor(fx_->GetColor());
+        SetColor(fx_->GetColor(GetColor()));
         if (fx_->IsFinished() && die_with_fx_stop_) Die(die_with_children_);
     }
     if (!with_children) return;

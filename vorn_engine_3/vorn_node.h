@@ -50,6 +50,7 @@ public:
     void SetLayer(int layer, bool with_children = false);
     void SetScale(float scale) { current_.hscale = current_.vscale = scale; }
     void SetColor(const ColorRGBA& color);
+    ColorRGBA GetColor() const;
     const NodeData& GetData() const { return current_; }
     void SetData(const NodeData& data) { current_ = data; }
     const NodeData& GetLoadedData() const { return loaded_; }

@@ -151,7 +151,7 @@ void A12_Render() {
         const vorn_engine::Fx& fx = line_effects[static_cast<size_t>(i)];
         if (!line_active[static_cast<size_t>(i)] || fx.IsFinished()) continue;
         vorn_engine::TextNode& node = *line_nodes[static_cast<size_t>(i)];
-        node.SetColor(fx.GetColor());
+        node.SetColor(fx.GetColor(node.GetColor()));
         node.SetPosition(fx.GetX(), fx.GetY(), true);
     }
     dialog_render(credits_dialog);

@@ -60,7 +60,7 @@ TEST_F(FxNodeTest, AnFxNameFXLacksIsLoggedAndTheNodeStaysAtItsStartPoint) {
     ASSERT_EQ(trace.size(), 3u);
     const NodeData& d = trace.back();
     EXPECT_EQ(std::vector<float>({d.x, d.y, d.angle, d.hscale, d.vscale, d.r, d.g, d.b, d.a}),
-              std::vector<float>({30, 40, 0, 1, 1, 1, 1, 1, 1}));
+              std::vector<float>({30, 40, 0, 1, 1, 0, 0, 0, 128 * (1.0f / 255.0f)}));
     EXPECT_TRUE(alive.back());
 }
 
@@ -98,6 +98,32 @@ TEST_F(FxNodeTest, NodesRunTheirFxOnTheFrameDeltaToTheDescriptorsEndPoint) {
         }
         EXPECT_EQ(alive, c.alive);
         EXPECT_EQ(child->IsAlive(), c.alive.back());
+    }
+}
+
+// An fx sets only the colour channels it animates; the node keeps its own in the others.
+TEST_F(FxNodeTest, AnFxChangesOnlyTheColourChannelsItAnimates) {
+    Start(R"(FX = { fade = { stopflags = 1, lifetime = 1000, pos = { 0, 0, 0, 0 },
+                             color_a = { data = { 0, 0, 0, 1000, 255, 255 } } },
+                    redden = { stopflags = 1, lifetime = 1000, pos = { 0, 0, 0, 0 },
+                               color_r = { data = { 0, 255, 255 } } } }
+        NODES = { fading = { fx = 'fade', node_data = { x = 0, y = 0, color = { 255, 200, 30, 30 } } },
+                  red = { fx = 'redden', node_data = { x = 0, y = 0, color = { 128, 20, 40, 60 } } } })");
+    const struct {
+        const char* name;
+        float r, g, b, a;
+    } cases[] = {
+        {"fading", 200 / 255.0f, 30 / 255.0f, 30 / 255.0f, 0.5f},
+        {"red", 1, 40 / 255.0f, 60 / 255.0f, 128 / 255.0f},
+    };
+    for (const auto& c : cases) {
+        RunFrames(vorn_engine::GetNodeByName(c.name), 5, 0.1f);
+        ASSERT_EQ(trace.size(), 5u);
+        const NodeData& d = trace.back();
+        EXPECT_NEAR(d.r, c.r, 1e-5) << c.name;
+        EXPECT_NEAR(d.g, c.g, 1e-5) << c.name;
+        EXPECT_NEAR(d.b, c.b, 1e-5) << c.name;
+        EXPECT_NEAR(d.a, c.a, 0.11) << c.name;
     }
 }
 

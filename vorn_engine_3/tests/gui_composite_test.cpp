@@ -44,6 +44,12 @@ protected:
                           button_unchecked = { "btn", nd(0, 0) }, text = { "caption", nd(30, 0) } }
             GUI.broken_check = { type = 4, node_data = nd(100, 100), button_checked = { "ghost", nd(0, 0) },
                                  button_unchecked = { "btn", nd(0, 0) }, text = { "caption", nd(30, 0) } }
+            NODES.inked = { type = 4, font = "f", text = "c", node_data = { x = 0, y = 0, color = { 255, 70, 45, 20 } } }
+            GUI.inked_check = { type = 4, node_data = nd(100, 100), button_checked = { "btn", nd(0, 0) },
+                                button_unchecked = { "btn", nd(0, 0) }, text = { "inked", { x = 30, y = 2 } } }
+            GUI.tinted_check = { type = 4, node_data = nd(100, 100), button_checked = { "btn", nd(0, 0) },
+                                 button_unchecked = { "btn", nd(0, 0) },
+                                 text = { "inked", { x = 30, y = 2, color = { 128, 255, 0, 0 } } } }
             GUI.unlabelled_check = { type = 4, node_data = nd(100, 100), button_checked = { "btn", nd(0, 0) },
                                      button_unchecked = { "btn", nd(0, 0) } }
             GUI.twin_a = button(0, 0); GUI.twin_a.name = "twin"; GUI.twin_a.text = "a"
@@ -189,6 +195,25 @@ TEST_F(GuiCompositeTest, AClickOnTheShownButtonFlipsTheCheckBox) {
     EXPECT_EQ(changes, (std::vector<bool>{true, false, true, true}));
     EXPECT_TRUE(checked_button->IsVisible());
     EXPECT_FALSE(unchecked_button->IsVisible());
+}
+
+// A piece's data places it; a colour there replaces the piece's own, none keeps it.
+TEST_F(GuiCompositeTest, APieceKeepsItsOwnColourUnlessItsDataGivesOne) {
+    const struct {
+        const char* name;
+        uint32_t argb;
+    } cases[] = {{"inked_check", 0xFF462D14}, {"tinted_check", 0x80FF0000}};
+    for (const auto& c : cases) {
+        const Gui::CheckBoxPtr check = Root<Gui::CheckBox>(c.name);
+        const NodeData& label = check->GetChild(2)->GetData();
+        const ColorRGBA expected = ColorFromArgb(c.argb);
+        EXPECT_EQ(label.x, 30) << c.name;
+        EXPECT_EQ(label.y, 2) << c.name;
+        EXPECT_FLOAT_EQ(label.r, expected.r) << c.name;
+        EXPECT_FLOAT_EQ(label.g, expected.g) << c.name;
+        EXPECT_FLOAT_EQ(label.b, expected.b) << c.name;
+        EXPECT_FLOAT_EQ(label.a, expected.a) << c.name;
+    }
 }
 
 TEST_F(GuiCompositeTest, MissingPiecesAreLeftOutWithOneLogLineEach) {
