@@ -174,6 +174,8 @@ std::string crash_node_name(const std::string& prist, const char* kind, int n) {
 }
 
 void crash_build(const std::string& id) {
+    // Nothing of an earlier game may answer for this one, also when this one has no data.
+    crash_game = crash_game_state();
     crash_game_state& g = crash_game;
     vorn_engine::LuaState& script = game_script();
     const vorn_engine::StackValue own = script.GetGlobal(id);
@@ -227,7 +229,7 @@ void crash_render() {
         if (g.parts[static_cast<size_t>(i)].placed) node_render(g.parts[static_cast<size_t>(i)].place);
     for (int k = g.order_count - 1; k >= 0; --k) node_render(g.parts[static_cast<size_t>(g.order[static_cast<size_t>(k)])].container);
     node_render(g.full);
-    node_render(rays_node);
+    if (g.win_shown) node_render(rays_node);
     if (!g.dragging) return;
     float x = 0, y = 0;
     vorn_engine::GetMousePos(&x, &y);
@@ -251,6 +253,8 @@ void crash_win_show() {
     for (int i = 0; i < g.num_parts; ++i)
         if (g.parts[static_cast<size_t>(i)].placed) g.parts[static_cast<size_t>(i)].place->StartFx("p_parts_dis");
     node_instance_create_at(p_main.back_effects, g.prist + "complete_1", "");
+    // The glow turns around the whole picture; its fx alone would hold it at the corner.
+    if (rays_node) rays_node->SetPosition(g.back_pos.x, g.back_pos.y, true);
     g.win_shown = true;
     g.win_step = 0;
     countdown_timer_start(g.win_timer, 1000);

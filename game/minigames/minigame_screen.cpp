@@ -14,6 +14,7 @@
 #include "screen_table.h"
 #include "screen_steps.h"
 #include "standin_record.h"
+#include "transition_kinds.h"
 #include "transitions.h"
 
 #include "vorn_gui_factory.h"
@@ -111,6 +112,7 @@ void p_main_screen::open(const std::string& id) {
     const vorn_engine::StackValue common = script.GetGlobal("p_common");
     const vorn_engine::StackValue own = script.GetGlobal(id);
     const bool playable = common.IsTable() && own.IsTable();
+    data_missing = !playable;
     if (!playable)
         VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("mini-game [%1%]: %2% is missing; the game does not start") %
                                               id % (common.IsTable() ? id : std::string("p_common")));
@@ -144,8 +146,8 @@ void p_main_screen::open(const std::string& id) {
     delayed_calls.Add(&play_start_sound, 500);
     log_gameplay((boost::format(gamelog_minigame_start) % minigame_id).str(), true);
     play_time = 0;
-    const minigame_game_ops* game = minigame_game();
-    if (game && playable) game->build(id);
+    // The game clears what an earlier one left, also when its data is missing.
+    if (const minigame_game_ops* game = minigame_game()) game->build(id);
 }
 
 void p_main_screen::close() {
@@ -217,7 +219,10 @@ void p_main_screen::play_input() {
 
 void p_main_screen::input() {
     if (!is_open || question_open || transition_busy()) return;
-    if (win_sequence.active)
+    // Without its data there is no game to play or solve: back where the level came from.
+    if (data_missing)
+        start_transition(transition_minigame_to_map);
+    else if (win_sequence.active)
         win_sequence_input();
     else if (solving)
         return;

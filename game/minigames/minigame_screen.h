@@ -92,6 +92,9 @@ private:
     void play_input();
     void win_sequence_input();
     void record_win();
+
+    // The level's table or the common one is missing: the screen goes back to the map.
+    bool data_missing = false;
 };
 
 extern p_main_screen p_main;

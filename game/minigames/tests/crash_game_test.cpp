@@ -2,6 +2,10 @@
 // in strictly nearer than the snap distance, else it stays (clamped to the bounds) on top.
 #include "minigame_kit.h"
 
+#include "staged_loader.h"
+
+#include "vorn_node_factory.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -156,8 +160,19 @@ TEST_F(CrashGameTest, PlacingEveryPartWinsOnceAndShowsTheWholePicture) {
         });
     }
     bool full_visible = false;
-    At(frame + 90, [&] { full_visible = crash_game.full->IsVisible(); });
-    ASSERT_EQ(Run(frame + 100), 0);
+    vorn_engine::LuaVector rays{-1, -1};
+    // As the loading makes it.
+    At(open_frame, [] { rays_node = vorn_engine::GetNodeByName("rays_01"); });
+    At(frame + 90, [&] {
+        full_visible = crash_game.full->IsVisible();
+        if (rays_node) rays = rays_node->GetPosition();
+    });
+    const int ran = Run(frame + 100);
+    rays_node.reset();
+    ASSERT_EQ(ran, 0);
+    // The win's light rays turn around the picture.
+    EXPECT_EQ(rays.x, crash_game.back_pos.x);
+    EXPECT_EQ(rays.y, crash_game.back_pos.y);
     for (int n = 1; n <= 12; ++n) EXPECT_TRUE(Part(n).placed) << n;
     EXPECT_TRUE(p_main.win_sequence.active);
     EXPECT_TRUE(full_visible);

@@ -3,6 +3,7 @@
 // mends for broken data.
 #include "minigame_kit.h"
 
+#include "game_globals.h"
 #include "gameplay_log.h"
 #include "transitions.h"
 #include "transition_kinds.h"
@@ -188,34 +189,63 @@ TEST_F(MinigameScreenTest, NoHelpTimeMakesHelpReadyAtTheFirstPlayFrame) {
     EXPECT_EQ(p_main.help.percent, 0);
 }
 
-TEST_F(MinigameScreenTest, MissingDataIsLoggedAndTheScreenCanStillBeLeft) {
+// A crash game is played and left; the level's table or the common one is then removed and
+// the screen opened again: the error is logged and the screen goes back to the map at once,
+// with nothing of the earlier game left and nothing won.
+TEST_F(MinigameScreenTest, AMissingTableLogsAnErrorAndGoesBackToTheMapWithNothingWon) {
     struct row {
-        const char* script;
-        const char* lines;
+        const char* removal;
         const char* logged;
-        bool game_built;
     };
     const row rows[] = {
-        {"vorn_game.lua", "p_common = nil", "p_common is missing", false},
-        {"vorn_game.lua", "level_1_07_crash = nil", "level_1_07_crash is missing", false},
-        {"vorn_engine.lua", "GUI.p_menu = nil GUI.p_tip = nil GUI.p_help = nil", "gui element [p_menu] not found", true},
+        {"p_common = nil", "p_common is missing"},
+        {"level_1_07_crash = nil", "level_1_07_crash is missing"},
     };
+    const int left_frame = open_frame + 20, reopen_frame = left_frame + 5;
     for (const row& r : rows) {
         ResetBackend();
         crash_game = crash_game_state();
         vorn_test::CopyAllProgramContent(root_ / "program");
         AppendToScript("vorn_game.lua", "debug.is_gamelog = true");
-        AppendToScript(r.script, r.lines);
-        OpenAndCloseTip();
-        Release(play_frame + 10, platform::HGEK_ESCAPE);
-        ClickElement(play_frame + 10 + question_up_frames, "a11_p_menu_yes");
+        OpenCrash();
+        bool played = false;
+        At(left_frame, [&] {
+            played = crash_game.active;
+            A32_Close();
+            game_script().DoLuaString(r.removal);
+        });
+        At(reopen_frame, [] { A32_Open(level_name); });
+        bool old_game_left = true;
+        At(reopen_frame + 1, [&] { old_game_left = crash_game.active; });
         int kind = -1;
-        FirstTransitionFrom(play_frame + 10 + question_up_frames, &kind);
-        ASSERT_EQ(Run(play_frame + question_up_frames + 100), 0) << r.lines;
-        EXPECT_GE(LogLinesWith(r.logged), 1) << r.lines;
-        EXPECT_EQ(crash_game.active, r.game_built) << r.lines;
-        EXPECT_EQ(kind, transition_minigame_to_menu) << r.lines;
+        FirstTransitionFrom(reopen_frame, &kind);
+        bool map_back = false;
+        EachFrameUntil(reopen_frame + 1, reopen_frame + 200, [&](int) {
+            map_back = screen_is_active(screen_map) && !transition_busy();
+            return map_back;
+        });
+        ASSERT_EQ(Run(reopen_frame + 200), 0) << r.removal;
+        EXPECT_TRUE(played) << r.removal;
+        EXPECT_GE(LogLinesWith(r.logged), 1) << r.removal;
+        EXPECT_FALSE(old_game_left) << r.removal;
+        EXPECT_EQ(kind, transition_minigame_to_map) << r.removal;
+        EXPECT_TRUE(map_back) << r.removal;
+        EXPECT_FALSE(screen_is_active(screen_minigame)) << r.removal;
     }
+}
+
+// Without the screen's buttons the game still plays and Escape still leaves it.
+TEST_F(MinigameScreenTest, MissingButtonsAreLoggedAndTheScreenCanStillBeLeft) {
+    AppendToScript("vorn_engine.lua", "GUI.p_menu = nil GUI.p_tip = nil GUI.p_help = nil");
+    OpenAndCloseTip();
+    Release(play_frame + 10, platform::HGEK_ESCAPE);
+    ClickElement(play_frame + 10 + question_up_frames, "a11_p_menu_yes");
+    int kind = -1;
+    FirstTransitionFrom(play_frame + 10 + question_up_frames, &kind);
+    ASSERT_EQ(Run(play_frame + question_up_frames + 100), 0);
+    EXPECT_GE(LogLinesWith("gui element [p_menu] not found"), 1);
+    EXPECT_TRUE(crash_game.active);
+    EXPECT_EQ(kind, transition_minigame_to_menu);
 }
 
 }  // namespace
