@@ -26,7 +26,7 @@ local bubble_words = { "Help us!", "The way is shut.", "Who goes there?" }
 for i, words in ipairs(bubble_words) do
 	NODES["a3_bubble_" .. i] = group("a3_bubble_" .. i, at(0, 0), {
 		image(nil, "img_a33_bubble", at(0, 0, 0, 1.4)),
-		h.text(nil, "font_main", words, at(0, -4, 1, 0.55, { 30, 25, 20, 255 }), 240),
+		h.text(nil, "font_main", words, at(0, -4, 1, 0.55, { 255, 30, 25, 20 }), 240),
 	})
 end
 

@@ -65,7 +65,7 @@ end
 local function logo(id, picture, label, tint)
 	return group(id, at(0, -205, 2), {
 		image(nil, picture, at(0, 0, 0, 1.1, tint)),
-		text(nil, "font_main", label, at(0, 44, 1, 1, ink)),
+		text(nil, "font_main", label, at(0, 36, 1, 1, ink)),
 	})
 end
 NODES.a35_win_normal = scroll("a35_win_normal", scroll_tints.normal)
@@ -86,8 +86,8 @@ NODES.notext = text("notext", "font_main", "", at(0, 0))
 NODES.nt_empty = text("nt_empty", "font_main", "", at(0, 0))
 -- The name a little smaller than the title font, so that most names keep to one line under
 -- the level's number.
-NODES.nt_a35_level = text("nt_a35_level", "font_main", "", at(0, -140, 1, 1, ink))
-NODES.nt_a35_name = text("nt_a35_name", "font_title", "", at(0, -98, 1, 0.8, ink), 600)
+NODES.nt_a35_level = text("nt_a35_level", "font_main", "", at(0, -127, 1, 1, ink))
+NODES.nt_a35_name = text("nt_a35_name", "font_title", "", at(0, -88, 1, 0.8, ink), 600)
 NODES.nt_a35_task_bonus = text("nt_a35_task_bonus", "font_main", "Open the chests: each holds gold", at(0, 175, 1, 1, ink), 460)
 NODES.nt_a35_continue = text("nt_a35_continue", "font_main", "Click to play", at(0, 225, 1, 1, { 255, 150, 40, 20 }))
 FX.a35_con_app = {
@@ -170,15 +170,16 @@ small_button("a36_puzzle_skip_skip", 150, 100, "Skip")
 NODES.a4_win = group("a4_win", at(0, 0, 1), { text(nil, "font_title", "Menu", at(0, -135, 0, 1, ink)) })
 local function ingame(window_name, suffix, restart)
 	local names = {}
-	local places = { { "resume", -80, -60, "Resume" }, { "abort", 80, -60, "Leave" }, { "options", -80, 0, "Options" },
-		{ "help", 80, 0, "Help" } }
+	-- Two rows about the window's middle, a puzzle's restart under them.
+	local places = { { "resume", -80, -40, "Resume" }, { "abort", 80, -40, "Leave" }, { "options", -80, 40, "Options" },
+		{ "help", 80, 40, "Help" } }
 	for _, p in ipairs(places) do
 		local name = "a4_" .. p[1] .. "_" .. suffix
 		small_button(name, p[2], p[3], p[4])
 		names[#names + 1] = name
 	end
 	if restart then
-		small_button("a4_restart_" .. suffix, 0, 70, "Restart")
+		small_button("a4_restart_" .. suffix, 0, 115, "Restart")
 		names[#names + 1] = "a4_restart_" .. suffix
 	end
 	window(window_name, names)

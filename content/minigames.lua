@@ -5,8 +5,9 @@ local function at(x, y, z, hscale, vscale, color)
 	return { x = x, y = y, z = z or 0, angle = 0, hscale = hscale or 1, vscale = vscale or hscale or 1, color = color or white }
 end
 local function image(name, data) return { type = 1, image = name, layer = 0, node_data = data or at(0, 0) } end
-local function text(id, font, value, data)
-	return { type = 4, id = id, layer = 0, font = font, h_al = 1, v_al = 1, max_width = 0, text = value, node_data = data or at(0, 0) }
+local function text(id, font, value, data, max_width)
+	return { type = 4, id = id, layer = 0, font = font, h_al = 1, v_al = 1, max_width = max_width or 0, text = value,
+	         node_data = data or at(0, 0) }
 end
 local function group(id, data, children) return { type = 0, id = id, layer = 0, node_data = data, children = children } end
 local function ramp(from, to, ms) return { data = { 0, from, from, ms, to, to } } end
@@ -26,11 +27,12 @@ NODES.p_int_button_help_loading_1 = image("img_p_help_frame", at(-82, 0))
 NODES.p_int_button_help_loading_2 = image("img_p_help_fill", at(-75, 0, 1))
 NODES.p_int_help_ready = text("p_int_help_ready", "font_title", "Help is ready!", at(860, 100))
 NODES.p_int_tip_win_dark = image("img_p_dark", at(0, 0, 0, 1024 / 12, 768 / 12, { 170, 255, 255, 255 }))
+-- The panel is 560 by 290; the texts keep 40 pixels from its sides.
 NODES.p_crash_tip = group("p_crash_tip", at(512, 384), {
-	image("img_panel", at(0, 0, 0, 1.1, 0.6)),
-	text(nil, "font_title", "The picture is broken!", at(0, -60)),
-	text(nil, "font_main", "Click a part to pick it up, click again to put it down.", at(0, 0)),
-	text(nil, "font_main", "Near its place it snaps in.   Click to start.", at(0, 40)),
+	image("img_panel", at(0, 0, 0, 1.1, 0.75)),
+	text(nil, "font_title", "The picture is broken!", at(0, -92, 0, 0.8)),
+	text(nil, "font_main", "Click a part to pick it up, click again to put it down.", at(0, -22), 480),
+	text(nil, "font_main", "Near its place it snaps in. Click to start.", at(0, 58), 480),
 })
 NODES.nt_p_win_text = text("nt_p_win_text", "font_title", "The picture is whole again!", at(512, 560, 0, 1.4))
 NODES.nt_p_win_continue = text("nt_p_win_continue", "font_main", "Click to go on", at(512, 620))

@@ -5,8 +5,9 @@
 local h = screen_nodes
 local at, image, group, fade, button = h.at, h.image, h.group, h.fade, h.button
 
-button("a30_yes_s1", "small_button", 60, 105, 110, 44, "Yes")
-button("a30_no_s1", "small_button", 190, 105, 110, 44, "No")
+-- Under the words, keeping 35 pixels from the 520-pixel window's right edge.
+button("a30_yes_s1", "small_button", 45, 105, 110, 44, "Yes")
+button("a30_no_s1", "small_button", 170, 105, 110, 44, "No")
 
 -- The arrow's tip is its place: under a task slot it points up at it.
 NODES.a30_arrow_up = image("a30_arrow_up", "img_a30_arrow", at(0, 0, 6))

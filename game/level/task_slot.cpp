@@ -22,6 +22,9 @@ const int completion_first_ms = 1000;
 const int completion_effect_ms = 2000;
 const int completion_mark_ms = 500;
 const int left_mouse_button = 1;
+// The description's room in the slot, in pixels: from just under the frame's top edge down to
+// the bar's track.
+const float description_room = 40;
 
 vorn_engine::LuaVector interface_pair(const std::string& key) {
     const std::pair<float, float> at = script_pair(screen_table("g_interface"), key.c_str());
@@ -49,6 +52,9 @@ void build_look(task_slot& slot) {
     slot.description = slot.all ? pattern : format_text(pattern, std::to_string(slot.target));
     vorn_engine::TextNodePtr text = vorn_engine::GetTextNode("nt_g_int_task_desc");
     text->SetTextUtf8(slot.description);
+    // A text of more lines than the room holds is drawn smaller rather than over the frame.
+    const float height = text->GetHeight() * text->GetData().vscale;
+    if (height > description_room) text->SetScale(text->GetData().vscale * description_room / height);
     slot.description_node = text;
 }
 

@@ -63,6 +63,7 @@ void place_highlight(int slot) {
 }
 
 void profiles_slot_click(int i) {
+    if (!profile_slots.is_live[static_cast<size_t>(i)]) return;
     profile_slots.active_num = i;
     place_highlight(i);
 }
@@ -112,16 +113,15 @@ void profiles_ok() {
     profiles_apply_close();
 }
 
-// The buttons in their order; the add button while it may add, then the slots of other
-// players (the highlighted one and empty ones take no input).
+// The buttons in their order; the add button while it may add, then every slot: a slot left
+// without input would keep the hover look it had when it was clicked or emptied, so an empty
+// one takes input and ignores its click.
 void profiles_elements_input() {
     input_of(ok_button);
     if (profiles_add_enabled) input_of(add_button);
     input_of(rename_button);
     input_of(delete_button);
-    for (int i = 0; i < profile_slot_count; ++i)
-        if (profile_slots.is_live[static_cast<size_t>(i)] && i != profile_slots.active_num)
-            input_of(slot_buttons[static_cast<size_t>(i)]);
+    for (const vorn_engine::Gui::ButtonPtr& slot : slot_buttons) input_of(slot);
 }
 
 vorn_engine::Gui::ButtonPtr framed_button(const std::string& name, boost::function<void()> click) {

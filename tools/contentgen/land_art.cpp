@@ -206,10 +206,8 @@ std::vector<PieceDraw> Pieces() {
          }},
         {"img_a33_bubble", 0.5, 0.5, [](Canvas& c) {
              c.OutlineShape(shape::Box(8, 20, 112, 72, 24), Solid(Rgba(255, 255, 250)), kLandInk, 2.5);
+             // Empty: the map writes its words into it.
              c.FillShape(shape::Polygon({{40, 90}, {60, 90}, {34, 118}}), Solid(Rgba(255, 255, 250)));
-             c.FillShape(shape::Box(34, 50, 10, 10, 5), Solid(kLandInk));
-             c.FillShape(shape::Box(58, 50, 10, 10, 5), Solid(kLandInk));
-             c.FillShape(shape::Box(82, 50, 10, 10, 5), Solid(kLandInk));
          }},
         {"img_f1_chips", 0.5, 0.5, [](Canvas& c) { Burst(c, Rgba(180, 120, 60), 10); }},
         {"img_f1_dust", 0.5, 0.5, [](Canvas& c) { c.FillShape(shape::Circle(64, 64, 44), Solid(Rgba(230, 210, 170, 150)), 14); }},

@@ -5,6 +5,7 @@
 
 #include "main_menu.h"
 #include "menu_blocks.h"
+#include "menu_gui.h"
 #include "profiles_window.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,30 @@ TEST_F(ProfilesWindowTest, ASlotClickOnlyMovesTheHighlightAndTheCloseSwitchesThe
         EXPECT_EQ(GameLogLinesWith("--- CHANGE PLAYER - Cid ---\n"), 1) << way;
         EXPECT_THAT(ReadGameUserFile("profile_list.lua"), ::testing::HasSubstr("active_num = 2;")) << way;
     }
+}
+
+// A clicked slot and an empty one lose their hover look once the mouse leaves them; a click
+// on an empty slot chooses nothing.
+TEST_F(ProfilesWindowTest, SlotsLoseTheirHoverLookAndAnEmptySlotChoosesNothing) {
+    ThreePlayers();
+    OpenProfiles();
+    ClickElement(shown, "a9_slot_3");
+    ClickElement(shown + 10, "a9_slot_5");
+    bool empty_covered = false;
+    At(shown + 12, [&] { empty_covered = gui_live_element("a9_slot_5")->IsCovered(); });
+    window_->MouseMove(shown + 20, 20, 20);
+    bool clicked_covered = true, still_covered = true;
+    int active = -1;
+    At(shown + 25, [&] {
+        clicked_covered = gui_live_element("a9_slot_3")->IsCovered();
+        still_covered = gui_live_element("a9_slot_5")->IsCovered();
+        active = profile_slots.active_num;
+    });
+    ASSERT_EQ(Run(shown + 26), 0);
+    EXPECT_TRUE(empty_covered);
+    EXPECT_FALSE(clicked_covered);
+    EXPECT_FALSE(still_covered);
+    EXPECT_EQ(active, 2);
 }
 
 TEST_F(ProfilesWindowTest, ClosingWithoutAChangeReloadsThePlayerAndStartsNoTransition) {
