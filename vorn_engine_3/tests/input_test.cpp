@@ -64,8 +64,9 @@ struct KeyCase {
 TEST_F(InputTest, KeyEdgesAreSeenOnceAndOnlyAtPolls) {
     const KeyCase cases[] = {
         {"held three frames", platform::HGEK_A, {{1, true}, {4, false}}, {"", "PD", "D", "D", "R", ""}},
+        // Neither edge is lost: pressed in the frame, released in the next.
         {"down and up between two polls", platform::HGEK_SPACE, {{2, true}, {2, false}},
-         {"", "", "", ""}},
+         {"", "", "PD", "R"}},
         {"mouse button", platform::HGEK_LBUTTON, {{0, true}, {1, false}, {2, true}},
          {"PD", "R", "PD", "D"}},
         {"last of the list", platform::HGEK_F12, {{1, true}}, {"", "PD", "D"}},
