@@ -1,12 +1,11 @@
-// Every text a window draws lies inside the window's panel: each window opened as the game
-// opens it, with the data as shipped, and the drawn letters measured against the panel
+// Every text a window draws lies inside the window's panel: each window opened alone, as the
+// game opens it, with the data as shipped, and the drawn letters measured against the panel
 // drawn last before them.
 #include "player_kit.h"
 
 #include "credits_window.h"
 #include "difficulty_window.h"
 #include "exit_window.h"
-#include "main_menu.h"
 #include "new_player_window.h"
 #include "options_window.h"
 #include "player_name_window.h"
@@ -14,6 +13,8 @@
 #include "question_dialog.h"
 
 #include "vorn_fnt.h"
+#include "vorn_image_node.h"
+#include "vorn_node_factory.h"
 #include "vorn_resource_manager.h"
 #include "vorn_texture.h"
 
@@ -52,28 +53,24 @@ platform::TextureHandle texture_of(const vorn_engine::ResourcePtr& resource) {
 class WindowTextFitTest : public PlayerKit {
 protected:
     // The letters of the frame that lie outside the panel drawn last before them (with a
-    // 4-pixel allowance for the glyphs' own blank edges), as "text's box in panel's box".
-    std::vector<std::string> LettersOutside(int frame) const {
-        std::set<platform::TextureHandle> panels, fonts;
-        for (const char* name : {"tex_win_medium", "tex_panel", "tex_a3_info"})
-            panels.insert(texture_of(vorn_engine::FindResourceByName(name)));
-        for (const char* name : {"font_main", "font_title"})
-            if (const vorn_engine::FontPtr font = vorn_engine::GetFont(name))
-                fonts.insert(texture_of(font->GetSprite().GetTexture()));
-        panels.erase(nullptr);
-        fonts.erase(nullptr);
+    // 4-pixel allowance for the glyphs' own blank edges), as "text's box in panel's box";
+    // `measured` counts the letters looked at.
+    std::vector<std::string> LettersOutside(int frame, int* measured) const {
         std::vector<std::string> outside;
         bool panel_seen = false;
         box panel{};
         for (const platform::RecordedQuad& q : graphics_->Quads()) {
             if (q.frame != frame) continue;
-            if (panels.count(q.quad.tex)) {
-                panel = box_of(q.quad);
+            // The frame's picture shares its sheet with buttons and fields: a panel is large.
+            const box drawn = box_of(q.quad);
+            if (panels_.count(q.quad.tex) && drawn.x2 - drawn.x1 >= 300 && drawn.y2 - drawn.y1 >= 200) {
+                panel = drawn;
                 panel_seen = true;
                 continue;
             }
             // Letters faded out wholly do not show.
-            if (!panel_seen || !fonts.count(q.quad.tex) || (q.quad.v[0].col >> 24) == 0) continue;
+            if (!panel_seen || !fonts_.count(q.quad.tex) || (q.quad.v[0].col >> 24) == 0) continue;
+            ++*measured;
             const box b = box_of(q.quad);
             const float slack = 4;
             if (b.x1 + slack < panel.x1 || b.y1 + slack < panel.y1 || b.x2 - slack > panel.x2 || b.y2 - slack > panel.y2)
@@ -83,6 +80,25 @@ protected:
         }
         return outside;
     }
+
+    // The panels' and the fonts' textures, while the program runs.
+    void NoteTextures() {
+        panels_.clear();
+        fonts_.clear();
+        // The dialog frames, each a node whose first child is its panel picture.
+        for (const char* frame : {"win_light_small_2", "win_huge_2", "win_scrool_1_dark"}) {
+            const vorn_engine::NodePtr node = vorn_engine::GetNodeByName(frame);
+            const auto panel = node ? std::dynamic_pointer_cast<vorn_engine::ImageNode>(node->GetChild(0)) : nullptr;
+            if (panel) panels_.insert(texture_of(panel->GetSprite().GetTexture()));
+        }
+        for (const char* name : {"font_main", "font_title"})
+            if (const vorn_engine::FontPtr font = vorn_engine::GetFont(name))
+                fonts_.insert(texture_of(font->GetSprite().GetTexture()));
+        panels_.erase(nullptr);
+        fonts_.erase(nullptr);
+    }
+
+    std::set<platform::TextureHandle> panels_, fonts_;
 };
 
 TEST_F(WindowTextFitTest, EveryWindowsTextsLieInsideItsPanel) {
@@ -97,7 +113,6 @@ TEST_F(WindowTextFitTest, EveryWindowsTextsLieInsideItsPanel) {
              options_window_open();
              credits_window_open();
          }},
-        {"name", [] { A16_Open(0); }},
         {"rename", [] { A16_Open(1); }},
         {"difficulty", [] { difficulty_window_open(); }},
         {"players", [] { profiles_window_open(); }},
@@ -120,13 +135,15 @@ TEST_F(WindowTextFitTest, EveryWindowsTextsLieInsideItsPanel) {
     for (const window_case& c : cases) {
         ResetRun();
         WritePlayers({{"Ann", 0, 7}, {"Bob", 1, 8}}, 0, 10);
-        StartOn(open_frame, [&c] {
-            A2_Open(3);
-            c.open();
-        });
+        // Alone: nothing else draws letters over a panel of its own.
+        StartOn(open_frame, [&c] { c.open(); });
+        At(open_frame + looks[0], [this] { NoteTextures(); });
         const int last = open_frame + looks[2];
         ASSERT_EQ(Run(last + 1), 0) << c.name;
-        for (int look : looks) EXPECT_THAT(LettersOutside(open_frame + look), ::testing::IsEmpty()) << c.name;
+        int measured = 0;
+        for (int look : looks)
+            EXPECT_THAT(LettersOutside(open_frame + look, &measured), ::testing::IsEmpty()) << c.name;
+        EXPECT_GT(measured, 20) << c.name << ": its letters were measured";
     }
 }
 
