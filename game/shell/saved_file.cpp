@@ -1,5 +1,6 @@
 #include "saved_file.h"
 
+#include "save_notice.h"
 #include "vorn_core.h"
 #include "vorn_file.h"
 #include "vorn_log.h"
@@ -37,8 +38,12 @@ bool run_saved_file(vorn_engine::LuaState& lua, const std::string& name) {
 
 bool write_saved_file(const std::string& name, const std::string& text) {
     const std::string path = saved_file_path(name);
-    // A failed write is logged there and leaves the previous file whole.
-    return !path.empty() && vorn_engine::WriteFileAtomically(path, text);
+    if (path.empty()) return false;
+    // A failed write is logged there and leaves the previous file whole; the player sees a
+    // notice and plays on.
+    if (vorn_engine::WriteFileAtomically(path, text)) return true;
+    save_notice_raise();
+    return false;
 }
 
 namespace {

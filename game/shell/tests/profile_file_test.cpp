@@ -1,6 +1,7 @@
 #include "profile_file.h"
 
 #include "profile_fixture.h"
+#include "save_notice.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,7 @@ TEST_F(ProfileFileTest, AFailedWriteIsLoggedAndKeepsThePreviousFileWhole) {
     limit.rlim_cur = size_limit;
     const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_FALSE(save_notice_shown());
     player_progress.score = 2;
     save_profile();
     setrlimit(RLIMIT_FSIZE, &old_limit);
@@ -292,6 +294,9 @@ TEST_F(ProfileFileTest, AFailedWriteIsLoggedAndKeepsThePreviousFileWhole) {
 
     EXPECT_EQ(ReadUserFile("profile_2.lua"), before);
     EXPECT_NE(ReadUserFile("game.log").find("can't write file ["), std::string::npos);
+    // The player is told on screen too, for a few seconds.
+    EXPECT_TRUE(save_notice_shown());
+    save_notice_release();
 }
 
 }  // namespace
