@@ -12,5 +12,7 @@ namespace fuzz {
 void start_engine();
 // Replaces the per-user folder's file name with the bytes.
 void write_user_file(const std::string& name, const uint8_t* data, size_t size);
+// Replaces the program folder's file name (with its folder) with the bytes.
+void write_program_file(const std::string& name, const uint8_t* data, size_t size);
 
 }  // namespace fuzz
