@@ -56,6 +56,12 @@ void write_file(const std::string& path, const uint8_t* data, size_t size) {
 
 }  // namespace
 
+void clear_user_folder() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(vorn_engine::GetUserFolder(), error))
+        std::filesystem::remove_all(entry.path(), error);
+}
+
 void write_user_file(const std::string& name, const uint8_t* data, size_t size) {
     write_file(vorn_engine::GetUserFolder() + "/" + name, data, size);
 }

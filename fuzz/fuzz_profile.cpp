@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::start_engine();
     static const bool tables = game_script().DoLuaString(game_tables) == 0;
     if (!tables) return 0;
+    // Each input starts from an empty folder: a repaired file is kept aside once per input.
+    fuzz::clear_user_folder();
     fuzz::write_user_file(profile_file_name(0), data, size);
     profile_slots_reset();
     profile_slots.is_live[0] = true;
