@@ -20,3 +20,15 @@ NODES.nt_global_fps = {
 	node_data = { x = 8, y = 8, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 0 } },
 	font = "font_main", h_al = 0, v_al = 0, max_width = 0, text = "",
 }
+
+-- The notice that a save failed: a few seconds near the top of any screen, over everything.
+NODES.save_notice_panel = {
+	type = 1, id = "save_notice_panel", image = "img_panel", layer = 0,
+	node_data = { x = 512, y = 60, z = 0, angle = 0, hscale = 0.95, vscale = 0.22, color = white },
+}
+NODES.nt_save_notice = {
+	type = 4, id = "nt_save_notice", layer = 0,
+	node_data = { x = 512, y = 60, z = 1, angle = 0, hscale = 0.6, vscale = 0.6, color = white },
+	font = "font_main", h_al = 1, v_al = 1, max_width = 0,
+	text = "Your progress could not be saved. Play goes on.",
+}

@@ -61,11 +61,21 @@ end
 
 -- The chapters' levels; filled by the level data.
 levels_levels = {}
+-- Runs a shared table file; one that does not load or run is logged, and the rest still loads.
+local function run_tables(name)
+	local chunk, problem = loadfile(name)
+	if chunk then
+		local ran, failure = pcall(chunk)
+		if ran then return end
+		problem = failure
+	end
+	log_error("table file [" .. name .. "] failed: " .. tostring(problem))
+end
 -- The level tables.
-local levels = loadfile("gamedata/levels.lua"); if levels then levels() end
-local interface = loadfile("gamedata/interface.lua"); if interface then interface() end
-local tasks = loadfile("gamedata/tasks.lua"); if tasks then tasks() end
-local lands = loadfile("gamedata/lands.lua"); if lands then lands() end  -- the lands' level points and bubbles
+run_tables("gamedata/levels.lua")
+run_tables("gamedata/interface.lua")
+run_tables("gamedata/tasks.lua")
+run_tables("gamedata/lands.lua")  -- the lands' level points and bubbles
 
 -- The map (3): where its panels and the four places of the task row lie when shown and
 -- hidden, a task icon's place in its slot, the gain text's offset from its slot, the mouse's

@@ -31,7 +31,10 @@ void start_engine() {
     root = folder;
     std::filesystem::create_directories(root + "/program");
     // A rebuilt profile list names its players from the engine's texts.
-    std::ofstream(root + "/program/vorn_engine.lua") << "texts = { a16_player_add = { player_default = 'Player ' } }";
+    // A rebuilt profile list names its players from the engine's texts; level scripts are
+    // found where the game finds them.
+    std::ofstream(root + "/program/vorn_engine.lua")
+        << "texts = { a16_player_add = { player_default = 'Player ' } }\ndir_leveldata = 'leveldata/'";
     setenv("XDG_DATA_HOME", (root + "/xdg").c_str(), 1);
     platform::SetServicesFactory([] { return platform::HeadlessBackend().AsServices(); });
     platform::SetSystem(std::make_shared<platform::HeadlessSystem>());
@@ -44,9 +47,27 @@ void start_engine() {
     std::atexit(stop_engine);
 }
 
+namespace {
+
+void write_file(const std::string& path, const uint8_t* data, size_t size) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+}  // namespace
+
+void clear_user_folder() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(vorn_engine::GetUserFolder(), error))
+        std::filesystem::remove_all(entry.path(), error);
+}
+
 void write_user_file(const std::string& name, const uint8_t* data, size_t size) {
-    std::ofstream(vorn_engine::GetUserFolder() + "/" + name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    write_file(vorn_engine::GetUserFolder() + "/" + name, data, size);
+}
+
+void write_program_file(const std::string& name, const uint8_t* data, size_t size) {
+    write_file(root + "/program/" + name, data, size);
 }
 
 }  // namespace fuzz

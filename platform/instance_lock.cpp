@@ -1,5 +1,7 @@
 #include "instance_lock.h"
 
+#include "user_files.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -44,7 +46,7 @@ bool InstanceLock::Acquire(const std::string& folder, const std::string& name) {
     socket_name_ = "quorvane-instance-" +
                    std::to_string(std::hash<std::string>()(
                        std::filesystem::weakly_canonical(lock_path).string()));
-    const int fd = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = OpenRegularUserFile(lock_path, O_RDWR);
     if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
         close(fd);
         AskFirstToRaise(socket_name_);

@@ -1,11 +1,19 @@
 #include "window_base.h"
 
+#include "user_files.h"
+
 #include <boost/format.hpp>
 
 #include <filesystem>
-#include <fstream>
 
 namespace platform {
+
+namespace {
+
+// The log a player can send stays small: past this its older half goes.
+const size_t kLogSizeLimit = 1u << 20;
+
+}  // namespace
 
 void WindowBase::System_SetState(BoolState state, bool value) {
     if (state < 0 || state > HGE_SHOWSPLASH) return;
@@ -80,8 +88,7 @@ std::string WindowBase::System_GetState(StringState state) const {
 
 void WindowBase::System_Log(const std::string& text) {
     if (log_file_.empty()) return;
-    std::ofstream out(UserPath(log_file_), std::ios::app | std::ios::binary);
-    out << text << '\n';
+    AppendToUserFile(UserPath(log_file_), text + '\n', kLogSizeLimit);
 }
 
 std::string WindowBase::UserPath(const std::string& name) const {

@@ -9,15 +9,31 @@
 #include "window_base.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
 namespace platform {
 
 namespace {
+
+// The GL library unloads its Mesa driver at exit, before LeakSanitizer looks: what the driver
+// keeps for the process's life would show from a nameless module, which no suppression can
+// name. Held open here, it stays mapped and is suppressed by name ("dri").
+void KeepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 // Where the display reports no refresh rate.
 constexpr int kDefaultRefreshHz = 60;
@@ -91,6 +107,7 @@ bool SdlWindow::System_Initiate() {
         System_Shutdown();
         return false;
     }
+    KeepGlDriverLoaded();
     if (epoxy_gl_version() < 33) {
         error_ = "OpenGL 3.3 is not available";
         System_Shutdown();

@@ -18,10 +18,11 @@ RunningProgram::RunningProgram(const char* executable, const std::filesystem::pa
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     setenv("XDG_DATA_HOME", data_home.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // In a sanitized build the GL driver's own allocations, made through frames no suppression
-    // can name, would turn every clean exit into a leak report; the program's own memory is
-    // checked by the headless tests.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    // In a sanitized build a clean exit is checked for leaks too; what the GL driver and the
+    // system libraries keep for the process's life is suppressed by their library names, which
+    // need no symbols: unsymbolized, the check adds a fraction of a second to the exit, not
+    // the seconds the symbolizer takes.
+    setenv("LSAN_OPTIONS", "suppressions=" QUORVANE_LSAN_SUPPRESSIONS ":print_suppressions=0:symbolize=0", 1);
     // Mesa's software renderer draws on the program's own thread: its worker threads, one per
     // core, would fight the headless tests that run beside the window tests for the CPU.
     setenv("LP_NUM_THREADS", "0", 1);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the saved-file readers with clang, libFuzzer and the sanitizers,
+# Builds the fuzz targets of the saved-file readers and their uses with clang, libFuzzer and the sanitizers,
 # and runs each for FUZZ_SECONDS (default 3) on seeds of files the game writes. A crash is kept
 # in the build folder's fuzz/ and fails the run. fuzz.sh [build folder]; test.sh passes its own,
 # which it configures the same way, so nothing is built twice.
@@ -19,8 +19,9 @@ declare -A corpus=(
   [options]="$seeds/options"
   [profile_list]="$seeds/profile_list"
   [profile]="$profiles"
+  [level_script]="$root/content/leveldata"
 )
-for name in saved_stream config options profile_list profile; do
+for name in saved_stream config options profile_list profile level_script; do
   found=$(mktemp -d)
   # What the run finds goes to a scratch folder; the seeds stay as they are.
   # shellcheck disable=SC2086

@@ -1,6 +1,7 @@
 #include "vorn_file.h"
 
 #include "folders.h"
+#include "user_files.h"
 #include "vorn_context.h"
 #include "vorn_log.h"
 
@@ -14,6 +15,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -195,6 +197,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
         ::close(folder);
     }
     return true;
+}
+
+bool AppendToUserFile(const std::string& path, const std::string& text) {
+    return platform::AppendToUserFile(path, text, SIZE_MAX);
 }
 
 void RemoveStrayTempFiles(const std::string& folder) {

@@ -115,6 +115,9 @@ void WriteStreamString(OutputStream& stream, const std::string& text);
 // (logged at Error and reported on stderr): a temporary file "<path>.XXXXXX" in the same
 // folder is written, synced and renamed.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Appends the text to a file of the per-user folder, which may be missing: a regular file only,
+// never through a symlink and never waiting on a FIFO. False when nothing was written.
+bool AppendToUserFile(const std::string& path, const std::string& text);
 // Removes the temporary files "<name>.lua.XXXXXX" of the folder that a save killed before its
 // rename left behind; for a start-up, before this process saves anything.
 void RemoveStrayTempFiles(const std::string& folder);

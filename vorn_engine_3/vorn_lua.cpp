@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 
 namespace vorn_engine {
 
@@ -26,6 +27,8 @@ namespace {
 const int kSavedInstructionBudget = 5000000;
 const int kSavedSizeLimit = 256 << 10;
 const size_t kSavedMemoryLimit = 4u << 20;
+// A sandboxed script's tables stay in its state for the whole level.
+const size_t kSandboxMemoryLimit = 32u << 20;
 const std::chrono::milliseconds kSavedTimeBudget(250);
 // Instructions between two looks at the budgets: few, so that the joins run in between stay
 // far below the time budget.
@@ -63,6 +66,12 @@ void StopRunawayChunk(lua_State* state, lua_Debug*) {
     if (--current_run->hooks_left <= 0) luaL_error(state, "instruction budget exceeded");
     if (current_run->hooks_left % kHooksPerClockReading == 0 && ThreadTime() > current_run->deadline)
         luaL_error(state, "time budget exceeded");
+}
+
+// log_error(text) of the program's own scripts: one Error line in the engine log.
+int LogErrorFromScript(lua_State* state) {
+    VORN_LOG(LOG_ERROR, luaL_checkstring(state, 1));
+    return 0;
 }
 
 void RequireTable(lua_State* state, int index, int slots) {
@@ -218,11 +227,50 @@ struct LuaState::MemoryBudget {
     size_t limit = kSavedMemoryLimit;
 };
 
+namespace {
+
+// What a sandboxed script may not reach: files and other code (dofile, load*), protected calls
+// that would catch the budgets' errors, metatables whose functions would run unbounded when the
+// program reads a table, and coroutines, which run outside the count hook.
+const char* const kSandboxRemovedGlobals[] = {"dofile", "loadfile", "load", "loadstring", "pcall", "xpcall",
+                                              "setmetatable", "getmetatable", "setfenv", "getfenv",
+                                              "newproxy", "coroutine", "module", "require", "print"};
+// Pattern matching can take exponential time, or exhaust the C stack, in one instruction.
+const char* const kSandboxRemovedStringFunctions[] = {"find", "match", "gmatch", "gsub", "dump"};
+
+void OpenLibrary(lua_State* state, lua_CFunction open, const char* name) {
+    lua_pushcfunction(state, open);
+    lua_pushstring(state, name);
+    lua_call(state, 1, 0);
+}
+
+void RemoveFields(lua_State* state, int table, const char* const* names, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        lua_pushnil(state);
+        lua_setfield(state, table, names[i]);
+    }
+}
+
+}  // namespace
+
+void LuaState::OpenSandboxLibraries() {
+    OpenLibrary(state_, luaopen_base, "");
+    OpenLibrary(state_, luaopen_table, LUA_TABLIBNAME);
+    OpenLibrary(state_, luaopen_string, LUA_STRLIBNAME);
+    OpenLibrary(state_, luaopen_math, LUA_MATHLIBNAME);
+    RemoveFields(state_, LUA_GLOBALSINDEX, kSandboxRemovedGlobals, std::size(kSandboxRemovedGlobals));
+    // The strings' metatable indexes this same table, so method calls lose them too.
+    lua_getglobal(state_, LUA_STRLIBNAME);
+    RemoveFields(state_, lua_gettop(state_), kSandboxRemovedStringFunctions, std::size(kSandboxRemovedStringFunctions));
+    lua_pop(state_, 1);
+}
+
 LuaState::LuaState(LuaLibraries libraries) : state_(nullptr) {
     if (libraries == LuaLibraries::All) {
         state_ = luaL_newstate();
     } else {
         memory_ = std::make_unique<MemoryBudget>();
+        if (libraries == LuaLibraries::Sandboxed) memory_->limit = kSandboxMemoryLimit;
         // Lua 5.1 passes old_size 0 for a new block, so the sum stays exact.
         auto bounded = [](void* budget, void* block, size_t old_size, size_t new_size) -> void* {
             auto& memory = *static_cast<MemoryBudget*>(budget);
@@ -241,7 +289,11 @@ LuaState::LuaState(LuaLibraries libraries) : state_(nullptr) {
     }
     if (!state_) throw Lua::Error();
     lua_atpanic(state_, LuaPanicHandler);
-    if (libraries == LuaLibraries::All) luaL_openlibs(state_);
+    if (libraries == LuaLibraries::All) {
+        luaL_openlibs(state_);
+        lua_register(state_, "log_error", LogErrorFromScript);
+    }
+    if (libraries == LuaLibraries::Sandboxed) OpenSandboxLibraries();
 }
 
 LuaState::~LuaState() { lua_close(state_); }
@@ -280,7 +332,7 @@ int LuaState::DoSavedStream(const std::shared_ptr<InputStream>& stream) {
     return RunChunk(stream, true);
 }
 
-int LuaState::RunChunk(const std::shared_ptr<InputStream>& stream, bool saved) {
+int LuaState::RunChunk(const std::shared_ptr<InputStream>& stream, bool saved, const char* chunk_name) {
     if (!stream || !stream->IsOpen()) return 6;
     if (saved && stream->GetSize() > kSavedSizeLimit) {
         lua_pushstring(state_, "saved file too large");
@@ -302,7 +354,7 @@ int LuaState::RunChunk(const std::shared_ptr<InputStream>& stream, bool saved) {
         lua_pushstring(state_, "binary chunk refused");
         return 1;
     }
-    if (luaL_loadbuffer(state_, data, size, nullptr) != 0) return 1;
+    if (luaL_loadbuffer(state_, data, size, chunk_name) != 0) return 1;
     if (saved) {
         current_run = &run;
         lua_sethook(state_, StopRunawayChunk, LUA_MASKCOUNT, kHookInterval);
@@ -313,6 +365,19 @@ int LuaState::RunChunk(const std::shared_ptr<InputStream>& stream, bool saved) {
         current_run = nullptr;
     }
     return result == 0 ? 0 : 1;
+}
+
+int LuaState::DoSandboxedFile(const std::string& path) {
+    int result = RunChunk(OpenProgramFile(path), true, ("@" + path).c_str());
+    if (result == 0 && memory_ && memory_->used > memory_->limit / 2) {
+        lua_pushstring(state_, "memory budget exceeded");
+        result = 1;
+    }
+    if (result == 0) return 0;
+    VORN_LOGF(LOG_ERROR, boost::format("can't do lua file [%1%]. error: %2%") % path %
+                             (result == 6 ? std::string("not a readable file") : TopErrorText(state_)));
+    if (result == 1) lua_pop(state_, 1);
+    return 1;
 }
 
 bool RunSavedFile(LuaState& lua, FileSystem& files, const std::string& name) {

@@ -75,8 +75,12 @@ using Lua::StackValue;
 
 // Which libraries a state opens.
 enum class LuaLibraries {
-    All,   // the program's own scripts
+    All,   // the program's own scripts, with log_error(text) for an Error line in the engine log
     None,  // saved files from the per-user folder: data only, no functions, bounded memory
+    // Level, background and land scripts, which a player may edit: the base functions, math,
+    // table and string without pattern matching; nothing that reaches files, the system, other
+    // code, metatables or a way to catch the budgets' errors; bounded memory.
+    Sandboxed,
 };
 
 class LuaState {
@@ -105,10 +109,18 @@ public:
     // of instructions or a fraction of a second, whichever comes first.
     // Meant for a LuaState(LuaLibraries::None), whose memory is bounded too.
     int DoSavedStream(const std::shared_ptr<InputStream>& stream);
+    // Runs a program file as DoSavedStream runs a saved file (regular files only, the same
+    // budgets), for a LuaState(LuaLibraries::Sandboxed); one that leaves more than half the
+    // state's memory in use fails too, so that later reads never run out. 0 on success, 1 on
+    // failure (logged with the path and the reason).
+    int DoSandboxedFile(const std::string& path);
 
 private:
     struct MemoryBudget;
-    int RunChunk(const std::shared_ptr<InputStream>& stream, bool saved);
+    // chunk_name, when given, names the chunk in error texts ("@path" for a file).
+    int RunChunk(const std::shared_ptr<InputStream>& stream, bool saved, const char* chunk_name = nullptr);
+
+    void OpenSandboxLibraries();
 
     std::unique_ptr<MemoryBudget> memory_;
     lua_State* state_;

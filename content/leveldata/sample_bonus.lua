@@ -9,6 +9,6 @@ for r = 0, 10 do
 end
 
 predefined_element = {
-	{ element = 40, pos = { 4, 9 }, score = { 1, 10, 20 } },
-	{ element = 40, pos = { 11, 9 }, score = { 1, 10, 20 } },
+	{ element = 40, pos = { 4, 9 }, score = { 1, 10, 20 }, gold = { 0, 0, 0 }, spec = { 0, 0, 0 }, time = { 0, 0, 0 }, coin = { 0, 0, 0 } },
+	{ element = 40, pos = { 11, 9 }, score = { 1, 10, 20 }, gold = { 0, 0, 0 }, spec = { 0, 0, 0 }, time = { 0, 0, 0 }, coin = { 0, 0, 0 } },
 }

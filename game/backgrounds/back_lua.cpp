@@ -18,7 +18,10 @@ vorn_engine::LuaState& back_lua_state() {
     return *state_holder();
 }
 
-void back_lua_state_reset() { state_holder() = std::make_unique<vorn_engine::LuaState>(); }
+// Background scripts are files a player may edit: they run sandboxed.
+void back_lua_state_reset() {
+    state_holder() = std::make_unique<vorn_engine::LuaState>(vorn_engine::LuaLibraries::Sandboxed);
+}
 
 bool back_table_check(const vorn_engine::StackValue& value, const std::string& what) {
     if (value.IsTable()) return true;

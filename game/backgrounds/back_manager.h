@@ -38,7 +38,7 @@ extern back_manager_state back_manager;
 
 // Unloads what is loaded, runs "config_gamedata\g_back\<name>.lua" in a fresh background
 // state and loads its groups, sounds, mask and scene. A script that fails leaves an empty
-// background: no groups, sounds or scene, only the hidden mask.
+// background: no groups, sounds or scene, only the hidden mask; the level still plays.
 bool load_back_config(const std::string& name, int scenario);
 // Releases the texture groups and clears active; nothing when not active.
 void unload_back();

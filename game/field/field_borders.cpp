@@ -28,9 +28,9 @@ std::map<std::string, vorn_engine::ColorRGBA> colors;
 vorn_engine::ColorRGBA border_color() {
     const auto known = colors.find(level_background);
     if (known != colors.end()) return known->second;
-    vorn_engine::LuaState state;
+    vorn_engine::LuaState state(vorn_engine::LuaLibraries::Sandboxed);
     const std::string folder = vorn_engine::LuaState::Instance().GetGlobal("shared_config_dir").ToString();
-    state.DoLuaFile(folder + "g_back\\" + level_background + ".lua");
+    state.DoSandboxedFile(folder + "g_back\\" + level_background + ".lua");
     const vorn_engine::StackValue value = state.GetGlobal("border_color");
     vorn_engine::ColorRGBA color;
     if (value.IsTable())

@@ -34,11 +34,15 @@ int checked(int value, int low, int high, const char* what) {
     return fixed;
 }
 
-bool refuse(const std::string& what) {
-    VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("level choice: [%1%] is missing; the level does not start") % what);
+bool refuse_start() {
     level_name.clear();
     level_mode.clear();
     return false;
+}
+
+bool refuse(const std::string& what) {
+    VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("level choice: [%1%] is missing; the level does not start") % what);
+    return refuse_start();
 }
 
 void picked_elsewhere(const std::string& name, int resource_id) {
@@ -68,14 +72,15 @@ bool choose_chapter_entry() {
     return true;
 }
 
-// A script that fails part way would leave a mix of this level's and the last level's
-// tables: the level starts from a fresh state instead, and its board is refused.
-void run_level_script() {
+// Each script runs in a fresh state, so a table it leaves out is never the last level's; one
+// that fails part way (an error, a budget spent) refuses the level, its half-set tables dropped.
+bool run_level_script() {
     const std::string folder = vorn_engine::LuaState::Instance().GetGlobal("dir_leveldata").ToString();
-    if (level_script_state().DoLuaFile(folder + level_name + ".lua") == 0) return;
-    VORN_LOGF(vorn_engine::LOG_ERROR,
-              boost::format("level [%1%]: its script failed; the level starts from a fresh script state") % level_name);
     level_script_state_renew();
+    if (level_script_state().DoSandboxedFile(folder + level_name + ".lua") == 0) return true;
+    VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("level [%1%]: its script failed; the level does not start") % level_name);
+    level_script_state_renew();
+    return refuse_start();
 }
 
 }  // namespace
@@ -93,8 +98,7 @@ bool level_choose() {
     const StackValue mode = level_table_entry("levels_mode");
     if (!mode.IsTable()) return refuse("levels_mode." + level_name);
     level_mode = mode.GetField("name").ToString();
-    if (level_mode != "p_crash" && level_mode != "p_mosaic") run_level_script();
-    return true;
+    return level_mode == "p_crash" || level_mode == "p_mosaic" || run_level_script();
 }
 
 void bonus_chest_list_fill() {

@@ -78,18 +78,21 @@ bool board_rows_present() {
     return present;
 }
 
-// Builds the board from the level's script and tables; a board that cannot be built is
-// logged and left empty.
-void board_start() {
+// Builds the board from the level's script and tables; a board that cannot be built (a table
+// the script left out, one of the wrong kind) is logged, left empty and refuses the start,
+// since an empty board can never be won.
+bool board_start() {
     try {
-        if (board.field_level_start(level_mode)) return;
+        if (board.field_level_start(level_mode)) return true;
     } catch (const vorn_engine::Lua::Error&) {
-        VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("level [%1%] (%2%): the board could not be built") % level_name % level_mode);
     }
+    VORN_LOGF(vorn_engine::LOG_ERROR,
+              boost::format("level [%1%] (%2%): the board could not be built; the level does not start") % level_name % level_mode);
     board.game_field_clear_grid();
+    return false;
 }
 
-void board_level_load() {
+bool board_level_load() {
     vorn_engine::LoadResourceGroup("100");
     trophy_popup_build();
     level_forced_drop_flag = 0;
@@ -100,9 +103,10 @@ void board_level_load() {
     const vorn_engine::StackValue back = level_table_entry("levels_back");
     level_background = back.GetField("name").ToString();
     interface_load();
-    board_start();
+    if (!board_start()) return false;
     load_back_config(level_background, static_cast<int>(back.GetField("scenario").ToNumber()));
     tasks_load();
+    return true;
 }
 
 // g_interface.meduza_fx_sword_dpos; without it the sword sits on its sign, logged.
@@ -155,12 +159,11 @@ void level_start() {
     level_start_saved = true;
     if (level_start_refused) return;
     if (level_board_mode(level_mode)) {
-        if (!board_rows_present()) {
+        if (!board_rows_present() || !board_level_load()) {
             level_start_refused = true;
             level_mode.clear();
             return;
         }
-        board_level_load();
     }
     A44_OpenLevelPages(level_name);
     if (level_mode == "puzzle") A44_OpenLevelPages("any_puzzle_level");
@@ -209,7 +212,7 @@ void A1_Input() {
 void A1_Frame() {
     if (level_start_refused && !transition_busy()) {
         level_start_refused = false;
-        start_transition(level_aborted_transition());
+        start_transition(level_refused_transition());
         return;
     }
     if (level_halted()) return;
@@ -240,6 +243,10 @@ void A1_Close() {
     vorn_engine::UnloadResourceGroup("100");
     vorn_engine::UnloadResourceGroup("102");
     vorn_engine::ClearScene();
+}
+
+int level_refused_transition() {
+    return castle_level_flag || gallery_battle_flag ? level_aborted_transition() : transition_refused_level_to_map;
 }
 
 int level_aborted_transition() {

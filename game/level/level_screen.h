@@ -21,3 +21,5 @@ void level_music_start();
 void level_log_start();
 // The transition out of a level left before its end: back to where it was picked.
 int level_aborted_transition();
+// The transition out of a level whose start was refused: a chapter level back to the map.
+int level_refused_transition();

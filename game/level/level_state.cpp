@@ -64,7 +64,10 @@ vorn_engine::LuaState& level_script_state() {
     return *script_state;
 }
 
-void level_script_state_renew() { script_state = std::make_unique<vorn_engine::LuaState>(); }
+// Level scripts are files a player may edit: they run sandboxed, within the saved files' budgets.
+void level_script_state_renew() {
+    script_state = std::make_unique<vorn_engine::LuaState>(vorn_engine::LuaLibraries::Sandboxed);
+}
 
 void level_state_reset() {
     level_name.clear();

@@ -10,7 +10,6 @@
 #include "vorn_sound.h"
 
 #include <algorithm>
-#include <climits>
 
 level_stats_record level_stats;
 
@@ -18,12 +17,9 @@ namespace {
 
 const int no_trophy = -1;
 
-// Counts stop at the largest int instead of wrapping into negative statistics.
-void grow(int& value, int n) { value = n > 0 && value > INT_MAX - n ? INT_MAX : value + n; }
-
 void count(int& level_counter, int& profile_stat, int n, int trophy) {
-    grow(level_counter, n);
-    grow(profile_stat, n);
+    progress_add(level_counter, n);
+    progress_add(profile_stat, n);
     if (trophy != no_trophy) trophy_check(trophy);
 }
 
@@ -47,14 +43,14 @@ void level_stats_activate() { level_stats.play_active = true; }
 void level_stats_frame() { level_stats.play_active = false; }
 
 void level_stats_chain_made() {
-    grow(level_stats.chains, 1);
-    grow(player_progress.stat_chains, 1);
+    progress_add(level_stats.chains, 1);
+    progress_add(player_progress.stat_chains, 1);
     chain_cycle = chain_cycle >= 3 ? 1 : chain_cycle + 1;
     if (!level_stats.first_chain_done) {
         res_panel_timer_enable();
         level_stats.first_chain_done = true;
     }
-    if (level_mode == "battle" || level_mode == "puzzle") grow(level_stats.turns, 1);
+    if (level_mode == "battle" || level_mode == "puzzle") progress_add(level_stats.turns, 1);
     if (level_mode == "puzzle") res_panel_puzzle_turn();
 }
 
@@ -88,8 +84,8 @@ void level_stats_gems_add(int n) { count(level_stats.gems, player_progress.stat_
 // A bonus level's chests count twice: as chests and as bonus-level chests.
 void level_stats_chests_add(int n) {
     if (level_mode == "bonus") {
-        grow(level_stats.bonus_chests, n);
-        grow(player_progress.stat_bonuslevel_chests, n);
+        progress_add(level_stats.bonus_chests, n);
+        progress_add(player_progress.stat_bonuslevel_chests, n);
     }
     count(level_stats.chests, player_progress.stat_chests, n, trophy_chest);
 }

@@ -46,14 +46,17 @@ void level_stats_nozeus_add(int n) {
     trophy_check(trophy_nozeus);
 }
 
-void level_stats_battle_won(int n) { player_progress.stat_monster_battle += n; }
+void level_stats_battle_won(int n) { progress_add(player_progress.stat_monster_battle, n); }
 
 void level_stats_commit() {
     call_record("level_stats_commit");
     player_progress_record& p = player_progress;
-    p.stat_puzzle_completed += level_stats.puzzles_won;
-    p.stat_level_halftime += level_stats.halftime_won;
-    p.stat_no_zeus += level_stats.nozeus;
+    progress_add(p.stat_puzzle_completed, level_stats.puzzles_won);
+    progress_add(p.stat_level_halftime, level_stats.halftime_won);
+    progress_add(p.stat_no_zeus, level_stats.nozeus);
     if (!counts_for_help_run()) return;
-    p.stat_zeus_nohelplevel_contract = level_stats.won_without_help > 0 ? p.stat_zeus_nohelplevel_contract + 1 : 0;
+    if (level_stats.won_without_help > 0)
+        progress_add(p.stat_zeus_nohelplevel_contract, 1);
+    else
+        p.stat_zeus_nohelplevel_contract = 0;
 }

@@ -14,6 +14,7 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -27,15 +28,20 @@ int bonus_fix_value(const char* key) {
     const vorn_engine::StackValue map = game_script().GetGlobal("a3_map");
     const vorn_engine::StackValue fixes = map.IsTable() ? map.GetField("bonus_fix") : map;
     const vorn_engine::StackValue row = fixes.IsTable() ? fixes.GetAt(player_progress.chapter + 1) : fixes;
-    return row.IsTable() ? static_cast<int>(row.GetField(key).ToNumber()) : 0;
+    return row.IsTable() ? row.GetField(key).ToInt() : 0;
 }
 
 void chapter_level_won() {
     player_progress_record& p = player_progress;
     const int amount = res_panel.level_result_amount;
     p.reel_name = level_reel;
-    if (!(p.chapter == 0 && p.level_common == 0)) p.res_cur[level_resource_id] += amount;
-    if (level_mode == "bonus") p.bonus_fix[p.chapter] = amount - bonus_fix_value("need") + bonus_fix_value("stable");
+    if (!(p.chapter == 0 && p.level_common == 0)) progress_add(p.res_cur[level_resource_id], amount);
+    if (level_mode == "bonus") {
+        int& fix = p.bonus_fix[p.chapter];
+        fix = amount;
+        progress_add(fix, -std::max(bonus_fix_value("need"), -INT_MAX));
+        progress_add(fix, bonus_fix_value("stable"));
+    }
     if (level_mode == "battle") {
         p.is_monster_open[p.chapter] = true;
         p.chapter += 1;
@@ -46,8 +52,8 @@ void chapter_level_won() {
         } else {
             p.name_mode[0] = 1;
         }
-    } else if (p.level_common < INT_MAX) {
-        p.level_common += 1;
+    } else {
+        progress_add(p.level_common, 1);
     }
 }
 
@@ -56,8 +62,8 @@ void castle_level_won() {
     if (castle_level_index < 0 || castle_level_index >= castle_level_count) return;
     int& state = player_progress.extra_levels[castle_level_index];
     if (state == castle_open || state > castle_state_bonus_above) {
-        player_progress.extra_num += 1;
-        player_progress.castle_coins += castle_coins_per_level;
+        progress_add(player_progress.extra_num, 1);
+        progress_add(player_progress.castle_coins, castle_coins_per_level);
     }
     state = castle_done;
 }

@@ -123,8 +123,8 @@ void resource_window(int amount, bool castle_finished, bool first_level) {
 void levelwin_window_build() {
     res_panel_record& res = res_panel;
     const int pending = res.gold_pending;
-    res.level_gold += pending;
-    player_progress.gold += pending;
+    progress_add(res.level_gold, pending);
+    progress_add(player_progress.gold, pending);
     res.gold_pending = 0;
     set_text(res.gold_text, format("%1%", res.level_gold));
     const bool castle = interface_castle_level();

@@ -265,7 +265,7 @@ void map_tasks_read() {
         t.need = entry.GetField("need").ToInt();
         t.icon = entry.GetField("icon").ToString();
         t.pers = entry.GetField("pers").ToString();
-        if (entry.GetField("bonus").ToInt() == 1) t.need += player_progress.bonus_fix[chapter];
+        if (entry.GetField("bonus").ToInt() == 1) progress_add(t.need, player_progress.bonus_fix[chapter]);
         t.resource_id = std::max(reward_kind_index(t.icon), 0);
     }
 }

@@ -44,7 +44,7 @@ void p_main_screen::record_win() {
     player_progress.reel_name = won_level_reel();
     level_resource_id = 0;
     res_panel.level_result_amount = 0;
-    player_progress.level_common += 1;
+    progress_add(player_progress.level_common, 1);
     save_profile_list();
     save_profile();
 }

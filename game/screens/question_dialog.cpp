@@ -65,7 +65,7 @@ void leave_minigame() {
 
 void new_lap() {
     if (!question_answer) return;
-    player_progress.play_lap += 1;
+    progress_add(player_progress.play_lap, 1);
     main_menu_proceed(new_play_through);
 }
 

@@ -14,6 +14,7 @@
 #include "profile_list.h"
 #include "profile_services.h"
 #include "profile_start.h"
+#include "save_notice.h"
 #include "screen_table.h"
 #include "staged_loader.h"
 #include "tick_30hz.h"
@@ -147,6 +148,7 @@ bool game_exit() {
     // The shell's nodes go before the engine frees the resources they use.
     border_nodes.fill(nullptr);
     fps_text_node.reset();
+    save_notice_release();
     game_delayed_calls.Clear();
     logos_release();
     main_menu_release();

@@ -37,7 +37,9 @@ bool game_start() {
     vorn_engine::SetLocalFolder(false);
     vorn_engine::SetAppName("Quorvane");
     vorn_engine::SetIcon(icon_resource);
-    vorn_engine::SetLogging(false);
+    // The engine log ("game.log" in the per-user folder) stays on: set-aside files, refused
+    // values and failed saves are what a player sends when something went wrong.
+    vorn_engine::SetLogging(true);
 
     vorn_engine::SetConfigDefaults();
     vorn_engine::CoreConfig& config = vorn_engine::GetCoreConfig();

@@ -1,11 +1,10 @@
 #include "gameplay_log.h"
 
 #include "vorn_core.h"
+#include "vorn_file.h"
 #include "vorn_timer.h"
 
 #include <boost/format.hpp>
-
-#include <cstdio>
 
 namespace {
 
@@ -37,8 +36,6 @@ void log_gameplay(const std::string& text, bool with_time) {
     // Before the engine settles the user folder there is nowhere to write.
     if (folder.empty()) return;
     const std::string line = with_time ? gameplay_log_time_prefix(vorn_engine::GetTimerTimeMs()) + text : text;
-    std::FILE* file = std::fopen((folder + "/gameplay.log").c_str(), "a");
-    if (!file) return;
-    std::fwrite(line.data(), 1, line.size(), file);
-    std::fclose(file);
+    // Never truncated: the diary is the player's.
+    vorn_engine::AppendToUserFile(folder + "/gameplay.log", line);
 }

@@ -2,6 +2,8 @@
 
 #include "profile_services.h"
 
+#include <climits>
+
 player_progress_record player_progress;
 
 namespace {
@@ -23,6 +25,10 @@ void open_default_help_pages(player_progress_record& progress) {
 }
 
 }  // namespace
+
+void progress_add(int& value, int n) {
+    if (__builtin_add_overflow(value, n, &value)) value = n > 0 ? INT_MAX : INT_MIN;
+}
 
 void reset_progress(bool full) {
     player_progress_record& p = player_progress;

@@ -113,6 +113,10 @@ struct player_progress_record : progress_statistics {
 
 extern player_progress_record player_progress;
 
+// Adds n to a progress value; the sum stops at the ends of the int range instead of wrapping,
+// whatever the value a profile brought.
+void progress_add(int& value, int n);
+
 // Gives `player_progress` the values of a new play-through, and with full those of a new
 // profile. `uin` is left alone: callers making a new profile set it first.
 void reset_progress(bool full);

@@ -4,13 +4,15 @@
 
 // Writes `player_progress` to the active slot's file; nothing while no slot is active.
 void save_profile();
-// Fills `player_progress` from the active slot's file, key by key in file order, so a load
-// that fails part way leaves the keys read before. False when the file does not run, a key
-// or list element is missing, or a value used as an index is out of range; true at once
+// Fills `player_progress` from the active slot's file, key by key in file order. A key that is
+// missing or of the wrong kind keeps the new profile's value and a number out of its range is
+// clamped, each logged; the file as it was is then kept beside it (".bad") and the repaired
+// profile written back. False only when the file is missing or does not run; true at once
 // while no slot is active.
 bool load_profile();
 // `player_progress` becomes a new profile numbered `next_uin`.
 void begin_profile();
-// A new placeholder profile in the first free slot with the smallest free file number, made
-// active, reset and saved; false when all six slots are taken. The list is not saved here.
+// A new placeholder profile in the first free slot with the free file number
+// (`free_profile_file_number`), made active, reset and saved; false when all six slots are
+// taken or no number is free. The list is not saved here.
 bool profile_create();

@@ -73,6 +73,11 @@ void delete_profile(int k) {
     if (k < 0 || k >= profile_slot_count) return;
     const std::string path = saved_file_path(profile_file_name(profile_slots.slot[k]));
     if (!path.empty()) std::remove(path.c_str());
+    drop_profile_slot(k);
+}
+
+void drop_profile_slot(int k) {
+    if (k < 0 || k >= profile_slot_count) return;
     profile_slots_record& slots = profile_slots;
     for (int m = k + 1; m < profile_slot_count; ++m) {
         slots.is_live[m - 1] = slots.is_live[m];
@@ -89,6 +94,22 @@ void delete_profile(int k) {
         slots.active_num = first_live_slot();
     else if (slots.active_num > k)
         --slots.active_num;
+}
+
+int free_profile_file_number() {
+    std::array<bool, profile_slot_count> listed{};
+    for (int s = 0; s < profile_slot_count; ++s) {
+        const int n = profile_slots.slot[s];
+        if (profile_slots.is_live[s] && n >= 0 && n < profile_slot_count) listed[n] = true;
+    }
+    int unlisted_file = -1;
+    for (int n = 0; n < profile_slot_count; ++n) {
+        if (listed[n]) continue;
+        if (!saved_file_taken(profile_file_name(n))) return n;
+        if (unlisted_file < 0) unlisted_file = n;
+    }
+    if (unlisted_file >= 0 && set_aside_saved_file(profile_file_name(unlisted_file))) return unlisted_file;
+    return -1;
 }
 
 void purge_unnamed_profiles() {

@@ -35,6 +35,13 @@ void save_profile_list();
 // Removes slot k (0 to 5) and deletes its profile file; the later slots move down. The list
 // file is not written here.
 void delete_profile(int k);
+// Removes slot k as delete_profile does, but leaves its file where it is.
+void drop_profile_slot(int k);
+// The smallest file number that no live slot names and no file holds, so that a new profile
+// never overwrites a file; when files the list does not name hold every such number, the
+// first of them is set aside (kept as ".bad") to free it. -1 when all six slots are live or
+// nothing could be freed.
+int free_profile_file_number();
 // Removes every live placeholder profile with its file.
 void purge_unnamed_profiles();
 // `next_uin` goes up by 1; 10000 becomes 0.

@@ -70,11 +70,14 @@ void rebuild_profile_list() {
     }
 }
 
+// Only while no slot is live, so slot 0 is free.
 void make_placeholder_profile() {
+    const int file_number = free_profile_file_number();
+    if (file_number < 0) return;
     profile_slots.active_num = 0;
     profile_slots.is_live[0] = true;
     profile_slots.name[0] = placeholder_profile_name;
-    profile_slots.slot[0] = 0;
+    profile_slots.slot[0] = file_number;
     begin_profile();
     save_profile();
     next_uin_raise();
@@ -102,10 +105,9 @@ void load_current_profile() {
         begin_profile();
         if (load_profile()) break;
         // Every failed load removes a live slot, so the loop ends; its file is kept aside
-        // for the player rather than deleted.
+        // for the player, or left where it is when that failed, never deleted.
         set_aside_saved_file(profile_file_name(active_profile_file_number()));
-        profile_slots.name[profile_slots.active_num] = placeholder_profile_name;
-        purge_unnamed_profiles();
+        drop_profile_slot(profile_slots.active_num);
         save_profile_list();
     }
     if (profile_slots.active_num < 0) make_placeholder_profile();

@@ -15,14 +15,20 @@
 
 // The path of a file in the per-user folder; empty before the engine has settled that folder.
 std::string saved_file_path(const std::string& name);
+// True when anything is at the file's path, a dangling symlink included.
+bool saved_file_taken(const std::string& name);
 // Runs the file in the state with the safe reader; false when it is missing or does not run
 // (a file that is there but refused is logged).
 bool run_saved_file(vorn_engine::LuaState& lua, const std::string& name);
 // Replaces the file with the text, whole or not at all; false (logged) when that failed.
 bool write_saved_file(const std::string& name, const std::string& text);
 // Renames an unusable file to name.bad (or name.bad1, name.bad2, ... when that is taken) so a
-// player's data is never deleted or overwritten; false when there was nothing to rename.
+// player's data is never deleted or overwritten; false when there was nothing to rename. With
+// every name up to name.bad999 taken, the oldest copy gives way; the file stays when that fails.
 bool set_aside_saved_file(const std::string& name);
+// Copies the file as it stands to the next free set-aside name, before a repaired version is
+// written over it; false (logged) when that failed.
+bool keep_copy_of_saved_file(const std::string& name);
 
 // The elements of a list row after its "{ ": each element by the pattern "%1%,", the last by
 // the row's closing pattern, such as "%1% };\n". render turns an element into what is written.

@@ -4,6 +4,7 @@
 #include "game_globals.h"
 #include "key_sets.h"
 #include "play_time.h"
+#include "save_notice.h"
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "tick_30hz.h"
@@ -136,6 +137,7 @@ bool game_render() {
     if (screen_has_render(screen_pause)) run(pause_render);
     for (const vorn_engine::NodePtr& border : border_nodes)
         if (border) vorn_engine::UpdateAndRenderNode(border);
+    save_notice_render();
     if (!no_focus) vorn_engine::RenderSceneLayer(vorn_engine::kCursorLayer);
     draw_frame_rate();
     return true;

@@ -130,6 +130,11 @@ void aborted_level_to_menu() {
     A2_Open(screen_level);
 }
 
+void refused_level_to_map() {
+    abort_level();
+    A3_Open(false, 1);
+}
+
 void aborted_level_to_castle() {
     abort_level();
     A18_Open(2);
@@ -270,7 +275,7 @@ void change_player() {
 
 using effect = transition_effect;
 
-const std::array<transition_kind_entry, 39> kind_table = {{
+const std::array<transition_kind_entry, 40> kind_table = {{
     // kind, effect, start sound, end sound, "music_menu" at the end, on start, switch
     {transition_fade_out, effect::fade_out, false, false, false, nullptr, nullptr},
     {transition_fade_to_loading, effect::fade_out, false, false, true, &set_loading_phase, nullptr},
@@ -287,6 +292,7 @@ const std::array<transition_kind_entry, 39> kind_table = {{
     {transition_map_to_minigame, effect::cloud, true, true, false, nullptr, &map_to_minigame},
     {transition_map_to_level, effect::cloud_loading, true, true, false, nullptr, &map_to_level},
     {transition_aborted_level_to_menu, effect::cloud, true, true, false, nullptr, &aborted_level_to_menu},
+    {transition_refused_level_to_map, effect::cloud, true, true, false, nullptr, &refused_level_to_map},
     {transition_aborted_level_to_castle, effect::cloud, true, true, false, nullptr, &aborted_level_to_castle},
     {transition_aborted_level_to_gallery, effect::cloud, true, true, false, nullptr, &aborted_level_to_gallery},
     {transition_comics_to_menu, effect::cloud, true, true, false, nullptr, &comics_to_menu},

@@ -43,6 +43,9 @@ enum transition_kind_id : int {
     transition_gallery_to_menu = 43,
     transition_gallery_to_battle = 44,
     transition_change_player = 45,
+    // A level whose start was refused (a broken script or table) back to the map it was
+    // chosen on.
+    transition_refused_level_to_map = 46,
 };
 
 enum class transition_effect {

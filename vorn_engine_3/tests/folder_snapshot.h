@@ -1,5 +1,5 @@
-// The bytes and inode of every entry of a folder, to show that nothing in it was written,
-// replaced, added or removed.
+// The bytes and inode of every entry of a folder but the engine log, to show that nothing in it
+// was written, replaced, added or removed. The log grows with every run, as it should.
 #pragma once
 
 #include <sys/stat.h>
@@ -18,6 +18,7 @@ using FolderSnapshot = std::map<std::string, std::pair<std::string, ino_t>>;
 inline FolderSnapshot SnapshotFolder(const std::filesystem::path& folder) {
     FolderSnapshot files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() == "game.log") continue;
         struct stat info {};
         ::lstat(entry.path().c_str(), &info);
         std::string bytes;

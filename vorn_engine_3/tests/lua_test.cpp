@@ -8,6 +8,7 @@
 
 #include <lua.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -415,6 +416,53 @@ TEST_F(LuaLogTest, FailedScriptsAreLoggedOnceAndKeepWhatTheySet) {
               1);
     EXPECT_EQ(vorn_test::CountLines(log, "can't do lua file [half.lua]. error: half.lua:2: broken here"), 1);
     EXPECT_EQ(vorn_test::CountLines(log, "can't do lua string [x = = 1]. error: "), 1);
+}
+
+TEST_F(LuaLogTest, SandboxedScriptsKeepTheirDataAndReachNothingElse) {
+    ASSERT_TRUE(vorn_engine::InitCore());
+    const std::string marker = (root_ / "sandbox_escaped").string();
+    const SavedCase cases[] = {
+        {"level data", "S = {} table.insert(S, math.floor(2.5)) S.t = string.format('%d', 3) .. ('x'):rep(2) .. #S", 0,
+         nullptr},
+        {"os", "os.execute('touch " + marker + "') S = 1", 1, "global 'os'"},
+        {"io", "io.open('" + marker + "', 'w') S = 1", 1, "global 'io'"},
+        {"dofile", "dofile('" + marker + "') S = 1", 1, "global 'dofile'"},
+        {"loadstring", "loadstring('S = 1')()", 1, "global 'loadstring'"},
+        {"load", "load(function() return nil end) S = 1", 1, "global 'load'"},
+        {"require", "require('os') S = 1", 1, "global 'require'"},
+        {"package", "package.loadlib('x', 'y') S = 1", 1, "global 'package'"},
+        {"endless loop", "while true do end S = 1", 1, "budget exceeded"},
+        {"pcall", "pcall(function() while true do end end) S = 1", 1, "global 'pcall'"},
+        {"coroutine", "coroutine.wrap(function() while true do end end)() S = 1", 1, "global 'coroutine'"},
+        {"metatable", "S = setmetatable({}, { __index = function() while true do end end })", 1,
+         "global 'setmetatable'"},
+        {"patterns", "S = ('a'):rep(30):find(('a?'):rep(30) .. ('a'):rep(30))", 1, "method 'find'"},
+        {"memory", "local s = 'xxxxxxxx' for i = 1, 40 do s = s .. s end S = s", 1, "not enough memory"},
+        {"most of the memory", "S = {} for i = 1, 6 do S[i] = ('x'):rep(3 * 1024 * 1024) .. i end", 1,
+         "memory budget exceeded"},
+        {"error", "S = 1 error('broken')", 1, "sandboxed.lua:1: broken"},
+    };
+    for (const SavedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteProgramFile("sandboxed.lua", c.bytes);
+        LuaState lua(LuaLibraries::Sandboxed);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(lua.DoSandboxedFile("sandboxed.lua"), c.result);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(Height(lua), 0);
+        if (c.error) EXPECT_THAT(ReadUserFile("game.log"), HasSubstr(c.error));
+        if (c.result == 0) EXPECT_EQ(lua.GetGlobal("S").GetField("t").ToString(), "3xx1");
+    }
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+TEST_F(LuaLogTest, ASandboxedScriptThatIsNoRegularFileIsRefusedAtOnce) {
+    ASSERT_TRUE(vorn_engine::InitCore());
+    ASSERT_EQ(::mkfifo((root_ / "program" / "fifo.lua").c_str(), 0600), 0);
+    LuaState lua(LuaLibraries::Sandboxed);
+    EXPECT_EQ(lua.DoSandboxedFile("fifo.lua"), 1);
+    EXPECT_EQ(lua.DoSandboxedFile("missing.lua"), 1);
+    EXPECT_EQ(vorn_test::CountLines(ReadUserFile("game.log"), "can't do lua file [fifo.lua]. error: not a readable file"), 1);
 }
 
 TEST_F(LuaLogTest, DataPathsWithBackslashesLoad) {

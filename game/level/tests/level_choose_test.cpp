@@ -116,14 +116,20 @@ TEST_F(LevelChooseTest, AProfilePositionOutOfRangeIsLoggedAndClamped) {
     EXPECT_EQ(LogCount("castle level 40 is out of range, 29 is used"), 1);
 }
 
-TEST_F(LevelChooseTest, AFailedScriptLeavesAFreshScriptStateNotTheLastLevels) {
+TEST_F(LevelChooseTest, AFailedScriptRefusesTheLevelAndLeavesAFreshScriptStateNotTheLastLevels) {
     ASSERT_TRUE(level_choose());
     ASSERT_EQ(ScriptRan(), "lv_gold");
     LevelScript("lv_bonus", "ran = 'half'\nerror('broken')");
     player_progress.level_common = 1;
-    EXPECT_TRUE(level_choose());
+    EXPECT_FALSE(level_choose());
     EXPECT_EQ(ScriptRan(), "") << "neither the last level's tables nor half of this one's";
-    EXPECT_EQ(LogCount("level [lv_bonus]: its script failed; the level starts from a fresh script state"), 1);
+    EXPECT_EQ(LogCount("level [lv_bonus]: its script failed; the level does not start"), 1);
+    EXPECT_EQ(level_name, "");
+
+    // A script that leaves a table out does not find the last level's.
+    LevelScript("lv_bonus", "other = 1");
+    EXPECT_TRUE(level_choose());
+    EXPECT_EQ(ScriptRan(), "");
 }
 
 TEST_F(LevelChooseTest, BonusChestsGiveTheirValuesInOrderAndThenTheLastOneAgain) {

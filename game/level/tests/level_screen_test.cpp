@@ -9,12 +9,15 @@
 #include "options_file.h"
 #include "screen_table.h"
 #include "standin_level_windows.h"
+#include "transition_kinds.h"
 
 #include <gmock/gmock.h>
 
 #include <boost/bind/bind.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 namespace {
 
@@ -320,6 +323,43 @@ TEST_F(LevelScreenTest, ALevelThatCannotBeChosenOrLoadedIsRefusedAndLeft) {
         EXPECT_THAT(calls_, ::testing::Not(::testing::Contains("interface_load")));
         EXPECT_EQ(LogCount(b.logged), 1) << b.lua;
     }
+}
+
+TEST_F(LevelScreenTest, AScriptThatFailsReachesOutOrRunsOnIsRefusedAndLeadsBackToTheMap) {
+    const std::string marker = (root_ / "script_escaped").string();
+    struct broken {
+        std::string lua;
+        const char* logged;
+    };
+    const broken cases[] = {
+        {"error('broken')", "its script failed"},
+        {"os.execute('touch " + marker + "')\n" + board_script, "its script failed"},
+        {"io.open('" + marker + "', 'w')\n" + board_script, "its script failed"},
+        {"while true do end", "its script failed"},
+        {"predefined_element = {}", "the board could not be built"},
+        {"tiles = 5 predefined_element = {}", "the board could not be built"},
+    };
+    for (const broken& b : cases) {
+        SCOPED_TRACE(b.lua);
+        LevelScript("lv_gold", b.lua);
+        std::filesystem::remove(UserFolder() / "game.log");
+        const auto start = std::chrono::steady_clock::now();
+        OpenChapterLevel();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_TRUE(level_start_refused);
+        EXPECT_FALSE(level_active_flag);
+        EXPECT_EQ(StartLines(), 0);
+        EXPECT_EQ(level_refused_transition(), transition_refused_level_to_map);
+        EXPECT_THAT(ReadUserFile("game.log"), HasSubstr(b.logged));
+        A1_Close();
+    }
+    EXPECT_FALSE(std::filesystem::exists(marker));
+
+    // The next start of a sound script runs in a fresh state.
+    LevelScript("lv_gold", board_script);
+    OpenChapterLevel();
+    EXPECT_FALSE(level_start_refused);
+    EXPECT_TRUE(board.cells[0].exists);
 }
 
 TEST_F(LevelScreenTest, TheCloseLeavesTheScreenAndTheFlagsAsTheyAre) {

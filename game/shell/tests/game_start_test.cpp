@@ -3,6 +3,7 @@
 #include "game_fixture.h"
 
 #include "cover_config.h"
+#include "game_globals.h"
 #include "hit_zones.h"
 
 #include "vorn_text_node.h"
@@ -47,8 +48,15 @@ TEST_F(GameStartTest, ExitSavesSettingsOptionsProfileListAndProfile) {
     ASSERT_EQ(Run(2), 0);
     for (const char* file : {"config.lua", "options.lua", "profile_list.lua", "profile_0.lua"})
         EXPECT_TRUE(std::filesystem::exists(GameUserFolder() / file)) << file;
-    EXPECT_FALSE(std::filesystem::exists(GameUserFolder() / "game.log")) << "the engine log is off";
+    EXPECT_TRUE(std::filesystem::exists(GameUserFolder() / "game.log")) << "the engine log is on";
     EXPECT_EQ(SavedInt("options.lua", "sound_volume"), 50);
+}
+
+TEST_F(GameStartTest, ASharedTableFileThatDoesNotLoadIsLoggedAndTheOthersStillLoad) {
+    WriteProgramFile("gamedata/tasks.lua", "levels_tasks = {");
+    ASSERT_EQ(Run(2), 0);
+    EXPECT_NE(ReadGameUserFile("game.log").find("table file [gamedata/tasks.lua] failed: "), std::string::npos);
+    EXPECT_TRUE(game_script().GetGlobal("levels_levels").GetField("chapter_1").IsTable());
 }
 
 TEST_F(GameStartTest, GameplayLogHoldsTheRunBetweenStartAndExitLinesOnlyWhenSwitchedOn) {

@@ -190,6 +190,13 @@ TEST_F(ProfileListTest, ANewProfileTakesTheFirstFreeSlotAndTheSmallestFreeFileNu
     EXPECT_NE(ReadUserFile("profile_1.lua").find("uin = 77;\n"), std::string::npos);
     EXPECT_FALSE(UserFileExists("profile_list.lua"));
 
+    // A file no live slot names is not written over.
+    SetSlots({{"Ann", 0}, {"Bob", 2}}, 0);
+    WriteUserFile("profile_1.lua", "kept");
+    ASSERT_TRUE(profile_create());
+    EXPECT_EQ(profile_slots.slot[2], 3);
+    EXPECT_EQ(ReadUserFile("profile_1.lua"), "kept");
+
     SetSlots({{"A", 0}, {"B", 1}, {"C", 2}, {"D", 3}, {"E", 4}, {"F", 5}}, 0);
     EXPECT_FALSE(profile_create());
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -157,7 +158,7 @@ TEST_F(ProfileStartTest, AProfileThatFailsToLoadIsSetAsideAndTheNextOneLoads) {
     WriteUserFile("profile_list.lua",
                   "next_uin = 50;\nactive_num = 1;\nis_live = { 1,1,1,0,0,0 };\n"
                   "name = { \"Ann\",\"Bob\",\"Cy\",\"\",\"\",\"\" };\nslot = { 0,3,1,3,4,5 };");
-    const std::string broken = Replace(PlayedWithUin(43), "chapter = 6;", "chapter = 70;");
+    const std::string broken = PlayedWithUin(43) + "\nchapter = ;";
     WriteUserFile("profile_0.lua", PlayedWithUin(42));
     WriteUserFile("profile_3.lua", broken);
     WriteUserFile("profile_3.lua.bad", "older");
@@ -185,6 +186,59 @@ TEST_F(ProfileStartTest, WhenNoProfileLoadsAPlaceholderIsMadeAndTheOldFilesAreKe
     EXPECT_EQ(player_progress.uin, 50);
     EXPECT_EQ(profile_slots.next_uin, 51);
     EXPECT_NE(ReadUserFile("profile_0.lua").find("uin = 50;\n"), std::string::npos);
+}
+
+TEST_F(ProfileStartTest, ANewPlayerNeverWritesOverAProfileFileTheListDoesNotName) {
+    WriteUserFile("profile_list.lua", empty_list);
+    WriteUserFile("profile_0.lua", PlayedWithUin(42));
+    WriteUserFile("profile_1.lua", "kept");
+    StartGame();
+    EXPECT_EQ(ReadUserFile("profile_0.lua"), PlayedWithUin(42));
+    EXPECT_EQ(ReadUserFile("profile_1.lua"), "kept");
+    EXPECT_EQ(profile_slots.slot[0], 2);
+    EXPECT_NE(ReadUserFile("profile_2.lua").find("uin = 1;\n"), std::string::npos);
+
+    // With every number held by a file the list does not name, the first is kept aside.
+    WriteUserFile("profile_list.lua", empty_list);
+    for (int n = 2; n < profile_slot_count; ++n) WriteUserFile("profile_" + std::to_string(n) + ".lua", "kept");
+    StartGame();
+    EXPECT_EQ(ReadUserFile("profile_0.lua.bad"), PlayedWithUin(42));
+    EXPECT_EQ(profile_slots.slot[0], 0);
+    EXPECT_EQ(ReadUserFile("profile_1.lua"), "kept");
+}
+
+TEST_F(ProfileStartTest, WithAThousandCopiesAsideTheOldestGivesWayAndAFailedSetAsideKeepsTheFile) {
+    const std::string broken = PlayedWithUin(43) + "\nchapter = ;";
+    const auto copy_name = [](int n) { return "profile_0.lua.bad" + (n == 0 ? std::string() : std::to_string(n)); };
+    for (const bool copies_are_folders : {false, true}) {
+        SCOPED_TRACE(copies_are_folders ? "copies that can't be removed" : "copies as files");
+        std::filesystem::remove_all(UserFolder());
+        std::filesystem::create_directories(UserFolder());
+        WriteUserFile("profile_list.lua",
+                      "next_uin = 50;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                      "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };");
+        WriteUserFile("profile_0.lua", broken);
+        const auto now = std::filesystem::file_time_type::clock::now();
+        for (int n = 0; n < 1000; ++n) {
+            const std::filesystem::path copy = UserFolder() / copy_name(n);
+            if (copies_are_folders)
+                std::filesystem::create_directories(copy / "inside");
+            else
+                WriteUserFile(copy_name(n), "copy");
+            std::filesystem::last_write_time(copy, now - std::chrono::hours(n == 500 ? 2 : 1));
+        }
+        StartGame();
+        if (copies_are_folders) {
+            EXPECT_EQ(ReadUserFile("profile_0.lua"), broken);
+            EXPECT_TRUE(std::filesystem::is_directory(UserFolder() / copy_name(500)));
+            EXPECT_EQ(profile_slots.slot[0], 1);
+        } else {
+            EXPECT_EQ(ReadUserFile(copy_name(500)), broken);
+            EXPECT_EQ(ReadUserFile(copy_name(499)), "copy");
+            EXPECT_EQ(profile_slots.slot[0], 0);
+        }
+        EXPECT_EQ(profile_slots.name[0], placeholder_profile_name);
+    }
 }
 
 TEST_F(ProfileStartTest, StartPurgesAPlaceholderThatWasNeverNamed) {

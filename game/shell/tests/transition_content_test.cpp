@@ -27,7 +27,7 @@ protected:
 
 TEST_F(TransitionContentTest, EveryEffectNodeHasAnFxThatEnds) {
     std::set<std::string> names;
-    for (int kind = 0; kind <= 45; ++kind) {
+    for (int kind = 0; kind <= 46; ++kind) {
         if (const transition_kind_entry* entry = find_transition_kind(kind)) {
             names.insert(transition_start_node(entry->effect));
             if (const char* end = transition_end_node(entry->effect)) names.insert(end);

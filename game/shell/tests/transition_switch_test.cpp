@@ -74,6 +74,7 @@ const switch_row switch_rows[] = {
     {43, {}, {"A19_Close"}, {34, 2}, {}},
     {44, {}, {"A19_Close", "A2_Close", "A1_Open", choose, music_start, log_start}, {}, {}},
     {45, {}, {}, {}, {}},
+    {46, {}, {"A14_Close", "A4_Close", "A1_Close", "A3_Open"}, {}, {}},
 };
 
 // The calls a switch makes: those of the table; what the built screens do inside them is

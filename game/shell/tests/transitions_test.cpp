@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, TransitionKindTest, ::testing::ValuesIn(kind
 
 TEST_F(TransitionTest, KindsWithoutARowAreRefused) {
     Start();
-    for (int kind : {-1, 5, 12, 28, 46}) {
+    for (int kind : {-1, 5, 12, 28, 47}) {
         start_transition(kind);
         EXPECT_FALSE(transition_busy()) << kind;
         EXPECT_EQ(find_transition_kind(kind), nullptr) << kind;
