@@ -59,21 +59,34 @@ FX.noalpha = { stopflags = 0, pos = { 0, 0, 0, 0 }, color_a = { data = { 0, 0, 0
 FX.gb_mask_on = { stopflags = 1, lifetime = 400, pos = { 0, 0, 0, 0 }, color_a = { data = { 0, 0, 0, 400, 255, 255 } } }
 FX.gb_mask_off = { stopflags = 1, lifetime = 400, pos = { 0, 0, 0, 0 }, color_a = { data = { 0, 255, 255, 400, 0, 0 } } }
 
+-- Pictures drawn as a mesh that an effect ripples. A mesh hangs from its top-left corner, so
+-- a centred picture (given its size) moves up and left by half of it.
+local function grid(id, image, x, y, rows, columns, algorithm, fx, centred_size)
+	local size = centred_size or { 0, 0 }
+	node(id, image, x - size[1] / 2, y - size[2] / 2, fx)
+	local t = NODES[id]
+	t.type, t.rows, t.columns, t.algorithm = 5, rows, columns, algorithm
+end
+local function waves(angle)
+	return { name = "flag", amplitude = 6, frequency = 2.2, velocity = 160, darkness = 0.18, angle = angle }
+end
+local sun_ripple = { name = "wave", amplitude = 7, frequency = 3, velocity = 60, darkness = 0.2, border = 1 }
+
 -- g_back_bull
 node("gb1_sky", "img_gb1_sky", 0, 0)
-node("gb1_sun", "img_gb1_sun", 820, 140, "gb_glow_pulse")
-node("gb1_wave_1", "img_gb1_wave_1", -40, 470, "gb_wave_sway")
-node("gb1_wave_2", "img_gb1_wave_2", -40, 545, "gb_wave_sway")
+grid("gb1_sun", "img_gb1_sun", 820, 140, 9, 9, sun_ripple, nil, { 200, 200 })
+grid("gb1_wave_1", "img_gb1_wave_1", -40, 470, 4, 24, waves(0.4), "gb_wave_sway")
+grid("gb1_wave_2", "img_gb1_wave_2", -40, 545, 4, 24, waves(0.4), "gb_wave_sway")
 node("gb1_girl", "img_gb1_girl", 180, 600, "gb_rock")
-node("gb1_wave_3", "img_gb1_wave_3", -40, 655, "gb_wave_sway")
+grid("gb1_wave_3", "img_gb1_wave_3", -40, 655, 4, 24, waves(0.4), "gb_wave_sway")
 
 -- g_back_boat
 node("gb5_back", "img_gb5_back", 0, 0)
-node("gb5_sun", "img_gb5_sun", 760, 420, "gb_glow_pulse")
-node("gb5_wave_3", "img_gb5_wave_3", -40, 475, "gb_wave_sway")
+grid("gb5_sun", "img_gb5_sun", 760, 420, 9, 9, sun_ripple, nil, { 220, 220 })
+grid("gb5_wave_3", "img_gb5_wave_3", -40, 475, 4, 24, waves(-0.9), "gb_wave_sway")
 node("gb5_ship", "img_gb5_ship", 860, 505, "gb_rock")
-node("gb5_wave_2", "img_gb5_wave_2", -40, 560, "gb_wave_sway")
-node("gb5_wave_1", "img_gb5_wave_1", -40, 655, "gb_wave_sway")
+grid("gb5_wave_2", "img_gb5_wave_2", -40, 560, 4, 24, waves(-0.9), "gb_wave_sway")
+grid("gb5_wave_1", "img_gb5_wave_1", -40, 655, 4, 24, waves(-0.9), "gb_wave_sway")
 
 -- g_back_chariot: the relays place their vines and trees themselves.
 node("gb6_back", "img_gb6_back", 0, 0)
@@ -89,9 +102,21 @@ node("gb6_fog", "img_gb6_fog", 0, 0)
 
 -- g_back_e0_helios: one back picture per scenario.
 for s = 1, 7 do node("gb38_back_" .. s, "img_gb38_back_" .. s, 0, 0) end
-node("gb38_smoke", "img_gb38_smoke", 830, 250, "gb_fade_pulse")
+grid("gb38_smoke", "img_gb38_smoke", 830, 250, 10, 7, { name = "twist", amplitude = 1.5, frequency = 0.9, twist = 0.005 },
+	"gb_fade_pulse", { 180, 280 })
 node("gb38_ruin", "img_gb38_ruin", 170, 620)
 node("gb38_temple", "img_gb38_temple", 830, 470)
 node("gb38_fire", "img_gb38_fire", 830, 320, "gb_flicker")
 node("gb38_cup", "img_gb38_cup", 830, 400)
-node("gb38_light_spot", "img_gb38_light_spot", 830, 330, "gb_fade_pulse")
+-- A bolt from the sky into the cup that crackles for longer than any level lasts; it is drawn
+-- at its own screen points.
+NODES.gb38_cup.children = { {
+	type = 7, id = "gb38_bolt", image = "img_bolt_ribbon",
+	node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+	start_x = 975, start_y = -20, end_x = 830, end_y = 375, stay_time = 100000,
+	segment_length = 16, segment_width = 8, delta_angle = 30, shape_amplitude = 18, shape_freq = 5, shape_phase = 0.8,
+	alfa1 = 3, alfa2 = 0.015, amplitude = 4, frequency = 11, velocity = 0.35, amplitude2 = 2, frequency2 = 29,
+	velocity2 = 0.13,
+} }
+grid("gb38_light_spot", "img_gb38_light_spot", 830, 330, 9, 9, { name = "rect", amplitude = 0.22, frequency = 2.2 },
+	"gb_fade_pulse", { 280, 280 })

@@ -38,6 +38,8 @@ NODES.rays_01_light = {
 
 -- The start banner.
 NODES.nt_g_int_level_start_go = effect_text("nt_g_int_level_start_go", "Go!", "g_int_shout_short", { 255, 255, 240, 120 })
+-- Each letter swells in turn.
+NODES.nt_g_int_level_start_go.algorithm = { name = "zoom", scale = 1.7, velocity = 7, delay = 0.15 }
 NODES.nt_g_int_level_start_go_castle = effect_text("nt_g_int_level_start_go_castle", "Go!", "g_int_shout_long",
 	{ 255, 255, 240, 120 }, 400)
 NODES.nt_g_int_level_start_castle_normal = effect_text("nt_g_int_level_start_castle_normal", "Castle level: complete the tasks",
@@ -49,6 +51,11 @@ NODES.nt_g_int_level_start_castle_puzzle = effect_text("nt_g_int_level_start_cas
 NODES.nt_g_int_level_win = effect_text("nt_g_int_level_win", "Level complete!", "g_int_shout_long", { 255, 255, 230, 90 })
 NODES.nt_g_int_level_win_battle = effect_text("nt_g_int_level_win_battle", "Victory!", "g_int_shout_long", { 255, 255, 200, 80 })
 NODES.nt_g_int_failed_normal = effect_text("nt_g_int_failed_normal", "Level failed", "g_int_shout_long", { 255, 255, 110, 90 })
+-- A won level's letters drop in one after another, a battle's swell in turn; a lost level's
+-- letters fall away.
+NODES.nt_g_int_level_win.algorithm = { name = "move", dx = 0, dy = -140, mode = 0, delay = 0.07, velocity = 420 }
+NODES.nt_g_int_level_win_battle.algorithm = { name = "zoom", scale = 1.6, velocity = 5, delay = 0.12 }
+NODES.nt_g_int_failed_normal.algorithm = { name = "move", dx = 0, dy = 220, mode = 1, delay = 0.12, velocity = 120 }
 NODES.g_int_timer_failed = effect_text("g_int_timer_failed", "Out of time", "g_int_shout_long", { 255, 255, 170, 120 }, 420)
 
 -- The win windows: the medium window with the picture of what the level earned.
@@ -67,9 +74,22 @@ local relic_colours = { { 255, 255, 200, 120 }, { 255, 160, 220, 255 }, { 255, 1
 	{ 255, 230, 170, 255 }, { 255, 255, 150, 110 }, { 255, 130, 255, 230 } }
 for n = 1, 7 do win_window("g_int_levelwin_normal_obj" .. n, "img_goal_2", relic_colours[n]) end
 win_window("g_int_levelwin_monster", "img_monolith_meduza")
+-- Bolts strike the monster's picture from above each time its window opens. A bolt is drawn
+-- at its own screen points, whatever its parent.
+local function bolt(id, from_x, from_y, stay)
+	return { type = 7, id = id, layer = 0, node_data = at(0, 0, 2), image = "img_bolt_ribbon",
+		start_x = from_x, start_y = from_y, end_x = 512, end_y = 354, stay_time = stay,
+		segment_length = 14, segment_width = 7, delta_angle = 35, shape_amplitude = 12, shape_freq = 4, shape_phase = 1,
+		alfa1 = 5, alfa2 = 0.012, amplitude = 3, frequency = 15, velocity = 0.3, amplitude2 = 1.5, frequency2 = 33,
+		velocity2 = 0.11 }
+end
+local monster_window = NODES.g_int_levelwin_monster
+table.insert(monster_window.children, bolt("g_int_levelwin_monster_bolt_1", 300, 40, 1.6))
+table.insert(monster_window.children, bolt("g_int_levelwin_monster_bolt_2", 740, 20, 2.4))
 
 -- The window's texts; the digits sit beside the picture, wider numbers further left.
 NODES.nt_g_int_levelwin_title = text("nt_g_int_levelwin_title", "font_title", 0, -140, 1, { 255, 150, 70, 20 })
+NODES.nt_g_int_levelwin_title.algorithm = { name = "wave", amplitude = 5, frequency = 4, velocity = 0.18 }
 NODES.nt_g_int_levelwin_text = text("nt_g_int_levelwin_text", "font_main", 0, 70, 1, { 255, 70, 45, 25 })
 NODES.nt_g_int_levelwin_text.max_width = 460
 NODES.nt_g_int_levelwin_monster_text = text("nt_g_int_levelwin_monster_text", "font_main", 0, 70, 1, { 255, 70, 45, 25 })
@@ -86,6 +106,7 @@ end
 NODES.g_int_levelwin_con = { type = 0, id = "g_int_levelwin_con", layer = 0, node_data = at(512, 625, 3) }
 NODES.nt_g_int_levelwin_continue = text("nt_g_int_levelwin_continue", "font_title", 0, 0, 0.8, { 255, 255, 240, 170 },
 	"Click to continue")
+NODES.nt_g_int_levelwin_continue.algorithm = { name = "wave", amplitude = 3, frequency = 5, velocity = 0.15 }
 FX.g_int_levelwin_con_live = {
 	stopflags = 0, lifetime = 1200, restarts = -1, pos = { 0, 0, 0, 0 },
 	color_a = { data = { 0, 255, 255, 600, 120, 120, 1200, 255, 255 } },

@@ -2,8 +2,9 @@
 // empty per-user folder through the logos, the new player's name and difficulty, the map, the
 // first level won with chains dragged through the window system, back on the map and out
 // through the exit question. Where to click and drag comes from the game's debug state file
-// (its GUI elements, its figure, its board cells); a screenshot of each stage is checked
-// (PPM files in $QUORVANE_SHOT_DIR, else the temporary folder).
+// (its GUI elements, its figure, its board cells, the level's closing step); a screenshot of
+// each stage is checked, the level's background under its start window and the win text
+// half-way among them (PPM files in $QUORVANE_SHOT_DIR, else the temporary folder).
 #include "game_state_file.h"
 #include "menu_route.h"
 #include "running_program.h"
@@ -99,6 +100,7 @@ protected:
             if ((status_ = program.WaitExit(milliseconds(0))) >= 0) return true;
             std::this_thread::sleep_for(milliseconds(40));
             if (!ReadState(user_ / "state.txt", &s)) continue;
+            ShootWinText(s);
             const std::string step = StepFor(s);
             if (!pacer_.Ready(step, s)) continue;
             Shoot(step, s);
@@ -176,7 +178,8 @@ protected:
     void Shoot(const std::string& step, const GameState& s) {
         static const std::map<std::string, std::string> stage_of = {
             {"logos", "logos"},      {"menu_play", "main_menu"},   {"figure", "map"},
-            {"chain", "board"},      {"win_window", "win_window"}, {"map_menu", "map_after"},
+            {"start_window", "start_window"}, {"chain", "board"},  {"win_window", "win_window"},
+            {"map_menu", "map_after"},
         };
         const auto stage = stage_of.find(step);
         if (stage == stage_of.end() || shots_taken_.count(stage->second)) return;
@@ -191,7 +194,26 @@ protected:
         if (stage->second == "board") board_state_ = s;
     }
 
+    // The won level's text on its way in: the window is taken each time the state is read
+    // while the text stands (the file says so until the next closing step), and the view a
+    // third of the way through is kept.
+    void ShootWinText(const GameState& s) {
+        if (shots_taken_.count("win_text")) return;
+        if (s.body.find("level_end win 1\n") != std::string::npos) {
+            Shot shot;
+            if (win_text_series_.size() < 64 && x11_window::Capture(window_, &shot.width, &shot.height, &shot.pixels))
+                win_text_series_.push_back(std::move(shot));
+            return;
+        }
+        if (win_text_series_.empty()) return;
+        const Shot& chosen = win_text_series_[win_text_series_.size() / 3];
+        chosen.Save(shots_ / "playthrough_win_text.ppm");
+        shots_taken_["win_text"] = chosen;
+        win_text_series_.clear();
+    }
+
     fs::path scratch_, program_exe_, user_, shots_;
+    std::vector<Shot> win_text_series_;
     unsigned long window_ = 0;
     int status_ = -1;
     std::string failure_;
@@ -246,7 +268,8 @@ TEST_F(PlaythroughWindowTest, FromAnEmptyFolderTheFirstLevelIsWonWithRealDragsAn
     EXPECT_GE(std::count(steps_.begin(), steps_.end(), "chain"), 2) << "chains drawn until the win";
 
     // Each stage shows, and differs from the one before it over much of the window.
-    const std::vector<std::string> stages = {"logos", "main_menu", "map", "board", "win_window", "map_after"};
+    const std::vector<std::string> stages = {"logos",      "main_menu", "map",      "start_window",
+                                             "board",      "win_window", "map_after"};
     ASSERT_EQ(stage_order_, stages);
     for (size_t i = 1; i < stages.size(); ++i) {
         const Shot& a = shots_taken_[stages[i - 1]];
@@ -256,6 +279,10 @@ TEST_F(PlaythroughWindowTest, FromAnEmptyFolderTheFirstLevelIsWonWithRealDragsAn
             << stages[i] << " differs from " << stages[i - 1];
     }
     expect_chip_colours(shots_taken_["board"], board_state_);
+    // The won level's text came up over the board, its letters on their way in.
+    ASSERT_TRUE(shots_taken_.count("win_text")) << "no view of the win text";
+    const Shot& board = shots_taken_["board"];
+    EXPECT_GT(shots_taken_["win_text"].Differences(board, 262, 240, 762, 420), 2000) << "the win text shows";
     // Back on the map after the win: nearer the map before the level than the win window.
     const Shot& map = shots_taken_["map"];
     const Shot& map_after = shots_taken_["map_after"];

@@ -8,6 +8,7 @@
 #include "vorn_cursor.h"
 #include "vorn_file.h"
 #include "vorn_input.h"
+#include "vorn_lightning_node.h"
 #include "vorn_log.h"
 #include "vorn_lua.h"
 #include "vorn_fnt.h"
@@ -236,6 +237,7 @@ bool InitCore(void* parent) {
     RegisterTextNodeType();
     RegisterImageGridNodeType();
     RegisterParticleSystemNodeType();
+    RegisterLightningNodeType();
     InitCursors();
     InitSound();
     SetSoundGroupVolume(0, GetCoreConfig().sound_volume);

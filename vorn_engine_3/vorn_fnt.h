@@ -73,6 +73,8 @@ std::string WideToUtf8(const std::wstring& text);
 class TextEffect {
 public:
     virtual ~TextEffect() = default;
+    // The effect as the Lua table that would make it again.
+    virtual std::string ToLua() const = 0;
     virtual std::string TypeName() const = 0;
     // Reads the effect's keys from the text node's `algorithm` table.
     virtual void LoadFields(const Lua::StackValue& table) {}

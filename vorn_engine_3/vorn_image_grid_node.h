@@ -10,6 +10,7 @@
 #include <boost/function.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vorn_engine {
@@ -21,8 +22,18 @@ class Sprite;
 class DistortionEffect {
 public:
     virtual ~DistortionEffect() = default;
+    // The effect as the Lua table that would make it again.
+    virtual std::string ToLua() const = 0;
+    // The name it is made by.
+    virtual std::string TypeName() const = 0;
+    // Reads the effect's keys from the node's `algorithm` table.
+    virtual void LoadFields(const StackValue& table) {}
+    // Back to its first moment.
+    virtual void Reset() {}
     // Advances by dt seconds and sets the node's vertices.
     virtual void Apply(ImageGridNode& node, float dt) = 0;
+    // An effect runs as long as its node has it.
+    virtual bool IsFinished() const { return false; }
     // Same kind, parameters and state.
     virtual std::shared_ptr<DistortionEffect> Clone() const = 0;
 };

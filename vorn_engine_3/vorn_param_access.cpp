@@ -18,6 +18,16 @@ const ParamSlot* Find(const std::vector<ParamSlot>& slots, const std::string& na
 
 }  // namespace
 
+std::vector<std::string> SlotParamAccess::ParamNames() const {
+    return ParamSlotNames(const_cast<SlotParamAccess*>(this)->Slots());
+}
+
+std::string SlotParamAccess::GetParam(const std::string& name) const {
+    return GetParamSlot(const_cast<SlotParamAccess*>(this)->Slots(), name);
+}
+
+void SlotParamAccess::SetParam(const std::string& name, const std::string& text) { SetParamSlot(Slots(), name, text); }
+
 std::vector<std::string> ParamSlotNames(const std::vector<ParamSlot>& slots) {
     std::vector<std::string> names;
     for (const ParamSlot& slot : slots) names.emplace_back(slot.name);
@@ -27,7 +37,7 @@ std::vector<std::string> ParamSlotNames(const std::vector<ParamSlot>& slots) {
 std::string GetParamSlot(const std::vector<ParamSlot>& slots, const std::string& name) {
     const ParamSlot* slot = Find(slots, name);
     if (!slot) return std::string();
-    return slot->integer ? std::to_string(*slot->integer) : ParamText(*slot->number);
+    return slot->integer ? std::to_string(*slot->integer) : ParamText(static_cast<double>(*slot->number) * slot->scale);
 }
 
 void SetParamSlot(const std::vector<ParamSlot>& slots, const std::string& name, const std::string& text) {
@@ -35,7 +45,7 @@ void SetParamSlot(const std::vector<ParamSlot>& slots, const std::string& name, 
     double value = 0;
     if (!slot || !ParseParamNumber(text, &value)) return;
     if (!slot->integer) {
-        *slot->number = static_cast<float>(value);
+        *slot->number = static_cast<float>(value / slot->scale);
         return;
     }
     // Truncated toward zero, as the loaders read whole numbers; out of range changes nothing.

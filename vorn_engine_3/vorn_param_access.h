@@ -20,11 +20,25 @@ public:
     virtual void SetParam(const std::string& name, const std::string& text) = 0;
 };
 
-// One named parameter: a float, or (with `integer` set) a whole number.
+// One named parameter: a float, or (with `integer` set) a whole number. A float is offered in
+// its own unit: read as the field times `scale`, set as the value divided by it.
 struct ParamSlot {
     const char* name;
     float* number;
     int32_t* integer;
+    float scale = 1;
+};
+
+// Parameter access over a list of slots the class gives.
+class SlotParamAccess : public ParamAccess {
+public:
+    std::vector<std::string> ParamNames() const override;
+    std::string GetParam(const std::string& name) const override;
+    void SetParam(const std::string& name, const std::string& text) override;
+
+protected:
+    // The parameter slots, in their order.
+    virtual std::vector<ParamSlot> Slots() = 0;
 };
 
 std::vector<std::string> ParamSlotNames(const std::vector<ParamSlot>& slots);

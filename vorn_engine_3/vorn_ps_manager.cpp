@@ -2,9 +2,11 @@
 
 #include "vorn_affector_forces.h"
 #include "vorn_affector_spans.h"
+#include "vorn_distortion_effects.h"
 #include "vorn_emitter_shapes.h"
 #include "vorn_log.h"
 #include "vorn_particle_system.h"
+#include "vorn_text_effects.h"
 
 #include <map>
 
@@ -29,8 +31,16 @@ const ParticleTemplatePtr& DefaultTemplate() {
 
 }  // namespace
 
-// The effect kinds join this registry as they are built; until then none is known.
-void RegisterDistortionEffects() {}
+void RegisterDistortionEffects() {
+    RegisterDistortionEffect("flag", [] { return std::make_unique<FlagDistortionEffect>(); });
+    RegisterDistortionEffect("twist", [] { return std::make_unique<TwistDistortionEffect>(); });
+    RegisterDistortionEffect("rect", [] { return std::make_unique<RectDistortionEffect>(); });
+    RegisterDistortionEffect("wave", [] { return std::make_unique<WaveDistortionEffect>(); });
+    SetDistortionEffectMaker(&GetDistortionEffectByName);
+    RegisterTextEffect("wave", [] { return std::make_unique<WaveTextEffect>(); });
+    RegisterTextEffect("zoom", [] { return std::make_unique<ZoomTextEffect>(); });
+    RegisterTextEffect("move", [] { return std::make_unique<MoveTextEffect>(); });
+}
 
 Factory<Emitter>& EmitterFactoryInstance() {
     static Factory<Emitter> factory;

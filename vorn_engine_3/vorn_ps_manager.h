@@ -14,6 +14,8 @@ namespace vorn_engine {
 
 class ParticleSystem;
 
+// Fills the registries of the grid distortions and the letter effects and makes the grid
+// nodes find their effects there (start-up).
 void RegisterDistortionEffects();
 
 // The two product registries, made on first use and kept until exit.

@@ -15,6 +15,7 @@ float RandomFloat(float a, float b);
 // Halves round upward (-2.5 gives -2).
 float RoundFloat(float x);
 int RoundToInt(float x);
+constexpr float kPi = 3.14159265358979f;
 float DegToRad(float x);
 float RadToDeg(float x);
 float Lerp(float a, float b, float t);

@@ -3,6 +3,7 @@
 #include "awaited_step.h"
 #include "chain_pick.h"
 #include "land_layer.h"
+#include "level_interface.h"
 #include "menu_gui.h"
 #include "reel_player.h"
 #include "saved_file.h"
@@ -69,6 +70,14 @@ std::string element_lines() {
     return text;
 }
 
+// The level's closing sequence while one runs: won or lost, and its step; a window test
+// times its view of the end texts by it.
+std::string level_end_line() {
+    const level_interface_record& i = level_interface;
+    if (!screen_is_active(screen_level) || !(i.win_running || i.fail_running)) return std::string();
+    return (boost::format("level_end %1% %2%\n") % (i.win_running ? "win" : "fail") % i.end_step).str();
+}
+
 // A point on the map's figure, inside the level spot that starts the next level.
 std::string figure_line() {
     if (!screen_is_active(screen_map) || !land_layer.figure) return std::string();
@@ -124,7 +133,8 @@ std::string debug_state_text() {
     return (boost::format("step %1%\ntransition %2%\n") % (step.empty() ? "-" : step) %
             (transition_kind() != -1 ? 1 : 0))
                .str() +
-           screens_line() + reel_lines() + element_lines() + figure_line() + board_lines(step == "chain");
+           screens_line() + reel_lines() + element_lines() + figure_line() + level_end_line() +
+           board_lines(step == "chain");
 }
 
 void debug_state_frame() {

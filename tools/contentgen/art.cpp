@@ -191,6 +191,19 @@ Canvas ParticleSpark() {
     return c;
 }
 
+Canvas BoltRibbon() {
+    Canvas c(kBoltRibbonW, kBoltRibbonH);
+    const double middle = kBoltRibbonH / 2.0;
+    c.FillRect({0, 0, kBoltRibbonW, kBoltRibbonH}, [middle](double, double y) {
+        const double d = std::fabs(y - middle) / middle;
+        const double core = std::clamp(1.0 - d / 0.3, 0.0, 1.0);
+        const double glow = std::clamp(1.0 - d, 0.0, 1.0);
+        const int pale = static_cast<int>(255 - 70 * (1 - core));
+        return Rgba(pale, pale, 255, static_cast<int>(255 * std::max(core, glow * glow)));
+    });
+    return c;
+}
+
 Canvas Backdrop() {
     Canvas c(kBackdropW, kBackdropH);
     c.FillRect({0, 0, kBackdropW, kBackdropH}, VerticalGradient(0, Rgba(40, 70, 150), 560, Rgba(250, 190, 140)));

@@ -58,6 +58,10 @@ constexpr int kParticleDot = 32;
 Canvas ParticleDot();
 constexpr int kParticleSpark = 16;
 Canvas ParticleSpark();
+// The ribbon a lightning bolt stretches along its length: a white core across the middle,
+// fading through pale blue to clear at the top and bottom edges.
+constexpr int kBoltRibbonW = 16, kBoltRibbonH = 32;
+Canvas BoltRibbon();
 
 // Opaque sky with sun, clouds and hills, screen sized.
 constexpr int kBackdropW = 1024, kBackdropH = 768;

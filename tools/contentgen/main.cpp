@@ -294,6 +294,11 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Image("default_image",
               ImageEntry("tex_particle_spark", {0, 0, kParticleSpark, kParticleSpark}).HotRelative(0.5, 0.5));
 
+    // In the start-up group: a bolt takes its image as it is, without loading it. A file of its
+    // own, so that its quads read by name in drawn frames.
+    out.Texture("tex_bolt_ribbon", "gfx/bolt_ribbon.png", BoltRibbon(), kTextureGroup, Packing::kOwnFile);
+    out.Image("img_bolt_ribbon", ImageEntry("tex_bolt_ribbon", {0, 0, kBoltRibbonW, kBoltRibbonH}));
+
     out.Texture("tex_backdrop", "gfx/backdrop.jpg", Backdrop());
     out.Image("img_backdrop", ImageEntry("tex_backdrop", {0, 0, kBackdropW, kBackdropH}));
 

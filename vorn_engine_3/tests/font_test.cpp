@@ -142,6 +142,7 @@ TEST(TextConversionTest, BrokenUtf8BecomesReplacementCharacters) {
 class ProbeEffect : public vorn_engine::TextEffect {
 public:
     explicit ProbeEffect(float amplitude = 10) : amplitude(amplitude) {}
+    std::string ToLua() const override { return "{ name = \"probe\" }"; }
     std::string TypeName() const override { return "probe"; }
     void LoadFields(const vorn_engine::StackValue& table) override {
         amplitude = static_cast<float>(table.GetField("amplitude").ToNumber());

@@ -187,6 +187,8 @@ TEST_F(ImageGridNodeTest, MissingImageDrawsUntextured) {
 class Drift : public vorn_engine::DistortionEffect {
 public:
     explicit Drift(float step) : step_(step) {}
+    std::string ToLua() const override { return "{ name = \"drift\" }"; }
+    std::string TypeName() const override { return "drift"; }
     void Apply(ImageGridNode& node, float) override {
         moved_ += step_;
         node.SetVertexPosition(0, 0, moved_, 0, 0);
@@ -199,7 +201,7 @@ private:
 };
 
 TEST_F(ImageGridNodeTest, DistortionEffectsMoveVerticesAndAClonesOnlyItsOwn) {
-    // Without a maker installed the grid stays still.
+    // A name the engine's effects do not know leaves the grid still.
     ImageGridNodePtr still = Grid("waving");
     still->Update();
     EXPECT_FLOAT_EQ(still->GetVertices()[0].x, 0);

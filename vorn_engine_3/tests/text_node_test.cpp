@@ -207,6 +207,7 @@ TEST_F(TextNodeTest, UnknownFontShowsNothing) {
 // Moves every glyph 3 to the right of where it was each time it runs.
 class NudgeEffect : public vorn_engine::TextEffect {
 public:
+    std::string ToLua() const override { return "{ name = \"nudge\" }"; }
     std::string TypeName() const override { return "nudge"; }
     void LoadFields(const vorn_engine::StackValue& table) override {
         step = static_cast<float>(table.GetField("step").ToNumber());

@@ -39,6 +39,10 @@ protected:
         SharedConfigFixture::TearDown();
     }
 
+    // The textures the start-up loader brings in, as the game has them before any level
+    // (the bolts' ribbon is among them).
+    void LoadStartUpGroup() { vorn_engine::LoadResourceGroup("0"); }
+
     // A background script of the test's own.
     void WriteBackScript(const std::string& name, const std::string& text) {
         const std::filesystem::path folder = root_ / "program" / "config_gamedata" / "g_back";

@@ -16,6 +16,7 @@ using names = std::vector<std::string>;
 class BackScenesTest : public BackFixture {
 protected:
     names DrawListOf(const std::string& background, int scenario = 1) {
+        LoadStartUpGroup();
         load_back_config(background, scenario);
         Frames(1, 0.016f);
         return LastFrameDrawList();
@@ -34,8 +35,8 @@ TEST_F(BackScenesTest, EachSceneDrawsBackToFrontInItsOwnOrder) {
          {"gb6_back", "gb6_fog", "gb6_earth_4", "gb6_earth_3", "gb6_tree_b", "gb6_earth_2", "gb6_chariot", "gb6_earth_1",
           "gb6_tree_f", "gb6_vine", "gb_mask"}},
         {"g_back_e0_helios",
-         {"gb38_back_1", "gb38_smoke", "gb38_ruin", "clouds", "gb38_temple", "gb38_fire", "gb38_cup", "gb38_light_spot",
-          "clouds", "gb_mask"}},
+         {"gb38_back_1", "gb38_smoke", "gb38_ruin", "clouds", "gb38_temple", "gb38_fire", "gb38_cup", "bolt_ribbon",
+          "gb38_light_spot", "clouds", "gb_mask"}},
     };
     for (const auto& c : cases) EXPECT_EQ(DrawListOf(c.background), c.expected) << c.background;
 }
