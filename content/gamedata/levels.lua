@@ -137,6 +137,7 @@ levels_ver = {
 	sample_puzzle = {},
 	-- A chest drops in now and then, up to three on the board.
 	sample_bonus = { sunduk = { 1, 3, 2, 4, 40 } },
+	level_1_06_bonus = { sunduk = { 1, 3, 2, 4, 40 } },
 	-- Kombos, magnets and destroyers drop in now and then.
 	sample_strikes = {
 		kombo = { 1, 2, 3, 6, 12 }, bon_magnit = { 1, 1, 4, 8, 8 }, bon_unichtoj = { 1, 1, 4, 8, 8 },
