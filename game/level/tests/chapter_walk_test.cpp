@@ -38,8 +38,9 @@ TEST_F(ChapterWalkTest, EachWinMovesTheFigureOnAndChangesTheLandAsTheReelsSay) {
     walk_ = true;
     // Before each level of the chapter, by the number of levels won; the chapter after it.
     std::map<int, map_look> looks;
-    int next_chapter_common = -1;
+    int next_chapter_common = -1, first_chapter = -1;
     on_map_ = [&] {
+        if (first_chapter < 0) first_chapter = player_progress.chapter;
         if (player_progress.chapter != 0) {
             next_chapter_common = player_progress.level_common;
             window_->SetFrameLimit(window_->FramesRun());
@@ -51,6 +52,7 @@ TEST_F(ChapterWalkTest, EachWinMovesTheFigureOnAndChangesTheLandAsTheReelsSay) {
     };
     Drive(walk_frames);
     ASSERT_EQ(Run(walk_frames), 0);
+    ASSERT_EQ(first_chapter, 0) << "the new player's map shows chapter 1";
 
     // After win k the figure stands on point k - 1, the point of the level k + 1.
     const std::map<int, map_look> expected = {
