@@ -22,10 +22,6 @@ NODES.standin_screen_note = note("standin_screen_note", 160)
 NODES.standin_window_title = title("standin_window_title", 330)
 NODES.standin_window_note = note("standin_window_note", 420)
 
--- The level's stand-in interface: its name, mode and keys along the top.
-NODES.standin_level_keys = note("standin_level_keys", 16)
-NODES.standin_level_keys.max_width = 1000
-
 -- The level's own art: the board's stand-in cell in group "100", loaded while a level runs,
 -- and the interface's in group "102".
 TEXTURES.tex_level_cell = { file = "gfx\\standin_cell.png", group = "100" }

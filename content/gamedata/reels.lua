@@ -44,25 +44,52 @@ a30_reel.reel_1_weapon = { area = "a3_map", actions = {
 	{ type = "reel", data = "" },
 } }
 
--- The second map reel, after the second level. The main menu plays the reel it names.
-a30_reel.reel_1_full = { area = "a3_map", actions = {
-	window("win_ok", "c1_second", "smith", -2, ok),
-	{ type = "fm_del", num = 0 },
-	{ type = "lp_del", num = 0 }, { type = "lp_add", num = 2 },
-	{ type = "fm_add", num = 1 },
-	{ type = "feat_event", event_num = 1, event_data = 1, ttime = 1900 },
-	{ type = "bubble_add", num = 1, ttime = 600 }, { type = "bubble_del", num = 0, ttime = 400 },
-	{ type = "reel", data = "a2_castle_hint" },
-} }
+-- After the chapter's level `won` (counted from 1, the second on): the figure leaves the point
+-- of the level before, that point goes, the point after the next level's comes, and the
+-- figure arrives on the next level's point.
+local function figure_on(won)
+	return { { type = "fm_del", num = 0 }, { type = "lp_del", num = won - 2 }, { type = "lp_add", num = won },
+		{ type = "fm_add", num = won - 1 } }
+end
 
--- The reels the won levels name: the found relic makes room, the level after it brings the
--- bonus task.
-a30_reel.reel_1_object = { area = "a3_map", actions = {
-	{ type = "res_del", res_id = 3 }, { type = "reel", data = "" },
-} }
-a30_reel.reel_1_bonus = { area = "a3_map", actions = { { type = "res_new", res_id = 4 }, { type = "reel", data = "" } } }
-a30_reel.reel_1_crash = { area = "a3_map", actions = { { type = "reel", data = "" } } }
-a30_reel.reel_1_battle = { area = "a3_map", actions = { { type = "reel", data = "" } } }
+-- A change of land f1: the feature's number and value, and the time it takes to play.
+local function land(feature, value, ttime)
+	return { type = "feat_event", event_num = feature, event_data = value, ttime = ttime }
+end
+
+-- The actions in order (an entry without a type is a list of them), then the reel that follows.
+local function reel(parts, next_reel)
+	local actions = {}
+	for _, part in ipairs(parts) do
+		for _, action in ipairs(part.type and { part } or part) do actions[#actions + 1] = action end
+	end
+	actions[#actions + 1] = { type = "reel", data = next_reel or "" }
+	return { area = "a3_map", actions = actions }
+end
+
+-- The second map reel, after the second level: tree 9 falls. The main menu plays the reel it
+-- names.
+a30_reel.reel_1_full = reel({
+	window("win_ok", "c1_second", "smith", -2, ok),
+	figure_on(2),
+	land(1, 1, 1900),
+	{ type = "bubble_add", num = 1, ttime = 600 }, { type = "bubble_del", num = 0, ttime = 400 },
+}, "a2_castle_hint")
+
+-- The reels of the chapter's later wins, each with the change the land makes: the port and
+-- its boats are built, boat 2 sails its four places, the monument lights and opens its gate,
+-- the ropes go up. The found relic makes room on the map's tasks; the level after it brings
+-- the bonus task.
+a30_reel.reel_1_03 = reel({ figure_on(3), land(3, 1, 7000) })
+a30_reel.reel_1_object = reel({ { type = "res_del", res_id = 3 }, figure_on(4), land(4, 1, 1000) })
+a30_reel.reel_1_bonus = reel({ { type = "res_new", res_id = 4 }, figure_on(5), land(4, 2, 1000) })
+a30_reel.reel_1_06 = reel({ figure_on(6), land(4, 3, 1000) })
+a30_reel.reel_1_crash = reel({ figure_on(7), land(4, 4, 1000) })
+a30_reel.reel_1_08 = reel({ figure_on(8) })
+a30_reel.reel_1_09 = reel({ figure_on(9), land(5, 1, 2200) })
+for won = 10, 16 do a30_reel[string.format("reel_1_%02d", won)] = reel({ figure_on(won) }) end
+a30_reel.reel_1_12 = reel({ figure_on(12), land(6, 1, 3700) })
+a30_reel.reel_1_battle = reel({})
 
 -- A new game: over the main menu, hidden at first, the new player is greeted and named.
 a30_reel.gamestart = { area = "a2_mainmenu", actions = {

@@ -1,7 +1,9 @@
 -- The levels' tasks, keyed by level name: up to four entries each, { type = task kind,
 -- num = the number to reach (missing: all the items of the board), param = chip colour or
 -- hero, optional = does not count for the win, prize = two numbers kept with the slot }.
--- Every board level has a chip task to win it; the other kinds show beside it.
+-- Every board level of the chapters, the castle and the gallery has a chip task to win it,
+-- of a colour in play; the other kinds show beside it only where the level holds their
+-- items (the loader logs a level without a task to win it, or with one it cannot produce).
 levels_task = {
 	sample_weapon = {
 		{ type = 8, num = 12, param = 0 },
@@ -11,24 +13,29 @@ levels_task = {
 	sample_full = {
 		{ type = 8, num = 30, param = 1, prize = { 1, 50 } },
 		{ type = 8, num = 20, param = 2 },
-		{ type = 2, optional = true },
-		{ type = 10, num = 1, param = 0, optional = true },
+		{ type = 7, num = 5, optional = true },
 	},
 	sample_holes = {
 		{ type = 8, num = 40, param = 3 },
-		{ type = 10, num = 3, param = 1, optional = true },
-		{ type = 10, num = 7, param = 2, optional = true },
 		{ type = 7, num = 5, optional = true },
 	},
 	sample_presets = {
 		{ type = 8, num = 30, param = 4 },
 		{ type = 2, optional = true },
 		{ type = 3, optional = true },
-		{ type = 5, num = 2, optional = true },
+		{ type = 5, optional = true },
 	},
 	sample_puzzle = {
 		{ type = 8, num = 20, param = 0 },
-		{ type = 2, num = 3, optional = true },
+	},
+	sample_blockers = {
+		{ type = 8, num = 30, param = 0 },
+		{ type = 3, optional = true },
+		{ type = 16, optional = true },
+	},
+	sample_nomoves = {
+		{ type = 8, num = 30, param = 1 },
+		{ type = 8, num = 20, param = 2, optional = true },
 	},
 	sample_bottom = {
 		{ type = 8, num = 30, param = 0 },
@@ -64,7 +71,7 @@ levels_task = {
 	},
 	level_castle_normal_03 = {
 		{ type = 8, num = 20, param = 3 },
-		{ type = 2, optional = true },
+		{ type = 7, num = 3, optional = true },
 	},
 	level_castle_puzzle_01 = {
 		{ type = 8, num = 20, param = 4 },

@@ -71,7 +71,7 @@ int count_logos() {
     return count;
 }
 
-void build() {
+void logos_build() {
     vorn_engine::LoadResourceGroup("13");
     live_node = vorn_engine::GetNodeByName("empty");
     logo_count = count_logos();
@@ -147,7 +147,7 @@ void render_bar_fill() {
 void A13_Open() {
     call_record("A13_Open");
     screen_open(screen_logos);
-    build();
+    logos_build();
     loading_phase = false;
     press_allowed = false;
     last_logo = false;

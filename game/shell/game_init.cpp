@@ -39,6 +39,7 @@
 #include "pause_overlay.h"
 #include "level_interface.h"
 #include "level_state.h"
+#include "level_tasks_check.h"
 #include "land_layer.h"
 #include "standins/standin_level_screens.h"
 #include "reel_player.h"
@@ -97,6 +98,7 @@ bool game_init() {
     game_version = vorn_engine::GetVersion();
     game_script_renew();
     game_script().DoLuaFile("vorn_game.lua");
+    level_tasks_check();
 
     if (script_bool(game_script().GetGlobal("debug"), "is_text_auto_division_after_any_symbol"))
         vorn_engine::SetTextBreakMode(0);

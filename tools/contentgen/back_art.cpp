@@ -17,12 +17,6 @@ Shape Ridge(double base, double width, double a1, int n1, double a2, int n2, dou
     };
 }
 
-void Label(Canvas& c, const FontSheet& font, const std::string& text, int y) {
-    const int x = (c.Width() - TextWidth(font, text)) / 2;
-    DrawText(c, font, text, x + 1, y + 1, Rgba(0, 0, 0, 200));
-    DrawText(c, font, text, x, y, Rgba(255, 255, 255));
-}
-
 Shape Puff(double x, double y, double s) {
     Shape cloud = shape::Circle(x, y, 34 * s);
     cloud = shape::Union(cloud, shape::Circle(x - 44 * s, y + 14 * s, 26 * s));
@@ -58,12 +52,11 @@ Canvas Wave(Argb colour, int n, double phase) {
     return c;
 }
 
-// A rounded body with a darker outline and the slot's name on it.
-Canvas Labelled(const FontSheet& font, const std::string& name, int w, int h, const Shape& body, Argb colour) {
+// A rounded body with a darker outline and a shadow; no text: a player sees the shape alone.
+Canvas Body(int w, int h, const Shape& body, Argb colour) {
     Canvas c(w, h);
     c.FillShape(shape::Translate(body, 3, 4), Solid(Rgba(0, 0, 0, 70)), 4);
     c.OutlineShape(body, VerticalGradient(0, colour, h, Shade(colour, 0.7)), Shade(colour, 0.4), 3);
-    Label(c, font, name, (h - font.fh) / 2);
     return c;
 }
 
@@ -89,7 +82,7 @@ Canvas Fog() {
     return c;
 }
 
-Canvas Vine(const FontSheet& font) {
+Canvas Vine() {
     Canvas c(180, 460);
     c.Line(90, 0, 80, 200, 7, Rgba(60, 110, 40));
     c.Line(80, 200, 100, 440, 6, Rgba(60, 110, 40));
@@ -97,18 +90,16 @@ Canvas Vine(const FontSheet& font) {
         const double y = 30 + i * 46, x = i % 2 ? 115 : 55;
         c.FillShape(shape::Capsule(88, y, x, y + 12, 13), Solid(Rgba(80 + 10 * (i % 3), 160, 60)));
     }
-    Label(c, font, "gb6_vine", 430 - font.fh);
     return c;
 }
 
-Canvas Tree(const FontSheet& font, const std::string& name, int w, Argb trunk, Argb crown) {
+Canvas Tree(int w, Argb trunk, Argb crown) {
     Canvas c(w, kScreenH);
     c.FillShape(shape::Box(w / 2.0 - 20, 300, 40, kScreenH - 300, 8), Solid(trunk));
     Shape top = shape::Circle(w / 2.0, 260, w * 0.36);
     top = shape::Union(top, shape::Circle(w * 0.3, 330, w * 0.25));
     top = shape::Union(top, shape::Circle(w * 0.7, 320, w * 0.27));
     c.OutlineShape(top, VerticalGradient(120, crown, 420, Shade(crown, 0.6)), Shade(crown, 0.4), 3);
-    Label(c, font, name, 280);
     return c;
 }
 
@@ -120,7 +111,7 @@ Canvas ChariotBack() {
     return c;
 }
 
-Canvas HeliosBack(const FontSheet& font, int scenario) {
+Canvas HeliosBack(int scenario) {
     // Each scenario its own time of day, from dawn to night.
     const Argb tops[] = {Rgba(60, 90, 170), Rgba(90, 60, 150), Rgba(30, 110, 180), Rgba(150, 70, 60),
                          Rgba(40, 40, 90), Rgba(20, 120, 140), Rgba(10, 15, 50)};
@@ -129,13 +120,12 @@ Canvas HeliosBack(const FontSheet& font, int scenario) {
     const int i = scenario - 1;
     Canvas c = Sky(tops[i], horizons[i], Rgba(150, 130, 100), Rgba(90, 70, 50), 520);
     c.FillShape(Ridge(500, kScreenW, 30, 1, 12, 5, scenario), VerticalGradient(440, Rgba(130, 110, 90), 560, Rgba(100, 80, 60)));
-    Label(c, font, "gb38_back_" + std::to_string(scenario), 24);
     return c;
 }
 
 }  // namespace
 
-std::vector<BackPicture> BackgroundPictures(const FontSheet& font) {
+std::vector<BackPicture> BackgroundPictures() {
     std::vector<BackPicture> p;
     auto add = [&](const std::string& name, const std::string& group, Canvas canvas, bool centred = true) {
         p.push_back({name, group, std::move(canvas), centred, false});
@@ -150,7 +140,7 @@ std::vector<BackPicture> BackgroundPictures(const FontSheet& font) {
 
     back("gb1_sky", "1", Sky(Rgba(40, 90, 180), Rgba(200, 225, 250), Rgba(40, 110, 170), Rgba(10, 40, 90), 470));
     add("gb1_sun", "1", Sun(200, Rgba(255, 245, 200)));
-    add("gb1_girl", "1", Labelled(font, "gb1_girl", 240, 240,
+    add("gb1_girl", "1", Body(240, 240,
                                   shape::Union(shape::Box(20, 110, 200, 90, 40), shape::Circle(150, 50, 34)),
                                   Rgba(245, 240, 230)));
     add("gb1_wave_1", "1", Wave(Rgba(40, 120, 190, 230), 5, 0.0), false);
@@ -159,7 +149,7 @@ std::vector<BackPicture> BackgroundPictures(const FontSheet& font) {
 
     back("gb5_back", "5", Sky(Rgba(60, 50, 120), Rgba(250, 150, 90), Rgba(60, 70, 120), Rgba(20, 25, 60), 480));
     add("gb5_sun", "5", Sun(220, Rgba(255, 200, 120)));
-    add("gb5_ship", "5", Labelled(font, "gb5_ship", 280, 260,
+    add("gb5_ship", "5", Body(280, 260,
                                   shape::Union(shape::Polygon({{20, 170}, {260, 170}, {220, 230}, {60, 230}}),
                                                shape::Polygon({{140, 20}, {145, 20}, {230, 150}, {60, 150}})),
                                   Rgba(170, 110, 60)));
@@ -168,30 +158,30 @@ std::vector<BackPicture> BackgroundPictures(const FontSheet& font) {
     add("gb5_wave_3", "5", Wave(Rgba(70, 80, 140, 230), 6, 2.7), false);
 
     back("gb6_back", "6", ChariotBack());
-    add("gb6_chariot", "6", Labelled(font, "gb6_chariot", 320, 200,
+    add("gb6_chariot", "6", Body(320, 200,
                                      shape::Union(shape::Box(90, 40, 200, 90, 20), shape::Circle(120, 140, 40)),
                                      Rgba(230, 180, 60)));
-    add("gb6_vine", "6", Vine(font), false);
-    add("gb6_tree_f", "6", Tree(font, "gb6_tree_f", 320, Rgba(70, 50, 30), Rgba(40, 110, 40)), false);
-    add("gb6_tree_b", "6", Tree(font, "gb6_tree_b", 260, Rgba(110, 110, 130), Rgba(110, 150, 140)), false);
+    add("gb6_vine", "6", Vine(), false);
+    add("gb6_tree_f", "6", Tree(320, Rgba(70, 50, 30), Rgba(40, 110, 40)), false);
+    add("gb6_tree_b", "6", Tree(260, Rgba(110, 110, 130), Rgba(110, 150, 140)), false);
     add("gb6_earth_1", "6", Earth(140, Rgba(120, 90, 50), 3, 0.3, 14), false);
     add("gb6_earth_2", "6", Earth(150, Rgba(90, 130, 60), 2, 1.1, 18), false);
     add("gb6_earth_3", "6", Earth(150, Rgba(110, 150, 90), 3, 2.0, 16), false);
     add("gb6_earth_4", "6", Earth(150, Rgba(130, 150, 140), 2, 0.7, 22), false);
     add("gb6_fog", "6", Fog(), false);
 
-    for (int s = 1; s <= 7; ++s) back("gb38_back_" + std::to_string(s), "38", HeliosBack(font, s));
-    add("gb38_temple", "38", Labelled(font, "gb38_temple", 360, 300,
+    for (int s = 1; s <= 7; ++s) back("gb38_back_" + std::to_string(s), "38", HeliosBack(s));
+    add("gb38_temple", "38", Body(360, 300,
                                       shape::Union(shape::Polygon({{20, 80}, {180, 10}, {340, 80}}),
                                                    shape::Box(40, 80, 280, 190, 6)),
                                       Rgba(235, 225, 200)));
-    add("gb38_ruin", "38", Labelled(font, "gb38_ruin", 300, 170,
+    add("gb38_ruin", "38", Body(300, 170,
                                     shape::Union(shape::Box(20, 40, 60, 120, 4), shape::Box(140, 80, 140, 80, 4)),
                                     Rgba(190, 180, 160)));
-    add("gb38_cup", "38", Labelled(font, "gb38_cup", 150, 150,
+    add("gb38_cup", "38", Body(150, 150,
                                    shape::Union(shape::Circle(75, 45, 45), shape::Box(60, 60, 30, 70, 6)),
                                    Rgba(230, 190, 70)));
-    add("gb38_fire", "38", Labelled(font, "gb38_fire", 130, 170,
+    add("gb38_fire", "38", Body(130, 170,
                                     shape::Union(shape::Circle(65, 110, 40), shape::Polygon({{30, 100}, {65, 10}, {100, 100}})),
                                     Rgba(255, 150, 40)));
     {

@@ -1,4 +1,4 @@
-// Pictures of the level backgrounds: screen-sized backs, labelled shapes for the scenes'
+// Pictures of the level backgrounds: screen-sized backs, plain shapes for the scenes'
 // other nodes, clouds and seamless strips, each a texture of its background's group.
 #pragma once
 
@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "canvas.h"
-#include "font_sheet.h"
 
 namespace contentgen::art {
 
@@ -24,6 +23,6 @@ constexpr int kWaveW = 1104;
 // A white square that the mask node scales over the screen.
 constexpr int kMaskSize = 16;
 
-std::vector<BackPicture> BackgroundPictures(const FontSheet& label_font);
+std::vector<BackPicture> BackgroundPictures();
 
 }  // namespace contentgen::art

@@ -331,11 +331,10 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Module("mus_battle", "music/battle.mod", mod::Encode(BattleModule()), 100);
     out.Module("music_minigame", "music/minigame.mod", mod::Encode(MinigameModule()), 100);
 
-    // The level backgrounds: pictures in their backgrounds' groups, labelled by name, and
-    // ambient sounds. Each keeps its texture: the scenes name them, and the big pictures and
-    // strips fill a screen on their own.
-    const FontSheet label_font = RenderFontSheet({font_dir + "/DejaVuSans-Bold.ttf", 18, 512, StandardCodePoints()});
-    for (const BackPicture& picture : BackgroundPictures(label_font)) {
+    // The level backgrounds: pictures in their backgrounds' groups, and ambient sounds. Each
+    // keeps its texture: the scenes name them, and the big pictures and strips fill a screen
+    // on their own.
+    for (const BackPicture& picture : BackgroundPictures()) {
         const std::string file = "gfx/back/" + picture.name + (picture.jpeg ? ".jpg" : ".png");
         out.Texture("tex_" + picture.name, file, picture.canvas, picture.group, Packing::kOwnFile);
         ImageEntry image("tex_" + picture.name, {0, 0, picture.canvas.Width(), picture.canvas.Height()});

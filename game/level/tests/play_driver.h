@@ -8,8 +8,12 @@
 #include "level_solver.h"
 
 #include "awaited_step.h"
+#include "level_interface.h"
+#include "level_state.h"
 #include "menu_gui.h"
+#include "minigame_screen.h"
 #include "reel_player.h"
+#include "task_panel.h"
 
 #include "input.h"
 
@@ -55,6 +59,11 @@ protected:
     std::function<void(const std::string&)> on_step_;
     // Run in the frame each chain's drag is scripted, with the frame its release is done.
     std::function<void(int)> on_chain_;
+    // The walk through a chapter: the map always leads on to the next level, a board level is
+    // won by handing its open tasks what they lack, a mini-game by its solve, a battle by its
+    // key; on_map_ runs each time the map waits for the figure's click.
+    bool walk_ = false;
+    std::function<void()> on_map_;
 
 private:
     void Step(int frame) {
@@ -76,15 +85,48 @@ private:
     // What a player would do now; empty while the game is busy. The driver's memory of the
     // win picks the way on the map and the main menu.
     std::string NextStep() const {
+        if (walk_) {
+            const std::string step = walk_step();
+            if (!step.empty()) return step == "busy" ? std::string() : step;
+        }
         const std::string step = awaited_step();
         if (step == "exit_window") return "exit_yes";
-        if (step == "map") return won_ ? "map_menu" : "figure";
+        if (step == "map") return won_ && !walk_ ? "map_menu" : "figure";
         if (step == "main_menu") return won_ && map_seen_after_win_ ? "menu_exit" : "menu_play";
         return step;
     }
 
+    // The steps of a walk that the game's awaited step does not name; "busy" while one is
+    // under way, empty where the awaited step holds.
+    static std::string walk_step() {
+        const std::string step = awaited_step();
+        if (p_main.is_open) {
+            if (!p_main.win_sequence.active) return p_main.solving ? "busy" : "minigame_solve";
+            return p_main.win_sequence.step == 3 ? "minigame_leave" : "busy";
+        }
+        if (step == "chain") return "tasks";
+        if (step.empty() && screen_is_active(screen_level) && level_mode == "battle" && level_play_enabled &&
+            !level_interface.win_request)
+            return "battle_win";
+        return std::string();
+    }
+
     // Scripts the step from the next frame on; the first frame the driver looks again.
     int Act(const std::string& step, int frame) {
+        if (step == "minigame_solve") {
+            minigame_solve();
+            return frame + 1;
+        }
+        if (step == "minigame_leave") return ClickInPlace(frame);
+        if (step == "battle_win") return Tap(frame, 'W');
+        if (step == "tasks") {
+            for (int i = 0; i < task_slot_count; ++i) {
+                const task_slot& slot = task_panel.slots[i];
+                if (task_panel.present[i] && !slot.optional && !slot.complete)
+                    task_progress_event(slot.kind, slot.target - slot.progress, slot.param);
+            }
+            return frame + 60;
+        }
         if (step == "logos") return Tap(frame, platform::HGEK_ENTER);
         if (step == "name") {
             for (size_t i = 0; i < player_name_.size(); ++i)
@@ -108,6 +150,7 @@ private:
             return ClickInPlace(frame);
         }
         if (step == "figure") {
+            if (on_map_) on_map_();
             ClickLevelSpot(frame);
             return frame + 10;
         }

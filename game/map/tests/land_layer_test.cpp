@@ -15,6 +15,9 @@
 
 namespace {
 
+// Land f1 lists a level point for each of chapter 1's seventeen levels.
+const int f1_points = 17;
+
 using map_test::from_level;
 
 class LandLayerTest : public map_test::LandKit {
@@ -60,7 +63,7 @@ TEST_F(LandLayerTest, TheBuildReadsTheLandTableAndTheProfilesRowsOfTheChapter) {
         figure_drawn = Holds(drawn, land_layer.figure);
     });
     ASSERT_EQ(Run(ready + 2), 0);
-    EXPECT_EQ(points, 12);
+    EXPECT_EQ(points, f1_points);
     EXPECT_EQ(bubbles, 3);
     EXPECT_EQ(shown, (std::vector<int>{2, 5})) << "chapter 0's row only";
     EXPECT_EQ(spot, 3);
@@ -89,14 +92,14 @@ TEST_F(LandLayerTest, BrokenDataIsMendedAndTheMapStillOpens) {
     const char* sixty = "feat_1.level_points = {} for i = 1, 60 do feat_1.level_points[i] = { 'a3_spot_level', { i, 100 + i } } end";
     const broken_data_row rows[] = {
         {"60 points", sixty, 0, 0, 0, 49, 0, nullptr},
-        {"figure beyond the points", "", 0, 30, 0, 12, 0, nullptr},
-        {"figure below 0", "", 0, -2, 0, 12, 0, nullptr},
+        {"figure beyond the points", "", 0, 30, 0, f1_points, 0, nullptr},
+        {"figure below 0", "", 0, -2, 0, f1_points, 0, nullptr},
         {"chapter too high", "", 9, 1, 6, 3, 1, "chapter 9 has no land; land 6 is shown"},
-        {"chapter below 0", "", -1, 1, 0, 12, 1, "chapter -1 has no land; land 0 is shown"},
+        {"chapter below 0", "", -1, 1, 0, f1_points, 1, "chapter -1 has no land; land 0 is shown"},
         {"no land table", "feat_1 = nil", 0, 0, 0, 0, 0, "land table [feat_1] is missing"},
         {"no level point list", "feat_1.level_points = nil", 0, 0, 0, 0, 0, "land table [feat_1] has no list [level_points]"},
-        {"no bubble list", "feat_1.bubbles = nil", 0, 0, 0, 12, 0, "land table [feat_1] has no list [bubbles]"},
-        {"no figure distance table", "a33_feat = nil", 0, 0, 0, 12, 0, "[a33_feat] is missing"},
+        {"no bubble list", "feat_1.bubbles = nil", 0, 0, 0, f1_points, 0, "land table [feat_1] has no list [bubbles]"},
+        {"no figure distance table", "a33_feat = nil", 0, 0, 0, f1_points, 0, "[a33_feat] is missing"},
     };
     for (const broken_data_row& row : rows) {
         FreshRun(row.script);

@@ -11,17 +11,10 @@
 #include "standin_level_windows.h"
 #include "standin_record.h"
 
-#include "vorn_text_node.h"
-
-#include <boost/format.hpp>
-
 menu_panel_record menu_panel;
 cover_manager hero_panel_covers;
 
 namespace {
-
-// The top panel's stand-in shows the level and the keys that stand in for the panels.
-vorn_engine::TextNodePtr level_text;
 
 // W acts only while the player may play.
 bool win_released() {
@@ -42,17 +35,9 @@ void menu_panel_hide() { standin_record("menu_panel_hide"); }
 void menu_panel_show_mask_on() { standin_record("menu_panel_show_mask_on"); }
 void menu_panel_hide_mask_off() { standin_record("menu_panel_hide_mask_off"); }
 
-void up_panel_load() {
-    standin_record("up_panel_load");
-    level_text = vorn_engine::GetTextNode("standin_level_keys");
-    if (level_text)
-        level_text->SetTextUtf8((boost::format("%1% (%2%)   %3%Escape: menu") % level_name % level_mode %
-                                 (level_mode == "battle" ? "W: win \xC2\xB7 " : "")).str());
-}
-void up_panel_render() {
-    standin_record("up_panel_render");
-    if (level_text && !level_interface.win_running) vorn_engine::UpdateAndRenderNode(level_text);
-}
+// The top panel's stand-in shows nothing: the level's internal name and keys are no player's.
+void up_panel_load() { standin_record("up_panel_load"); }
+void up_panel_render() { standin_record("up_panel_render"); }
 void up_panel_show() { standin_record("up_panel_show"); }
 void up_panel_hide() { standin_record("up_panel_hide"); }
 void up_panel_show_end() { standin_record("up_panel_show_end"); }
@@ -73,10 +58,7 @@ void heroes_render_covers() { standin_record("heroes_render_covers"); }
 void heroes_show() { standin_record("heroes_show"); }
 void heroes_hide() { standin_record("heroes_hide"); }
 // The stand-ins' nodes go with the level, before its resources do.
-void heroes_level_exit() {
-    standin_record("heroes_level_exit");
-    level_text.reset();
-}
+void heroes_level_exit() { standin_record("heroes_level_exit"); }
 bool heroes_power_busy() { return standin_answers.hero_power_busy; }
 std::string heroes_first_hero_id() { return standin_answers.first_hero; }
 
