@@ -64,6 +64,7 @@ void GlGraphics::RequestSnapshot(const std::string& filename) {
 bool GlGraphics::Gfx_BeginScene() {
     if (!window_ || in_scene_) return false;
     in_scene_ = true;
+    batcher_.ResetCounts();
     const int w = owner_->System_GetState(HGE_SCREENWIDTH);
     const int h = owner_->System_GetState(HGE_SCREENHEIGHT);
     int dw = 0, dh = 0;
@@ -119,6 +120,7 @@ void GlGraphics::Gfx_Clear(uint32_t color) {
 void GlGraphics::Gfx_RenderQuad(const Quad& quad) {
     if (!in_scene_) return;
     GLuint texture = white_;
+    bool texture_opaque = true;
     int mode = quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND);
     if (!quad.tex) {
         // Adding to white would wash out the colour; untextured quads draw the vertex colour.
@@ -130,6 +132,12 @@ void GlGraphics::Gfx_RenderQuad(const Quad& quad) {
             checked_texture_ = quad.tex;
         }
         texture = quad.tex->gpu_id;
+        texture_opaque = quad.tex->opaque;
+    }
+    switch (CoverOf(quad, texture_opaque)) {
+        case QuadCover::kNothing: return;
+        case QuadCover::kOpaque: mode |= QuadBatcher::kBlendOff; break;
+        case QuadCover::kBlended: break;
     }
     batcher_.Add(quad, texture, mode);
 }
@@ -141,6 +149,7 @@ void GlGraphics::OnTextureChanged(Texture& tex) {
 void GlGraphics::Upload(Texture& tex) {
     // Quads already queued must draw with the texels they were given.
     batcher_.Flush();
+    RestoreTexels(tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (!tex.gpu_id) {
@@ -148,8 +157,9 @@ void GlGraphics::Upload(Texture& tex) {
         batcher_.Bind(tex.gpu_id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        // The border colour is clear by default.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tex.clear_beyond_x ? GL_CLAMP_TO_BORDER : GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tex.clear_beyond_y ? GL_CLAMP_TO_BORDER : GL_REPEAT);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_BGRA,
                      GL_UNSIGNED_INT_8_8_8_8_REV, tex.texels.data());
     } else {
@@ -157,6 +167,7 @@ void GlGraphics::Upload(Texture& tex) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex.width, tex.height, GL_BGRA,
                         GL_UNSIGNED_INT_8_8_8_8_REV, tex.texels.data());
     }
+    ReleaseTexels(tex);
 }
 
 void GlGraphics::OnTextureFreed(Texture& tex) {

@@ -27,6 +27,8 @@ public:
     void Detach();
     // A PNG of the next shown frame, named as the owner's SnapshotPath names it.
     void RequestSnapshot(const std::string& filename);
+    // What reached the GPU since the current or last scene began.
+    const BatchCounts& SceneCounts() const { return batcher_.Counts(); }
 
     bool Gfx_BeginScene() override;
     void Gfx_EndScene() override;
