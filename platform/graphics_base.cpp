@@ -50,14 +50,20 @@ size_t GraphicsBase::TextureBytesHeld() const {
 }
 
 void GraphicsBase::TexelsChanged(Texture& tex) {
-    tex.opaque = !tex.clear_beyond_x && !tex.clear_beyond_y && TexelsOpaque(tex.texels.data(), tex.texels.size());
+    tex.opaque = TexelsOpaque(tex.texels.data(), tex.texels.size());
     OnTextureChanged(tex);
+}
+
+TextureLook GraphicsBase::Look(const Texture* tex) {
+    // Untextured quads sample white.
+    if (!tex) return TextureLook();
+    return TextureLook{tex->opaque, tex->clear_beyond_x, tex->clear_beyond_y, tex->width, tex->height};
 }
 
 QuadCover GraphicsBase::Cover(const Quad& quad) const {
     const Texture* tex = textures_.Find(quad.tex);
-    // Untextured quads sample white.
-    return CoverOf(quad, quad.tex ? tex && tex->opaque : true);
+    if (quad.tex && !tex) return QuadCover::kBlended;
+    return CoverOf(quad, Look(tex), true);
 }
 
 void GraphicsBase::Texture_Free(TextureHandle tex) {

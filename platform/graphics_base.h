@@ -26,7 +26,9 @@ protected:
     virtual void OnTextureChanged(Texture&) {}
     virtual void OnTextureFreed(Texture&) {}
 
-    // What a quad does to the pixels under it, by its corners and its texture's opacity.
+    // What a texture (null: untextured) gives the quads drawn with it.
+    static TextureLook Look(const Texture* tex);
+    // What a quad does to the pixels of the unscaled screen under it.
     QuadCover Cover(const Quad& quad) const;
     // A loaded texture never locked: its texels decoded again from its image file, and dropped.
     void RestoreTexels(Texture& tex);

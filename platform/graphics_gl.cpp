@@ -70,6 +70,8 @@ bool GlGraphics::Gfx_BeginScene() {
     int dw = 0, dh = 0;
     RealWindowSize(window_, &dw, &dh);
     viewport_ = FitScreen(dw, dh, w, h);
+    screen_width_ = w;
+    screen_height_ = h;
     glDisable(GL_SCISSOR_TEST);
     if (viewport_.width != dw || viewport_.height != dh) {
         glClearColor(0, 0, 0, 1);
@@ -120,7 +122,6 @@ void GlGraphics::Gfx_Clear(uint32_t color) {
 void GlGraphics::Gfx_RenderQuad(const Quad& quad) {
     if (!in_scene_) return;
     GLuint texture = white_;
-    bool texture_opaque = true;
     int mode = quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND);
     if (!quad.tex) {
         // Adding to white would wash out the colour; untextured quads draw the vertex colour.
@@ -132,9 +133,9 @@ void GlGraphics::Gfx_RenderQuad(const Quad& quad) {
             checked_texture_ = quad.tex;
         }
         texture = quad.tex->gpu_id;
-        texture_opaque = quad.tex->opaque;
     }
-    switch (CoverOf(quad, texture_opaque)) {
+    const bool unscaled = viewport_.width == screen_width_ && viewport_.height == screen_height_;
+    switch (CoverOf(quad, Look(quad.tex), unscaled)) {
         case QuadCover::kNothing: return;
         case QuadCover::kOpaque: mode |= QuadBatcher::kBlendOff; break;
         case QuadCover::kBlended: break;

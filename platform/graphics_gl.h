@@ -52,6 +52,8 @@ private:
     const Texture* checked_texture_ = nullptr;
     bool in_scene_ = false;
     ScreenFit viewport_;
+    // The logical screen's size in this scene.
+    int screen_width_ = 0, screen_height_ = 0;
     bool snapshot_pending_ = false;
     std::string snapshot_name_;
 };

@@ -15,8 +15,18 @@ enum class QuadCover {
     kBlended,  // anything else
 };
 
-// The cover of a quad whose texture (white when untextured) is opaque or not.
-QuadCover CoverOf(const Quad& quad, bool texture_opaque);
+// What a quad's texture (white when untextured) gives it: whether its texels are opaque and
+// whether it reads clear beyond its edges along x and y, and its size.
+struct TextureLook {
+    bool opaque_texels = true;
+    bool clear_beyond_x = false, clear_beyond_y = false;
+    int width = 1, height = 1;
+};
+
+// The cover of a quad with that texture. A texture that reads clear beyond an edge blends that
+// clear in at its edges unless the quad shows it one texel to a pixel from whole texels at whole
+// pixels of a screen drawn unscaled: then every pixel samples a texel's centre alone.
+QuadCover CoverOf(const Quad& quad, const TextureLook& look, bool screen_unscaled);
 
 // Whether every texel has alpha 255.
 bool TexelsOpaque(const uint32_t* texels, size_t count);

@@ -21,8 +21,7 @@ struct Texture {
     // Along a side of a loaded image that is no power of two, it reads clear beyond its edges,
     // as it did when padded with clear texels up to powers of two; other sides repeat.
     bool clear_beyond_x = false, clear_beyond_y = false;
-    // Every texel has alpha 255 and so has everything around it: quads of it at full alpha need
-    // no blending.
+    // Every texel has alpha 255.
     bool opaque = false;
     bool locked = false;
     bool lock_writable = false;

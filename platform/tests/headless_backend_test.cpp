@@ -284,6 +284,42 @@ TEST_F(HeadlessBackendTest, QuadsAreRecordedWithWhatTheyDoToThePixelsUnderThem) 
     graphics_.Texture_Free(translucent);
 }
 
+// A texture that reads clear beyond an edge is opaque only where no pixel samples past that
+// edge: one texel to a pixel from whole texels at whole pixels of an unscaled screen.
+TEST(QuadCoverTest, ClearBeyondAnEdgeBlendsUnlessShownTexelForPixel) {
+    const TextureLook npot{true, true, true, 100, 60};
+    const auto rect = [](float x, float y, float w, float h, float u0, float v0, float u1, float v1) {
+        Quad quad;
+        const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
+        const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+        for (int i = 0; i < 4; ++i) quad.v[i] = Vertex{xs[i], ys[i], 0.5f, 0xFFFFFFFF, us[i], vs[i]};
+        return quad;
+    };
+    struct Case {
+        const char* name;
+        Quad quad;
+        TextureLook look;
+        bool unscaled;
+        QuadCover cover;
+    };
+    Quad turned = rect(10, 20, 100, 60, 0, 0, 1, 1);
+    turned.v[1].y += 1;
+    const Case cases[] = {
+        {"whole image 1:1", rect(10, 20, 100, 60, 0, 0, 1, 1), npot, true, QuadCover::kOpaque},
+        {"frame of whole texels 1:1", rect(300, 7, 25, 30, 0.25f, 0.5f, 0.5f, 1), npot, true, QuadCover::kOpaque},
+        {"on a scaled screen", rect(10, 20, 100, 60, 0, 0, 1, 1), npot, false, QuadCover::kBlended},
+        {"scaled up", rect(10, 20, 200, 120, 0, 0, 1, 1), npot, true, QuadCover::kBlended},
+        {"between pixels", rect(10.5f, 20, 100, 60, 0, 0, 1, 1), npot, true, QuadCover::kBlended},
+        {"between texels", rect(10, 20, 50, 60, 0.005f, 0, 0.505f, 1), npot, true, QuadCover::kBlended},
+        {"turned", turned, npot, true, QuadCover::kBlended},
+        {"scaled along the side that repeats", rect(10, 20, 100, 120, 0, 0, 1, 1),
+         TextureLook{true, true, false, 100, 64}, true, QuadCover::kOpaque},
+        {"power of two scaled on a scaled screen", rect(10.5f, 20, 300, 70, 0, 0, 1, 1),
+         TextureLook{true, false, false, 128, 64}, false, QuadCover::kOpaque},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CoverOf(c.quad, c.look, c.unscaled), c.cover) << c.name;
+}
+
 // A long run nobody reads back records nothing; reading it anyway stops the test instead of
 // passing it on an empty recording.
 TEST_F(HeadlessBackendTest, WithRecordingOffNoQuadIsKeptAndReadingThemEndsTheProgram) {
