@@ -1,6 +1,7 @@
 // The fill of one level frame on the heaviest chapter 1 level at rest: the quads that reach
-// the GPU and their draw calls, the screens of pixels they cover, the quads that would change
-// nothing, and the bytes the textures hold in process memory.
+// the GPU (the OpenGL backend leaves out clear ones and those off the screen) and their draw
+// calls, the screens of pixels they cover, those among them that change nothing, and the bytes
+// the textures hold in process memory.
 #include "level_at_rest.h"
 
 #include "quad_cover.h"
@@ -68,7 +69,9 @@ FrameFill measure_fill(const std::vector<platform::RecordedQuad>& quads, double 
     for (const platform::RecordedQuad& recorded : quads) {
         ++fill.submitted;
         const platform::Quad& quad = recorded.quad;
-        if (recorded.cover == platform::QuadCover::kNothing) continue;
+        if (recorded.cover == platform::QuadCover::kNothing ||
+            platform::OutsideScreen(quad, static_cast<float>(width), static_cast<float>(height)))
+            continue;
         const double pixels = covered_pixels(quad, width, height);
         ++fill.drawn;
         if (pixels <= 0) ++fill.idle;
@@ -113,7 +116,7 @@ void BM_LevelOverdraw(benchmark::State& state) {
     state.counters["quads"] = per_frame(total.drawn);
     state.counters["batches"] = per_frame(total.batches);
     state.counters["unblended_quads"] = per_frame(total.unblended);
-    // Quads that reach the GPU and change no pixel: clear ones are left out before it.
+    // Quads that reach the GPU and still cover no pixel.
     state.counters["idle_quads"] = per_frame(total.idle);
     state.counters["screens"] = per_frame(total.screens);
     state.counters["texture_bytes_held"] = static_cast<double>(graphics.TextureBytesHeld());

@@ -120,7 +120,8 @@ void GlGraphics::Gfx_Clear(uint32_t color) {
 }
 
 void GlGraphics::Gfx_RenderQuad(const Quad& quad) {
-    if (!in_scene_) return;
+    if (!in_scene_ || OutsideScreen(quad, static_cast<float>(screen_width_), static_cast<float>(screen_height_)))
+        return;
     GLuint texture = white_;
     int mode = quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND);
     if (!quad.tex) {

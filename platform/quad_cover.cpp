@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace platform {
 
@@ -48,6 +49,12 @@ QuadCover CoverOf(const Quad& quad, const TextureLook& look, bool screen_unscale
         OpaqueAtEdges(quad, look, screen_unscaled))
         return QuadCover::kOpaque;
     return QuadCover::kBlended;
+}
+
+bool OutsideScreen(const Quad& quad, float width, float height) {
+    const auto all = [&quad](auto beyond) { return std::all_of(std::begin(quad.v), std::end(quad.v), beyond); };
+    return all([](const Vertex& v) { return v.x <= 0; }) || all([width](const Vertex& v) { return v.x >= width; }) ||
+           all([](const Vertex& v) { return v.y <= 0; }) || all([height](const Vertex& v) { return v.y >= height; });
 }
 
 bool TexelsOpaque(const uint32_t* texels, size_t count) {

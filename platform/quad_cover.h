@@ -28,6 +28,10 @@ struct TextureLook {
 // pixels of a screen drawn unscaled: then every pixel samples a texel's centre alone.
 QuadCover CoverOf(const Quad& quad, const TextureLook& look, bool screen_unscaled);
 
+// Whether the quad lies wholly beyond one edge of a screen of that size, where it covers no
+// pixel's centre.
+bool OutsideScreen(const Quad& quad, float width, float height);
+
 // Whether every texel has alpha 255.
 bool TexelsOpaque(const uint32_t* texels, size_t count);
 

@@ -320,6 +320,26 @@ TEST(QuadCoverTest, ClearBeyondAnEdgeBlendsUnlessShownTexelForPixel) {
     for (const Case& c : cases) EXPECT_EQ(CoverOf(c.quad, c.look, c.unscaled), c.cover) << c.name;
 }
 
+TEST(QuadCoverTest, AQuadWhollyBeyondAnEdgeIsOutsideTheScreen) {
+    const auto quad = [](float x0, float y0, float x1, float y1) {
+        Quad q;
+        const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+        for (int i = 0; i < 4; ++i) q.v[i].x = xs[i], q.v[i].y = ys[i];
+        return q;
+    };
+    EXPECT_TRUE(OutsideScreen(quad(-10, 5, 0, 20), 64, 48));
+    EXPECT_TRUE(OutsideScreen(quad(64, 5, 90, 20), 64, 48));
+    EXPECT_TRUE(OutsideScreen(quad(5, -30, 20, -1), 64, 48));
+    EXPECT_TRUE(OutsideScreen(quad(5, 48, 20, 60), 64, 48));
+    EXPECT_FALSE(OutsideScreen(quad(-10, 5, 0.5f, 20), 64, 48));
+    EXPECT_FALSE(OutsideScreen(quad(-100, -100, 200, 200), 64, 48));
+    // Beyond the screen's corner diagonally but not wholly beyond one edge: drawn.
+    Quad turned = quad(0, 0, 0, 0);
+    const float xs[4] = {-10, 30, 70, 30}, ys[4] = {24, -16, 24, 64};
+    for (int i = 0; i < 4; ++i) turned.v[i].x = xs[i], turned.v[i].y = ys[i];
+    EXPECT_FALSE(OutsideScreen(turned, 64, 48));
+}
+
 // A long run nobody reads back records nothing; reading it anyway stops the test instead of
 // passing it on an empty recording.
 TEST_F(HeadlessBackendTest, WithRecordingOffNoQuadIsKeptAndReadingThemEndsTheProgram) {

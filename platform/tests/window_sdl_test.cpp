@@ -320,7 +320,8 @@ TEST_F(WindowSdlTest, QuadsDrawInCallOrderAcrossTextureAndBlendChanges) {
     EXPECT_TRUE(ColorNear(image.At(56, 24), 0x00FF00));
 }
 
-// Quads that change nothing never reach the GPU and opaque ones draw with blending off; the
+// Quads that change nothing (clear, or off the screen) never reach the GPU and opaque ones draw
+// with blending off; the
 // pixels are what blending every quad gives, also for blended quads after an unblended one.
 TEST_F(WindowSdlTest, QuadsThatChangeNothingAreLeftOutAndOpaqueOnesDrawUnblended) {
     auto* gl = dynamic_cast<GlGraphics*>(graphics_);
@@ -335,6 +336,9 @@ TEST_F(WindowSdlTest, QuadsThatChangeNothingAreLeftOutAndOpaqueOnesDrawUnblended
             Rect(0, 0, kWidth, kHeight, 0x00FFFFFF, nullptr, BLEND_COLORADD | BLEND_ALPHAADD));
         graphics_->Gfx_RenderQuad(Rect(0, kHeight / 2, kWidth, kHeight, 0xFFFFFFFF, translucent));
         graphics_->Gfx_RenderQuad(Rect(kWidth / 2, 0, kWidth, kHeight / 2, 0xFF40C020));
+        // Wholly off the screen, or touching its edge from outside.
+        graphics_->Gfx_RenderQuad(Rect(-20, 4, 0, 20, 0xFFFF00FF));
+        graphics_->Gfx_RenderQuad(Rect(8, kHeight, 20, kHeight + 30, 0xFFFF00FF));
     });
     EXPECT_EQ(gl->SceneCounts().quads, 3);
     EXPECT_EQ(gl->SceneCounts().unblended_quads, 2);
