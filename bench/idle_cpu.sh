@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CPU of the game idling on its first screen in a window next to a trivial LÖVE program
-# drawing 100 sprites (bench/love_sprites), both in one X server, measured over the same
-# seconds. Usage: bench/idle_cpu.sh BUILD_DIR [SECONDS]; run it inside xvfb-run or a session.
+# drawing 100 sprites at 60 frames a second, as the game draws (bench/love_sprites), both in one
+# X server, measured over the same seconds. Usage: bench/idle_cpu.sh BUILD_DIR [SECONDS]; run it inside xvfb-run or a session.
 # The game gets the input focus (unfocused, it sleeps between frames) and is measured once its
 # first screen has loaded.
 set -euo pipefail

@@ -55,8 +55,8 @@ public:
 
     // Empty texture of the given size (texels 0).
     virtual TextureHandle Texture_Create(int width, int height) = 0;
-    // Decodes a PNG or JPEG from memory; the texture's size is rounded up to powers of two
-    // and the image's own size goes to info. Null when the data does not decode.
+    // Decodes a PNG or JPEG from memory into a texture of the image's size, which also goes to
+    // info. Null when the data does not decode.
     virtual TextureHandle Texture_Load(const void* data, size_t size, ImageInfo* info) = 0;
     virtual void Texture_Free(TextureHandle tex) = 0;
     virtual int Texture_GetWidth(TextureHandle tex) const = 0;

@@ -4,44 +4,66 @@
 
 namespace platform {
 
-namespace {
-
-int NextPowerOfTwo(int n) {
-    int p = 1;
-    while (p < n) p <<= 1;
-    return p;
-}
-
-}  // namespace
-
 TextureHandle GraphicsBase::Texture_Create(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     Texture& tex = textures_.Add(width, height);
-    OnTextureChanged(tex);
+    TexelsChanged(tex);
     return &tex;
 }
 
 TextureHandle GraphicsBase::Texture_Load(const void* data, size_t size, ImageInfo* info) {
     DecodedImage image;
     if (!DecodeImage(data, size, image)) return nullptr;
-    const int width = NextPowerOfTwo(image.width);
-    const int height = NextPowerOfTwo(image.height);
-    std::vector<uint32_t> texels;
-    if (width == image.width && height == image.height) {
-        texels = std::move(image.texels);
-    } else {
-        // Each row padded to the texture's width with clear texels, in one pass.
-        texels.reserve(static_cast<size_t>(width) * height);
-        for (int y = 0; y < image.height; ++y) {
-            const uint32_t* row = image.texels.data() + static_cast<size_t>(y) * image.width;
-            texels.insert(texels.end(), row, row + image.width);
-            texels.resize(texels.size() + (width - image.width));
-        }
-    }
-    Texture& tex = textures_.Add(width, height, std::move(texels));
+    Texture& tex = textures_.Add(image.width, image.height, std::move(image.texels));
+    const auto power_of_two = [](int n) { return (n & (n - 1)) == 0; };
+    tex.clear_beyond_x = !power_of_two(image.width);
+    tex.clear_beyond_y = !power_of_two(image.height);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    tex.image_file.assign(bytes, bytes + size);
     if (info) *info = ImageInfo{image.width, image.height};
-    OnTextureChanged(tex);
+    TexelsChanged(tex);
+    ReleaseTexels(tex);
     return &tex;
+}
+
+void GraphicsBase::RestoreTexels(Texture& tex) {
+    if (!tex.texels.empty() || tex.image_file.empty()) return;
+    DecodedImage image;
+    // The bytes decoded once; they decode the same again.
+    if (DecodeImage(tex.image_file.data(), tex.image_file.size(), image) && image.width == tex.width &&
+        image.height == tex.height)
+        tex.texels = std::move(image.texels);
+    tex.texels.resize(static_cast<size_t>(tex.width) * tex.height);
+}
+
+void GraphicsBase::ReleaseTexels(Texture& tex) {
+    if (tex.texels_kept || tex.image_file.empty()) return;
+    std::vector<uint32_t>().swap(tex.texels);
+}
+
+size_t GraphicsBase::TextureBytesHeld() const {
+    size_t bytes = 0;
+    textures_.ForEach([&bytes](const Texture& tex) {
+        bytes += tex.texels.capacity() * sizeof(uint32_t) + tex.image_file.capacity();
+    });
+    return bytes;
+}
+
+void GraphicsBase::TexelsChanged(Texture& tex) {
+    tex.opaque = TexelsOpaque(tex.texels.data(), tex.texels.size());
+    OnTextureChanged(tex);
+}
+
+TextureLook GraphicsBase::Look(const Texture* tex) {
+    // Untextured quads sample white.
+    if (!tex) return TextureLook();
+    return TextureLook{tex->opaque, tex->clear_beyond_x, tex->clear_beyond_y, tex->width, tex->height};
+}
+
+QuadCover GraphicsBase::Cover(const Quad& quad) const {
+    const Texture* tex = textures_.Find(quad.tex);
+    if (quad.tex && !tex) return QuadCover::kBlended;
+    return CoverOf(quad, Look(tex), true);
 }
 
 void GraphicsBase::Texture_Free(TextureHandle tex) {
@@ -67,6 +89,8 @@ uint32_t* GraphicsBase::Texture_Lock(TextureHandle tex, bool read_only, int left
     if (!live || live->locked) return nullptr;
     if (width == 0 && height == 0) left = top = 0;
     if (left < 0 || top < 0 || left >= live->width || top >= live->height) return nullptr;
+    RestoreTexels(*live);
+    live->texels_kept = true;
     live->locked = true;
     live->lock_writable = !read_only;
     return &live->texels[static_cast<size_t>(top) * live->width + left];
@@ -76,7 +100,7 @@ void GraphicsBase::Texture_Unlock(TextureHandle tex) {
     Texture* live = textures_.Find(tex);
     if (!live || !live->locked) return;
     live->locked = false;
-    if (live->lock_writable) OnTextureChanged(*live);
+    if (live->lock_writable) TexelsChanged(*live);
     live->lock_writable = false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graphics.h"
+#include "quad_cover.h"
 #include "texture_registry.h"
 
 namespace platform {
@@ -17,12 +18,27 @@ public:
                            int height) override;
     void Texture_Unlock(TextureHandle tex) override;
 
+    // Bytes the textures hold in process memory: texels and image files kept to decode again.
+    size_t TextureBytesHeld() const;
+
 protected:
     // Called when a texture's texels were created or written, and before it is freed.
     virtual void OnTextureChanged(Texture&) {}
     virtual void OnTextureFreed(Texture&) {}
 
+    // What a texture (null: untextured) gives the quads drawn with it.
+    static TextureLook Look(const Texture* tex);
+    // What a quad does to the pixels of the unscaled screen under it.
+    QuadCover Cover(const Quad& quad) const;
+    // A loaded texture never locked: its texels decoded again from its image file, and dropped.
+    void RestoreTexels(Texture& tex);
+    void ReleaseTexels(Texture& tex);
+
     TextureRegistry textures_;
+
+private:
+    // Notes the texture's opacity, then lets the backend know.
+    void TexelsChanged(Texture& tex);
 };
 
 }  // namespace platform

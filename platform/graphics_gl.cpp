@@ -64,11 +64,14 @@ void GlGraphics::RequestSnapshot(const std::string& filename) {
 bool GlGraphics::Gfx_BeginScene() {
     if (!window_ || in_scene_) return false;
     in_scene_ = true;
+    batcher_.ResetCounts();
     const int w = owner_->System_GetState(HGE_SCREENWIDTH);
     const int h = owner_->System_GetState(HGE_SCREENHEIGHT);
     int dw = 0, dh = 0;
     RealWindowSize(window_, &dw, &dh);
     viewport_ = FitScreen(dw, dh, w, h);
+    screen_width_ = w;
+    screen_height_ = h;
     glDisable(GL_SCISSOR_TEST);
     if (viewport_.width != dw || viewport_.height != dh) {
         glClearColor(0, 0, 0, 1);
@@ -117,7 +120,8 @@ void GlGraphics::Gfx_Clear(uint32_t color) {
 }
 
 void GlGraphics::Gfx_RenderQuad(const Quad& quad) {
-    if (!in_scene_) return;
+    if (!in_scene_ || OutsideScreen(quad, static_cast<float>(screen_width_), static_cast<float>(screen_height_)))
+        return;
     GLuint texture = white_;
     int mode = quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND);
     if (!quad.tex) {
@@ -131,6 +135,12 @@ void GlGraphics::Gfx_RenderQuad(const Quad& quad) {
         }
         texture = quad.tex->gpu_id;
     }
+    const bool unscaled = viewport_.width == screen_width_ && viewport_.height == screen_height_;
+    switch (CoverOf(quad, Look(quad.tex), unscaled)) {
+        case QuadCover::kNothing: return;
+        case QuadCover::kOpaque: mode |= QuadBatcher::kBlendOff; break;
+        case QuadCover::kBlended: break;
+    }
     batcher_.Add(quad, texture, mode);
 }
 
@@ -141,6 +151,7 @@ void GlGraphics::OnTextureChanged(Texture& tex) {
 void GlGraphics::Upload(Texture& tex) {
     // Quads already queued must draw with the texels they were given.
     batcher_.Flush();
+    RestoreTexels(tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (!tex.gpu_id) {
@@ -148,8 +159,9 @@ void GlGraphics::Upload(Texture& tex) {
         batcher_.Bind(tex.gpu_id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        // The border colour is clear by default.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tex.clear_beyond_x ? GL_CLAMP_TO_BORDER : GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tex.clear_beyond_y ? GL_CLAMP_TO_BORDER : GL_REPEAT);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_BGRA,
                      GL_UNSIGNED_INT_8_8_8_8_REV, tex.texels.data());
     } else {
@@ -157,6 +169,7 @@ void GlGraphics::Upload(Texture& tex) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex.width, tex.height, GL_BGRA,
                         GL_UNSIGNED_INT_8_8_8_8_REV, tex.texels.data());
     }
+    ReleaseTexels(tex);
 }
 
 void GlGraphics::OnTextureFreed(Texture& tex) {

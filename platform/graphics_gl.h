@@ -27,6 +27,8 @@ public:
     void Detach();
     // A PNG of the next shown frame, named as the owner's SnapshotPath names it.
     void RequestSnapshot(const std::string& filename);
+    // What reached the GPU since the current or last scene began.
+    const BatchCounts& SceneCounts() const { return batcher_.Counts(); }
 
     bool Gfx_BeginScene() override;
     void Gfx_EndScene() override;
@@ -50,6 +52,8 @@ private:
     const Texture* checked_texture_ = nullptr;
     bool in_scene_ = false;
     ScreenFit viewport_;
+    // The logical screen's size in this scene.
+    int screen_width_ = 0, screen_height_ = 0;
     bool snapshot_pending_ = false;
     std::string snapshot_name_;
 };

@@ -19,7 +19,7 @@ void HeadlessGraphics::Gfx_EndScene() {
 }
 
 void HeadlessGraphics::Gfx_RenderQuad(const Quad& quad) {
-    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, quad});
+    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, quad, Cover(quad)});
 }
 
 const std::vector<RecordedQuad>& HeadlessGraphics::Quads() const {

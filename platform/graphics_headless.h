@@ -7,10 +7,12 @@
 
 namespace platform {
 
-// One drawn quad with the frame (0-based) it was drawn in.
+// One drawn quad with the frame (0-based) it was drawn in and what it does to the pixels under
+// it (a GPU backend leaves out quads that do nothing and draws opaque ones unblended).
 struct RecordedQuad {
     int frame = 0;
     Quad quad;
+    QuadCover cover = QuadCover::kBlended;
 };
 
 class HeadlessGraphics : public GraphicsBase {

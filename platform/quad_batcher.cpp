@@ -94,6 +94,9 @@ void QuadBatcher::Flush() {
         ApplyMode(batch.mode);
         glDrawElementsBaseVertex(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr,
                                  first_vertex + batch.first_quad * 4);
+        counts_.quads += batch.quads;
+        ++counts_.batches;
+        if (batch.mode & kBlendOff) counts_.unblended_quads += batch.quads;
     }
     buffer_offset_ += bytes;
     batches_.clear();
@@ -112,9 +115,17 @@ void QuadBatcher::Forget(GLuint texture) {
 
 void QuadBatcher::ApplyMode(int mode) {
     if (mode == bound_mode_) return;
+    const int changed = bound_mode_ < 0 ? ~0 : mode ^ bound_mode_;
     bound_mode_ = mode;
-    glUniform1i(color_add_uniform_, (mode & BLEND_COLORADD) ? 1 : 0);
-    glBlendFunc(GL_SRC_ALPHA, (mode & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    if (changed & BLEND_COLORADD) glUniform1i(color_add_uniform_, (mode & BLEND_COLORADD) ? 1 : 0);
+    if (changed & BLEND_ALPHABLEND)
+        glBlendFunc(GL_SRC_ALPHA, (mode & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    if (changed & kBlendOff) {
+        if (mode & kBlendOff)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+    }
 }
 
 }  // namespace platform

@@ -11,14 +11,24 @@
 
 namespace platform {
 
+// Quads and draw calls since the counts were reset; unblended quads are drawn with blending off.
+struct BatchCounts {
+    int quads = 0;
+    int batches = 0;
+    int unblended_quads = 0;
+};
+
 class QuadBatcher {
 public:
+    // A mode bit besides the blend flags: the quad overwrites what is under it.
+    static constexpr int kBlendOff = 8;
+
     // Buffers and vertex layout in the current context; the shader's colour-add switch is
     // set per blend mode.
     void Create(GLint color_add_uniform);
     void Destroy();
 
-    // Queues a quad with its GL texture and mode (BLEND_COLORADD and BLEND_ALPHABLEND bits).
+    // Queues a quad with its GL texture and mode (BLEND_COLORADD, BLEND_ALPHABLEND, kBlendOff).
     void Add(const Quad& quad, GLuint texture, int mode);
     // Draws everything queued.
     void Flush();
@@ -26,6 +36,9 @@ public:
     void Bind(GLuint texture);
     // A texture about to be deleted is bound no more.
     void Forget(GLuint texture);
+
+    const BatchCounts& Counts() const { return counts_; }
+    void ResetCounts() { counts_ = BatchCounts(); }
 
 private:
     // Consecutive quads sharing texture and blend mode: one draw call.
@@ -46,6 +59,7 @@ private:
     std::vector<Batch> batches_;
     GLuint bound_texture_ = 0;
     int bound_mode_ = -1;
+    BatchCounts counts_;
 };
 
 }  // namespace platform

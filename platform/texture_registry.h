@@ -9,11 +9,20 @@
 
 namespace platform {
 
-// Texels live in memory in both backends; the OpenGL one mirrors them to the GPU.
+// A texture's texels live in memory while anyone may read or write them: a made texture
+// always, a loaded one only once it was locked. Until then the loaded one keeps its image file's
+// bytes and is decoded again when its texels are needed (a lock, a new GPU context).
 struct Texture {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> texels;
+    std::vector<unsigned char> image_file;
+    bool texels_kept = false;
+    // Along a side of a loaded image that is no power of two, it reads clear beyond its edges,
+    // as it did when padded with clear texels up to powers of two; other sides repeat.
+    bool clear_beyond_x = false, clear_beyond_y = false;
+    // Every texel has alpha 255.
+    bool opaque = false;
     bool locked = false;
     bool lock_writable = false;
     unsigned gpu_id = 0;

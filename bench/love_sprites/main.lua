@@ -1,4 +1,5 @@
--- A trivial LÖVE program for comparison: 100 sprites of one 32x32 image, moving a little.
+-- A trivial LÖVE program for comparison: 100 sprites of one 32x32 image, moving a little, at
+-- 60 frames a second.
 local image, t = nil, 0
 function love.load()
     local data = love.image.newImageData(32, 32)
@@ -11,3 +12,4 @@ function love.draw()
         love.graphics.draw(image, (i % 10) * 90 + 40 + math.sin(t + i) * 8, math.floor(i / 10) * 70 + 30)
     end
 end
+dofile(love.filesystem.getSource() .. "/../love_capped_run.lua")

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -269,6 +270,116 @@ TEST_F(HeadlessBackendTest, QuadsAreRecordedInOrderWithTextureBlendAndCorners) {
     EXPECT_EQ(graphics_.LastClear(), 0xFF123456u);
 }
 
+// Each quad is recorded with what it does to the pixels under it: nothing when every corner's
+// alpha is 0, an overwrite at full alpha over an opaque texture in the alpha blend, else a blend.
+TEST_F(HeadlessBackendTest, QuadsAreRecordedWithWhatTheyDoToThePixelsUnderThem) {
+    enum Tex { kNone, kOpaque, kTranslucent };
+    struct Case {
+        const char* name;
+        Tex tex;
+        int blend;
+        uint32_t corners[4];
+        QuadCover cover;
+    };
+    const uint32_t o = 0xFF808080, clear = 0x00FFFFFF, half = 0x80808080;
+    const Case cases[] = {
+        {"opaque texture at full alpha", kOpaque, BLEND_DEFAULT, {o, o, o, o}, QuadCover::kOpaque},
+        {"colour add keeps full alpha", kOpaque, BLEND_COLORADD | BLEND_ALPHABLEND, {o, o, o, o},
+         QuadCover::kOpaque},
+        {"untextured at full alpha", kNone, BLEND_DEFAULT, {o, o, o, o}, QuadCover::kOpaque},
+        {"alpha add keeps what is under it", kOpaque, BLEND_ALPHAADD, {o, o, o, o},
+         QuadCover::kBlended},
+        {"translucent texels", kTranslucent, BLEND_DEFAULT, {o, o, o, o}, QuadCover::kBlended},
+        {"one corner not full", kOpaque, BLEND_DEFAULT, {o, o, half, o}, QuadCover::kBlended},
+        {"one corner not clear", kTranslucent, BLEND_DEFAULT, {clear, clear, 0x01000000, clear},
+         QuadCover::kBlended},
+        {"every corner clear", kOpaque, BLEND_DEFAULT, {clear, clear, clear, clear},
+         QuadCover::kNothing},
+        {"clear under alpha add", kNone, BLEND_COLORADD | BLEND_ALPHAADD, {clear, 0, clear, 0},
+         QuadCover::kNothing},
+    };
+    TextureHandle opaque = graphics_.Texture_Create(2, 2);
+    std::fill_n(api_.Texture_Lock(opaque, false), 4, 0xFF102030u);
+    graphics_.Texture_Unlock(opaque);
+    TextureHandle translucent = graphics_.Texture_Create(2, 2);  // texels 0
+    const TextureHandle textures[] = {nullptr, opaque, translucent};
+    ASSERT_TRUE(graphics_.Gfx_BeginScene());
+    for (const Case& c : cases) {
+        Quad quad = MakeQuad(0, textures[c.tex], c.blend, 0);
+        for (int i = 0; i < 4; ++i) quad.v[i].col = c.corners[i];
+        graphics_.Gfx_RenderQuad(quad);
+    }
+    // One texel written translucent makes the whole texture blend.
+    api_.Texture_Lock(opaque, false)[3] = 0xFE102030u;
+    graphics_.Texture_Unlock(opaque);
+    graphics_.Gfx_RenderQuad(MakeQuad(0, opaque, BLEND_DEFAULT, 0xFF000000));
+    graphics_.Gfx_EndScene();
+
+    const auto& quads = graphics_.Quads();
+    ASSERT_EQ(quads.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(quads[i].cover, cases[i].cover) << cases[i].name;
+    EXPECT_EQ(quads.back().cover, QuadCover::kBlended);
+    graphics_.Texture_Free(opaque);
+    graphics_.Texture_Free(translucent);
+}
+
+// A texture that reads clear beyond an edge is opaque only where no pixel samples past that
+// edge: one texel to a pixel from whole texels at whole pixels of an unscaled screen.
+TEST(QuadCoverTest, ClearBeyondAnEdgeBlendsUnlessShownTexelForPixel) {
+    const TextureLook npot{true, true, true, 100, 60};
+    const auto rect = [](float x, float y, float w, float h, float u0, float v0, float u1, float v1) {
+        Quad quad;
+        const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
+        const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+        for (int i = 0; i < 4; ++i) quad.v[i] = Vertex{xs[i], ys[i], 0.5f, 0xFFFFFFFF, us[i], vs[i]};
+        return quad;
+    };
+    struct Case {
+        const char* name;
+        Quad quad;
+        TextureLook look;
+        bool unscaled;
+        QuadCover cover;
+    };
+    Quad turned = rect(10, 20, 100, 60, 0, 0, 1, 1);
+    turned.v[1].y += 1;
+    const Case cases[] = {
+        {"whole image 1:1", rect(10, 20, 100, 60, 0, 0, 1, 1), npot, true, QuadCover::kOpaque},
+        {"frame of whole texels 1:1", rect(300, 7, 25, 30, 0.25f, 0.5f, 0.5f, 1), npot, true, QuadCover::kOpaque},
+        {"on a scaled screen", rect(10, 20, 100, 60, 0, 0, 1, 1), npot, false, QuadCover::kBlended},
+        {"scaled up", rect(10, 20, 200, 120, 0, 0, 1, 1), npot, true, QuadCover::kBlended},
+        {"between pixels", rect(10.5f, 20, 100, 60, 0, 0, 1, 1), npot, true, QuadCover::kBlended},
+        {"between texels", rect(10, 20, 50, 60, 0.005f, 0, 0.505f, 1), npot, true, QuadCover::kBlended},
+        {"turned", turned, npot, true, QuadCover::kBlended},
+        {"scaled along the side that repeats", rect(10, 20, 100, 120, 0, 0, 1, 1),
+         TextureLook{true, true, false, 100, 64}, true, QuadCover::kOpaque},
+        {"power of two scaled on a scaled screen", rect(10.5f, 20, 300, 70, 0, 0, 1, 1),
+         TextureLook{true, false, false, 128, 64}, false, QuadCover::kOpaque},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CoverOf(c.quad, c.look, c.unscaled), c.cover) << c.name;
+}
+
+TEST(QuadCoverTest, AQuadWhollyBeyondAnEdgeIsOutsideTheScreen) {
+    const auto quad = [](float x0, float y0, float x1, float y1) {
+        Quad q;
+        const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+        for (int i = 0; i < 4; ++i) q.v[i].x = xs[i], q.v[i].y = ys[i];
+        return q;
+    };
+    EXPECT_TRUE(OutsideScreen(quad(-10, 5, 0, 20), 64, 48));
+    EXPECT_TRUE(OutsideScreen(quad(64, 5, 90, 20), 64, 48));
+    EXPECT_TRUE(OutsideScreen(quad(5, -30, 20, -1), 64, 48));
+    EXPECT_TRUE(OutsideScreen(quad(5, 48, 20, 60), 64, 48));
+    EXPECT_FALSE(OutsideScreen(quad(-10, 5, 0.5f, 20), 64, 48));
+    EXPECT_FALSE(OutsideScreen(quad(-100, -100, 200, 200), 64, 48));
+    // Beyond the screen's corner diagonally but not wholly beyond one edge: drawn.
+    Quad turned = quad(0, 0, 0, 0);
+    const float xs[4] = {-10, 30, 70, 30}, ys[4] = {24, -16, 24, 64};
+    for (int i = 0; i < 4; ++i) turned.v[i].x = xs[i], turned.v[i].y = ys[i];
+    EXPECT_FALSE(OutsideScreen(turned, 64, 48));
+}
+
 // A long run nobody reads back records nothing; reading it anyway stops the test instead of
 // passing it on an empty recording.
 TEST_F(HeadlessBackendTest, WithRecordingOffNoQuadIsKeptAndReadingThemEndsTheProgram) {
@@ -362,20 +473,20 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
     return true;
 }
 
-TEST_F(TextureLoadTest, ImagesLoadIntoPowerOfTwoTexturesWithTheirOwnSize) {
+TEST_F(TextureLoadTest, ImagesLoadIntoTexturesOfTheirOwnSize) {
     struct Case {
         const char* name;
         bool png;
-        int width, height, tex_width, tex_height;
+        int width, height;
         uint32_t left, right;
         int tolerance;  // JPEG is lossy and has no alpha
     };
     const Case cases[] = {
-        {"png 100x60", true, 100, 60, 128, 64, 0x80FF0000, 0xFF00FF00, 0},
-        {"png 64x64", true, 64, 64, 64, 64, 0xFF0000FF, 0x00000000, 0},
-        {"png 129x3", true, 129, 3, 256, 4, 0xFF123456, 0xFFFEDCBA, 0},
-        {"jpeg 100x60", false, 100, 60, 128, 64, 0xFFC03020, 0xFF2040E0, 6},
-        {"jpeg 33x17", false, 33, 17, 64, 32, 0xFF808080, 0xFF808080, 6},
+        {"png 100x60", true, 100, 60, 0x80FF0000, 0xFF00FF00, 0},
+        {"png 64x64", true, 64, 64, 0xFF0000FF, 0x00000000, 0},
+        {"png 129x3", true, 129, 3, 0xFF123456, 0xFFFEDCBA, 0},
+        {"jpeg 100x60", false, 100, 60, 0xFFC03020, 0xFF2040E0, 6},
+        {"jpeg 33x17", false, 33, 17, 0xFF808080, 0xFF808080, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -386,27 +497,48 @@ TEST_F(TextureLoadTest, ImagesLoadIntoPowerOfTwoTexturesWithTheirOwnSize) {
         ASSERT_NE(tex, nullptr);
         EXPECT_EQ(info.width, c.width);
         EXPECT_EQ(info.height, c.height);
-        ASSERT_EQ(graphics_.Texture_GetWidth(tex), c.tex_width);
-        ASSERT_EQ(graphics_.Texture_GetHeight(tex), c.tex_height);
+        ASSERT_EQ(graphics_.Texture_GetWidth(tex), c.width);
+        ASSERT_EQ(graphics_.Texture_GetHeight(tex), c.height);
 
         const uint32_t* texels = api_.Texture_Lock(tex, true);
         ASSERT_NE(texels, nullptr);
-        auto at = [&](int x, int y) { return texels[y * c.tex_width + x]; };
+        auto at = [&](int x, int y) { return texels[y * c.width + x]; };
         const int y = c.height / 2;
         EXPECT_TRUE(Near(at(c.width / 4, y), c.left, c.tolerance))
             << std::hex << at(c.width / 4, y);
         EXPECT_TRUE(Near(at(c.width * 3 / 4 + 1, y), c.right, c.tolerance))
             << std::hex << at(c.width * 3 / 4 + 1, y);
-        // The padding up to the power of two stays empty.
-        if (c.tex_width > c.width) {
-            EXPECT_EQ(at(c.width, y), 0u);
-        }
-        if (c.tex_height > c.height) {
-            EXPECT_EQ(at(0, c.height), 0u);
-        }
         graphics_.Texture_Unlock(tex);
         graphics_.Texture_Free(tex);
     }
+}
+
+// A loaded texture holds only its file's bytes until someone locks it; the first lock decodes
+// the texels again and they stay, with what a write put into them.
+TEST_F(TextureLoadTest, LoadedTexturesHoldTheirTexelsOnlyOnceLocked) {
+    const std::vector<char> bytes = Encode(true, 100, 60, 0xFF102030, 0x80405060);
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_EQ(graphics_.TextureBytesHeld(), 0u);
+    TextureHandle tex = graphics_.Texture_Load(bytes.data(), bytes.size(), nullptr);
+    TextureHandle other = graphics_.Texture_Load(bytes.data(), bytes.size(), nullptr);
+    ASSERT_TRUE(tex && other);
+    EXPECT_EQ(graphics_.TextureBytesHeld(), 2 * bytes.size());
+
+    uint32_t* texels = api_.Texture_Lock(tex, false);
+    ASSERT_NE(texels, nullptr);
+    EXPECT_EQ(texels[30 * 100 + 10], 0xFF102030u);
+    texels[0] = 0xFFABCDEF;
+    graphics_.Texture_Unlock(tex);
+    const size_t texel_bytes = 100 * 60 * sizeof(uint32_t);
+    EXPECT_EQ(graphics_.TextureBytesHeld(), 2 * bytes.size() + texel_bytes);
+    texels = api_.Texture_Lock(tex, true);
+    ASSERT_NE(texels, nullptr);
+    EXPECT_EQ(texels[0], 0xFFABCDEFu);
+    graphics_.Texture_Unlock(tex);
+
+    graphics_.Texture_Free(tex);
+    graphics_.Texture_Free(other);
+    EXPECT_EQ(graphics_.TextureBytesHeld(), 0u);
 }
 
 TEST_F(TextureLoadTest, DataThatIsNoImageGivesNoTexture) {

@@ -2,6 +2,7 @@
 // input arrives as SDL events pushed from inside the frame function.
 #include "window_sdl.h"
 
+#include "graphics_gl.h"
 #include "image_decode.h"
 
 #include <SDL.h>
@@ -319,6 +320,36 @@ TEST_F(WindowSdlTest, QuadsDrawInCallOrderAcrossTextureAndBlendChanges) {
     EXPECT_TRUE(ColorNear(image.At(56, 24), 0x00FF00));
 }
 
+// Quads that change nothing (clear, or off the screen) never reach the GPU and opaque ones draw
+// with blending off; the
+// pixels are what blending every quad gives, also for blended quads after an unblended one.
+TEST_F(WindowSdlTest, QuadsThatChangeNothingAreLeftOutAndOpaqueOnesDrawUnblended) {
+    auto* gl = dynamic_cast<GlGraphics*>(graphics_);
+    ASSERT_NE(gl, nullptr);
+    TextureHandle opaque = SolidTexture(*graphics_, 4, 4, 0xFF2060A0);
+    TextureHandle translucent = SolidTexture(*graphics_, 4, 4, 0x80FF0000);
+    const Image image = Render([&] {
+        graphics_->Gfx_Clear(0xFF000000);
+        graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth / 2, kHeight, 0xFFFFFFFF, opaque));
+        graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0x00FFFFFF, opaque));
+        graphics_->Gfx_RenderQuad(
+            Rect(0, 0, kWidth, kHeight, 0x00FFFFFF, nullptr, BLEND_COLORADD | BLEND_ALPHAADD));
+        graphics_->Gfx_RenderQuad(Rect(0, kHeight / 2, kWidth, kHeight, 0xFFFFFFFF, translucent));
+        graphics_->Gfx_RenderQuad(Rect(kWidth / 2, 0, kWidth, kHeight / 2, 0xFF40C020));
+        // Wholly off the screen, or touching its edge from outside.
+        graphics_->Gfx_RenderQuad(Rect(-20, 4, 0, 20, 0xFFFF00FF));
+        graphics_->Gfx_RenderQuad(Rect(8, kHeight, 20, kHeight + 30, 0xFFFF00FF));
+    });
+    EXPECT_EQ(gl->SceneCounts().quads, 3);
+    EXPECT_EQ(gl->SceneCounts().unblended_quads, 2);
+    EXPECT_TRUE(ColorNear(image.At(8, 8), 0x2060A0));
+    EXPECT_TRUE(ColorNear(image.At(56, 8), 0x40C020));
+    EXPECT_TRUE(ColorNear(image.At(8, 40), 0x903050));
+    EXPECT_TRUE(ColorNear(image.At(56, 40), 0x800000));
+    graphics_->Texture_Free(opaque);
+    graphics_->Texture_Free(translucent);
+}
+
 // More quads than one upload holds: the first, the one after the overflow and the last all show.
 TEST_F(WindowSdlTest, SceneLargerThanOneBatchDrawsEveryQuad) {
     constexpr int kQuads = 40000;
@@ -385,20 +416,49 @@ TEST_F(WindowSdlTest, QuadOfAFreedTextureDrawsNothing) {
     EXPECT_TRUE(ColorNear(image.At(32, 24), 0x000000));
 }
 
-// Textures made while there is no GL context go up once there is one.
+// Textures made or loaded while there is no GL context go up once there is one; a loaded one
+// keeps only its file's bytes and is decoded again for each new context.
 TEST_F(WindowSdlTest, TexturesMadeBeforeInitiateAreDrawn) {
     window_->System_Shutdown();
     Use(MakeServices(kWidth, kHeight, true));
     TextureHandle tex = SolidTexture(*graphics_, 2, 2, 0xFF4080C0);
-    ASSERT_TRUE(window_->System_Initiate()) << window_->System_GetErrorMessage();
-    Image image = Render([&] { graphics_->Gfx_RenderQuad(WholeScreen(tex)); });
-    EXPECT_TRUE(ColorNear(image.At(32, 24), 0x4080C0));
-
-    // And again after a shutdown dropped the GL copy.
-    window_->System_Shutdown();
-    ASSERT_TRUE(window_->System_Initiate()) << window_->System_GetErrorMessage();
-    image = Render([&] { graphics_->Gfx_RenderQuad(WholeScreen(tex)); });
-    EXPECT_TRUE(ColorNear(image.At(32, 24), 0x4080C0));
+    const std::vector<uint32_t> texels(3 * 5, 0xFFC06020);
+    ASSERT_TRUE(WritePng((dir_ / "loaded.png").string(), 3, 5, texels.data()));
+    std::ifstream in(dir_ / "loaded.png", std::ios::binary);
+    const std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TextureHandle loaded = graphics_->Texture_Load(file.data(), file.size(), nullptr);
+    ASSERT_NE(loaded, nullptr);
+    auto* base = dynamic_cast<GraphicsBase*>(graphics_);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->TextureBytesHeld(), 2 * 2 * sizeof(uint32_t) + file.size());
+    for (int context = 0; context < 2; ++context) {
+        SCOPED_TRACE(context);
+        // The second time after a shutdown dropped the GL copies.
+        if (context) window_->System_Shutdown();
+        ASSERT_TRUE(window_->System_Initiate()) << window_->System_GetErrorMessage();
+        const Image image = Render([&] {
+            graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth / 2, kHeight, 0xFFFFFFFF, tex));
+            graphics_->Gfx_RenderQuad(Rect(kWidth / 2, 0, kWidth, kHeight, 0xFFFFFFFF, loaded));
+        });
+        EXPECT_TRUE(ColorNear(image.At(16, 24), 0x4080C0));
+        EXPECT_TRUE(ColorNear(image.At(48, 24), 0xC06020));
+        EXPECT_EQ(base->TextureBytesHeld(), 2 * 2 * sizeof(uint32_t) + file.size());
+    }
+    // Beyond the edges of sides that are no power of two an image reads clear, as its padding
+    // did; the power-of-two texture repeats.
+    Quad twice = Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, loaded);
+    for (Vertex& v : twice.v) v.tx *= 2, v.ty *= 2;
+    Quad repeated = Rect(kWidth / 2, kHeight / 2, kWidth, kHeight, 0xFFFFFFFF, tex);
+    for (Vertex& v : repeated.v) v.tx *= 2, v.ty *= 2;
+    const Image image = Render([&] {
+        graphics_->Gfx_Clear(0xFF000000);
+        graphics_->Gfx_RenderQuad(twice);
+        graphics_->Gfx_RenderQuad(repeated);
+    });
+    EXPECT_TRUE(ColorNear(image.At(16, 12), 0xC06020));
+    EXPECT_TRUE(ColorNear(image.At(48, 12), 0x000000));
+    EXPECT_TRUE(ColorNear(image.At(16, 36), 0x000000));
+    EXPECT_TRUE(ColorNear(image.At(56, 40), 0x4080C0));
 }
 
 TEST_F(WindowSdlTest, UnnamedSnapshotTakesTheNextNumberAndOnlyOneFrame) {

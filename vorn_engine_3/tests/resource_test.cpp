@@ -179,9 +179,9 @@ TEST_F(TextureTest, TexturesRegisterWithoutDataAndLoadByGroup) {
     EXPECT_FALSE(other->IsLoaded());
     EXPECT_FALSE(missing->IsLoaded());
     EXPECT_EQ(missing->GetHandle(), nullptr);
-    // The texture rounds up to powers of two; the image keeps its own size.
-    EXPECT_EQ(pic->GetTextureWidth(), 128);
-    EXPECT_EQ(pic->GetTextureHeight(), 64);
+    // The texture is the image's own size.
+    EXPECT_EQ(pic->GetTextureWidth(), 100);
+    EXPECT_EQ(pic->GetTextureHeight(), 60);
     EXPECT_EQ(pic->GetImageWidth(), 100);
     EXPECT_EQ(pic->GetImageHeight(), 60);
     const uint32_t* texels = pic->Lock(true, 99, 59, 1, 1);

@@ -1,0 +1,126 @@
+// The fill of one level frame on the heaviest chapter 1 level at rest: the quads that reach
+// the GPU (the OpenGL backend leaves out clear ones and those off the screen) and their draw
+// calls, the screens of pixels they cover, those among them that change nothing, and the bytes
+// the textures hold in process memory.
+#include "level_at_rest.h"
+
+#include "quad_cover.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Point {
+    double x, y;
+};
+
+// The part of a convex polygon on one side of an axis-aligned edge.
+template <class Inside, class Cross>
+std::vector<Point> clip_edge(const std::vector<Point>& polygon, Inside inside, Cross cross) {
+    std::vector<Point> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point& from = polygon[i];
+        const Point& to = polygon[(i + 1) % polygon.size()];
+        if (inside(from)) kept.push_back(from);
+        if (inside(from) != inside(to)) kept.push_back(cross(from, to));
+    }
+    return kept;
+}
+
+// Pixels of the screen a quad covers: its outline clipped to the screen, by the shoelace.
+double covered_pixels(const platform::Quad& quad, double width, double height) {
+    std::vector<Point> polygon;
+    for (const platform::Vertex& v : quad.v) polygon.push_back({v.x, v.y});
+    auto at_x = [](double edge) {
+        return [edge](const Point& a, const Point& b) { return Point{edge, a.y + (b.y - a.y) * (edge - a.x) / (b.x - a.x)}; };
+    };
+    auto at_y = [](double edge) {
+        return [edge](const Point& a, const Point& b) { return Point{a.x + (b.x - a.x) * (edge - a.y) / (b.y - a.y), edge}; };
+    };
+    polygon = clip_edge(polygon, [](const Point& p) { return p.x >= 0; }, at_x(0));
+    polygon = clip_edge(polygon, [width](const Point& p) { return p.x <= width; }, at_x(width));
+    polygon = clip_edge(polygon, [](const Point& p) { return p.y >= 0; }, at_y(0));
+    polygon = clip_edge(polygon, [height](const Point& p) { return p.y <= height; }, at_y(height));
+    double twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point& a = polygon[i];
+        const Point& b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+// What one frame asks of the GPU, the quads grouped into draw calls as the OpenGL backend
+// groups them: by texture, blend mode and whether blending is off.
+struct FrameFill {
+    int submitted = 0, drawn = 0, batches = 0, unblended = 0, idle = 0;
+    double screens = 0;
+};
+
+FrameFill measure_fill(const std::vector<platform::RecordedQuad>& quads, double width, double height) {
+    FrameFill fill;
+    std::array<int, 2> last_mode{-1, -1};
+    platform::TextureHandle last_texture = nullptr;
+    for (const platform::RecordedQuad& recorded : quads) {
+        ++fill.submitted;
+        const platform::Quad& quad = recorded.quad;
+        if (recorded.cover == platform::QuadCover::kNothing ||
+            platform::OutsideScreen(quad, static_cast<float>(width), static_cast<float>(height)))
+            continue;
+        const double pixels = covered_pixels(quad, width, height);
+        ++fill.drawn;
+        if (pixels <= 0) ++fill.idle;
+        fill.screens += pixels / (width * height);
+        const bool unblended = recorded.cover == platform::QuadCover::kOpaque;
+        if (unblended) ++fill.unblended;
+        int mode = quad.blend & (platform::BLEND_COLORADD | platform::BLEND_ALPHABLEND);
+        if (!quad.tex) mode &= ~platform::BLEND_COLORADD;
+        const std::array<int, 2> key{mode, unblended ? 1 : 0};
+        if (fill.drawn == 1 || key != last_mode || quad.tex != last_texture) ++fill.batches;
+        last_mode = key;
+        last_texture = quad.tex;
+    }
+    return fill;
+}
+
+void BM_LevelOverdraw(benchmark::State& state) {
+    bench::HeadlessGame game("bench_level_overdraw");
+    if (const char* failure = bench::reach_level_at_rest(game, bench::heaviest_entry)) {
+        state.SkipWithError(failure);
+        return;
+    }
+    state.SetLabel(level_name);
+    platform::HeadlessGraphics& graphics = game.Graphics();
+    const double width = game.Window().System_GetState(platform::HGE_SCREENWIDTH);
+    const double height = game.Window().System_GetState(platform::HGE_SCREENHEIGHT);
+    FrameFill total;
+    for (auto _ : state) {
+        game.RunFrame();
+        const FrameFill fill = measure_fill(graphics.Quads(), width, height);
+        graphics.ClearQuads();
+        total.submitted += fill.submitted;
+        total.drawn += fill.drawn;
+        total.batches += fill.batches;
+        total.unblended += fill.unblended;
+        total.idle += fill.idle;
+        total.screens += fill.screens;
+    }
+    if (!bench::level_shown()) state.SkipWithError("the level closed during the frames");
+    auto per_frame = [](double value) { return benchmark::Counter(value, benchmark::Counter::kAvgIterations); };
+    state.counters["quads_submitted"] = per_frame(total.submitted);
+    state.counters["quads"] = per_frame(total.drawn);
+    state.counters["batches"] = per_frame(total.batches);
+    state.counters["unblended_quads"] = per_frame(total.unblended);
+    // Quads that reach the GPU and still cover no pixel.
+    state.counters["idle_quads"] = per_frame(total.idle);
+    state.counters["screens"] = per_frame(total.screens);
+    state.counters["texture_bytes_held"] = static_cast<double>(graphics.TextureBytesHeld());
+}
+BENCHMARK(BM_LevelOverdraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
