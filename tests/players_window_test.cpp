@@ -4,22 +4,15 @@
 // is shot (PPM files in $QUORVANE_SHOT_DIR, else the temporary folder).
 #include "menu_route.h"
 #include "running_program.h"
-#include "window_shot.h"
+#include "window_fixture.h"
 #include "x11_window.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -36,50 +29,30 @@ const int kCreditsX = 422, kCreditsY = 524;
 // The profiles window's frame spans this, its first slot button sits here.
 const int kHugeLeft = 112, kHugeTop = 84, kHugeRight = 912, kHugeBottom = 684;
 const int kSlot1X = 362, kSlot1Y = 194;
+// Frames a window takes to come in, or to take in a drag, before it is looked at again.
+const int kWindowFrames = 45;
 
-class PlayersWindowTest : public ::testing::Test {
+// The options, credits and profiles windows' screens.
+const int kOptionsScreen = 5, kProfilesScreen = 9, kCreditsScreen = 12;
+
+class PlayersWindowTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool";
-        data_home_ = fs::temp_directory_path() / ("quorvane_players_" + std::to_string(getpid()));
-        fs::remove_all(data_home_);
-        fs::create_directories(UserFolder());
-        std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0; }\n";
-    }
-    void TearDown() override { fs::remove_all(data_home_); }
+    PlayersWindowTest() : WindowFixture("players") {}
 
-    fs::path UserFolder() const { return data_home_ / "Pellumbra" / "Lethrin" / "Quorvane"; }
-    std::string ReadUserFile(const std::string& name) const {
-        std::ifstream in(UserFolder() / name);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Waits until the screen is open, or closed, with no transition running.
+    ::testing::AssertionResult AwaitScreen(int screen, bool open) const {
+        return Await("screen " + std::to_string(screen) + (open ? " open" : " closed"),
+                     [screen, open](const GameState& s) { return s.ScreenOpen(screen) == open && s.Still(); });
     }
-    bool Xdo(const std::string& args) const { return std::system(("xdotool " + args + " >/dev/null").c_str()) == 0; }
-    std::string At(int x, int y) const {
-        return "mousemove --window " + std::to_string(window_) + " " + std::to_string(x) + " " + std::to_string(y);
-    }
-    Shot Capture() const {
-        Shot shot;
-        EXPECT_TRUE(x11_window::Capture(window_, &shot.width, &shot.height, &shot.pixels));
-        return shot;
-    }
-    // After the windows' appear and disappear animations.
-    Shot Settled() const {
-        std::this_thread::sleep_for(milliseconds(1500));
-        return Capture();
-    }
-
-    fs::path data_home_;
-    unsigned long window_ = 0;
 };
 
 TEST_F(PlayersWindowTest, ANewPlayerIsNamedTheMusicSliderDraggedAndTheProfilesWindowShown) {
-    RunningProgram program(QUORVANE_EXE, data_home_);
+    RunningProgram program(program_exe_.c_str(), data_home_);
     window_ = x11_window::WaitForWindow("Quorvane", 20000);
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(Xdo("windowfocus --sync " + std::to_string(window_)));
     // The route types "Ann" into the name window and clicks the timed play.
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 120000)) << "no main menu";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     EXPECT_NE(ReadUserFile("profile_list.lua").find("\"Ann\""), std::string::npos) << ReadUserFile("profile_list.lua");
 
     const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
@@ -88,24 +61,39 @@ TEST_F(PlayersWindowTest, ANewPlayerIsNamedTheMusicSliderDraggedAndTheProfilesWi
     // The options: the music knob dragged past the track's left end; the credits roll over
     // them until Escape; then ok.
     ASSERT_TRUE(menu_route::Click(window_, kOptionsX, kOptionsY));
-    Settled().Save(shots / "options_window.ppm");
+    ASSERT_TRUE(AwaitScreen(kOptionsScreen, true));
+    // The window takes input once it has come in.
+    ASSERT_TRUE(AwaitFrames(kWindowFrames));
+    Capture().Save(shots / "options_window.ppm");
     ASSERT_TRUE(Xdo(At(kMusicKnobX, kMusicY) + " sleep 1 mousedown 1 sleep 1 " + At(kMusicKnobX - 60, kMusicY) +
                     " sleep 1 " + At(kTrackLeft - 80, kMusicY) + " sleep 1 mouseup 1 sleep 1"));
-    const Shot options = Settled();
+    ASSERT_TRUE(AwaitFrames(kWindowFrames));
+    const Shot options = Capture();
     ASSERT_TRUE(menu_route::Click(window_, kCreditsX, kCreditsY));
-    std::this_thread::sleep_for(milliseconds(3000));
-    const Shot credits = Capture();
+    ASSERT_TRUE(AwaitScreen(kCreditsScreen, true));
+    const auto credits_shown = [&options](const Shot& s) {
+        return s.Differences(options, kHugeLeft, kHugeTop, kHugeRight, kHugeBottom) > 50000;
+    };
+    const Shot credits = CaptureUntil(window_, credits_shown);
     credits.Save(shots / "credits_window.ppm");
-    EXPECT_GT(credits.Differences(options, kHugeLeft, kHugeTop, kHugeRight, kHugeBottom), 50000) << "the credits";
+    EXPECT_TRUE(credits_shown(credits)) << "the credits";
     ASSERT_TRUE(Xdo("key Escape"));
-    std::this_thread::sleep_for(milliseconds(1500));
+    ASSERT_TRUE(AwaitScreen(kCreditsScreen, false));
+    ASSERT_TRUE(AwaitFrames(kWindowFrames));
     ASSERT_TRUE(menu_route::Click(window_, kOptionsOkX, kOptionsOkY));
-    std::this_thread::sleep_for(milliseconds(2500));
+    ASSERT_TRUE(AwaitScreen(kOptionsScreen, false));
+    ASSERT_TRUE(AwaitStep("main_menu"));
+    ASSERT_TRUE(AwaitFrames(kWindowFrames));
 
     // The profiles window over the menu.
     const Shot before = Capture();
     ASSERT_TRUE(menu_route::Click(window_, kChangeX, kChangeY));
-    const Shot profiles = Settled();
+    ASSERT_TRUE(AwaitScreen(kProfilesScreen, true));
+    const auto profiles_shown = [&before](const Shot& s) {
+        return s.Differences(before, kHugeLeft, kHugeTop, kHugeRight, kHugeBottom) > 100000 &&
+               s.Differences(before, kSlot1X - 110, kSlot1Y - 25, kSlot1X + 110, kSlot1Y + 25) > 2000;
+    };
+    const Shot profiles = CaptureUntil(window_, profiles_shown);
     profiles.Save(shots / "profiles_window.ppm");
     EXPECT_GT(profiles.Differences(before, kHugeLeft, kHugeTop, kHugeRight, kHugeBottom), 100000)
         << "the profiles window";

@@ -65,11 +65,7 @@ protected:
         fs::remove_all(scratch_);
         fs::create_directories(scratch_);
         // A program folder of its own whose game script asks for the gameplay log and the state.
-        const fs::path exe = QUORVANE_EXE;
-        fs::copy(exe.parent_path(), scratch_ / "program", fs::copy_options::recursive);
-        std::ofstream(scratch_ / "program" / "vorn_game.lua", std::ios::app)
-            << "\ndebug.is_gamelog = true\ndebug.state_file = \"state.txt\"\n";
-        program_exe_ = scratch_ / "program" / exe.filename();
+        program_exe_ = CopyProgramWritingState(QUORVANE_EXE, scratch_ / "program", "debug.is_gamelog = true");
         user_ = scratch_ / "xdg" / "Pellumbra" / "Lethrin" / "Quorvane";
         fs::create_directories(user_);
         std::ofstream(user_ / "config.lua") << "CONFIG = { fullscreen = 0; }\n";
@@ -99,7 +95,7 @@ protected:
         while (Clock::now() < end) {
             if ((status_ = program.WaitExit(milliseconds(0))) >= 0) return true;
             std::this_thread::sleep_for(milliseconds(40));
-            if (!ReadState(user_ / "state.txt", &s)) continue;
+            if (!ReadState(user_ / kStateFile, &s)) continue;
             ShootWinText(s);
             const std::string step = StepFor(s);
             if (!pacer_.Ready(step, s)) continue;
@@ -110,7 +106,7 @@ protected:
             }
             steps_.push_back(step);
             GameState after;
-            pacer_.Acted(ReadState(user_ / "state.txt", &after) ? after.frame : s.frame);
+            pacer_.Acted(ReadState(user_ / kStateFile, &after) ? after.frame : s.frame);
         }
         failure_ = "the road took too long; steps taken: " + Joined(steps_) + "; last state:\n" + s.body;
         return false;

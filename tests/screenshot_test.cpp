@@ -84,23 +84,38 @@ protected:
     }
 
     virtual bool Windowed() const { return true; }
-    // The program to run, beside its program folder.
-    virtual fs::path Program() { return QUORVANE_EXE; }
+    // The program to run: a copy of its folder that writes the debug state file, which tells
+    // the test what the game is doing however slowly the machine plays.
+    fs::path Program() {
+        own_program_ = fs::temp_directory_path() / ("quorvane_own_program_" + std::to_string(getpid()));
+        const fs::path exe = CopyProgramWritingState(QUORVANE_EXE, own_program_);
+        ChangeProgram(own_program_);
+        return exe;
+    }
+    // A test's own changes to its copy of the program folder.
+    virtual void ChangeProgram(const fs::path&) const {}
+
+    // Waits until the game's state file says what `ready` looks for (AwaitState).
+    ::testing::AssertionResult Await(const std::string& what, const std::function<bool(const GameState&)>& ready,
+                                     GameState* state = nullptr) const {
+        return AwaitState(UserFolder() / kStateFile, what, ready, state);
+    }
+    // Waits until the step the game waits for is `step`.
+    ::testing::AssertionResult AwaitStep(const std::string& step) const {
+        return Await("step " + step, [&step](const GameState& s) { return s.step == step; });
+    }
+    // Clicks at (x, y) until the game's state shows `ready` (ActUntil).
+    ::testing::AssertionResult ClickUntil(int x, int y, const std::string& what,
+                                          const std::function<bool(const GameState&)>& ready) const {
+        return ActUntil(UserFolder() / kStateFile, [&] { Click(x, y); }, what, ready);
+    }
+    // Waits until the program has drawn `frames` more frames: input it was given is seen.
+    void WaitFrames(int frames) const { ASSERT_TRUE(AwaitFrames(UserFolder() / kStateFile, frames)); }
 
     void TearDown() override {
         program_.reset();
         fs::remove_all(xdg_);
         if (!own_program_.empty()) fs::remove_all(own_program_);
-    }
-
-    // A copy of the program's folder that `edit` changes, removed after the test; its program.
-    fs::path OwnProgram(const std::function<void(const fs::path&)>& edit) {
-        const fs::path exe = QUORVANE_EXE;
-        own_program_ = fs::temp_directory_path() / ("quorvane_own_program_" + std::to_string(getpid()));
-        fs::remove_all(own_program_);
-        fs::copy(exe.parent_path(), own_program_, fs::copy_options::recursive);
-        edit(own_program_);
-        return own_program_ / exe.filename();
     }
 
     fs::path UserFolder() const { return xdg_ / "Pellumbra" / "Lethrin" / "Quorvane"; }
@@ -115,7 +130,7 @@ protected:
         const std::string cmd = "xdotool mousemove --window " + std::to_string(window_) + " " +
                                 std::to_string(x) + " " + std::to_string(y);
         ASSERT_EQ(std::system(cmd.c_str()), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        WaitFrames(input_frames);
     }
 
     // A key as the player presses it: to the focused window, through the X server's input.
@@ -123,7 +138,7 @@ protected:
         const std::string focus = "xdotool windowfocus " + std::to_string(window_);
         ASSERT_EQ(std::system(focus.c_str()), 0);
         ASSERT_EQ(std::system((std::string("xdotool keydown ") + key + " sleep 0.15 keyup " + key).c_str()), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        WaitFrames(input_frames);
     }
 
     // Waits up to `seconds` for the screen to satisfy `test`; the last capture.
@@ -142,6 +157,8 @@ protected:
     void RestartWithProfile(const std::function<void(std::string&)>& edit) {
         program_.reset();
         const fs::path user = UserFolder();
+        // What the program before said no longer holds.
+        fs::remove(user / kStateFile);
         std::ofstream(user / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
                                                     "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\n"
                                                     "slot = { 1,0,0,0,0,0 };\n";
@@ -161,11 +178,19 @@ protected:
         });
     }
 
-    // From the main menu's Play to the map; the map as it showed.
+    // Clicks through the logos, and a new player's name and difficulty, to the main menu that
+    // takes input.
+    void ReachMainMenu(bool relaxed = false) const {
+        ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000, relaxed)) << "no main menu";
+        ASSERT_TRUE(AwaitStep("main_menu"));
+    }
+
+    // From the main menu's Play to the map, once its panels have slid in; the map as it showed.
     Screen ReachMap() const {
-        EXPECT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+        ReachMainMenu();
         EXPECT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-        std::this_thread::sleep_for(std::chrono::seconds(4));
+        EXPECT_TRUE(AwaitStep("map"));
+        WaitFrames(map_settle_frames);
         MoveMouse(1000, 20);
         return Capture();
     }
@@ -188,14 +213,24 @@ protected:
         Click(kFigureX, kFigureY);
     }
 
+    // Waits until the start window shows its prompt, the transition to the level over.
+    void AwaitStartPrompt() const {
+        ASSERT_TRUE(Await("the start window's prompt", [](const GameState& s) {
+            return s.Value("start_prompt") == "1" && s.Still();
+        }));
+    }
+
     // The start window takes a click or Escape only once its prompt shows.
     void CloseStartWindow() const {
-        std::this_thread::sleep_for(std::chrono::seconds(6));
+        AwaitStartPrompt();
         Press("Escape");
     }
 
     // The player figure of a new profile, on the first level point of land f1.
     static constexpr int kFigureX = 540, kFigureY = 660;
+    // Frames for the program to see a move of the mouse or a key, and for the map's panels to
+    // slide in after its transition (its animations take no input before).
+    static constexpr int input_frames = 3, map_settle_frames = 45;
 
     void Click(int x, int y) const {
         MoveMouse(x, y);
@@ -233,7 +268,7 @@ void ExpectMainMenu(const Screen& s) {
 
 TEST_F(ScreenshotTest, TheMainMenuAndTheExitWindowOverItWithItsShadow) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     // The highlight blinks behind the play button: a moment's picture is enough here.
     MoveMouse(menu_route::kRestX, menu_route::kRestY);
     const Screen menu = Capture();
@@ -244,25 +279,23 @@ TEST_F(ScreenshotTest, TheMainMenuAndTheExitWindowOverItWithItsShadow) {
     ASSERT_EQ(std::system(("xdotool windowfocus --sync " + std::to_string(window_) +
                            " keydown Escape sleep 0.3 keyup Escape").c_str()),
               0);
-    // The parchment of the window's frame, its corners within the zone.
+    ASSERT_TRUE(AwaitStep("exit_window"));
+    // The parchment of the window's frame, its corners within the zone; the shadow dims the sky
+    // outside the window to less than half; the play button has slid away. The window's and
+    // the shadow's animations run a while after the window stands.
     const auto parchment = [](uint32_t c) { return Red(c) > 200 && Green(c) > 180 && Blue(c) > 120 && Blue(c) < 225; };
-    Screen dialog = Capture();
-    for (int i = 0; i < 40 && dialog.Count(430, 220, 780, 260, parchment) < 10000; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        dialog = Capture();
-    }
-    // The window's and the shadow's animations have run out.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    dialog = Capture();
-    EXPECT_GT(dialog.Count(430, 220, 780, 260, parchment), 10000) << "the window";
-    // The shadow dims the sky outside the window to less than half.
-    for (const auto& [x, y] : {std::pair<int, int>{900, 60}, {120, 700}, {60, 100}}) {
-        const uint32_t before = menu.At(x, y), after = dialog.At(x, y);
-        EXPECT_LT(Red(after) + Green(after) + Blue(after), (Red(before) + Green(before) + Blue(before)) / 2)
-            << x << "," << y;
-    }
-    // The play button has slid away.
+    const auto dimmed = [&menu](const Screen& s, int x, int y) {
+        const uint32_t before = menu.At(x, y), after = s.At(x, y);
+        return Red(after) + Green(after) + Blue(after) < (Red(before) + Green(before) + Blue(before)) / 2;
+    };
+    const std::pair<int, int> sky[] = {{900, 60}, {120, 700}, {60, 100}};
     const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    const Screen dialog = WaitFor(20, [&](const Screen& s) {
+        return s.Count(430, 220, 780, 260, parchment) > 10000 && s.Count(40, 225, 300, 295, gold) < 500 &&
+               std::all_of(std::begin(sky), std::end(sky), [&](const auto& p) { return dimmed(s, p.first, p.second); });
+    });
+    EXPECT_GT(dialog.Count(430, 220, 780, 260, parchment), 10000) << "the window";
+    for (const auto& [x, y] : sky) EXPECT_TRUE(dimmed(dialog, x, y)) << x << "," << y;
     EXPECT_LT(dialog.Count(40, 225, 300, 295, gold), 500) << "the panels slid out";
 
     // Yes ends the program with status 0.
@@ -272,9 +305,9 @@ TEST_F(ScreenshotTest, TheMainMenuAndTheExitWindowOverItWithItsShadow) {
 
 TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(Await("the transition's end", [](const GameState& s) { return s.Still(); }));
     MoveMouse(700, 150);
     const Screen first = Capture();
     ASSERT_EQ(first.width, 1024);
@@ -384,10 +417,11 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
     // sample_holes is the chapter's third entry.
     ASSERT_NO_FATAL_FAILURE(OpenLevelFromMap(2));
-    Screen level = WaitFor(40, ChipAt(15, 5));
-    // The wave rolls on from its start cells (0, 5) and (15, 5); then it has reached everything.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    level = Capture();
+    // The wave rolls on from its start cells (0, 5) and (15, 5); the board comes to rest once
+    // it has reached everything.
+    ASSERT_TRUE(AwaitStep("chain"));
+    MoveMouse(1000, 740);
+    const Screen level = Capture();
 
     // A chip of one of the five colours at every cell centre of the board (below its symbol).
     int chips = 0, cells = 0;
@@ -422,8 +456,8 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     ASSERT_NE(window_, 0u) << "no window";
     // sample_full is the chapter's second entry.
     ASSERT_NO_FATAL_FAILURE(OpenLevelFromMap(1));
-    WaitFor(40, ChipAt(0, 0));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(AwaitStep("chain"));
+    MoveMouse(1000, 740);
     const Screen before = Capture();
 
     // Two chips of one colour, one above the other, read off the screen below their symbols.
@@ -438,10 +472,10 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
 
     MoveMouse(x, top_y);
     ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    WaitFrames(input_frames);
     MoveMouse(x, below_y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    const Screen held = Capture();
+    // The arrow shows once the program has drawn the chain held over both chips.
+    const Screen held = WaitFor(10, [&](const Screen& s) { return ChangedAround(s, before, x, top_y + 14) > 15; });
     held.Write(xdg_ / "held_chain.ppm");
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
 
@@ -453,20 +487,10 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     if (keep) fs::copy_file(xdg_ / "held_chain.ppm", keep, fs::copy_options::overwrite_existing);
 }
 
-// The program writes its debug state file: what it waits for and its board's cells, from which
-// a test knows when the board takes a chain and where its chips lie, however slowly the
-// machine plays.
+// Tests that play the game from its state file as a player would: the board's chains from its
+// cells, windows answered as they come.
 class StateScreenshotTest : public ScreenshotTest {
 protected:
-    fs::path Program() override {
-        return OwnProgram([this](const fs::path& folder) {
-            std::ofstream(folder / "vorn_game.lua", std::ios::app) << "\ndebug.state_file = \"state.txt\"\n";
-            ChangeProgram(folder);
-        });
-    }
-    // A test's own changes to its copy of the program folder.
-    virtual void ChangeProgram(const fs::path&) const {}
-
     // The first chapter's entry started from the map: its start window closed once its prompt
     // shows, the state once the board takes a chain (its step is empty after `seconds`).
     GameState OpenBoard(int entry, int seconds = 90) {
@@ -483,36 +507,23 @@ protected:
     // from the file: Escape to a start window, the board's offered chain, a click to the win
     // window, and to a reel's action its OK, its No or a click. A step is acted on once it has
     // stood a moment (its window's animations take no input yet), and again if it stays.
-    // The state for which `done` held, or an empty one after `seconds`.
+    // The state for which `done` held, or the last one read after `seconds`.
     GameState Drive(const std::function<bool(const GameState&)>& done, int seconds) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         StepPacer pacer;
         GameState s;
         while (std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (!ReadState(UserFolder() / "state.txt", &s)) continue;
+            if (!ReadState(UserFolder() / kStateFile, &s)) continue;
             if (done(s)) return s;
             if (!pacer.Ready(s.step, s)) continue;
             // Three of the program's frames, as it draws them now.
             hold_seconds_ = std::max(0.2, 3 * pacer.FrameSeconds());
             Act(s);
             GameState after;
-            pacer.Acted(ReadState(UserFolder() / "state.txt", &after) ? after.frame : s.frame);
+            pacer.Acted(ReadState(UserFolder() / kStateFile, &after) ? after.frame : s.frame);
         }
-        return GameState{};
-    }
-
-    // Waits until the program has drawn `frames` more frames.
-    void WaitFrames(int frames) const {
-        GameState s;
-        int first = -1;
-        for (int i = 0; i < 600; ++i) {
-            if (ReadState(UserFolder() / "state.txt", &s)) {
-                if (first < 0) first = s.frame;
-                if (s.frame - first >= frames) return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        return s;
     }
 
 private:
@@ -697,8 +708,12 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     ASSERT_NE(window_, 0u) << "no window";
     // sample_full, on the chariot, is the chapter's second entry.
     ASSERT_NO_FATAL_FAILURE(StartMapLevel(1));
+    // The start window stands with its prompt once the transition's clouds have gone and the
+    // background has come in whole.
+    ASSERT_NO_FATAL_FAILURE(AwaitStartPrompt());
+    MoveMouse(1000, 20);
     constexpr uint32_t sun = 0xFFF0BE;
-    const Screen first = WaitFor(20, [](const Screen& s) { return Near(s.At(820, 150), sun, 30); });
+    const Screen first = Capture();
     ASSERT_EQ(first.width, 1024);
 
     // Around the start window: the pale sun at its place, sky at the left, brown ground along
@@ -709,13 +724,13 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     const auto earth = [](uint32_t c) { return Red(c) > Blue(c) + 30 && Green(c) > Blue(c); };
     EXPECT_GT(first.Count(0, 700, 1024, 768, earth), 1024 * 68 * 8 / 10);
     // The strips of ground scroll, and the vines and trees cross.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    EXPECT_GT(Capture().Differences(first, 0, 580, 1024, 768), 10000) << "the ground stands still";
+    const Screen moved = WaitFor(10, [&](const Screen& s) { return s.Differences(first, 0, 580, 1024, 768) > 10000; });
+    EXPECT_GT(moved.Differences(first, 0, 580, 1024, 768), 10000) << "the ground stands still";
 
-    // The start window closed, the board rolls in over the background.
+    // The start window closed, the board rolls in over the background and comes to rest.
     CloseStartWindow();
-    WaitFor(40, ChipAt(0, 0));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(AwaitStep("chain"));
+    MoveMouse(1000, 20);
     const Screen level = Capture();
     int chips = 0, cells = 0;
     for (int column = 0; column < 16; ++column)
@@ -727,14 +742,15 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     EXPECT_EQ(chips, cells) << "sample_full's board beside the task slots";
     EXPECT_GT(level.Count(0, 740, 1024, 768, earth), 1024 * 28 * 7 / 10) << "the ground below the board";
     // Beside the board the ground keeps scrolling.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    EXPECT_GT(Capture().Differences(level, 0, 420, 75, 768), 2000) << "the ground stands still behind the board";
+    const Screen later = WaitFor(10, [&](const Screen& s) { return s.Differences(level, 0, 420, 75, 768) > 2000; });
+    EXPECT_GT(later.Differences(level, 0, 420, 75, 768), 2000) << "the ground stands still behind the board";
 }
 
 TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtAClick) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
+    ASSERT_TRUE(Await("the transition's end", [](const GameState& s) { return s.Still(); }));
     MoveMouse(1000, 20);
 
     // The orange trail circling in the middle and the violet cloud on the right.
@@ -786,7 +802,7 @@ protected:
 
 TEST_F(FullScreenStartTest, PictureAndMouseFollowTheWindowsRealSize) {
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000)) << "no main menu: clicks went elsewhere";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu()) << "clicks went elsewhere";
     MoveMouse(menu_route::kRestX, menu_route::kRestY);
     const Screen menu = Capture();
     ASSERT_EQ(menu.width, 1024);
@@ -802,7 +818,7 @@ TEST_F(FullScreenStartTest, PictureAndMouseFollowTheWindowsRealSize) {
 TEST_F(StateScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAndPanels) {
     ASSERT_NE(window_, 0u) << "no window";
     // Relaxed play: a slow machine draws the level's chains with no clock running out.
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000, true)) << "no main menu";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu(true));
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
     const GameState map = Drive([](const GameState& s) { return s.step == "map"; }, 60);
     ASSERT_TRUE(map.has_figure) << "no player figure on the map:\n" << map.body;
@@ -813,8 +829,7 @@ TEST_F(StateScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAnd
     // Its task, 12 red chips, wins it with the chains the game offers; the map comes back with
     // the reel, whose dialogue waits for its OK.
     const auto waits_for_ok = [](const GameState& s) {
-        const auto type = s.reel_action.find("type");
-        return s.step == "reel" && type != s.reel_action.end() && type->second == "win_ok";
+        return s.step == "reel" && s.Value("reel_action") == "win_ok";
     };
     const GameState reel = Drive(waits_for_ok, 400);
     ASSERT_EQ(reel.step, "reel") << "the level was not won into the map's reel";
@@ -870,60 +885,73 @@ void WriteShot(const Screen& s, const char* name) {
 TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndReturnsToTheMap) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_NO_FATAL_FAILURE(StartMapLevel(6));
-    // The tip window over the dimmed screen: its panel and title; a click closes it. The map's
-    // white fog must be gone first: its golden play button with it.
+    // The tip window over the dimmed screen, once the transition's clouds have gone and it has
+    // come in and takes the click that closes it: its panel and title.
+    ASSERT_TRUE(Await("the tip taking a click", [](const GameState& s) {
+        return s.Still() && s.Value("minigame.tip") == "1" && s.Value("minigame.tip_moving") == "0";
+    }));
     const auto letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; };
-    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
-    const Screen tip = WaitFor(40, [&](const Screen& s) {
-        return s.Count(810, 660, 990, 720, gold) < 1000 && s.Count(330, 300, 700, 350, letters) > 300;
-    });
+    const Screen tip = Capture();
     EXPECT_GT(tip.Count(330, 300, 700, 350, letters), 300) << "the tip's title";
     crash::WriteShot(tip, "crash_tip.ppm");
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    Click(512, 600);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // A click on the picture's place, where no part lies once the tip has gone.
+    ASSERT_TRUE(ClickUntil(512, 450, "the tip closed", [](const GameState& s) { return s.Value("minigame.play") == "1"; }));
+    ASSERT_TRUE(Await("the tip gone", [](const GameState& s) { return s.Value("minigame.tip_moving") == "0"; }));
     MoveMouse(600, 740);
     const Screen play = Capture();
 
     // One click takes part 1 at its start; it follows the mouse until the next click.
-    Click(crash::kStarts[0][0], crash::kStarts[0][1]);
+    const auto parts = [](int held, int placed) {
+        return [held, placed](const GameState& s) {
+            return s.Value("crash.held") == std::to_string(held) && s.Value("crash.placed") == std::to_string(placed);
+        };
+    };
+    ASSERT_TRUE(ClickUntil(crash::kStarts[0][0], crash::kStarts[0][1], "part 1 held", parts(1, 0)));
     MoveMouse(560, 560);
-    const Screen held = Capture();
+    const auto follows = [&play](const Screen& s) {
+        return s.Differences(play, 500, 510, 620, 610) > 4000 && s.Differences(play, 50, 120, 170, 220) > 4000;
+    };
+    const Screen held = WaitFor(10, follows);
     EXPECT_GT(held.Differences(play, 500, 510, 620, 610), 4000) << "the held part follows the mouse";
     EXPECT_GT(held.Differences(play, 50, 120, 170, 220), 4000) << "the part left its start";
     crash::WriteShot(held, "crash_held.ppm");
     // The next click near its place puts it in: the dimmed back gives way to the part.
-    Click(crash::PlaceX(0) + 5, crash::PlaceY(0) + 5);
+    ASSERT_TRUE(ClickUntil(crash::PlaceX(0) + 5, crash::PlaceY(0) + 5, "part 1 placed", parts(0, 1)));
     MoveMouse(600, 740);
-    const Screen placed = Capture();
     const auto brightness = [](const Screen& s, int x0, int y0) {
         long sum = 0;
         for (int y = y0; y < y0 + 100; ++y)
             for (int x = x0; x < x0 + 120; ++x) sum += Red(s.At(x, y)) + Green(s.At(x, y)) + Blue(s.At(x, y));
         return sum / (100 * 120);
     };
-    EXPECT_GT(brightness(placed, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50),
-              brightness(play, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50) + 60)
-        << "part 1 sits in its place";
+    const long dimmed = brightness(play, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50);
+    const Screen placed = WaitFor(10, [&](const Screen& s) {
+        return brightness(s, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50) > dimmed + 60;
+    });
+    EXPECT_GT(brightness(placed, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50), dimmed + 60) << "part 1 sits in its place";
     crash::WriteShot(placed, "crash_placed.ppm");
 
     for (int n = 1; n < crash::kParts; ++n) {
-        Click(crash::kStarts[n][0], crash::kStarts[n][1]);
-        Click(crash::PlaceX(n), crash::PlaceY(n));
+        const std::string part = "part " + std::to_string(n + 1);
+        ASSERT_TRUE(ClickUntil(crash::kStarts[n][0], crash::kStarts[n][1], part + " held", parts(1, n)));
+        ASSERT_TRUE(ClickUntil(crash::PlaceX(n), crash::PlaceY(n), part + " placed", parts(0, n + 1)));
     }
+    // The whole picture, then its text under it: "The picture is whole again!"; "Click to go
+    // on" shows 3.5 s after the text and takes the click.
+    ASSERT_TRUE(Await("the win's prompt", [](const GameState& s) { return s.Value("minigame.win") == "3"; }));
     MoveMouse(600, 740);
-    // The whole picture, then its text under it: "The picture is whole again!".
-    const Screen win = WaitFor(30, [&](const Screen& s) { return s.Count(260, 535, 770, 590, letters) > 600; });
+    const Screen win = WaitFor(10, [&](const Screen& s) { return s.Count(260, 535, 770, 590, letters) > 600; });
     EXPECT_GT(win.Count(260, 535, 770, 590, letters), 600) << "the win text";
     // The sun of the picture in its top row, bright yellow and whole.
     const auto sun = [](uint32_t c) { return Red(c) > 220 && Green(c) > 180 && Blue(c) < 120; };
     EXPECT_GT(win.Count(680, 120, 800, 220, sun), 4000) << "the full picture's sun";
     crash::WriteShot(win, "crash_win.ppm");
 
-    // A click once "Click to go on" shows, 3.5 s after the win text: back to the map.
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    Click(512, 700);
-    const Screen map = WaitFor(40, [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; });
+    // The click goes back to the map.
+    ASSERT_TRUE(ClickUntil(512, 700, "the way back", [](const GameState& s) { return !s.Still() || s.Value("minigame.win") != "3"; }));
+    ASSERT_TRUE(AwaitStep("map"));
+    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
+    const Screen map = WaitFor(20, [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; });
     EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the map's play button";
 }
 
@@ -935,15 +963,15 @@ TEST_F(ScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     ASSERT_NO_FATAL_FAILURE(StartMapLevel(16));
     CloseStartWindow();
     // The banner's "start" and "go" play before the board takes input.
-    std::this_thread::sleep_for(std::chrono::seconds(5));
+    ASSERT_TRUE(Await("the board at rest", [](const GameState& s) { return s.Value("board.at_rest") == "1"; }));
     MoveMouse(1000, 740);
     const Screen board = Capture();
     Press("w");
     // The window shows 2.6 s after the win; its appearance takes a moment more.
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    const Screen win = Capture();
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    const Screen later = Capture();
+    ASSERT_TRUE(AwaitStep("win_window"));
+    const Screen win =
+        WaitFor(10, [&](const Screen& s) { return s.Differences(board, 362, 274, 662, 494) > 300 * 220 / 2; });
+    const Screen later = WaitFor(10, [&](const Screen& s) { return s.Differences(win, 392, 294, 632, 474) > 500; });
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) win.Write(fs::path(shot) / "level_win.ppm");
     // The window covers the middle of the board.
     EXPECT_GT(win.Differences(board, 362, 274, 662, 494), 300 * 220 / 2) << "no window";
@@ -990,7 +1018,8 @@ TEST_F(ScreenshotTest, LandF1ShowsWhatThePlayerHasBuiltUnderTheMap) {
 TEST_F(StateScreenshotTest, ABombBurstsWithItsFragmentsFlungAlongTheirPaths) {
     ASSERT_NE(window_, 0u) << "no window";
     // sample_rays is the chapter's ninth entry.
-    ASSERT_EQ(OpenBoard(8).step, "chain") << "the board never took a chain";
+    const GameState board = OpenBoard(8);
+    ASSERT_EQ(board.step, "chain") << "the board never took a chain; the state file last said:\n" << board.body;
     MoveMouse(1000, 700);
     const int x = CellX(6), y = CellY(6, 2);
     const auto fragment = [](uint32_t c) { return Red(c) > 215 && Green(c) < 140 && Blue(c) > 120; };

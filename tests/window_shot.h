@@ -1,10 +1,15 @@
 // A capture of the program's window (x11_window::Capture): its pixels, how many differ from
-// another capture's in a rectangle, and a PPM file of it for a person to look at.
+// another capture's in a rectangle, and a PPM file of it for a person to look at; captures
+// until one shows what a test looks for.
 #pragma once
 
+#include "x11_window.h"
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 struct Shot {
@@ -28,3 +33,15 @@ struct Shot {
         }
     }
 };
+
+// Captures the window until `test` holds for the capture, at most for `seconds`; the last one.
+template <class Test>
+Shot CaptureUntil(unsigned long window, Test test, int seconds = 20) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    Shot shot;
+    for (;;) {
+        x11_window::Capture(window, &shot.width, &shot.height, &shot.pixels);
+        if (test(shot) || std::chrono::steady_clock::now() > end) return shot;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}

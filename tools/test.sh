@@ -3,6 +3,8 @@
 # UndefinedBehaviorSanitizer, with libFuzzer's coverage, runs each benchmark briefly, every test
 # under Xvfb and the fuzz targets of the saved-file readers.
 # Each stage's time and CPU time are printed. QUORVANE_JOBS sets the number of parallel jobs.
+# QUORVANE_LOAD_CHECK=1 keeps every core busy with a CPU hog while the tests run, as on a loaded
+# machine: they must pass all the same.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVANE_TEST_BUILD:-$root/build-test}
@@ -12,7 +14,8 @@ export QUORVANE_JOBS=$jobs
 # CPU seconds (user and system) of every finished child process so far: on a shared machine
 # they tell what a stage costs better than the time it took.
 cpu_file=$(mktemp)
-trap 'rm -f "$cpu_file"' EXIT
+hog_file=$(mktemp)
+trap 'stop_hogs; rm -f "$cpu_file" "$hog_file"' EXIT
 # Sets cpu_now. `times` reports this shell's children, so it must not run in a subshell.
 children_cpu() {
   times >"$cpu_file"
@@ -45,9 +48,27 @@ run_benchmarks() {
   echo "$count benchmarks ran"
 }
 
+# One busy loop per core this run may use. Each is started from a subshell that ends at once,
+# so that its CPU time is not counted as the stage's; hog_file keeps their ids.
+start_hogs() {
+  local i
+  for ((i = 0; i < $(nproc); i++)); do
+    (bash -c 'while :; do :; done' & echo $! >>"$hog_file")
+  done
+  echo "load check: $(nproc) CPU hogs running"
+}
+
+stop_hogs() {
+  local pid
+  [ -s "$hog_file" ] || return 0
+  while read -r pid; do kill "$pid" 2>/dev/null || true; done <"$hog_file"
+  : >"$hog_file"
+}
+
 # ctest runs each GoogleTest suite as one test; the cases that passed are counted from its log.
 run_tests() {
   local status=0
+  [ "${QUORVANE_LOAD_CHECK:-0}" != 1 ] || start_hogs
   # Mesa's drivers keep memory until exit; leaks are checked on our code, not theirs.
   # Its software renderer draws on each program's own thread: its worker threads, one per core,
   # would fight the tests beside for the CPU, and LeakSanitizer's stop of all threads at exit
@@ -55,8 +76,20 @@ run_tests() {
   LP_NUM_THREADS=0 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 || status=$?
+  stop_hogs
   awk '/^\[  PASSED  \] [0-9]+ tests?\./ { cases += $4 } END { print cases + 0 " cases passed" }' \
     "$build/Testing/Temporary/LastTest.log"
+  return $status
+}
+
+# Every headless case in one process, in a new order each run: a fixture that leaves the engine
+# or the game changed makes a case after it fail. Its closing lines, with the order's seed, show.
+run_unit_tests_together() {
+  local log=$build/unit_tests_shuffled.log status=0
+  LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
+    "$build/unit_tests" --gtest_shuffle >"$log" 2>&1 || status=$?
+  grep -E '^Note: Randomizing|^\[  FAILED  \]' "$log" || true
+  tail -n 1 "$log"
   return $status
 }
 
@@ -68,6 +101,7 @@ stage "build" bash "$root/tools/build.sh" "$build" -DCMAKE_CXX_COMPILER=clang++ 
   -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=ON -DQUORVANE_BENCH=ON
 stage "benchmarks" run_benchmarks
 stage "tests" run_tests
+stage "unit tests in one process" run_unit_tests_together
 # The saved-file readers under libFuzzer, a few seconds each.
 stage "fuzz" bash "$root/tools/fuzz.sh" "$build"
 children_cpu

@@ -2,9 +2,14 @@
 
 #include "awaited_step.h"
 #include "chain_pick.h"
+#include "crash_game.h"
 #include "land_layer.h"
 #include "level_interface.h"
+#include "level_services.h"
+#include "level_start_window.h"
 #include "menu_gui.h"
+#include "minigame_games.h"
+#include "minigame_screen.h"
 #include "reel_player.h"
 #include "saved_file.h"
 #include "screen_table.h"
@@ -78,11 +83,47 @@ std::string level_end_line() {
     return (boost::format("level_end %1% %2%\n") % (i.win_running ? "win" : "fail") % i.end_step).str();
 }
 
+// The level start window (or battle intro) shows its prompt and closes on a click or Escape.
+std::string start_prompt_line() {
+    return (boost::format("start_prompt %1%\n") % (screen_is_active(screen_level_start_window) && continue_armed ? 1 : 0))
+        .str();
+}
+
+bool fx_running(const vorn_engine::NodePtr& node) { return node && node->GetFx() && !node->GetFx()->IsFinished(); }
+
+// The mini-game screen: its tip window taking the click that closes it, the tip still coming
+// or going, the play taking clicks, the crash game's held part and placed parts, and the win
+// presentation's step (3: its "go on" prompt takes the click back to the map; -1 before the win).
+std::string minigame_lines() {
+    if (!p_main.is_open) return std::string();
+    const bool blocked = p_main.question_open || p_main.solving || p_main.win_sequence.active;
+    const bool tip = p_main.tip_shown && !countdown_timer_running(p_main.tip_timer);
+    const bool tip_moving = fx_running(p_main.tip) || fx_running(p_main.tip_dark);
+    std::string text = (boost::format("minigame tip=%1% tip_moving=%2% play=%3% win=%4%\n") %
+                        (!blocked && tip ? 1 : 0) % (tip_moving ? 1 : 0) % (!blocked && !p_main.tip_shown ? 1 : 0) %
+                        (p_main.win_sequence.active ? p_main.win_sequence.step : -1))
+                           .str();
+    const minigame_game_ops* game = minigame_game();
+    if (!game || std::string(game->mode) != "p_crash") return text;
+    const auto begin = crash_game.parts.begin();
+    const auto placed = std::count_if(begin, begin + crash_game.num_parts, [](const crash_part& p) { return p.placed; });
+    return text + (boost::format("crash held=%1% placed=%2%\n") % (crash_game.dragging ? 1 : 0) % placed).str();
+}
+
 // A point on the map's figure, inside the level spot that starts the next level.
 std::string figure_line() {
     if (!screen_is_active(screen_map) || !land_layer.figure) return std::string();
     const vorn_engine::LuaVector at = land_layer.figure->GetPosition();
     return (boost::format("figure %1% %2%\n") % whole(at.x) % whole(at.y - 40)).str();
+}
+
+// The level's board: at rest (it takes a chain once the level's tasks leave play to it) and
+// whether every task is done.
+std::string board_state_line() {
+    if (!screen_is_active(screen_level)) return std::string();
+    return (boost::format("board at_rest=%1% tasks_done=%2%\n") % (board_at_rest() ? 1 : 0) %
+            (tasks_all_complete() ? 1 : 0))
+        .str();
 }
 
 // The board at rest: every cell holding an element with its centre and kind, then the
@@ -133,7 +174,8 @@ std::string debug_state_text() {
     return (boost::format("step %1%\ntransition %2%\n") % (step.empty() ? "-" : step) %
             (transition_kind() != -1 ? 1 : 0))
                .str() +
-           screens_line() + reel_lines() + element_lines() + figure_line() + level_end_line() +
+           screens_line() + start_prompt_line() + reel_lines() + element_lines() + figure_line() +
+           level_end_line() + minigame_lines() + board_state_line() +
            board_lines(step == "chain");
 }
 

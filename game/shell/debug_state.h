@@ -1,7 +1,8 @@
 // The debug state channel: when the game script's `debug.state_file` names a file, the game
 // writes there, in the per-user folder, what a program playing it from outside needs to know:
-// the step it waits for, the open screens, the reel's waiting action, the live GUI elements,
-// the map's figure and, when the board takes a chain, its cells and a chain to draw.
+// the step it waits for, the open screens, the start window's prompt, the reel's waiting
+// action, the live GUI elements, the map's figure, the mini-game's state, the board's readiness
+// and, when the board takes a chain, its cells and a chain to draw.
 #pragma once
 
 #include <string>

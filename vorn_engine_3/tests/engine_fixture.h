@@ -3,6 +3,7 @@
 
 #include "audio_null.h"
 #include "headless_backend.h"
+#include "lua_globals_snapshot.h"
 #include "platform.h"
 #include "system_headless.h"
 #include "vorn_core.h"
@@ -19,6 +20,7 @@ namespace vorn_test {
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        lua_globals_.Take();
         root_ = std::filesystem::temp_directory_path() /
                 ("vorn_test_" + std::to_string(::getpid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -47,6 +49,7 @@ protected:
         platform::SetSystem(nullptr);
         platform::SetAudio(nullptr);
         std::filesystem::remove_all(root_);
+        lua_globals_.Restore();
     }
 
     // A new set of headless services for the next start of the engine; script it after.
@@ -82,6 +85,9 @@ protected:
     std::shared_ptr<platform::InputState> input_;
     std::shared_ptr<platform::HeadlessSystem> system_;
     std::shared_ptr<platform::NullAudio> audio_;
+
+private:
+    LuaGlobalsSnapshot lua_globals_;
 };
 
 }  // namespace vorn_test

@@ -399,6 +399,9 @@ class LuaLogTest : public vorn_test::EngineFixture {};
 TEST_F(LuaLogTest, FailedScriptsAreLoggedOnceAndKeepWhatTheySet) {
     WriteProgramFile("vorn_title.lua", "TITLE = {}");
     ASSERT_TRUE(vorn_engine::InitCore());
+    // What the start logged: a start after another in this process finds its resource types
+    // registered already.
+    const int start_errors = vorn_test::CountLines(ReadUserFile("game.log"), "| Error     |");
     WriteProgramFile("half.lua", "HALF = 1\nerror('broken here')\nOTHER = 2");
     LuaState lua;
     EXPECT_EQ(lua.DoLuaFile("missing.lua"), 1);
@@ -410,7 +413,7 @@ TEST_F(LuaLogTest, FailedScriptsAreLoggedOnceAndKeepWhatTheySet) {
     EXPECT_EQ(Height(lua), 1);
 
     const std::string log = ReadUserFile("game.log");
-    EXPECT_EQ(vorn_test::CountLines(log, "| Error     |"), 3);
+    EXPECT_EQ(vorn_test::CountLines(log, "| Error     |"), start_errors + 3) << log;
     EXPECT_EQ(vorn_test::CountLines(log, "| Error     | can't do lua file [missing.lua]. error: "
                                          "cannot open missing.lua"),
               1);

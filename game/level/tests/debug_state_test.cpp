@@ -56,8 +56,8 @@ const stage_row stage_rows[] = {
     {"reel", {"\nstep reel\n", "\nreel_action "}},
     {"menu_play", {"\nstep main_menu\n", "\nelement a2_play "}},
     {"figure", {"\nstep map\n", "\nfigure "}},
-    {"start_window", {"\nstep start_window\n"}},
-    {"chain", {"\nstep chain\n", "\ncell ", "\nchain "}},
+    {"start_window", {"\nstep start_window\n", "\nstart_prompt "}},
+    {"chain", {"\nstep chain\n", "\nboard at_rest=1 tasks_done=0\n", "\ncell ", "\nchain "}},
     {"win_window", {"\nstep win_window\n"}},
     // Reached once the story reel after the win leaves the map's menu button to the player;
     // until then the window's close ends the game.

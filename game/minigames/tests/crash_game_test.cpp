@@ -2,6 +2,7 @@
 // in strictly nearer than the snap distance, else it stays (clamped to the bounds) on top.
 #include "minigame_kit.h"
 
+#include "debug_state.h"
 #include "staged_loader.h"
 
 #include "vorn_node_factory.h"
@@ -71,6 +72,31 @@ INSTANTIATE_TEST_SUITE_P(Drops, CrashDropTest, ::testing::ValuesIn(drop_cases),
                          [](const ::testing::TestParamInfo<drop_case>& info) { return std::string(info.param.name); });
 
 class CrashGameTest : public MinigameKit {};
+
+// What the debug state file tells a program playing the game from outside: whether the tip
+// takes its click, whether the play does, the part held and the parts placed.
+TEST_F(CrashGameTest, TheDebugStateTellsTheTipThePlayAndTheParts) {
+    using ::testing::HasSubstr;
+    OpenAndCloseTip();
+    std::map<std::string, std::string> seen;
+    const auto note = [&seen](const char* moment) { return [&seen, moment] { seen[moment] = debug_state_text(); }; };
+    At(open_frame + 5, note("opened"));
+    At(tip_click_frame, note("tip ready"));
+    const int take = play_frame;
+    At(take - 1, note("play"));
+    At(take, [this] { ClickAt(take, StartOf(1).x, StartOf(1).y); });
+    At(take + 5, note("held"));
+    At(take + 6, [this] { ClickAt(take + 8, PlaceOf(1).x, PlaceOf(1).y); });
+    At(take + 20, note("placed"));
+    ASSERT_EQ(Run(take + 21), 0);
+    EXPECT_THAT(seen["opened"], HasSubstr("\nminigame tip=0 "));
+    EXPECT_THAT(seen["opened"], HasSubstr(" play=0 win=-1\n"));
+    EXPECT_THAT(seen["opened"], HasSubstr("\ncrash held=0 placed=0\n"));
+    EXPECT_THAT(seen["tip ready"], HasSubstr("\nminigame tip=1 "));
+    EXPECT_THAT(seen["play"], HasSubstr(" play=1 win=-1\n"));
+    EXPECT_THAT(seen["held"], HasSubstr("\ncrash held=1 placed=0\n"));
+    EXPECT_THAT(seen["placed"], HasSubstr("\ncrash held=0 placed=1\n"));
+}
 
 TEST_F(CrashGameTest, NodeNamesHaveTwoDigitsAndLuaKeysNone) {
     EXPECT_EQ(crash_node_name("p_", "part", 1), "p_part_01");
