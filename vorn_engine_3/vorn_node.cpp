@@ -198,7 +198,14 @@ void Node::Update(bool with_children) {
         current_.angle = fx_->GetAngle();
         current_.hscale = fx_->GetHScale();
         current_.vscale = fx_->GetVScale();
-        SetColor(fx_->GetColor(GetColor()));
+        // Channels the fx leaves alone take the node's own colour from its descriptor, not
+        // what an earlier fx painted: "nofx" after "noalpha" shows the node again.
+        ColorRGBA own;
+        own.r = loaded_.r;
+        own.g = loaded_.g;
+        own.b = loaded_.b;
+        own.a = loaded_.a;
+        SetColor(fx_->GetColor(own));
         if (fx_->IsFinished() && die_with_fx_stop_) Die(die_with_children_);
     }
     if (!with_children) return;

@@ -548,8 +548,8 @@ TEST_F(NodeFxTest, ANameFXLacksStillReplacesTheOldFxAndHoldsTheNodeAtItsStart) {
     EXPECT_NE(node->GetFx(), first);
     node->SetData(Tinted(Data(50, 60, 1, 4, 5), 0, 0, 0, 0));
     node->Update(true);
-    // It animates no colour channel, so the node keeps its own colour.
-    ExpectData(node->GetData(), Tinted(Data(1, 2), 0, 0, 0, 0));
+    // It animates no colour channel: the node shows its own colour, not the one set meanwhile.
+    ExpectData(node->GetData(), Data(1, 2));
     EXPECT_FALSE(node->GetFx()->IsFinished());
     EXPECT_TRUE(node->IsAlive());
 }
