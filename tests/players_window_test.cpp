@@ -77,7 +77,9 @@ TEST_F(PlayersWindowTest, ANewPlayerIsNamedTheMusicSliderDraggedAndTheProfilesWi
     const Shot credits = CaptureUntil(window_, credits_shown);
     credits.Save(shots / "credits_window.ppm");
     EXPECT_TRUE(credits_shown(credits)) << "the credits";
-    ASSERT_TRUE(Xdo("key Escape"));
+    // Focused and pressed again while the credits stay: a slow frame may take the first.
+    ASSERT_TRUE(KeyUntil("Escape", "the credits closed",
+                         [](const GameState& s) { return !s.ScreenOpen(kCreditsScreen); }));
     ASSERT_TRUE(AwaitScreen(kCreditsScreen, false));
     ASSERT_TRUE(AwaitFrames(kWindowFrames));
     ASSERT_TRUE(menu_route::Click(window_, kOptionsOkX, kOptionsOkY));
