@@ -158,7 +158,7 @@ TEST_F(FieldArrivalTest, ChestsAndKeysFlyTowardsTheCentreFromTheirQuadrant) {
 
 struct prize_case {
     const char* what;
-    // score, gold, spec, time, coins: weight, least, bound.
+    // score, gold, special prize, time, coins: weight, least, bound.
     std::array<int, 15> prizes;
     int pick;
     // The call that pays it, "@" the chest's last point.
