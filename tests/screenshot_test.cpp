@@ -308,8 +308,11 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
     ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
     ASSERT_TRUE(Await("the transition's end", [](const GameState& s) { return s.Still(); }));
+    // The cursor away from (700, 150), then there: the first picture once it shows there.
+    MoveMouse(150, 620);
+    const Screen away = Capture();
     MoveMouse(700, 150);
-    const Screen first = Capture();
+    const Screen first = WaitFor(10, [&](const Screen& s) { return s.Differences(away, 700, 150, 720, 175) > 40; });
     ASSERT_EQ(first.width, 1024);
     ASSERT_EQ(first.height, 768);
 
@@ -334,9 +337,11 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
     const Screen later = WaitFor(5, [&](const Screen& s) { return s.Differences(first, 870, 90, 930, 150) > 50; });
     EXPECT_GT(later.Differences(first, 870, 90, 930, 150), 50) << "the sheet does not animate";
 
-    // The drawn cursor follows the mouse.
+    // The drawn cursor follows the mouse, once the program has drawn a frame since.
     MoveMouse(150, 620);
-    const Screen moved = Capture();
+    const Screen moved = WaitFor(10, [&](const Screen& s) {
+        return s.Differences(first, 700, 150, 720, 175) > 40 && s.Differences(first, 150, 620, 170, 645) > 40;
+    });
     EXPECT_GT(moved.Differences(first, 700, 150, 720, 175), 40) << "no cursor left the old place";
     EXPECT_GT(moved.Differences(first, 150, 620, 170, 645), 40) << "no cursor at the new place";
 }
@@ -415,7 +420,7 @@ bool UnderTaskSlots(int x, int y) {
 
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
-    // sample_holes is the chapter's third entry.
+    // level_1_03_gold is the chapter's third entry.
     ASSERT_NO_FATAL_FAILURE(OpenLevelFromMap(2));
     // The wave rolls on from its start cells (0, 5) and (15, 5); the board comes to rest once
     // it has reached everything.
@@ -454,20 +459,28 @@ int ChangedAround(const Screen& a, const Screen& b, int x, int y) { return a.Dif
 
 TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     ASSERT_NE(window_, 0u) << "no window";
-    // sample_full is the chapter's second entry.
+    // level_1_02_gold is the chapter's second entry.
     ASSERT_NO_FATAL_FAILURE(OpenLevelFromMap(1));
     ASSERT_TRUE(AwaitStep("chain"));
     MoveMouse(1000, 740);
-    const Screen before = Capture();
 
-    // Two chips of one colour, one above the other, read off the screen below their symbols.
+    // Two chips of one colour, one above the other, read off the screen below their symbols,
+    // that look the same in two captures a few frames apart: no fade and no hint pulse on them.
     int column = -1, row = -1;
-    for (int c = 4; c < 16 && column < 0; ++c)
-        for (int r = 0; r + 1 < 11 && column < 0; ++r) {
-            const uint32_t top = before.At(CellX(c), CellY(c, r) + 20), below = before.At(CellX(c), CellY(c, r + 1) + 20);
-            if (Saturated(top) && Near(top, below, 12)) column = c, row = r;
-        }
-    ASSERT_GE(column, 0) << "no two like chips stacked";
+    Screen earlier = Capture();
+    const Screen before = WaitFor(20, [&](const Screen& s) {
+        for (int c = 4; c < 16 && column < 0; ++c)
+            for (int r = 0; r + 1 < 11 && column < 0; ++r) {
+                const uint32_t top = s.At(CellX(c), CellY(c, r) + 20), below = s.At(CellX(c), CellY(c, r + 1) + 20);
+                const int x = CellX(c);
+                if (Saturated(top) && Near(top, below, 12) &&
+                    s.Differences(earlier, x - 30, CellY(c, r) - 30, x + 30, CellY(c, r + 1) + 30) == 0)
+                    column = c, row = r;
+            }
+        earlier = s;
+        return column >= 0;
+    });
+    ASSERT_GE(column, 0) << "no two like chips stacked that stay still";
     const int x = CellX(column), top_y = CellY(column, row), below_y = CellY(column, row + 1);
 
     MoveMouse(x, top_y);
@@ -545,13 +558,13 @@ private:
     }
 };
 
-// sample_full's task slots slide in with their frames and icons; a chain of blue or green
+// level_1_02_gold's task slots slide in with their frames and icons; a chain of blue or green
 // chips fills part of the bar of their task's slot.
 TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithAChain) {
     ASSERT_NE(window_, 0u) << "no window";
     GameState board = OpenBoard(1);
     ASSERT_EQ(board.step, "chain") << "the board never took a chain";
-    // The slots' gold borders at their shown places; a done slot's shows green (sample_full
+    // The slots' gold borders at their shown places; a done slot's shows green (level_1_02_gold
     // has no gems, so its gem task is done at once).
     const auto gold = [](uint32_t c) {
         const bool golden = Red(c) > 170 && Green(c) > 130 && Blue(c) < 120 && Red(c) > Blue(c) + 80;
@@ -612,13 +625,13 @@ TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithACh
     EXPECT_GT(bar_pixels(filled, slot, bar_left + 4), 6);
 }
 
-// A program folder of its own in which sample_full lasts 80 s and warns from 40 s left, so
+// A program folder of its own in which level_1_02_gold lasts 80 s and warns from 40 s left, so
 // that its vessel is half full and glowing 40 s after the first chain: a slow machine's chain
 // drawing and captures still leave 20 s to see the sinking vessel before the warning.
 class ShortTimerScreenshotTest : public StateScreenshotTest {
 protected:
     void ChangeProgram(const fs::path& folder) const override {
-        std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.sample_full.ttime = 80\n";
+        std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.level_1_02_gold.ttime = 80\n";
         std::ofstream(folder / "gamedata" / "interface.lua", std::ios::app) << "\ng_interface.timer_warning_time = 40000\n";
     }
 };
@@ -706,7 +719,7 @@ TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
 
 TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     ASSERT_NE(window_, 0u) << "no window";
-    // sample_full, on the chariot, is the chapter's second entry.
+    // level_1_02_gold, on the chariot, is the chapter's second entry.
     ASSERT_NO_FATAL_FAILURE(StartMapLevel(1));
     // The start window stands with its prompt once the transition's clouds have gone and the
     // background has come in whole.
@@ -739,7 +752,7 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
             ++cells;
             chips += ChipAt(column, row)(level) ? 1 : 0;
         }
-    EXPECT_EQ(chips, cells) << "sample_full's board beside the task slots";
+    EXPECT_EQ(chips, cells) << "level_1_02_gold's board beside the task slots";
     EXPECT_GT(level.Count(0, 740, 1024, 768, earth), 1024 * 28 * 7 / 10) << "the ground below the board";
     // Beside the board the ground keeps scrolling.
     const Screen later = WaitFor(10, [&](const Screen& s) { return s.Differences(level, 0, 420, 75, 768) > 2000; });
@@ -1012,12 +1025,12 @@ TEST_F(ScreenshotTest, LandF1ShowsWhatThePlayerHasBuiltUnderTheMap) {
 
 }  // namespace
 
-// sample_rays: a red row that ends on a bomb beside a second bomb. On release the bomb bursts:
+// level_1_09_gold: a red row that ends on a bomb beside a second bomb. On release the bomb bursts:
 // its alpha-window sheet under fragments that fly out frame by frame along their paths, in a
 // hot pink that nothing else on the board has.
 TEST_F(StateScreenshotTest, ABombBurstsWithItsFragmentsFlungAlongTheirPaths) {
     ASSERT_NE(window_, 0u) << "no window";
-    // sample_rays is the chapter's ninth entry.
+    // level_1_09_gold is the chapter's ninth entry.
     const GameState board = OpenBoard(8);
     ASSERT_EQ(board.step, "chain") << "the board never took a chain; the state file last said:\n" << board.body;
     MoveMouse(1000, 700);

@@ -5,24 +5,24 @@
 -- Entry: name, story reel after the win, title text key, map resource id, resource amount.
 levels_levels = {
 	chapter_1 = { levels = {
-		{ "sample_weapon", "reel_1_weapon", "lt_sample_weapon", 1, 1 },
-		{ "sample_full", "reel_1_full", "lt_sample_full", 3, 40 },
-		{ "sample_holes", "reel_1_03", "lt_sample_holes", 0, 1200 },
-		{ "sample_presets", "reel_1_object", "lt_sample_presets", 10, 1 },
-		{ "sample_puzzle", "reel_1_bonus", "lt_sample_puzzle", 3, 20 },
+		{ "level_1_01_weapon", "reel_1_weapon", "lt_level_1_01_weapon", 1, 1 },
+		{ "level_1_02_gold", "reel_1_full", "lt_level_1_02_gold", 3, 40 },
+		{ "level_1_03_gold", "reel_1_03", "lt_level_1_03_gold", 0, 1200 },
+		{ "level_1_04_object", "reel_1_object", "lt_level_1_04_object", 10, 1 },
+		{ "level_1_05_puzzle", "reel_1_bonus", "lt_level_1_05_puzzle", 3, 20 },
 		{ "level_1_06_bonus", "reel_1_06", "lt_level_1_06_bonus", 4, 40 },
 		{ "level_1_07_crash", "reel_1_crash", "lt_level_1_07_crash", 5, 1 },
-		{ "sample_blockers", "reel_1_08", "lt_sample_blockers", 3, 30 },
-		{ "sample_rays", "reel_1_09", "lt_sample_rays", 3, 30 },
-		{ "sample_nomoves", "reel_1_10", "lt_sample_nomoves", 3, 10 },
-		{ "sample_bottom", "reel_1_11", "lt_sample_bottom", 3, 30 },
-		{ "sample_bonus", "reel_1_12", "lt_sample_bonus", 3, 60 },
-		{ "sample_strikes", "reel_1_13", "lt_sample_strikes", 3, 30 },
-		{ "sample_signs", "reel_1_14", "lt_sample_signs", 3, 30 },
-		{ "sample_ports", "reel_1_15", "lt_sample_ports", 3, 20 },
-		{ "sample_triggers", "reel_1_16", "lt_sample_triggers", 3, 20 },
+		{ "level_1_08_gold", "reel_1_08", "lt_level_1_08_gold", 3, 30 },
+		{ "level_1_09_gold", "reel_1_09", "lt_level_1_09_gold", 3, 30 },
+		{ "level_1_10_gold", "reel_1_10", "lt_level_1_10_gold", 3, 10 },
+		{ "level_1_11_gold", "reel_1_11", "lt_level_1_11_gold", 3, 30 },
+		{ "level_1_12_bonus", "reel_1_12", "lt_level_1_12_bonus", 3, 60 },
+		{ "level_1_13_gold", "reel_1_13", "lt_level_1_13_gold", 3, 30 },
+		{ "level_1_14_gold", "reel_1_14", "lt_level_1_14_gold", 3, 30 },
+		{ "level_1_15_gold", "reel_1_15", "lt_level_1_15_gold", 3, 20 },
+		{ "level_1_16_gold", "reel_1_16", "lt_level_1_16_gold", 3, 20 },
 		-- A won battle ends the chapter: it comes last.
-		{ "level_1_08_battle", "reel_1_battle", "lt_level_1_08_battle", 0, 0 },
+		{ "level_1_17_battle", "reel_1_battle", "lt_level_1_17_battle", 0, 0 },
 	} },
 }
 for chapter = 2, 7 do
@@ -46,11 +46,11 @@ standin_gallery_battle = "level_gallery_battle_1"
 standin_gallery_monster = 2
 
 local modes = {
-	sample_weapon = "weapon", sample_full = "normal", sample_holes = "normal", sample_presets = "object",
-	sample_puzzle = "puzzle", sample_blockers = "normal", sample_rays = "normal", sample_nomoves = "normal", sample_ports = "normal", sample_triggers = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_08_battle = "battle",
+	level_1_01_weapon = "weapon", level_1_02_gold = "normal", level_1_03_gold = "normal", level_1_04_object = "object",
+	level_1_05_puzzle = "puzzle", level_1_08_gold = "normal", level_1_09_gold = "normal", level_1_10_gold = "normal", level_1_15_gold = "normal", level_1_16_gold = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_17_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
-	sample_bottom = "normal", sample_bonus = "bonus",
-	sample_strikes = "normal", sample_signs = "normal",
+	level_1_11_gold = "normal", level_1_12_bonus = "bonus",
+	level_1_13_gold = "normal", level_1_14_gold = "normal",
 }
 for chapter = 2, 7 do
 	local prefix = "level_" .. chapter .. "_"
@@ -75,7 +75,7 @@ levels_music.level_castle_puzzle_01.name = "mus_theme"
 -- What each chest of a bonus level gives, in the order they open.
 levels_bonus_chest = {
 	level_1_06_bonus = { 10, 25, 50 },
-	sample_bonus = { 20, 40, 60, 100 },
+	level_1_12_bonus = { 20, 40, 60, 100 },
 }
 
 
@@ -87,8 +87,8 @@ for _, name in ipairs(all_levels) do levels_startxy[name] = { 107, 52 } end
 levels_timer = {}
 for _, name in ipairs(all_levels) do levels_timer[name] = { ttime = 150 } end
 levels_timer.level_1_06_bonus.ttime = 40
-levels_timer.sample_bonus.ttime = 60
-levels_timer.sample_puzzle.ttime = 8
+levels_timer.level_1_12_bonus.ttime = 60
+levels_timer.level_1_05_puzzle.ttime = 8
 levels_timer.level_castle_puzzle_01.ttime = 10
 
 -- The part slots of the resources panel in object, crash and weapon levels and in castle
@@ -99,9 +99,9 @@ local function parts(count, prefix)
 	return row
 end
 levels_crash = {
-	sample_presets = parts(1, "g_int_res_object_part_"),
+	level_1_04_object = parts(1, "g_int_res_object_part_"),
 	level_1_07_crash = parts(4, "g_int_res_part_"),
-	sample_weapon = parts(3, "g_int_res_weapon_part_"),
+	level_1_01_weapon = parts(3, "g_int_res_weapon_part_"),
 	castle_level = parts(6, "g_int_res_part_"),
 }
 for chapter = 2, 7 do levels_crash["level_" .. chapter .. "_01_weapon"] = parts(3, "g_int_res_weapon_part_") end
@@ -109,14 +109,14 @@ for chapter = 2, 7 do levels_crash["level_" .. chapter .. "_01_weapon"] = parts(
 -- Five colours; skins 0..4.
 levels_chips = {}
 for _, name in ipairs(all_levels) do levels_chips[name] = { num = 5, skin = { 0, 1, 2, 3, 4 } } end
-levels_chips.sample_nomoves = { num = 3, skin = { 0, 1, 2 } }
+levels_chips.level_1_10_gold = { num = 3, skin = { 0, 1, 2 } }
 
 -- { stage count, cap, per stage: shortest, bound, weight } (four per stage for black chips and
 -- feathers: shortest, bound, chance in percent, tries).
 levels_ver = {
 	-- Five colours in equal shares, coins now and then (more in the second stage), a rare coin
 	-- bundle and time bonus, and a feather on a chip after about every third fall.
-	sample_full = {
+	level_1_02_gold = {
 		el_0 = { 1, 176, 1, 2, 100 }, el_1 = { 1, 176, 1, 2, 100 }, el_2 = { 1, 176, 1, 2, 100 },
 		el_3 = { 1, 176, 1, 2, 100 }, el_4 = { 1, 176, 1, 2, 100 },
 		moneta = { 2, 4, 3, 6, 6, 2, 4, 12 },
@@ -124,26 +124,26 @@ levels_ver = {
 		bon_time = { 1, 2, 3, 6, 3 },
 		pero = { 1, 3, 1, 2, 35, 1 },
 	},
-	sample_holes = { bon_global = { 1, 2, 6, 10, 20 } },
-	sample_presets = {
+	level_1_03_gold = { bon_global = { 1, 2, 6, 10, 20 } },
+	level_1_04_object = {
 		bon_krest = { 2, 1, 4, 8, 20, 1, 3, 0 },
 		kamen = { 2, 4, 3, 6, 10, 1, 2, 0 },
 		cernaya_fishka = { 1, 5, 2, 4, 30, 1 },
 		pero = { 2, 3, 1, 4, 50, 2, 4, 8, 0, 0 },
 	},
-	sample_weapon = { moneta = { 1, 3, 5, 9, 15 } },
+	level_1_01_weapon = { moneta = { 1, 3, 5, 9, 15 } },
 	-- After each turn a black chip comes, while fewer than six are out.
-	sample_blockers = { cernaya_fishka = { 1, 6, 2, 4, 100, 1 } },
-	sample_puzzle = {},
+	level_1_08_gold = { cernaya_fishka = { 1, 6, 2, 4, 100, 1 } },
+	level_1_05_puzzle = {},
 	-- A chest drops in now and then, up to three on the board.
-	sample_bonus = { sunduk = { 1, 3, 2, 4, 40 } },
+	level_1_12_bonus = { sunduk = { 1, 3, 2, 4, 40 } },
 	level_1_06_bonus = { sunduk = { 1, 3, 2, 4, 40 } },
 	-- Kombos, magnets and destroyers drop in now and then.
-	sample_strikes = {
+	level_1_13_gold = {
 		kombo = { 1, 2, 3, 6, 12 }, bon_magnit = { 1, 1, 4, 8, 8 }, bon_unichtoj = { 1, 1, 4, 8, 8 },
 	},
 	-- Lightning bonuses, bombs and now and then a mega bomb keep coming.
-	sample_rays = { bon_global = { 1, 3, 3, 6, 20 }, bomba = { 1, 3, 3, 6, 12 }, mega_bomba = { 1, 1, 6, 10, 6 } },
+	level_1_09_gold = { bon_global = { 1, 3, 3, 6, 20 }, bomba = { 1, 3, 3, 6, 12 }, mega_bomba = { 1, 1, 6, 10, 6 } },
 }
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
 
@@ -159,11 +159,11 @@ end
 -- The background behind each level and the scenario handed to it: the sample levels show the
 -- four backgrounds and e0_helios's scenarios; the other levels take them in turn.
 levels_back = {
-	sample_full = { name = "g_back_chariot", scenario = 1 },
-	sample_holes = { name = "g_back_bull", scenario = 1 },
-	sample_presets = { name = "g_back_boat", scenario = 1 },
-	sample_weapon = { name = "g_back_e0_helios", scenario = 3 },
-	sample_puzzle = { name = "g_back_e0_helios", scenario = 6 },
+	level_1_02_gold = { name = "g_back_chariot", scenario = 1 },
+	level_1_03_gold = { name = "g_back_bull", scenario = 1 },
+	level_1_04_object = { name = "g_back_boat", scenario = 1 },
+	level_1_01_weapon = { name = "g_back_e0_helios", scenario = 3 },
+	level_1_05_puzzle = { name = "g_back_e0_helios", scenario = 6 },
 }
 local backs = { "g_back_chariot", "g_back_bull", "g_back_boat", "g_back_e0_helios" }
 for i, name in ipairs(all_levels) do
@@ -174,10 +174,10 @@ end
 -- between two rings of a wave in ms.
 levels_fieldappear = {
 	time_do_poyavlenie_tile = 45,
-	sample_full = { { 1, 7, 5 } },
-	sample_holes = { { 2, 0, 5, 15, 5 } },
-	sample_presets = { { 1, 0, 0 } },
-	sample_weapon = { { 1, 7, 5 } },
-	sample_puzzle = { { 1, 7, 5 } },
+	level_1_02_gold = { { 1, 7, 5 } },
+	level_1_03_gold = { { 2, 0, 5, 15, 5 } },
+	level_1_04_object = { { 1, 0, 0 } },
+	level_1_01_weapon = { { 1, 7, 5 } },
+	level_1_05_puzzle = { { 1, 7, 5 } },
 }
 for _, name in ipairs(all_levels) do levels_fieldappear[name] = levels_fieldappear[name] or { { 1, 7, 5 } } end

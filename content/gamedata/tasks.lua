@@ -5,49 +5,49 @@
 -- of a colour in play; the other kinds show beside it only where the level holds their
 -- items (the loader logs a level without a task to win it, or with one it cannot produce).
 levels_task = {
-	sample_weapon = {
+	level_1_01_weapon = {
 		{ type = 8, num = 12, param = 0 },
 		{ type = 17, optional = true },
 		{ type = 1, num = 12, optional = true },
 	},
-	sample_full = {
+	level_1_02_gold = {
 		{ type = 8, num = 30, param = 1, prize = { 1, 50 } },
 		{ type = 8, num = 20, param = 2 },
 		{ type = 7, num = 5, optional = true },
 	},
-	sample_holes = {
+	level_1_03_gold = {
 		{ type = 8, num = 40, param = 3 },
 		{ type = 7, num = 5, optional = true },
 	},
-	sample_presets = {
+	level_1_04_object = {
 		{ type = 8, num = 30, param = 4 },
 		{ type = 2, optional = true },
 		{ type = 3, optional = true },
 		{ type = 5, optional = true },
 	},
-	sample_puzzle = {
+	level_1_05_puzzle = {
 		{ type = 8, num = 20, param = 0 },
 	},
-	sample_blockers = {
+	level_1_08_gold = {
 		{ type = 8, num = 30, param = 0 },
 		{ type = 3, optional = true },
 		{ type = 16, optional = true },
 	},
-	sample_nomoves = {
+	level_1_10_gold = {
 		{ type = 8, num = 30, param = 1 },
 		{ type = 8, num = 20, param = 2, optional = true },
 	},
-	sample_bottom = {
+	level_1_11_gold = {
 		{ type = 8, num = 30, param = 0 },
 		{ type = 9, optional = true },
 		{ type = 5, optional = true },
 		{ type = 2, optional = true },
 	},
-	sample_bonus = {
+	level_1_12_bonus = {
 		{ type = 8, num = 30, param = 1 },
 		{ type = 5, optional = true },
 	},
-	sample_rays = {
+	level_1_09_gold = {
 		{ type = 8, num = 40, param = 0 },
 		{ type = 18, num = 4, optional = true },
 		{ type = 11, num = 3, optional = true },
@@ -61,11 +61,11 @@ levels_task = {
 		{ type = 8, num = 25, param = 1 },
 		{ type = 2, optional = true },
 	},
-	sample_ports = {
+	level_1_15_gold = {
 		{ type = 8, num = 30, param = 1 },
 		{ type = 3, optional = true },
 	},
-	sample_triggers = {
+	level_1_16_gold = {
 		{ type = 8, num = 30, param = 2 },
 		{ type = 3, optional = true },
 	},
@@ -76,12 +76,12 @@ levels_task = {
 	level_castle_puzzle_01 = {
 		{ type = 8, num = 20, param = 4 },
 	},
-	sample_strikes = {
+	level_1_13_gold = {
 		{ type = 8, num = 40, param = 0 },
 		{ type = 8, num = 25, param = 1, optional = true },
 		{ type = 12, num = 2, optional = true },
 	},
-	sample_signs = {
+	level_1_14_gold = {
 		{ type = 8, num = 30, param = 2 },
 		{ type = 3, optional = true },
 		{ type = 15, optional = true },

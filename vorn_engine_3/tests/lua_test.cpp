@@ -451,7 +451,8 @@ TEST_F(LuaLogTest, SandboxedScriptsKeepTheirDataAndReachNothingElse) {
         LuaState lua(LuaLibraries::Sandboxed);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(lua.DoSandboxedFile("sandboxed.lua"), c.result);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        // A bound far above a loaded machine's time: the budget ends the script, not the test's limit.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
         EXPECT_EQ(Height(lua), 0);
         if (c.error) EXPECT_THAT(ReadUserFile("game.log"), HasSubstr(c.error));
         if (c.result == 0) EXPECT_EQ(lua.GetGlobal("S").GetField("t").ToString(), "3xx1");

@@ -23,7 +23,7 @@ namespace {
 using shell_test::GameFixture;
 
 // The sample levels' entries in the first chapter.
-enum { sample_weapon, sample_full, sample_holes, sample_presets, sample_puzzle };
+enum { level_1_01_weapon, level_1_02_gold, level_1_03_gold, level_1_04_object, level_1_05_puzzle };
 
 class BackLevelTest : public GameFixture {
 protected:
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(BackLevelTest, ALevelShowsItsBackgroundBehindTheBoardAndReleasesItWhenItCloses) {
-    LevelAt(1, sample_full);
+    LevelAt(1, level_1_02_gold);
     // The board rolls in, as it does once the start window has closed.
     window_->At(2, [] { level_start_banner(); });
     bool loaded_in_level = false;
@@ -103,11 +103,11 @@ TEST_F(BackLevelTest, EachSampleLevelHasItsBackgroundAndScenario) {
         const char* background;
         int scenario;
         const char* first_node;
-    } cases[] = {{sample_full, "g_back_chariot", 1, "gb6_back"},
-                 {sample_holes, "g_back_bull", 1, "gb1_sky"},
-                 {sample_presets, "g_back_boat", 1, "gb5_back"},
-                 {sample_weapon, "g_back_e0_helios", 3, "gb38_back_3"},
-                 {sample_puzzle, "g_back_e0_helios", 6, "gb38_back_6"}};
+    } cases[] = {{level_1_02_gold, "g_back_chariot", 1, "gb6_back"},
+                 {level_1_03_gold, "g_back_bull", 1, "gb1_sky"},
+                 {level_1_04_object, "g_back_boat", 1, "gb5_back"},
+                 {level_1_01_weapon, "g_back_e0_helios", 3, "gb38_back_3"},
+                 {level_1_05_puzzle, "g_back_e0_helios", 6, "gb38_back_6"}};
     const std::map<std::string, back_scene*> scenes = {{"g_back_chariot", &g_back_chariot.scene},
                                                        {"g_back_bull", &g_back_bull},
                                                        {"g_back_boat", &g_back_boat},
@@ -129,7 +129,7 @@ TEST_F(BackLevelTest, EachSampleLevelHasItsBackgroundAndScenario) {
 }
 
 TEST_F(BackLevelTest, TheLevelPlaysItsAmbientSounds) {
-    LevelAt(1, sample_full);
+    LevelAt(1, level_1_02_gold);
     // Ten seconds of level: the hooves come every 3 to 7 seconds.
     ASSERT_EQ(Run(600), 0);
     const std::vector<std::string>& calls = audio_->Calls();

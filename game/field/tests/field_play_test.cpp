@@ -1,5 +1,5 @@
 // Drawing chains in the whole game: a level started from the map, its board rolled in, then
-// the mouse held over chips and dragged, and released; on sample_full and sample_blockers.
+// the mouse held over chips and dragged, and released; on level_1_02_gold and level_1_08_gold.
 #include "game_fixture.h"
 #include "level_route_steps.h"
 
@@ -105,7 +105,7 @@ TEST_F(FieldPlayTest, OnSampleFullAHeldDragGrowsAChainWithArrowsAndItsReleaseRet
         }
     });
     ASSERT_EQ(Run(end + 11), 0);
-    EXPECT_EQ(level, "sample_full");
+    EXPECT_EQ(level, "level_1_02_gold");
     ASSERT_EQ(path.size(), 3u) << "no three like chips in a row on the random board";
     EXPECT_EQ(lengths, (std::vector<int>{1, 2, 3})) << "the chain grows under the pointer";
     EXPECT_EQ(highlight, 1) << "three chips tremble";
@@ -162,7 +162,7 @@ TEST_F(FieldPlayTest, OnSampleBlockersChainsBreakTheBlockersBesideThemAndBlackCh
         count_and_clear();
     });
     ASSERT_EQ(Run(frame + 1), 0);
-    EXPECT_EQ(level, "sample_blockers");
+    EXPECT_EQ(level, "level_1_08_gold");
     EXPECT_EQ(black_left, 1) << "black before the chain, plain after it";
     EXPECT_EQ(black_right, 1);
     EXPECT_EQ(monoliths, (std::vector<int>{-1, 0, 1})) << "each monolith lost a level";

@@ -1,6 +1,6 @@
 // Ports and triggers in the whole game, on the sample levels started from the map: chips
-// above sample_ports' entry port drop out of its exit ports, and a chain through
-// sample_triggers' red trigger makes the missing corner appear.
+// above level_1_15_gold' entry port drop out of its exit ports, and a chain through
+// level_1_16_gold' red trigger makes the missing corner appear.
 #include "game_fixture.h"
 #include "level_route_steps.h"
 
@@ -77,7 +77,7 @@ TEST_F(FieldPortsTriggersPlayTest, ChipsAboveTheEntryPortDropOutOfItsExitPorts) 
         for (int r = 4; r >= 2; --r) exit_column.push_back(board.element(9, r).kind);
     });
     ASSERT_EQ(Run(frame + 201), 0);
-    EXPECT_EQ(level, "sample_ports");
+    EXPECT_EQ(level, "level_1_15_gold");
     EXPECT_EQ(filled_at_start, 5) << "the free cells under the exit ports were filled through the port";
     EXPECT_EQ(passing, 1);
     std::reverse(entry_column.begin(), entry_column.end());
@@ -111,7 +111,7 @@ TEST_F(FieldPortsTriggersPlayTest, AChainThroughTheRedTriggerMakesTheCornerAppea
         phase_after = board.move_phase;
     });
     ASSERT_EQ(Run(end + 401), 0);
-    EXPECT_EQ(level, "sample_triggers");
+    EXPECT_EQ(level, "level_1_16_gold");
     EXPECT_EQ(corner_before, 0) << "the appear targets start off the board";
     EXPECT_EQ(triggers, 3);
     EXPECT_EQ(charge_cells, 3);

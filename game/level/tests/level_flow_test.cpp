@@ -85,14 +85,14 @@ TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapOnTheNextLevel) {
     EXPECT_TRUE(on_map);
     EXPECT_TRUE(start_window_up);
     EXPECT_TRUE(board_hidden) << "the board shows once the start window closes";
-    EXPECT_EQ(cells, 176) << "sample_full's board was built";
+    EXPECT_EQ(cells, 176) << "level_1_02_gold's board was built";
     EXPECT_TRUE(playing);
     EXPECT_TRUE(back_on_map);
-    EXPECT_EQ(player_progress.level_common, 2) << "the win moved on from sample_full";
+    EXPECT_EQ(player_progress.level_common, 2) << "the win moved on from level_1_02_gold";
     EXPECT_EQ(player_progress.res_cur[3], 40);
     const std::string log = GameplayLog();
-    EXPECT_THAT(log, HasSubstr("--- LEVEL START - GOLD - sample_full (chapter=0, common_num=1) ---"));
-    EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - NORMAL - sample_full, TIME = "));
+    EXPECT_THAT(log, HasSubstr("--- LEVEL START - GOLD - level_1_02_gold (chapter=0, common_num=1) ---"));
+    EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - NORMAL - level_1_02_gold, TIME = "));
 }
 
 // Every chapter's levels stay playable from the map: the figure starts the entry that the
@@ -104,14 +104,14 @@ TEST_F(LevelFlowTest, TheFigureStartsTheChaptersNextEntryInEveryChapter) {
         const char* started;
     };
     const row rows[] = {
-        {0, 0, "sample_weapon weapon"},          {0, 1, "sample_full normal"},
-        {0, 2, "sample_holes normal"},           {0, 3, "sample_presets object"},
-        {0, 4, "sample_puzzle puzzle"},          {0, 5, "level_1_06_bonus bonus"},
-        {0, 7, "sample_blockers normal"},        {0, 8, "sample_rays normal"},
-        {0, 9, "sample_nomoves normal"},         {0, 10, "sample_bottom normal"},
-        {0, 11, "sample_bonus bonus"},           {0, 12, "sample_strikes normal"},
-        {0, 13, "sample_signs normal"},          {0, 14, "sample_ports normal"},
-        {0, 15, "sample_triggers normal"},       {0, 16, "level_1_08_battle battle"},
+        {0, 0, "level_1_01_weapon weapon"},          {0, 1, "level_1_02_gold normal"},
+        {0, 2, "level_1_03_gold normal"},           {0, 3, "level_1_04_object object"},
+        {0, 4, "level_1_05_puzzle puzzle"},          {0, 5, "level_1_06_bonus bonus"},
+        {0, 7, "level_1_08_gold normal"},        {0, 8, "level_1_09_gold normal"},
+        {0, 9, "level_1_10_gold normal"},         {0, 10, "level_1_11_gold normal"},
+        {0, 11, "level_1_12_bonus bonus"},           {0, 12, "level_1_13_gold normal"},
+        {0, 13, "level_1_14_gold normal"},          {0, 14, "level_1_15_gold normal"},
+        {0, 15, "level_1_16_gold normal"},       {0, 16, "level_1_17_battle battle"},
         {1, 0, "level_2_01_weapon weapon"},      {2, 1, "level_3_11_gold normal"},
         {3, 2, "level_4_20_battle battle"},      {4, 0, "level_5_01_weapon weapon"},
         {5, 1, "level_6_11_gold normal"},        {6, 2, "level_7_20_battle battle"},
@@ -157,8 +157,8 @@ TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndItsRestartRestartsTheLevel) {
     EXPECT_EQ(player_progress.supertime, 1);
     EXPECT_EQ(player_progress.level_common, 0) << "a lost level gives no progress";
     const std::string log = GameplayLog();
-    EXPECT_THAT(log, HasSubstr("--- LEVEL FAILED - sample_weapon, mode: weapon ---"));
-    EXPECT_EQ(Count(log, "--- LEVEL START - WEAPON - sample_weapon (chapter=0, common_num=0) ---"), 2)
+    EXPECT_THAT(log, HasSubstr("--- LEVEL FAILED - level_1_01_weapon, mode: weapon ---"));
+    EXPECT_EQ(Count(log, "--- LEVEL START - WEAPON - level_1_01_weapon (chapter=0, common_num=0) ---"), 2)
         << "the restart writes its own start line";
 }
 

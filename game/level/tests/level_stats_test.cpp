@@ -239,7 +239,7 @@ TEST_F(LevelStatsTest, APuzzleWithoutMovesSpendsItsTurnsOnlyWhileATaskIsOpen) {
     std::vector<bool> turn_spent;
     std::vector<int> turns;
     At(open_frame, [&] {
-        TaskRow("sample_puzzle", "{ type = 8, num = 2, param = 0 }");
+        TaskRow("level_1_05_puzzle", "{ type = 8, num = 2, param = 0 }");
         StartLevel(0, 4);
         calls_.clear();
         turns_left = 5;

@@ -22,7 +22,7 @@ struct setup_case {
 };
 
 TEST_F(LevelTimerTest, TheLevelTimeComesFromItsRowAndIsLengthenedAfterALoss) {
-    // sample_full has 150 s, the bonus level 40 s, the puzzle 8 turns; the factor is 1.5.
+    // level_1_02_gold has 150 s, the bonus level 40 s, the puzzle 8 turns; the factor is 1.5.
     const setup_case cases[] = {
         {full_level, 0, 150000}, {full_level, 1, 225000}, {bonus_level, 0, 40000},
         {bonus_level, 1, 60000}, {puzzle_level, 0, 8},    {puzzle_level, 1, 12},
@@ -376,7 +376,7 @@ TEST_F(LevelTimerTest, MissingOrUselessTimesAndFactorsAreLoggedAndNeverDivideByZ
         Play(full_level, true);
         totals.push_back(res_panel.time_total);
         player_progress.supertime = 0;
-        Data("levels_timer.sample_full = nil; levels_timer.sample_puzzle = { ttime = 0 }");
+        Data("levels_timer.level_1_02_gold = nil; levels_timer.level_1_05_puzzle = { ttime = 0 }");
         Play(full_level, true);
         totals.push_back(res_panel.time_total);
         Play(puzzle_level, false);

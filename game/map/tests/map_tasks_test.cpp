@@ -185,7 +185,7 @@ TEST_F(MapKit, BarsAreCutToTheirProgressAndANeedOfNothingIsAFullCompleteBar) {
 
 TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp) {
     WithTasks();
-    // sample_full, the second level, pays 40 of mg1.
+    // level_1_02_gold, the second level, pays 40 of mg1.
     OpenMap(false, from_level, [](player_progress_record& p) {
         p.level_common = 1;
         p.res_id = {0, 2, -1, -1};
@@ -208,7 +208,7 @@ TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp
                 back.push_back({map_slot_at(0).shown_progress, map_gain_pending()});
         });
     ASSERT_EQ(Run(played + 1030), 0);
-    EXPECT_EQ(level_name, "sample_full");
+    EXPECT_EQ(level_name, "level_1_02_gold");
     ASSERT_GT(back.size(), 120u) << "the map came back";
     EXPECT_EQ(back[1], std::make_pair(10, true)) << "the bar starts from the amount before the level";
     EXPECT_EQ(back[55], std::make_pair(10, true)) << "and waits a second for the gain";

@@ -136,7 +136,7 @@ TEST_F(LevelStartWindowTest, MissingTextsShowEmptyAndAreLoggedOnce) {
     ASSERT_EQ(Run(level_start_window_run_frames), 0);
     EXPECT_EQ(view.name, "");
     EXPECT_EQ(view.level, "");
-    EXPECT_EQ(LogLinesWith("texts.g_int_common.lt_sample_full"), 1);
+    EXPECT_EQ(LogLinesWith("texts.g_int_common.lt_level_1_02_gold"), 1);
     EXPECT_EQ(LogLinesWith("texts.a35_levelstart.level"), 1);
     EXPECT_EQ(CountOf("level_start_banner"), 1) << "the window still closes";
 }

@@ -22,7 +22,7 @@ protected:
         ScreenKit::SetUp();
         // A level that builds, running with its timer started, so that its played time grows.
         StartOn(open_frame, [] {
-            level_name = "sample_full";
+            level_name = "level_1_02_gold";
             A1_Open();
             level_active_flag = true;
             res_panel_timer_enable();

@@ -1,4 +1,4 @@
--- Sample level sample_triggers: three triggers, each between two chips of its colour. The red
+-- Sample level level_1_16_gold: three triggers, each between two chips of its colour. The red
 -- one makes the missing bottom-left corner appear, the blue one clears a row of the top with
 -- a monolith and a lock, the green one rebuilds cells on the right with a chip, a bonus, a
 -- monolith, a coin, a lock and a feathered chip. Three trigger cells gather charges from the

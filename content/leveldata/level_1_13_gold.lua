@@ -1,4 +1,4 @@
--- Sample level sample_strikes: elements that strike after the chain. Red chips lead to a
+-- Sample level level_1_13_gold: elements that strike after the chain. Red chips lead to a
 -- magnet that pulls every red chip on the board; blue chips lead to a destroyer that shoots
 -- the chips the open tasks ask for; kombos knock out every chain that touches them once the
 -- board has settled. More kombos, magnets and destroyers drop in.

@@ -1,4 +1,4 @@
--- Sample level sample_nomoves: three colours laid so that no two neighbours match, so the
+-- Sample level level_1_10_gold: three colours laid so that no two neighbours match, so the
 -- board starts without a move; the no-moves message shows and the board is dealt again.
 
 tiles = {}

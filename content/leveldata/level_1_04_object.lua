@@ -1,4 +1,4 @@
--- Sample level sample_presets: one entry of every preset family; skin 9 is not in play.
+-- Sample level level_1_04_object: one entry of every preset family; skin 9 is not in play.
 
 tiles = {
 	yy_0 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },

@@ -1,4 +1,4 @@
--- Sample level sample_weapon: a row of weapon cells (value 3) with one-layer tiles over a row of plain tiles.
+-- Sample level level_1_01_weapon: a row of weapon cells (value 3) with one-layer tiles over a row of plain tiles.
 
 tiles = {
 	yy_0 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },

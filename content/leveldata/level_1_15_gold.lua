@@ -1,4 +1,4 @@
--- Sample level sample_ports: chips above an entry port at the bottom of column 3 fall into it
+-- Sample level level_1_15_gold: chips above an entry port at the bottom of column 3 fall into it
 -- and drop out of the two exit ports of its number into the free cells below them; a monolith
 -- two rows under the second exit port leaves it room for only two.
 

@@ -1,4 +1,4 @@
--- Sample level sample_rays: every lightning bonus at the head of a short chip row, with locks,
+-- Sample level level_1_09_gold: every lightning bonus at the head of a short chip row, with locks,
 -- monoliths of each level, a cloud, a door and holes across the rays' lines; two bombs side by
 -- side behind a red row, and a mega bomb behind a green one. Chaining a row fires its bonus.
 

@@ -1,4 +1,4 @@
--- Sample level sample_bottom: what leaves at the bottom. A chain along the red bottom row
+-- Sample level level_1_11_gold: what leaves at the bottom. A chain along the red bottom row
 -- drops everything above it: stones drop out, goal items are collected, chests fly to the
 -- centre and open with a prize (the one in column 6 holds coins), keys 1..3 fly off and open
 -- the doors of their number on the right. The blue chips in column 12 break the monolith

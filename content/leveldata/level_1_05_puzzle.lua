@@ -1,4 +1,4 @@
--- Sample level sample_puzzle: every cell left empty but the preset ones (puzzle mode).
+-- Sample level level_1_05_puzzle: every cell left empty but the preset ones (puzzle mode).
 
 tiles = {
 	yy_0 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },

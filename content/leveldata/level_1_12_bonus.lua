@@ -1,4 +1,4 @@
--- Sample level sample_bonus: a bonus level; chests drop in and each one that reaches the
+-- Sample level level_1_12_bonus: a bonus level; chests drop in and each one that reaches the
 -- bottom opens with the gold of the level's bonus chest list.
 
 tiles = {}

@@ -1,4 +1,4 @@
--- Sample level sample_signs: chips that carry signs 1 and 2 over sign monoliths of those
+-- Sample level level_1_14_gold: chips that carry signs 1 and 2 over sign monoliths of those
 -- numbers; chaining a sign's chip explodes every monolith of its number. A medusa item falls
 -- down column 7 to the bottom, and its sword clears the nearest medusa monolith.
 

@@ -1,4 +1,4 @@
--- Sample level sample_holes: cut corners and holes, tiles of levels 1, 2 and 3.
+-- Sample level level_1_03_gold: cut corners and holes, tiles of levels 1, 2 and 3.
 
 tiles = {
 	yy_0 = { 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0 },

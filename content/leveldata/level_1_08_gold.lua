@@ -1,4 +1,4 @@
--- Sample level sample_blockers: short chip rows with blockers beside them. Chaining a row
+-- Sample level level_1_08_gold: short chip rows with blockers beside them. Chaining a row
 -- turns its black chips plain, breaks a level off its monoliths, clears its clouds; a row
 -- runs through a lock. Black chips come back after turns.
 

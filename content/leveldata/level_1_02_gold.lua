@@ -1,4 +1,4 @@
--- Sample level sample_full: five colours over the whole board, nothing preset.
+-- Sample level level_1_02_gold: five colours over the whole board, nothing preset.
 
 tiles = {
 	yy_0 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
