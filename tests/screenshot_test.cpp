@@ -487,8 +487,14 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
     WaitFrames(input_frames);
     MoveMouse(x, below_y);
-    // The arrow shows once the program has drawn the chain held over both chips.
-    const Screen held = WaitFor(10, [&](const Screen& s) { return ChangedAround(s, before, x, top_y + 14) > 15; });
+    // The arrow shows once the program has drawn the chain held over both chips, and the
+    // chips' own pop as they join the chain has settled: two captures alike around them.
+    Screen previous = Capture();
+    const Screen held = WaitFor(20, [&](const Screen& s) {
+        const bool settled = s.Differences(previous, x - 20, top_y - 20, x + 20, below_y + 20) == 0;
+        previous = s;
+        return settled && ChangedAround(s, before, x, top_y + 14) > 15;
+    });
     held.Write(xdg_ / "held_chain.ppm");
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
 
