@@ -1072,10 +1072,16 @@ TEST_F(StateScreenshotTest, TheInGameMenusHelpShowsTheScrollWithItsPage) {
     ASSERT_NE(window_, 0u) << "no window";
     GameState board = OpenBoard(0);
     ASSERT_EQ(board.step, "chain") << "the board never took a chain";
+    // The newcomer's chain tip comes once the board is ready; it is closed on the way.
+    WaitFrames(60);
+    ASSERT_TRUE(AwaitStep("chain"));
     Press("Escape");
     GameState menu;
-    ASSERT_TRUE(Await("the in-game menu's help button",
-                      [](const GameState& s) { return s.elements.count("a4_help_normal_timed") > 0; }, &menu));
+    const auto has_help = [](const GameState& s) { return s.elements.count("a4_help_normal_timed") > 0; };
+    ASSERT_TRUE(Await("the in-game menu's help button", has_help));
+    // The button's place once the menu's appear animation has run.
+    WaitFrames(40);
+    ASSERT_TRUE(Await("the in-game menu's help button", has_help, &menu));
     const Point help = menu.elements.at("a4_help_normal_timed");
     Click(help.x, help.y);
     ASSERT_TRUE(Await("the help", [](const GameState& s) { return s.ScreenOpen(44); }));
