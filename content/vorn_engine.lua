@@ -59,6 +59,7 @@ local story_reels = loadfile("story_reels.lua"); if story_reels then story_reels
 local lands = loadfile("lands.lua"); if lands then lands() end  -- the land layer's figure, level points and bubbles, and land f1
 local player_screens = loadfile("player_screens.lua"); if player_screens then player_screens() end  -- profiles, name, difficulty, options, credits
 local level_windows = loadfile("level_windows.lua"); if level_windows then level_windows() end  -- question, level start, battle intro, failed, in-game menu, abort
+local tips_help = loadfile("tips_help.lua"); if tips_help then tips_help() end  -- the tip window and the game help
 local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- the stand-in screens' names
 local menu_texts = loadfile("menu_texts.lua"); if menu_texts then menu_texts() end  -- texts the menu screens format
 local minigames = loadfile("minigames.lua"); if minigames then minigames() end  -- the mini-game screen and the crash game

@@ -111,7 +111,9 @@ protected:
     // The step, with none of the screens open.
     bool AwaitStep(const std::string& step, std::initializer_list<int> closed = {}, int settle = settle_frames) {
         const std::vector<int> screens(closed);
-        return Await("step " + step, [step, screens](const GameState& s) {
+        // A tip that comes up on the way is closed as a player would, unless it is awaited.
+        return Await("step " + step, [this, step, screens](const GameState& s) {
+            if (s.step == "tip" && step != "tip") Tap("Escape");
             if (s.step != step) return false;
             for (int screen : screens)
                 if (ScreenOpen(s, screen)) return false;

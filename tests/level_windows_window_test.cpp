@@ -75,10 +75,13 @@ TEST_F(LevelWindowsWindowTest, TheStartWindowShowsOverTheLevelThenEscapeCallsUpT
     board.Save(shots / "level_board.ppm");
     EXPECT_GT(start.Differences(board, kScrollLeft, kScrollTop, kScrollRight, kScrollBottom), 100000)
         << "the scroll lay over the level and is gone";
+    // The newcomer's chain tip stands over the board by now: Escape closes it first.
+    ASSERT_TRUE(Key("Escape"));
+    const Shot board_clear = After(1500);
     ASSERT_TRUE(Key("Escape"));
     const Shot menu = After(2500);
     menu.Save(shots / "ingame_menu.ppm");
-    EXPECT_GT(menu.Differences(board, kMenuLeft, kMenuTop, kMenuRight, kMenuBottom), 80000) << "the in-game menu";
+    EXPECT_GT(menu.Differences(board_clear, kMenuLeft, kMenuTop, kMenuRight, kMenuBottom), 80000) << "the in-game menu";
 
     ASSERT_TRUE(x11_window::RequestClose(window_));
     EXPECT_EQ(program.WaitExit(milliseconds(30000)), 0);

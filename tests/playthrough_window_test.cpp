@@ -154,7 +154,7 @@ protected:
             const std::string answer = ReelAnswer(s);
             return answer.empty() ? ClickInPlace() : ClickElement(s, answer);
         }
-        if (step == "start_window") return Key("Escape");
+        if (step == "start_window" || step == "tip") return Key("Escape");
         if (step == "chain") return DragChain(s.chain);
         if (step == "win_window") {
             won_ = true;
@@ -174,20 +174,24 @@ protected:
     void Shoot(const std::string& step, const GameState& s) {
         static const std::map<std::string, std::string> stage_of = {
             {"logos", "logos"},      {"menu_play", "main_menu"},   {"figure", "map"},
-            {"start_window", "start_window"}, {"chain", "board"},  {"win_window", "win_window"},
+            {"start_window", "start_window"}, {"tip", "tip"}, {"chain", "board"},  {"win_window", "win_window"},
             {"map_menu", "map_after"},
         };
         const auto stage = stage_of.find(step);
-        if (stage == stage_of.end() || shots_taken_.count(stage->second)) return;
+        if (stage == stage_of.end()) return;
+        // A tip that points at the board is a stage of its own.
+        const std::string arrows = s.Value("tip.arrows");
+        const std::string name = step == "tip" && !arrows.empty() && arrows != "0" ? "tip_arrow" : stage->second;
+        if (shots_taken_.count(name)) return;
         // The board at its second chain: by the first, a slow machine may still show the
         // level's start banner over it.
         if (step == "chain" && std::count(steps_.begin(), steps_.end(), "chain") < 1) return;
         Shot shot;
         if (!x11_window::Capture(window_, &shot.width, &shot.height, &shot.pixels)) return;
-        shot.Save(shots_ / ("playthrough_" + stage->second + ".ppm"));
-        shots_taken_[stage->second] = shot;
-        stage_order_.push_back(stage->second);
-        if (stage->second == "board") board_state_ = s;
+        shot.Save(shots_ / ("playthrough_" + name + ".ppm"));
+        shots_taken_[name] = shot;
+        stage_order_.push_back(name);
+        if (name == "board") board_state_ = s;
     }
 
     // The won level's text on its way in: the window is taken each time the state is read
@@ -260,12 +264,13 @@ TEST_F(PlaythroughWindowTest, FromAnEmptyFolderTheFirstLevelIsWonWithRealDragsAn
     for (const std::string& s : steps_)
         if (s != "reel" && std::find(first.begin(), first.end(), s) == first.end()) first.push_back(s);
     EXPECT_EQ(first, (std::vector<std::string>{"logos", "name", "difficulty", "menu_play", "figure", "start_window",
-                                               "chain", "win_window", "map_menu", "menu_exit", "exit_yes"}));
+                                               "tip", "chain", "win_window", "map_menu", "menu_exit", "exit_yes"}));
+    EXPECT_GE(std::count(steps_.begin(), steps_.end(), "tip"), 2) << "the chain tip, then the tile tip";
     EXPECT_GE(std::count(steps_.begin(), steps_.end(), "chain"), 2) << "chains drawn until the win";
 
     // Each stage shows, and differs from the one before it over much of the window.
-    const std::vector<std::string> stages = {"logos",      "main_menu", "map",      "start_window",
-                                             "board",      "win_window", "map_after"};
+    const std::vector<std::string> stages = {"logos", "main_menu", "map", "start_window", "tip",
+                                             "board", "tip_arrow", "win_window", "map_after"};
     ASSERT_EQ(stage_order_, stages);
     for (size_t i = 1; i < stages.size(); ++i) {
         const Shot& a = shots_taken_[stages[i - 1]];

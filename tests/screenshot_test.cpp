@@ -102,7 +102,11 @@ protected:
     }
     // Waits until the step the game waits for is `step`.
     ::testing::AssertionResult AwaitStep(const std::string& step) const {
-        return Await("step " + step, [&step](const GameState& s) { return s.step == step; });
+        // A tip that comes up on the way is closed as a player would, unless it is awaited.
+        return Await("step " + step, [this, &step](const GameState& s) {
+            if (s.step == "tip" && step != "tip") Press("Escape");
+            return s.step == step;
+        });
     }
     // Clicks at (x, y) until the game's state shows `ready` (ActUntil).
     ::testing::AssertionResult ClickUntil(int x, int y, const std::string& what,
@@ -547,7 +551,7 @@ protected:
 
 private:
     void Act(const GameState& s) {
-        if (s.step == "start_window") {
+        if (s.step == "start_window" || s.step == "tip") {
             Press("Escape");
         } else if (s.step == "chain") {
             DrawPath(s.chain);
@@ -1066,4 +1070,34 @@ TEST_F(StateScreenshotTest, ABombBurstsWithItsFragmentsFlungAlongTheirPaths) {
     EXPECT_LT(fragments(blast, -12, -12, 12, 12), 10) << "they have left the bomb's centre";
     EXPECT_GT(fragments(blast, -150, -150, -20, 150), 20) << "some flew left";
     EXPECT_GT(fragments(blast, 20, -150, 150, 150), 20) << "some flew right";
+}
+
+// The in-game menu's Help opens the game help: the dark scroll slides into place over the
+// first level's board with its parchment page.
+TEST_F(StateScreenshotTest, TheInGameMenusHelpShowsTheScrollWithItsPage) {
+    ASSERT_NE(window_, 0u) << "no window";
+    GameState board = OpenBoard(0);
+    ASSERT_EQ(board.step, "chain") << "the board never took a chain";
+    // The newcomer's chain tip comes once the board is ready; it is closed on the way.
+    WaitFrames(60);
+    ASSERT_TRUE(AwaitStep("chain"));
+    Press("Escape");
+    GameState menu;
+    const auto has_help = [](const GameState& s) { return s.elements.count("a4_help_normal_timed") > 0; };
+    ASSERT_TRUE(Await("the in-game menu's help button", has_help));
+    // The button's place once the menu's appear animation has run.
+    WaitFrames(40);
+    ASSERT_TRUE(Await("the in-game menu's help button", has_help, &menu));
+    const Point help = menu.elements.at("a4_help_normal_timed");
+    Click(help.x, help.y);
+    ASSERT_TRUE(Await("the help", [](const GameState& s) { return s.ScreenOpen(44); }));
+    WaitFrames(60);
+    MoveMouse(1000, 740);
+    const Screen shown = Capture();
+    if (const char* dir = std::getenv("QUORVANE_SHOT_DIR")) shown.Write(fs::path(dir) / "game_help.ppm");
+    // The scroll's dark wood at its left edge and its parchment in the middle of the page.
+    const auto wood = [](uint32_t c) { return Red(c) > Blue(c) + 20 && Red(c) < 140; };
+    const auto parchment = [](uint32_t c) { return Red(c) > 200 && Green(c) > 180 && Blue(c) > 120; };
+    EXPECT_GT(shown.Count(140, 360, 155, 400, wood), 300) << "the scroll's wood";
+    EXPECT_GT(shown.Count(300, 560, 700, 600, parchment), 8000) << "the page's parchment";
 }

@@ -37,7 +37,11 @@ std::string WindowFixture::ReadUserFile(const std::string& name) const {
 }
 
 ::testing::AssertionResult WindowFixture::AwaitStep(const std::string& step) const {
-    return Await("step " + step, [&step](const GameState& s) { return s.step == step; });
+    // A tip that comes up on the way is closed as a player would, unless it is awaited.
+    return Await("step " + step, [this, &step](const GameState& s) {
+        if (s.step == "tip" && step != "tip") Key("Escape");
+        return s.step == step;
+    });
 }
 
 ::testing::AssertionResult WindowFixture::AwaitFrames(int frames) const {

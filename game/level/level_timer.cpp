@@ -11,7 +11,7 @@
 #include "res_panel.h"
 #include "screen_table.h"
 #include "level_interface.h"
-#include "standin_level_windows.h"
+#include "tip_manager.h"
 
 #include "vorn_log.h"
 #include "vorn_sound.h"

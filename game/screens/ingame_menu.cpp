@@ -17,7 +17,7 @@
 #include "transition_kinds.h"
 #include "transitions.h"
 #include "level_interface.h"
-#include "standins/standin_level_windows.h"
+#include "game_help.h"
 #include "standins/standin_panels.h"
 #include "standins/standin_record.h"
 

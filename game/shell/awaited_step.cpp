@@ -5,6 +5,8 @@
 #include "level_services.h"
 #include "reel_player.h"
 #include "screen_table.h"
+#include "tip_manager.h"
+#include "tip_window.h"
 #include "transitions.h"
 
 namespace {
@@ -47,6 +49,12 @@ std::string awaited_step() {
     if (screen_is_active(screen_level_start_window)) return "start_window";
     if (screen_is_active(screen_level)) {
         if (win_window_up()) return "win_window";
+        // A tip takes its close once it stands; a queued one is on its way.
+        if (A8_IsOpen()) {
+            const tip_window_view tip = tip_window_shown();
+            return tip.appearing || tip.closing ? std::string() : "tip";
+        }
+        if (tip_queue_count() > 0) return std::string();
         if (!level_interface.win_running && !tasks_all_complete() && board_at_rest()) return "chain";
         return std::string();
     }

@@ -7,7 +7,7 @@
 #include <string>
 
 // The screen or state that asks: "logos", "exit_window", "name", "difficulty", "reel",
-// "start_window", "win_window", "chain", "map", "main_menu"; empty while the game is busy on
+// "start_window", "win_window", "tip", "chain", "map", "main_menu"; empty while the game is busy on
 // its own (a transition, a reel's timed action, a turn on the board, an animation to its end).
 std::string awaited_step();
 // The reel's current action while it shows a window or waits for a click; null otherwise.

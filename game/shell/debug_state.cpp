@@ -1,6 +1,7 @@
 #include "debug_state.h"
 
 #include "awaited_step.h"
+#include "tip_window.h"
 #include "chain_pick.h"
 #include "crash_game.h"
 #include "land_layer.h"
@@ -89,6 +90,15 @@ std::string start_prompt_line() {
         .str();
 }
 
+// The mentor's tip while its window is up: the tip, its arrows and the first arrow's point.
+std::string tip_line() {
+    if (!A8_IsOpen()) return std::string();
+    const tip_window_view tip = tip_window_shown();
+    return (boost::format("tip id=%1% arrows=%2% x=%3% y=%4%\n") % tip.tip % tip.arrow_count % whole(tip.first_arrow_position.first) %
+            whole(tip.first_arrow_position.second))
+        .str();
+}
+
 bool fx_running(const vorn_engine::NodePtr& node) { return node && node->GetFx() && !node->GetFx()->IsFinished(); }
 
 // The mini-game screen: its tip window taking the click that closes it, the tip still coming
@@ -174,7 +184,7 @@ std::string debug_state_text() {
     return (boost::format("step %1%\ntransition %2%\n") % (step.empty() ? "-" : step) %
             (transition_kind() != -1 ? 1 : 0))
                .str() +
-           screens_line() + start_prompt_line() + reel_lines() + element_lines() + figure_line() +
+           screens_line() + start_prompt_line() + tip_line() + reel_lines() + element_lines() + figure_line() +
            level_end_line() + minigame_lines() + board_state_line() +
            board_lines(step == "chain");
 }

@@ -31,6 +31,8 @@
 #include "level_start_window.h"
 #include "level_failed_window.h"
 #include "ingame_menu.h"
+#include "game_help.h"
+#include "tip_window.h"
 #include "abort_window.h"
 #include "logos_screen.h"
 #include "main_menu.h"
@@ -167,6 +169,8 @@ bool game_exit() {
     level_start_window_release();
     level_failed_window_release();
     ingame_menu_release();
+    tip_window_release();
+    game_help_release();
     abort_window_release();
     player_name_window_release();
     difficulty_window_release();

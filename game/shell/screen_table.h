@@ -13,6 +13,7 @@ enum screen_number : int {
     screen_ingame_menu = 4,
     screen_options = 5,
     screen_hero_window = 6,
+    screen_tip_window = 8,
     screen_profiles = 9,
     screen_exit_window = 10,
     screen_question = 11,

@@ -1,6 +1,7 @@
 #include "staged_loader.h"
 
 #include "sound_registry.h"
+#include "tip_manager.h"
 #include "standins/standin_loader_services.h"
 
 #include "platform.h"

@@ -16,6 +16,7 @@
 #include "land_art.h"
 #include "map_art.h"
 #include "level_window_art.h"
+#include "tip_art.h"
 #include "menu_art.h"
 #include "minigame_art.h"
 #include "music.h"
@@ -90,6 +91,27 @@ void ProduceLevelWindowArt(ContentWriter& out) {
         const std::string n = std::to_string(i + 1);
         out.Sound("snd_monster_" + n, "sfx/monster_" + n + ".wav", sounds::Growl(i), kEffects, false, 90);
     }
+}
+
+// The tips' mentor, panel and arrows and the game help's scroll, logo and tab marker (in the
+// start-up group: the windows' own groups are unloaded at every close).
+void ProduceTipArt(ContentWriter& out) {
+    using namespace art;
+    const auto whole = [&out](const char* name, const char* file, const Canvas& canvas) {
+        const std::string tex = std::string("tex_") + name;
+        out.Texture(tex, file, canvas);
+        out.Image(std::string("img_") + name, ImageEntry(tex, {0, 0, canvas.Width(), canvas.Height()}).HotRelative(0.5, 0.5));
+    };
+    whole("a8_mentor", "gfx/a8_mentor.png", Mentor());
+    whole("a8_panel", "gfx/a8_panel.png", TipPanel());
+    whole("a44_scroll", "gfx/a44_scroll.png", HelpScroll());
+    whole("a44_logo", "gfx/a44_logo.png", HelpLogo());
+    whole("a44_tab_mark", "gfx/a44_tab_mark.png", TabMarker());
+    out.Texture("tex_a8_arrows", "gfx/a8_arrows.png", TipArrows());
+    const char* const arrows[kTipArrowCount] = {"lu", "l", "ld", "ru", "r", "rd", "u", "d"};
+    for (int i = 0; i < kTipArrowCount; ++i)
+        out.Image(std::string("img_a8_arrow_") + arrows[i],
+                  ImageEntry("tex_a8_arrows", {i * kTipArrowCell, 0, kTipArrowCell, kTipArrowCell}).HotRelative(0.5, 0.5));
 }
 
 // The crash game's picture and its parts, the sky and the help bar (group "500" of the
@@ -304,6 +326,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
 
     ProduceMenuArt(out);
     ProduceLevelWindowArt(out);
+    ProduceTipArt(out);
     ProduceMapArt(out);
     ProduceLandArt(out);
     ProduceBoard(out);

@@ -8,7 +8,7 @@
 #include "level_screen.h"
 #include "options_file.h"
 #include "screen_table.h"
-#include "standin_level_windows.h"
+#include "tip_manager.h"
 #include "transition_kinds.h"
 
 #include <gmock/gmock.h>
@@ -51,7 +51,7 @@ protected:
                                  "level_2_11_gold", "lv_castle_puzzle"})
             LevelScript(name, board_script);
         screen_table_clear();
-        standin_windows = standin_windows_record();
+        tips = tip_manager();
         back_manager = back_manager_state();
         // The background's load and release show in the record where they happened: before
         // the next recorded call.
@@ -200,8 +200,7 @@ TEST_F(LevelScreenTest, TheFrameAndInputHooksRunTheirStepsInOrder) {
     EXPECT_THAT(calls_, ElementsAre("interface_frame")) << "then the board's input";
     calls_.clear();
     A1_Frame();
-    std::vector<std::string> expected = {"tip_queue_update(0)", "interface_update"};
-    for (int tip = 0; tip < 70; ++tip) expected.push_back("tip_check(" + std::to_string(tip) + ", 0)");
+    const std::vector<std::string> expected = {"interface_update"};
     ASSERT_GE(calls_.size(), expected.size() + 1);
     EXPECT_EQ(std::vector<std::string>(calls_.begin(), calls_.begin() + expected.size()), expected);
     // The board's frame step, then the level end.
@@ -220,14 +219,15 @@ TEST_F(LevelScreenTest, ATipHoldsTheInputButTheDelayedCallsStillRun) {
     level_play_enabled = true;
     int fired = 0;
     level_delayed_calls.Add([&fired] { ++fired; }, 0);
-    standin_windows.tip_window_open = true;
+    screen_open(screen_tip_window);
     calls_.clear();
     A1_Input();
     EXPECT_THAT(calls_, ::testing::IsEmpty());
     RunFrames(2, 0.02f, [] { A1_Frame(); });
     EXPECT_EQ(fired, 1);
-    standin_windows.tip_window_open = false;
-    standin_windows.tip_waiting = true;
+    screen_close(screen_tip_window);
+    tips.count = 1;
+    countdown_timer_start(tips.delay_timer, 600000);
     calls_.clear();
     A1_Input();
     EXPECT_THAT(calls_, ::testing::IsEmpty());

@@ -9,7 +9,8 @@
 #include "level_state.h"
 #include "level_stats.h"
 #include "standins/standin_level_services.h"
-#include "standins/standin_level_windows.h"
+#include "screen_table.h"
+#include "tip_manager.h"
 #include "standins/standin_panels.h"
 
 #include "vorn_node_factory.h"
@@ -195,8 +196,12 @@ TEST_F(LevelSequenceTest, EachIdleConditionHoldsTheWinBack) {
         {"a gold fly-out", [](bool on) { standin_answers.gold_flying = on; }},
         {"a chip flying to a hero", [](bool on) { standin_answers.chip_in_flight = on; }},
         {"a hero power", [](bool on) { standin_answers.hero_power_busy = on; }},
-        {"the tip window", [](bool on) { standin_windows.tip_window_open = on; }},
-        {"a queued tip", [](bool on) { standin_windows.tip_waiting = on; }},
+        {"the tip window", [](bool on) { on ? screen_open(screen_tip_window) : screen_close(screen_tip_window); }},
+        {"a queued tip",
+         [](bool on) {
+             tips.count = on ? 1 : 0;
+             countdown_timer_start(tips.delay_timer, 600000);
+         }},
         {"a task's completion display", [](bool) {}},
     };
     for (const Case& c : cases) {

@@ -260,11 +260,13 @@ TEST_F(LevelTimerTest, PlayedTimeGrowsOnlyWhileTheTimerRunsUnheldAndNotInAPuzzle
     At(settle + 21, [&] {
         note();
         timer_pause_hold(pause_by_hero_power, false);
-        standin_windows.tip_waiting = true;
+        // A tip waits in the queue with a delay longer than the test.
+        tips.count = 1;
+        countdown_timer_start(tips.delay_timer, 600000);
     });
     At(settle + 31, [&] {
         note();
-        standin_windows.tip_waiting = false;
+        tips.count = 0;
         screen_open(screen_timer_hold);
     });
     At(settle + 41, [&] {

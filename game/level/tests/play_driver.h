@@ -136,7 +136,7 @@ private:
         }
         if (step == "difficulty") return ClickElement(frame, "a20_relax");
         if (step == "reel") return ReelAnswer(frame);
-        if (step == "start_window") return Tap(frame, platform::HGEK_ESCAPE);
+        if (step == "start_window" || step == "tip") return Tap(frame, platform::HGEK_ESCAPE);
         if (step == "chain") {
             const std::vector<field_pos> chain = chain_pick();
             EXPECT_GE(chain.size(), 3u) << "the chain search found no chain to draw";

@@ -11,6 +11,10 @@
 #include "player_name_window.h"
 #include "profiles_window.h"
 #include "question_dialog.h"
+#include "game_help.h"
+#include "screen_table.h"
+#include "tip_manager.h"
+#include "tip_window.h"
 
 #include "vorn_fnt.h"
 #include "vorn_image_node.h"
@@ -86,7 +90,7 @@ protected:
         panels_.clear();
         fonts_.clear();
         // The dialog frames, each a node whose first child is its panel picture.
-        for (const char* frame : {"win_light_small_2", "win_huge_2", "win_scrool_1_dark"}) {
+        for (const char* frame : {"win_light_small_2", "win_huge_2", "win_scrool_1_dark", "a8_win", "win_scrool_2_dark"}) {
             const vorn_engine::NodePtr node = vorn_engine::GetNodeByName(frame);
             const auto panel = node ? std::dynamic_pointer_cast<vorn_engine::ImageNode>(node->GetChild(0)) : nullptr;
             if (panel) panels_.insert(texture_of(panel->GetSprite().GetTexture()));
@@ -144,6 +148,52 @@ TEST_F(WindowTextFitTest, EveryWindowsTextsLieInsideItsPanel) {
         for (int look : looks)
             EXPECT_THAT(LettersOutside(open_frame + look, &measured), ::testing::IsEmpty()) << c.name;
         EXPECT_GT(measured, 20) << c.name << ": its letters were measured";
+    }
+}
+
+// Each tip's words beside the mentor, and each help page's title and words on the scroll,
+// one after another in one run, each looked at once its window stands.
+TEST_F(WindowTextFitTest, EveryTipAndHelpPageLiesInsideItsPanel) {
+    const int tip_frames = 30;
+    const int help_from = open_frame + tip_key_count * tip_frames;
+    const int help_frames = 12;
+    // The pages of the three tabs, every topic open.
+    const int tab_pages[] = {7, 12, 7};
+    WritePlayers({{"Ann", 0, 7}}, 0, 10);
+    StartOn(open_frame, [] { player_progress.is_gamehelp.fill(true); });
+    for (int tip = 0; tip < tip_key_count; ++tip)
+        At(open_frame + tip * tip_frames, [tip] {
+            screen_close(screen_tip_window);
+            tip_request(tip);
+        });
+    At(open_frame + 20, [this] { NoteTextures(); });
+    At(help_from, [] {
+        screen_close(screen_tip_window);
+        A44_Open();
+    });
+    std::vector<int> looks;
+    int frame = help_from + 60;
+    for (int tab = 0; tab < 3; ++tab)
+        for (int page = 0; page < tab_pages[tab]; ++page, frame += help_frames) {
+            const bool first = page == 0;
+            At(frame, [tab, first] {
+                if (first)
+                    help_tab_click(tab);
+                else
+                    help_next_click();
+            });
+            looks.push_back(frame + 2);
+        }
+    ASSERT_EQ(Run(frame + 1), 0);
+    for (int tip = 0; tip < tip_key_count; ++tip) {
+        int measured = 0;
+        EXPECT_THAT(LettersOutside(open_frame + tip * tip_frames + 25, &measured), ::testing::IsEmpty()) << tip_key_name(tip);
+        EXPECT_GT(measured, 10) << tip_key_name(tip) << ": its letters were measured";
+    }
+    for (int look : looks) {
+        int measured = 0;
+        EXPECT_THAT(LettersOutside(look, &measured), ::testing::IsEmpty()) << "help at frame " << look;
+        EXPECT_GT(measured, 10) << "help at frame " << look;
     }
 }
 

@@ -6,6 +6,13 @@
 #include <array>
 #include <string>
 
+// A slot of the heroes panel: present, its hero's id and rank.
+struct hero_slot_view {
+    bool present = false;
+    std::string id;
+    int rank = 0;
+};
+
 struct standin_level_answers {
     bool any_charged = false;
     bool hero_takes_chip = false;
@@ -15,6 +22,7 @@ struct standin_level_answers {
     bool gold_flying = false;
     // The heroes panel's first hero.
     std::string first_hero;
+    std::array<hero_slot_view, 3> hero_slots;
 };
 
 extern standin_level_answers standin_answers;

@@ -1,6 +1,5 @@
-// Stand-ins for the tip settings of the menus and the trophy registry of the map that the
-// staged loader reads; each reports its call.
+// Stand-in for the trophy registry of the map that the staged loader reads; it reports its
+// call.
 #pragma once
 
-void tips_load();
 void trophies_load();

@@ -5,7 +5,6 @@
 #include "menu_blocks.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standin_level_windows.h"
 #include "standin_menus.h"
 #include "standin_trophy_room.h"
 #include "transition_kinds.h"
@@ -41,14 +40,13 @@ struct standin_entry {
     bool shows_menu_again;
 };
 
-const std::array<standin_entry, 7> entries = {{
+const std::array<standin_entry, 6> entries = {{
     // The hero window after the last battle names the hero; a click leads to the main menu.
     {6, "Hero", "Click: the main menu", false, none, 30, none, false},
     // The intro leads on to the main menu, whose story reel asks the new player's name.
     {23, "Comics", "The story begins", false, none, none, none, false},
     {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
     {34, nullptr, nullptr, false, none, none, none, false},
-    {44, "Game help", "Escape or a click: back", true, none, none, none, false},
     {31, "View mode", "Escape or a click: back", true, none, none, none, false},
     {47, "Hidden window", "Escape or a click: back", true, none, none, none, false},
 }};
@@ -73,10 +71,7 @@ bool intro_name_due = false;
 
 void close_window(const standin_entry& e) {
     standin_screen_hide(e.screen);
-    if (e.screen == screen_game_help)
-        standin_help_closed();
-    else
-        main_menu_blocked = false;
+    main_menu_blocked = false;
     if (e.shows_menu_again) A2_Show();
     if (e.screen == screen_view_mode) view_mode_end();
 }
@@ -165,7 +160,6 @@ void standin_screens_release() {
     void A##n##_Frame() { standin_screen_frame(n); }   \
     void A##n##_Render() { standin_screen_render(n); }
 
-STANDIN_NAMED_SCREEN(44)
 STANDIN_NAMED_SCREEN(23)
 STANDIN_NAMED_SCREEN(25)
 STANDIN_NAMED_SCREEN(31)

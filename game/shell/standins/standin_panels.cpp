@@ -61,6 +61,9 @@ void heroes_hide() { standin_record("heroes_hide"); }
 void heroes_level_exit() { standin_record("heroes_level_exit"); }
 bool heroes_power_busy() { return standin_answers.hero_power_busy; }
 std::string heroes_first_hero_id() { return standin_answers.first_hero; }
+hero_slot_view heroes_slot_view(int slot) {
+    return slot >= 0 && slot < 3 ? standin_answers.hero_slots[static_cast<size_t>(slot)] : hero_slot_view();
+}
 
 void weapon_panel_load() { standin_record("weapon_panel_load"); }
 void weapon_panel_show() { standin_record("weapon_panel_show"); }

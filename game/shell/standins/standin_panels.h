@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cover_manager.h"
+#include "standin_level_services.h"
 
 #include <string>
 
@@ -49,6 +50,8 @@ void heroes_level_exit();
 bool heroes_power_busy();
 // The id of the panel's first hero ("h01_ger" when Zeus is not among them).
 std::string heroes_first_hero_id();
+// A slot of the panel (0 to 2) as the tips read it; what a test sets.
+hero_slot_view heroes_slot_view(int slot);
 
 void weapon_panel_load();
 void weapon_panel_show();

@@ -18,7 +18,7 @@
 #include "level_interface.h"
 #include "standins/standin_panels.h"
 #include "res_panel.h"
-#include "standins/standin_level_windows.h"
+#include "tip_manager.h"
 #include "level_start_window.h"
 #include "menu_blocks.h"
 #include "minigame_screen.h"
@@ -58,7 +58,7 @@ protected:
         level_interface = level_interface_record();
         res_panel = res_panel_record();
         menu_panel = menu_panel_record();
-        standin_windows = standin_windows_record();
+        tips = tip_manager();
         level_start_dismissed = false;
         continue_armed = false;
         menu_blocks_clear();
