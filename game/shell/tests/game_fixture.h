@@ -17,6 +17,10 @@
 #include "level_state.h"
 #include "level_interface.h"
 #include "standins/standin_panels.h"
+#include "battle_monster.h"
+#include "menu_panel.h"
+#include "res_flyouts.h"
+#include "up_panel.h"
 #include "res_panel.h"
 #include "standins/standin_level_windows.h"
 #include "level_start_window.h"
@@ -58,6 +62,9 @@ protected:
         level_interface = level_interface_record();
         res_panel = res_panel_record();
         menu_panel = menu_panel_record();
+        up_panel = up_panel_record();
+        battle_monster = battle_monster_record();
+        res_flyouts_load();
         standin_windows = standin_windows_record();
         level_start_dismissed = false;
         continue_armed = false;
