@@ -74,6 +74,7 @@ end
 -- The level tables.
 run_tables("gamedata/levels.lua")
 run_tables("gamedata/interface.lua")
+run_tables("gamedata/battle.lua")
 run_tables("gamedata/tasks.lua")
 run_tables("gamedata/tips.lua")  -- the mentor's tips and the game help's pages
 run_tables("gamedata/lands.lua")  -- the lands' level points and bubbles

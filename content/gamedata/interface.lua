@@ -64,6 +64,15 @@ g_interface = {
 	-- Where gold flies to, and how the gold counter counts: ms per step, gold per step.
 	timer_pos_gold = { 986, 672 },
 	need_num_gold_time = 40, need_num_gold_d = 5,
+	-- The menu panel's places: in the band above the board, right of the top strip; above the screen.
+	menu_pos_show = { 846, 15 }, menu_pos_hide = { 846, -30 },
+	-- Flights into the panels: up to the first length they run at the first speed factor, from
+	-- the second length on at the second, in between by the length.
+	tile_fly_pause_len = { 150, 700 }, tile_fly_pause_k = { 1.6, 0.8 },
+	-- The gold a tile, a gem, a coin bundle and a feather are worth.
+	gold_tile = 10, gold_gem = 25, gold_bunch = 15, gold_phoenix = 20,
+	-- A chest's floating text sits this far from the chest.
+	dpos_chest_prize_text = { 0, -30 },
 }
 -- Each task slot's hidden (off the left edge), shown and open positions, down the left side.
 for n = 1, 4 do

@@ -93,18 +93,24 @@ levels_timer.level_castle_puzzle_01.ttime = 10
 
 -- The part slots of the resources panel in object, crash and weapon levels and in castle
 -- levels ("castle_level"): how many parts, their holder and their slot nodes.
-local function parts(count, prefix)
-	local row = { num_parts = count, int_cover_node = "g_int_res_parts", int_part_node = {} }
-	for n = 1, count do row.int_part_node[n] = prefix .. n end
+local function parts(count, prefix, fly_main)
+	local row = { num_parts = count, int_cover_node = "g_int_res_parts", int_part_node = {},
+		int_fcpart_main_node = {}, int_fcpart_shadow_node = {} }
+	for n = 1, count do
+		row.int_part_node[n] = prefix .. n
+		-- What flies from the board into the slot: the part's picture and its shadow.
+		row.int_fcpart_main_node[n] = fly_main
+		row.int_fcpart_shadow_node[n] = "g_fcpart_shadow"
+	end
 	return row
 end
 levels_crash = {
-	level_1_04_object = parts(1, "g_int_res_object_part_"),
-	level_1_07_crash = parts(4, "g_int_res_part_"),
-	level_1_01_weapon = parts(3, "g_int_res_weapon_part_"),
-	castle_level = parts(6, "g_int_res_part_"),
+	level_1_04_object = parts(1, "g_int_res_object_part_", "g_fcpart_object"),
+	level_1_07_crash = parts(4, "g_int_res_part_", "g_fcpart_seal"),
+	level_1_01_weapon = parts(3, "g_int_res_weapon_part_", "g_fcpart_weapon"),
+	castle_level = parts(6, "g_int_res_part_", "g_fcpart_seal"),
 }
-for chapter = 2, 7 do levels_crash["level_" .. chapter .. "_01_weapon"] = parts(3, "g_int_res_weapon_part_") end
+for chapter = 2, 7 do levels_crash["level_" .. chapter .. "_01_weapon"] = parts(3, "g_int_res_weapon_part_", "g_fcpart_weapon") end
 
 -- Five colours; skins 0..4.
 levels_chips = {}
@@ -131,7 +137,8 @@ levels_ver = {
 		cernaya_fishka = { 1, 5, 2, 4, 30, 1 },
 		pero = { 2, 3, 1, 4, 50, 2, 4, 8, 0, 0 },
 	},
-	level_1_01_weapon = { moneta = { 1, 3, 5, 9, 15 } },
+	-- Coins, and now and then a feather whose eyes show where the parts still hide.
+	level_1_01_weapon = { moneta = { 1, 3, 5, 9, 15 }, pero = { 1, 2, 2, 4, 30, 1 } },
 	-- After each turn a black chip comes, while fewer than six are out.
 	level_1_08_gold = { cernaya_fishka = { 1, 6, 2, 4, 100, 1 } },
 	level_1_05_puzzle = {},
@@ -145,6 +152,11 @@ levels_ver = {
 	-- Lightning bonuses, bombs and now and then a mega bomb keep coming.
 	level_1_09_gold = { bon_global = { 1, 3, 3, 6, 20 }, bomba = { 1, 3, 3, 6, 12 }, mega_bomba = { 1, 1, 6, 10, 6 } },
 }
+-- A battle's strikes are chests reaching the bottom: one drops in now and then, up to three
+-- on the board.
+for name, mode in pairs(modes) do
+	if mode == "battle" then levels_ver[name] = levels_ver[name] or { sunduk = { 1, 3, 2, 4, 40 } } end
+end
 for _, name in ipairs(all_levels) do levels_ver[name] = levels_ver[name] or {} end
 
 -- What a chest dropped in by the refill holds: per prize kind { weight, least, most }; "spec" is

@@ -8,6 +8,13 @@ double g_interface_number(const char* key) {
     return table.IsTable() ? table.GetField(key).ToNumber() : 0.0;
 }
 
+double g_interface_number_at(const char* key, int index) {
+    const vorn_engine::StackValue table = game_script_table("g_interface");
+    if (!table.IsTable()) return 0.0;
+    const vorn_engine::StackValue list = table.GetField(key);
+    return list.IsTable() ? list.GetAt(index).ToNumber() : 0.0;
+}
+
 vorn_engine::LuaVector g_interface_pair(const char* key) {
     const vorn_engine::StackValue table = game_script_table("g_interface");
     if (!table.IsTable()) return vorn_engine::LuaVector();

@@ -9,6 +9,7 @@
 #include "level_state.h"
 #include "level_stats.h"
 #include "level_win.h"
+#include "menu_panel.h"
 #include "options_file.h"
 #include "player_progress.h"
 #include "res_panel.h"
@@ -18,6 +19,8 @@
 #include "standin_panels.h"
 #include "standin_record.h"
 #include "task_panel.h"
+#include "up_panel.h"
+#include "weapon_panel.h"
 #include "transitions.h"
 
 #include "vorn_node_factory.h"

@@ -2,11 +2,14 @@
 // covers of the level's variant and the idle test the win waits for.
 #include "level_interface.h"
 
+#include "battle_monster.h"
 #include "game_field.h"
 #include "level_state.h"
 #include "level_stats.h"
+#include "menu_panel.h"
 #include "node_instances.h"
 #include "player_progress.h"
+#include "res_flyouts.h"
 #include "res_panel.h"
 #include "standin_level_services.h"
 #include "tip_manager.h"
@@ -14,6 +17,8 @@
 #include "standin_panels.h"
 #include "standin_record.h"
 #include "task_panel.h"
+#include "up_panel.h"
+#include "weapon_panel.h"
 
 #include "input.h"
 #include "key_sets.h"
@@ -97,7 +102,7 @@ bool interface_load() {
     menu_panel_load();
     up_panel_load();
     res_panel_load();
-    res_panel_flyouts_load();
+    res_flyouts_load();
     level_stats_reset();
     heroes_load();
     weapon_panel_load();

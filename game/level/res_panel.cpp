@@ -9,6 +9,7 @@
 #include "level_timer.h"
 #include "player_progress.h"
 #include "random_range.h"
+#include "res_flyouts.h"
 #include "screen_script.h"
 #include "standin_record.h"
 
@@ -312,6 +313,7 @@ void res_panel_update() {
     res_panel_record& p = res_panel;
     if (!p.timer_main) return;
     if (level_timer_puzzle_end()) return;
+    res_flyouts_update();
     if (p.show_running) {
         show_step();
         return;
@@ -327,6 +329,7 @@ void res_panel_render() {
     call_record("res_panel_render");
     res_panel_record& p = res_panel;
     if (!p.timer_main) return;
+    res_flyouts_render();
     level_timer_liquid();
     vorn_engine::UpdateAndRenderNode(p.res_main);
     vorn_engine::UpdateAndRenderNode(p.timer_main);

@@ -6,6 +6,7 @@
 #include "id_tables.h"
 #include "level_state.h"
 #include "player_progress.h"
+#include "res_flyouts.h"
 #include "standin_level_services.h"
 
 #include <boost/format.hpp>
@@ -113,7 +114,7 @@ int task_all_target(int kind) {
     switch (row.source) {
         case from_board: return board.target_totals[row.total];
         case fixed_hundred: return 100;
-        case from_hidden_cells: return weapon_cells.count;
+        case from_hidden_cells: return res_flyouts.hidden_count;
         case fixed_zero: break;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "level_state.h"
 #include "level_tables.h"
 #include "level_interface.h"
+#include "menu_panel.h"
 #include "standin_panels.h"
 #include "standin_record.h"
 

@@ -8,6 +8,7 @@
 #include "level_win.h"
 #include "pause_overlay.h"
 #include "level_interface.h"
+#include "menu_panel.h"
 #include "standins/standin_panels.h"
 #include "options_window.h"
 #include "task_panel.h"

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <initializer_list>
 #include <string>
 
 #include "art.h"
@@ -22,6 +23,7 @@
 #include "music.h"
 #include "sounds.h"
 #include "task_art.h"
+#include "panel_art.h"
 #include "timer_art.h"
 #include "tracker.h"
 #include "writer.h"
@@ -197,28 +199,46 @@ void ProduceTaskArt(ContentWriter& out) {
     out.Sound("snd_task_complete", "sfx/task_complete.wav", sounds::TaskComplete(), kEffects, false, 90);
 }
 
+// A sheet's pictures by their rectangles; a picture that is not centred hangs from its
+// top-left corner.
+struct SheetImage {
+    const char* name;
+    Rect rect;
+    bool centred;
+};
+void SheetImages(ContentWriter& out, const char* texture, std::initializer_list<SheetImage> images) {
+    for (const SheetImage& image : images) {
+        const ImageEntry entry(texture, image.rect);
+        out.Image(image.name, image.centred ? ImageEntry(entry).HotRelative(0.5, 0.5) : entry);
+    }
+}
+
+// The top strip, the menu panel and the battle monster panel (the level's group "102"). The
+// bar and the damage piece are cut from their left edge.
+void ProducePanelArt(ContentWriter& out) {
+    using namespace panel_art;
+    out.Texture("tex_level_panels", "gfx/level_panels.png", PanelSheet(), "102");
+    SheetImages(out, "tex_level_panels",
+                {{"img_g_int_up_back", kUp, true},
+                 {"img_g_int_menu_back", kMenu, true},
+                 {"img_g_battle_monster_plate", kMonsterPlate, true},
+                 {"img_g_battle_monster_progress", kBar, false},
+                 {"img_g_battle_monster_damage", kDamage, false}});
+}
+
 // The timer vessel and the resources panel (group "102", the level interface's) and their
 // sounds. The liquids are cut from the top, so their hot spot is their top-left corner.
 void ProduceTimerArt(ContentWriter& out) {
     using namespace timer_art;
     out.Texture("tex_timer", "gfx/timer.png", TimerSheet(), "102");
-    const struct {
-        const char* name;
-        Rect rect;
-        bool centred;
-    } images[] = {
-        {"img_timer_glass", kGlass, true},          {"img_timer_fill_active", kActive, false},
-        {"img_timer_fill_warning", kWarning, false}, {"img_timer_glow", kGlow, true},
-        {"img_timer_cap_top", kCapTop, true},      {"img_timer_cap_bottom", kCapBottom, true},
-        {"img_timer_surface", kSurface, false},    {"img_timer_surface_shine", kSurfaceShine, false},
-        {"img_timer_surface_soft", kSurfaceSoft, false}, {"img_timer_bubble", kBubbleRect, true},
-        {"img_timer_plate", kPlate, true},         {"img_res_panel", kPanel, true},
-        {"img_res_cloud", kCloud, true},           {"img_res_laurel", kLaurelRect, true},
-    };
-    for (const auto& image : images) {
-        const ImageEntry entry("tex_timer", image.rect);
-        out.Image(image.name, image.centred ? ImageEntry(entry).HotRelative(0.5, 0.5) : entry);
-    }
+    SheetImages(out, "tex_timer",
+                {{"img_timer_glass", kGlass, true},          {"img_timer_fill_active", kActive, false},
+                 {"img_timer_fill_warning", kWarning, false}, {"img_timer_glow", kGlow, true},
+                 {"img_timer_cap_top", kCapTop, true},      {"img_timer_cap_bottom", kCapBottom, true},
+                 {"img_timer_surface", kSurface, false},    {"img_timer_surface_shine", kSurfaceShine, false},
+                 {"img_timer_surface_soft", kSurfaceSoft, false}, {"img_timer_bubble", kBubbleRect, true},
+                 {"img_timer_plate", kPlate, true},         {"img_res_panel", kPanel, true},
+                 {"img_res_cloud", kCloud, true},           {"img_res_laurel", kLaurelRect, true}});
     out.Sound("snd_timer_warning", "sfx/timer_warning.wav", sounds::TimerWarning(), kEffects, false, 80);
     out.Sound("snd_puzzle_turn", "sfx/puzzle_turn.wav", sounds::PuzzleTurn(), kEffects, false, 80);
 }
@@ -334,6 +354,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceTaskArt(out);
     ProduceMinigameArt(out);
     ProduceTimerArt(out);
+    ProducePanelArt(out);
 
     out.Font("font_main", "gfx/font_main.png",
              RenderFontSheet({font_dir + "/DejaVuSans.ttf", 24, 512, StandardCodePoints()}));

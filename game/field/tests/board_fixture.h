@@ -5,9 +5,12 @@
 
 #include "game_field.h"
 #include "game_globals.h"
+#include "level_interface.h"
 #include "level_services.h"
 #include "level_tables.h"
 #include "random_range.h"
+#include "res_flyouts.h"
+#include "res_panel.h"
 #include "standin_level_services.h"
 
 #include "shared_config_fixture.h"
@@ -48,6 +51,7 @@ protected:
         StartWithConfig(EngineTables());
         game_script_renew();
         standin_level_services_reset();
+        ClearPanels();
         level_name = "test_level";
         level_mode = "normal";
         Tables(default_tables);
@@ -67,7 +71,16 @@ protected:
     void TearDown() override {
         random_range_script.clear();
         game_field_destroy();
+        ClearPanels();
         SharedConfigFixture::TearDown();
+    }
+
+    // What the board reports to lands in the resources panel's fly-outs and the interface's lists.
+    static void ClearPanels() {
+        res_flyouts_load();
+        res_panel = res_panel_record();
+        node_instance_list_destroy(overlay_instances);
+        node_instance_list_destroy(panel_instances);
     }
 
     void Tables(const std::string& lua) { ASSERT_EQ(game_script().DoLuaString(lua), 0) << lua; }

@@ -68,14 +68,14 @@ TEST_F(FieldLevelBuildTest, TileValuesByMode) {
                                {"normal", 4, 3, false, 1}, {"weapon", 3, 1, true, 1},   {"weapon", 2, 1, false, 1}};
     for (const tile_case& c : cases) {
         level_mode = c.mode;
-        weapon_cells = weapon_cell_list();
+        res_flyouts_load();
         Level("tiles.yy_4[8] = " + std::to_string(c.value));
         ASSERT_TRUE(Build());
         EXPECT_EQ(board.cell(7, 4).tile_level, c.tile_level) << c.mode << " " << c.value;
         EXPECT_EQ(board.target_totals[total_tile], c.tile_total) << c.mode << " " << c.value;
-        EXPECT_EQ(weapon_cells.count, c.weapon_cell ? 1 : 0) << c.mode << " " << c.value;
+        EXPECT_EQ(res_flyouts.hidden_count, c.weapon_cell ? 1 : 0) << c.mode << " " << c.value;
         if (c.weapon_cell) {
-            EXPECT_EQ(weapon_cells.cells[0], (std::array<int, 2>{7, 4}));
+            EXPECT_EQ((std::array<int, 2>{res_flyouts.hidden[0].column, res_flyouts.hidden[0].row}), (std::array<int, 2>{7, 4}));
         }
     }
     level_mode = "weapon";

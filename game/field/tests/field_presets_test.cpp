@@ -220,8 +220,8 @@ const std::vector<preset_case> preset_cases = {
      }},
     {"weapon cells by preset", "weapon", "{ element = 99, type = 0, pos = { 0, 1 } }, { element = 99, type = 11, pos = { 1, 1 } }",
      {}, [] {
-         EXPECT_EQ(weapon_cells.count, 1);
-         EXPECT_EQ(weapon_cells.cells[0], (std::array<int, 2>{0, 1}));
+         EXPECT_EQ(res_flyouts.hidden_count, 1);
+         EXPECT_EQ((std::array<int, 2>{res_flyouts.hidden[0].column, res_flyouts.hidden[0].row}), (std::array<int, 2>{0, 1}));
          EXPECT_EQ(E(0, 1).has_overlay, 0);
          EXPECT_EQ(total(total_phoenix), 0);
          EXPECT_EQ(id(E(1, 1).overlay_node), "eye");
@@ -244,7 +244,7 @@ TEST_F(FieldPresetsTest, EveryCodeFamilyByMode) {
         // Node slots outlive a build, as they do from level to level; each case starts bare.
         game_field_destroy();
         level_mode = c.mode;
-        weapon_cells = weapon_cell_list();
+        res_flyouts_load();
         draws_.assign(c.draws.begin(), c.draws.end());
         Level("predefined_element = { " + c.presets + " }");
         ASSERT_TRUE(Build());

@@ -213,8 +213,8 @@ TEST_F(LevelFlowTest, TheGalleryBattleChangesNoProgressAndLeadsBackToTheGallery)
     frame = Tap(frame + battle_intro_frames, platform::HGEK_ESCAPE, battle_intro_close_frames + intro_frames);
     std::string battle;
     At(frame, [&] { battle = level_name + " " + level_mode + (field_shown ? " shown" : ""); });
-    frame = Tap(frame + 1, 'W', 4);
-    frame = CloseWinWindow(frame);
+    At(frame + 1, [] { level_route::battle_strikes(); });
+    frame = CloseWinWindow(frame + 1 + level_route::monster_beaten_frames);
     bool back = false;
     At(frame, [&] { back = Only({screen_gallery}, {screen_level}); });
     ASSERT_EQ(Run(frame + 1), 0);

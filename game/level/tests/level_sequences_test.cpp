@@ -8,6 +8,7 @@
 #include "level_interface.h"
 #include "level_state.h"
 #include "level_stats.h"
+#include "res_flyouts.h"
 #include "standins/standin_level_services.h"
 #include "screen_table.h"
 #include "tip_manager.h"
@@ -193,7 +194,14 @@ TEST_F(LevelSequenceTest, EachIdleConditionHoldsTheWinBack) {
         std::function<void(bool)> hold;
     };
     const Case cases[] = {
-        {"a gold fly-out", [](bool on) { standin_answers.gold_flying = on; }},
+        // A slot whose flying copy stays until the hold is let go.
+        {"a gold fly-out", [](bool on) {
+             gold_fly_slot& slot = res_flyouts.gold[0];
+             if (on)
+                 slot = {true, 0, collect_tile, node_instance_create_at_ex(overlay_instances, "empty", "", 0, 0), 0, nullptr};
+             else
+                 node_instance_remove(overlay_instances, slot.clone_id);
+         }},
         {"a chip flying to a hero", [](bool on) { standin_answers.chip_in_flight = on; }},
         {"a hero power", [](bool on) { standin_answers.hero_power_busy = on; }},
         {"the tip window", [](bool on) { on ? screen_open(screen_tip_window) : screen_close(screen_tip_window); }},
@@ -372,11 +380,11 @@ TEST_F(LevelSequenceTest, AWonBattleLaunchesAtMostTenRocketsAndAFlatOrUprightAng
                                                 c.angles),
                       0);
         });
-        window_->KeyDown(play, 'W');
-        window_->KeyUp(play + 1, 'W');
+        At(play, [] { level_route::battle_strikes(); });
+        const int beaten = play + level_route::monster_beaten_frames;
         int most = 0, launched = 0;
         bool drift = false, bursts = false;
-        for (int f = play + 150; f < play + 400; ++f) {
+        for (int f = beaten + 150; f < beaten + 400; ++f) {
             At(f, [&] {
                 int active = 0;
                 for (const firework_rocket& r : level_interface.fireworks.rockets) {
@@ -389,7 +397,7 @@ TEST_F(LevelSequenceTest, AWonBattleLaunchesAtMostTenRocketsAndAFlatOrUprightAng
                 launched = std::max(launched, overlay_instances.id_counter);
             });
         }
-        ASSERT_EQ(Run(play + 401), 0);
+        ASSERT_EQ(Run(beaten + 401), 0);
         EXPECT_EQ(most, 10);
         EXPECT_TRUE(bursts);
         EXPECT_FALSE(drift);

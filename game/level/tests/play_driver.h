@@ -118,7 +118,10 @@ private:
             return frame + 1;
         }
         if (step == "minigame_leave") return ClickInPlace(frame);
-        if (step == "battle_win") return Tap(frame, 'W');
+        if (step == "battle_win") {
+            level_route::battle_strikes();
+            return frame + level_route::monster_beaten_frames;
+        }
         if (step == "tasks") {
             for (int i = 0; i < task_slot_count; ++i) {
                 const task_slot& slot = task_panel.slots[i];

@@ -4,6 +4,7 @@
 #include "task_kit.h"
 
 #include "game_field.h"
+#include "res_flyouts.h"
 #include "standin_level_services.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(TaskLoadTest, ACastleLevelsGoalIsAStarAndAllTargetsComeFromTheBoard) {
         TaskRow("level_1_01_weapon", "{ type = 17 }, { type = 8, param = 1 }, { type = 18 }");
         StartLevel(0, 0);
         for (int i = 0; i < 3; ++i) targets.push_back(task_panel.slots[i].target);
-        board_counts.push_back(weapon_cells.count);
+        board_counts.push_back(res_flyouts.hidden_count);
     });
     ASSERT_EQ(Run(open_frame + 7), 0);
     ASSERT_EQ(star_looks.size(), 4u);

@@ -18,3 +18,6 @@ void game_field::field_pointer_blink() {}
 
 // The board's vanish wave at a level's end; the board stays as it is.
 void game_field::field_failed_wave_start() { standin_record("field_failed_wave_start"); }
+
+void field_hide_wave() { standin_record("field_hide_wave"); }
+void field_show_wave() { standin_record("field_show_wave"); }

@@ -1,16 +1,12 @@
 #include "standin_level_services.h"
 
 #include "level_state.h"
-#include "standin_panels.h"
 #include "level_stats.h"
 #include "standin_record.h"
 
 #include <boost/format.hpp>
 
-#include <algorithm>
-
 standin_level_answers standin_answers;
-weapon_cell_list weapon_cells;
 
 namespace {
 
@@ -23,8 +19,6 @@ void record(const char* pattern, Args... args) {
 }
 
 }  // namespace
-
-bool level_view_mode() { return menu_panel.view_mode; }
 
 bool heroes_any_charged() { return standin_answers.any_charged; }
 
@@ -39,29 +33,9 @@ void heroes_fire_target_notify(float x, float y) { record("heroes_fire_target_no
 
 void trophy_check(int kind) { record("trophy_check(%1%)", kind); }
 
-void collect_effects(int kind, int amount, float x, float y, int extra, int column, int row) {
-    record("collect_effects(%1%, %2%, %3%, %4%, %5%, %6%, %7%)", kind, amount, x, y, extra, column, row);
-}
-void res_panel_score_add(int kind, int amount, float x, float y, int extra) {
-    record("res_panel_score_add(%1%, %2%, %3%, %4%, %5%)", kind, amount, x, y, extra);
-}
-void res_panel_cell_event_noop(int kind, int amount, float x, float y) {
-    record("res_panel_cell_event_noop(%1%, %2%, %3%, %4%)", kind, amount, x, y);
-}
-void res_panel_value_event_noop(int, int, float, float, int) {}
-void weapon_panel_event_noop(int, float, float) {}
-
-// Once the list is full every further push overwrites its last entry, which the list's
-// readers (the first `count` entries) never see.
-void res_panel_queue_push(int column, int row) {
-    weapon_cells.cells[weapon_cells.count] = {column, row};
-    weapon_cells.count = std::min(weapon_cells.count + 1, weapon_cell_capacity - 1);
-}
-
 void standin_level_services_reset() {
     standin_answers = standin_level_answers();
     level_stats = level_stats_record();
-    weapon_cells = weapon_cell_list();
     level_state_reset();
     turns_left = 0;
 }

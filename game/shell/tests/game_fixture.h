@@ -17,6 +17,10 @@
 #include "level_state.h"
 #include "level_interface.h"
 #include "standins/standin_panels.h"
+#include "battle_monster.h"
+#include "menu_panel.h"
+#include "res_flyouts.h"
+#include "up_panel.h"
 #include "res_panel.h"
 #include "tip_manager.h"
 #include "level_start_window.h"
@@ -59,6 +63,9 @@ protected:
         res_panel = res_panel_record();
         menu_panel = menu_panel_record();
         tips = tip_manager();
+        up_panel = up_panel_record();
+        battle_monster = battle_monster_record();
+        res_flyouts_load();
         level_start_dismissed = false;
         continue_armed = false;
         menu_blocks_clear();

@@ -3,7 +3,9 @@
 // button starts it, key taps, the map's player figure and the level start window.
 #pragma once
 
+#include "battle_monster.h"
 #include "land_layer.h"
+#include "level_services.h"
 #include "main_menu.h"
 #include "player_progress.h"
 #include "screen_table.h"
@@ -25,6 +27,15 @@ const int start_window_frames = 120;
 const int start_window_close_frames = 30;
 const int battle_intro_frames = 170;
 const int battle_intro_close_frames = 130;
+// Frames from strikes leaving the board until the beaten monster's win request: their flight,
+// the batch and the 3 s after the killing hit, with room.
+const int monster_beaten_frames = 300;
+
+// As many chests as the battle monster has health reach the bottom of the board at once and
+// fly at it.
+inline void battle_strikes() {
+    for (int i = 0; i < battle_monster.hp; ++i) collect_effects(collect_chest_gold, 1, 512, 500, 0, 0, 0);
+}
 
 // The main menu alone from that frame on (the screens before it closed, their transitions
 // stopped); the frame after it.

@@ -1,0 +1,102 @@
+// The top panel: its strip and line, built at every level start, and its slides.
+#include "up_panel.h"
+
+#include "level_state.h"
+#include "node_instances.h"
+#include "player_progress.h"
+#include "screen_script.h"
+
+#include "standin_record.h"
+
+#include "vorn_log.h"
+#include "vorn_node_factory.h"
+
+#include <boost/format.hpp>
+
+up_panel_record up_panel;
+
+namespace {
+
+struct mode_words {
+    const char* mode;
+    const char* key;
+};
+// First match wins.
+const mode_words mode_table[] = {{"normal", "normal_mode"}, {"object", "normal_mode"}, {"bonus", "bonus_mode"},
+                                 {"puzzle", "puzzle_mode"}, {"weapon", "crash_mode"},  {"crash", "crash_mode"}};
+
+void log_bad_line(const std::string& why) {
+    VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("top panel: up_text %1%, the line stays empty") % why);
+}
+
+// The slides are the fx's own motion.
+void up_slide(const char* fx) {
+    if (up_panel.root) up_panel.root->StartFx(fx);
+}
+
+}  // namespace
+
+std::string up_panel_mode_text(const std::string& mode) {
+    for (const mode_words& m : mode_table)
+        if (mode == m.mode) return screen_text("g_int_common", m.key);
+    return std::string();
+}
+
+std::string up_panel_line(int chapter, int level_common, const std::string& mode) {
+    const std::string pattern = screen_text("g_int_common", "up_text");
+    if (pattern.empty()) {
+        log_bad_line("is missing");
+        return std::string();
+    }
+    try {
+        boost::format line(pattern);
+        if (line.expected_args() != 3) {
+            log_bad_line((boost::format("[%1%] does not take three values") % pattern).str());
+            return std::string();
+        }
+        return (line % (chapter + 1) % (level_common + 1) % up_panel_mode_text(mode)).str();
+    } catch (const boost::io::format_error& e) {
+        log_bad_line((boost::format("[%1%] is bad: %2%") % pattern % e.what()).str());
+        return std::string();
+    }
+}
+
+void up_panel_load() {
+    call_record("up_panel_load");
+    up_panel_record& p = up_panel;
+    p.loaded = true;
+    p.root = vorn_engine::GetNodeByName("g_int_up_main");
+    p.back = vorn_engine::GetNodeByName("g_int_up_back");
+    p.text = vorn_engine::GetTextNode("nt_g_int_up_text");
+    if (p.text) p.text->SetTextUtf8(up_panel_line(player_progress.chapter, player_progress.level_common, level_mode));
+    // The strip and its line ride with the root, so they slide and draw with it.
+    if (p.root) {
+        if (p.back) p.root->AddChild(p.back, false);
+        if (p.text) p.root->AddChild(p.text, false);
+    }
+}
+
+void up_panel_render() {
+    call_record("up_panel_render");
+    if (up_panel.loaded) node_render(up_panel.root);
+}
+
+void up_panel_show() {
+    call_record("up_panel_show");
+    up_slide("g_int_up_show");
+}
+
+void up_panel_hide() {
+    call_record("up_panel_hide");
+    up_slide("g_int_up_hide");
+}
+
+void up_panel_show_end() {
+    call_record("up_panel_show_end");
+    up_slide("g_int_up_show");
+}
+
+void up_panel_hide_end() {
+    call_record("up_panel_hide_end");
+    up_slide("g_int_up_hide");
+}
