@@ -1,7 +1,8 @@
 // The fill of one level frame on the heaviest chapter 1 level at rest: the quads that reach
-// the GPU (the OpenGL backend leaves out clear ones and those off the screen) and their draw
-// calls, the screens of pixels they cover, those among them that change nothing, and the bytes
-// the textures hold in process memory.
+// the GPU (the OpenGL backend leaves out clear ones and those off the screen, and cuts the
+// others down to the parts that sample showing texels) and their draw calls, the screens of
+// pixels they cover, those among them that change nothing, and the bytes the textures hold in
+// process memory.
 #include "level_at_rest.h"
 
 #include "quad_cover.h"
@@ -62,28 +63,33 @@ struct FrameFill {
     double screens = 0;
 };
 
-FrameFill measure_fill(const std::vector<platform::RecordedQuad>& quads, double width, double height) {
+FrameFill measure_fill(const platform::HeadlessGraphics& graphics, double width, double height) {
     FrameFill fill;
+    std::vector<platform::Quad> parts;
     std::array<int, 2> last_mode{-1, -1};
     platform::TextureHandle last_texture = nullptr;
-    for (const platform::RecordedQuad& recorded : quads) {
+    for (const platform::RecordedQuad& recorded : graphics.Quads()) {
         ++fill.submitted;
-        const platform::Quad& quad = recorded.quad;
         if (recorded.cover == platform::QuadCover::kNothing ||
-            platform::OutsideScreen(quad, static_cast<float>(width), static_cast<float>(height)))
+            platform::OutsideScreen(recorded.quad, static_cast<float>(width), static_cast<float>(height)))
             continue;
-        const double pixels = covered_pixels(quad, width, height);
-        ++fill.drawn;
-        if (pixels <= 0) ++fill.idle;
-        fill.screens += pixels / (width * height);
-        const bool unblended = recorded.cover == platform::QuadCover::kOpaque;
-        if (unblended) ++fill.unblended;
-        int mode = quad.blend & (platform::BLEND_COLORADD | platform::BLEND_ALPHABLEND);
-        if (!quad.tex) mode &= ~platform::BLEND_COLORADD;
-        const std::array<int, 2> key{mode, unblended ? 1 : 0};
-        if (fill.drawn == 1 || key != last_mode || quad.tex != last_texture) ++fill.batches;
-        last_mode = key;
-        last_texture = quad.tex;
+        if (recorded.cover != platform::QuadCover::kBlended || !graphics.TrimmedParts(recorded.quad, parts))
+            parts.assign(1, recorded.quad);
+        for (const platform::Quad& quad : parts) {
+            if (platform::OutsideScreen(quad, static_cast<float>(width), static_cast<float>(height))) continue;
+            const double pixels = covered_pixels(quad, width, height);
+            ++fill.drawn;
+            if (pixels <= 0) ++fill.idle;
+            fill.screens += pixels / (width * height);
+            const bool unblended = recorded.cover == platform::QuadCover::kOpaque;
+            if (unblended) ++fill.unblended;
+            int mode = quad.blend & (platform::BLEND_COLORADD | platform::BLEND_ALPHABLEND);
+            if (!quad.tex) mode &= ~platform::BLEND_COLORADD;
+            const std::array<int, 2> key{mode, unblended ? 1 : 0};
+            if (fill.drawn == 1 || key != last_mode || quad.tex != last_texture) ++fill.batches;
+            last_mode = key;
+            last_texture = quad.tex;
+        }
     }
     return fill;
 }
@@ -101,7 +107,7 @@ void BM_LevelOverdraw(benchmark::State& state) {
     FrameFill total;
     for (auto _ : state) {
         game.RunFrame();
-        const FrameFill fill = measure_fill(graphics.Quads(), width, height);
+        const FrameFill fill = measure_fill(graphics, width, height);
         graphics.ClearQuads();
         total.submitted += fill.submitted;
         total.drawn += fill.drawn;

@@ -51,6 +51,7 @@ size_t GraphicsBase::TextureBytesHeld() const {
 
 void GraphicsBase::TexelsChanged(Texture& tex) {
     tex.opaque = TexelsOpaque(tex.texels.data(), tex.texels.size());
+    tex.alpha.Build(tex.texels.data(), tex.width, tex.height);
     OnTextureChanged(tex);
 }
 
@@ -64,6 +65,11 @@ QuadCover GraphicsBase::Cover(const Quad& quad) const {
     const Texture* tex = textures_.Find(quad.tex);
     if (quad.tex && !tex) return QuadCover::kBlended;
     return CoverOf(quad, Look(tex), true);
+}
+
+bool GraphicsBase::TrimmedParts(const Quad& quad, std::vector<Quad>& parts) const {
+    const Texture* tex = textures_.Find(quad.tex);
+    return tex && !tex->opaque && TrimQuad(quad, tex->alpha, Look(tex), parts);
 }
 
 void GraphicsBase::Texture_Free(TextureHandle tex) {

@@ -3,6 +3,7 @@
 
 #include "graphics.h"
 #include "quad_cover.h"
+#include "quad_trim.h"
 #include "texture_registry.h"
 
 namespace platform {
@@ -20,6 +21,9 @@ public:
 
     // Bytes the textures hold in process memory: texels and image files kept to decode again.
     size_t TextureBytesHeld() const;
+    // The parts of a blended quad the GPU backend draws in its place: true and `parts` (maybe
+    // none) when clear texels let it leave some pixels out, false when it draws it whole.
+    bool TrimmedParts(const Quad& quad, std::vector<Quad>& parts) const;
 
 protected:
     // Called when a texture's texels were created or written, and before it is freed.

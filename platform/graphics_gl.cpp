@@ -139,7 +139,14 @@ void GlGraphics::Gfx_RenderQuad(const Quad& quad) {
     switch (CoverOf(quad, Look(quad.tex), unscaled)) {
         case QuadCover::kNothing: return;
         case QuadCover::kOpaque: mode |= QuadBatcher::kBlendOff; break;
-        case QuadCover::kBlended: break;
+        case QuadCover::kBlended:
+            if (TrimmedParts(quad, parts_)) {
+                for (const Quad& part : parts_)
+                    if (!OutsideScreen(part, static_cast<float>(screen_width_), static_cast<float>(screen_height_)))
+                        batcher_.Add(part, texture, mode);
+                return;
+            }
+            break;
     }
     batcher_.Add(quad, texture, mode);
 }

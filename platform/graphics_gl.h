@@ -8,6 +8,7 @@
 #include "screen_fit.h"
 
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -50,6 +51,8 @@ private:
     GLuint white_ = 0;
     // The last texture a quad named that was found alive; spares a lookup per quad.
     const Texture* checked_texture_ = nullptr;
+    // The parts of the quad being drawn, kept to spare an allocation a quad.
+    std::vector<Quad> parts_;
     bool in_scene_ = false;
     ScreenFit viewport_;
     // The logical screen's size in this scene.

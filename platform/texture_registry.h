@@ -1,6 +1,7 @@
 // The live textures of a graphics service, owned in one place: made, looked up, freed.
 #pragma once
 
+#include "alpha_map.h"
 #include "graphics.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ struct Texture {
     bool clear_beyond_x = false, clear_beyond_y = false;
     // Every texel has alpha 255.
     bool opaque = false;
+    // Where texels show, kept while the texels themselves may be dropped.
+    AlphaMap alpha;
     bool locked = false;
     bool lock_writable = false;
     unsigned gpu_id = 0;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -348,6 +349,45 @@ TEST_F(WindowSdlTest, QuadsThatChangeNothingAreLeftOutAndOpaqueOnesDrawUnblended
     EXPECT_TRUE(ColorNear(image.At(56, 40), 0x800000));
     graphics_->Texture_Free(opaque);
     graphics_->Texture_Free(translucent);
+}
+
+// A quad cut down to the texels that show draws the pixels the whole quad drew: beside it the
+// same picture whose clear texels all have alpha 1 (filtering mixes in their colour: the same),
+// which no quad is cut by; turned and scaled.
+TEST_F(WindowSdlTest, QuadsCutToTheirShowingTexelsDrawTheSamePixels) {
+    const auto disc = [this](uint32_t outside) {
+        TextureHandle tex = graphics_->Texture_Create(32, 32);
+        uint32_t* texels = graphics_->Texture_Lock(tex, false);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                texels[y * 32 + x] = std::hypot(x - 15.5, y - 17.5) < 6 ? 0xFFF0A020u : outside;
+        graphics_->Texture_Unlock(tex);
+        return tex;
+    };
+    TextureHandle clear = disc(0x00FFFFFF), faint = disc(0x01FFFFFF);
+    const auto turned = [](float left, TextureHandle tex) {
+        Quad quad = Rect(0, 0, 0, 0, 0xC0FFFFFF, tex);
+        const float xs[4] = {left + 14, left + 31, left + 17, left + 0}, ys[4] = {1, 15, 46.5f, 32.5f};
+        for (int i = 0; i < 4; ++i) {
+            quad.v[i].x = xs[i], quad.v[i].y = ys[i];
+            quad.v[i].tx = quad.v[i].tx * 0.75f + 0.125f, quad.v[i].ty = quad.v[i].ty * 0.75f + 0.125f;
+        }
+        return quad;
+    };
+    const Image image = Render([&] {
+        graphics_->Gfx_Clear(0xFF3070B0);
+        graphics_->Gfx_RenderQuad(turned(0, clear));
+        graphics_->Gfx_RenderQuad(turned(kWidth / 2, faint));
+    });
+    int showing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth / 2; ++x) {
+            EXPECT_TRUE(ColorNear(image.At(x, y), image.At(x + kWidth / 2, y))) << x << "," << y;
+            if (!ColorNear(image.At(x, y), 0x3070B0)) ++showing;
+        }
+    EXPECT_GT(showing, 40);
+    graphics_->Texture_Free(clear);
+    graphics_->Texture_Free(faint);
 }
 
 // More quads than one upload holds: the first, the one after the overflow and the last all show.
