@@ -78,6 +78,8 @@ TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapOnTheNextLevel) {
     frame = CloseStartWindow(frame + 1) + intro_frames;
     bool playing = false;
     At(frame, [&] { playing = field_shown && level_play_enabled && !screen_is_active(screen_level_start_window); });
+    // The level's gold comes from what it collects: a chest's 40.
+    At(frame + 1, [] { collect_effects(collect_chest_gold, 40, 500, 400, 0, 0, 0); });
     frame = WinByTasks(frame + 60);
     bool back_on_map = false;
     At(frame, [&] { back_on_map = Only({screen_map, screen_land_layer}, {screen_level}); });
