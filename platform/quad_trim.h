@@ -12,8 +12,9 @@
 namespace platform {
 
 // Bands of texel rows that each keep their own width: a round or slanted shape loses most of
-// its clear corners, at a few more quads.
-const int kTrimBand = 16;
+// its clear corners. Narrower bands leave out a little more but stream several times the
+// vertices, and the driver's memory grows with them.
+const int kTrimBand = 32;
 
 // For a quad drawn as a parallelogram of one colour with its texture upright: fills `parts`
 // with quads that together draw exactly the pixels of it that sample any showing texel (none
