@@ -44,6 +44,8 @@ protected:
     // The level of chapter one at that place, timed or relaxed, its panel sliding in.
     static void Play(int common, bool timed) {
         player_progress.is_time = timed;
+        // No tip holds the clock these tests watch.
+        player_progress.is_show_tips = false;
         StartLevel(0, common);
     }
 

@@ -134,6 +134,8 @@ TEST_F(LevelMenusTest, TheMenuShowsTheModesButtonsHaltsTheLevelAndResumesOnEscap
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetRun();
+        // No tip (the puzzle's) takes the Escape meant for the menu.
+        At(level_menus_start_frame, [] { player_progress.is_show_tips = false; });
         StartLevelAt(level_menus_start_frame, c.chapter, c.common);
         // Past the start window or the battle intro.
         ClickAt(190, 512, 400);
@@ -261,6 +263,8 @@ TEST_F(LevelMenusTest, AbortLeavesForWhereTheLevelCameFromWithItsGainsUndone) {
 }
 
 TEST_F(LevelMenusTest, ARestartFromThePuzzleMenuCountsAFailureAndUndoesTheGains) {
+    // No tip (the puzzle's) takes the Escape meant for the menu.
+    At(level_menus_start_frame, [] { player_progress.is_show_tips = false; });
     StartCastleLevelAt(level_menus_start_frame, castle_puzzle_level, level_menus_castle_puzzle, 11);
     int score_at_start = -1;
     At(level_menus_start_frame + 1, [&] {
