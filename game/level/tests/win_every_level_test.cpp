@@ -10,9 +10,11 @@
 #include "level_interface.h"
 #include "minigame_screen.h"
 #include "screen_table.h"
+#include "task_panel.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ struct win_case {
     int place;
 };
 
+void PrintTo(const win_case& c, std::ostream* out) { *out << (c.timed ? "timed" : "relaxed") << " place " << c.place; }
+
 class WinEveryLevelTest : public level_start_kit::LevelStartFixture, public ::testing::WithParamInterface<win_case> {};
 
 TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
@@ -40,7 +44,7 @@ TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
     const bool minigame = minigame_mode(mode);
     const std::string play = level.name + (GetParam().timed ? " (timed)" : " (relaxed)");
 
-    bool won = false, failed = false;
+    bool won = false, failed = false, has_task = false;
     int chains = 0, busy_until = 0, ready_since = -1;
     PlayFromStart(
         level,
@@ -52,7 +56,11 @@ TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
                 if (frame - ready_since == minigame_settle_frames) minigame_solve();
                 return false;
             }
+            // A level without a task to win it is won by no chain: it fails here as well.
+            for (int i = 0; i < task_slot_count; ++i)
+                has_task = has_task || (task_panel.present[i] && !task_panel.slots[i].optional);
             if (level_interface.win_request) return won = true;
+            if (board_at_rest() && !has_task) return true;
             if (screen_is_active(screen_level_failed_window)) return failed = true;
             if (frame < busy_until) return false;
             if (awaited_step() != "chain") {
@@ -70,6 +78,7 @@ TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
             return false;
         },
         max_frames, GetParam().timed);
+    if (!minigame) EXPECT_TRUE(has_task) << play << " has no task to win it";
     EXPECT_TRUE(won) << play << " was not won: " << (failed ? "it failed" : "no win") << " after " << chains
                      << " chains";
 }
