@@ -65,7 +65,7 @@ holder("g_int_res_main_weapon", 0, 0, { 255, 210, 230, 255 })
 holder("g_int_res_main_puzzle", 0, 0, { 255, 255, 210, 230 })
 for chapter = 0, 6 do holder("g_int_res_main_object_" .. chapter, 0, 0, { 255, 200, 255, 210 }) end
 image("g_int_res_back", "img_res_panel", 0, 0)
-image("g_int_res_cloud_1", "img_res_cloud", -22, -48)
+image("g_int_res_cloud_1", "img_res_cloud", -12, -48)
 image("g_int_res_cloud_2", "img_res_cloud", 24, 50)
 image("g_int_res_icon_gold", "img_coins", 0, -16, 0.8)
 image("g_int_res_icon_laureal", "img_res_laurel", 0, -16)

@@ -51,7 +51,7 @@ bool ReadState(const std::filesystem::path& file, GameState* state) {
         if (key == "figure") s.has_figure = static_cast<bool>(words >> s.figure.x >> s.figure.y);
         if (key == "cell") {
             Cell c;
-            words >> c.at.x >> c.at.y >> c.kind;
+            words >> c.at.x >> c.at.y >> c.kind >> c.column >> c.row;
             s.cells.push_back(c);
         }
         if (key == "chain")

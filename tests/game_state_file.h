@@ -19,6 +19,7 @@ struct Point {
 struct Cell {
     Point at;
     int kind = 0;
+    int column = -1, row = -1;
 };
 
 // What the game's state file says in one frame.

@@ -1,5 +1,6 @@
 // What a player sees: the real program in a real window under Xvfb, read back from the screen.
 #include "game_state_file.h"
+#include "level_names.h"
 #include "menu_route.h"
 #include "running_program.h"
 #include "step_pacer.h"
@@ -25,6 +26,25 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Cell (0, 0)'s centre on the board the state file last showed at rest: each level places its
+// board, and the state file names each listed cell's column and row.
+Point board_origin;
+
+void NoteBoard(const GameState& s) {
+    if (s.cells.empty()) return;
+    const Cell& c = s.cells.front();
+    board_origin = {c.at.x - 54 * c.column, c.at.y - 62 * c.row - (c.column % 2) * 31};
+}
+
+// The centre of board cell (column, row); odd columns sit half a cell lower.
+int CellX(int column) { return board_origin.x + 54 * column; }
+int CellY(int column, int row) { return board_origin.y + 62 * row + (column % 2) * 31; }
+
+// Whether the board the state file showed has an element on cell (column, row).
+bool OnBoard(const GameState& s, int column, int row) {
+    return std::any_of(s.cells.begin(), s.cells.end(), [&](const Cell& c) { return c.column == column && c.row == row; });
+}
 
 struct Screen {
     int width = 0, height = 0;
@@ -101,12 +121,17 @@ protected:
         return AwaitState(UserFolder() / kStateFile, what, ready, state);
     }
     // Waits until the step the game waits for is `step`.
-    ::testing::AssertionResult AwaitStep(const std::string& step) const {
-        // A tip that comes up on the way is closed as a player would, unless it is awaited.
-        return Await("step " + step, [this, &step](const GameState& s) {
+    // The board's place is noted from the state that showed it. A tip that comes up on the way
+    // is closed as a player would, unless it is awaited.
+    ::testing::AssertionResult AwaitStep(const std::string& step, GameState* state = nullptr) const {
+        GameState s;
+        const ::testing::AssertionResult seen = Await("step " + step, [this, &step](const GameState& s) {
             if (s.step == "tip" && step != "tip") Press("Escape");
             return s.step == step;
-        });
+        }, &s);
+        NoteBoard(s);
+        if (state) *state = s;
+        return seen;
     }
     // Clicks at (x, y) until the game's state shows `ready` (ActUntil).
     ::testing::AssertionResult ClickUntil(int x, int y, const std::string& what,
@@ -350,9 +375,6 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
     EXPECT_GT(moved.Differences(first, 150, 620, 170, 645), 40) << "no cursor at the new place";
 }
 
-// The centre of board cell (column, row) of the sample levels, whose cell (0, 0) is at (107, 52).
-int CellX(int column) { return 107 + 54 * column; }
-int CellY(int column, int row) { return 52 + 62 * row + (column % 2) * 31; }
 
 bool Saturated(uint32_t c) {
     const int hi = std::max({Red(c), Green(c), Blue(c)}), lo = std::min({Red(c), Green(c), Blue(c)});
@@ -364,7 +386,7 @@ std::function<bool(const Screen&)> ChipAt(int column, int row) {
     return [column, row](const Screen& s) { return Saturated(s.At(CellX(column), CellY(column, row) + 20)); };
 }
 
-// Three joined cells right of the task slots for which `like(column, row)` holds; empty when
+// Three joined cells of the board for which `like(column, row)` holds; empty when
 // the board has no three.
 std::vector<std::pair<int, int>> JoinedCells(const std::function<bool(int, int)>& like) {
     // Hex neighbours: odd columns sit half a cell lower.
@@ -374,9 +396,9 @@ std::vector<std::pair<int, int>> JoinedCells(const std::function<bool(int, int)>
                                                 {column - 1, side + 1}, {column + 1, side}, {column + 1, side + 1}};
     };
     const auto like_at = [&](int column, int row) {
-        return column >= 4 && column < 16 && row >= 0 && row < 11 && like(column, row);
+        return column >= 0 && column < 16 && row >= 0 && row < 11 && like(column, row);
     };
-    for (int column = 4; column < 16; ++column)
+    for (int column = 0; column < 16; ++column)
         for (int row = 0; row < 11; ++row) {
             if (!like_at(column, row)) continue;
             for (const auto& second : neighbours(column, row)) {
@@ -394,7 +416,7 @@ std::vector<std::pair<int, int>> JoinedCells(const std::function<bool(int, int)>
 std::vector<std::pair<int, int>> JoinedChips(const GameState& board, int kind) {
     const auto like = [&board, kind](int column, int row) {
         return std::any_of(board.cells.begin(), board.cells.end(), [&](const Cell& c) {
-            return c.kind == kind && c.at.x == CellX(column) && c.at.y == CellY(column, row);
+            return c.kind == kind && c.column == column && c.row == row;
         });
     };
     return JoinedCells(like);
@@ -416,45 +438,46 @@ void ScreenshotTest::DrawPath(const std::vector<Point>& path) const {
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
 }
 
-// The four task slots down the left side, over the board's first columns.
-constexpr int kSlotLeft = 15, kSlotRight = 235, kSlotTop = 118, kSlotStep = 76, kSlotH = 64;
-bool UnderTaskSlots(int x, int y) {
-    return x >= kSlotLeft && x < kSlotRight && y >= kSlotTop && y < kSlotTop + 3 * kSlotStep + kSlotH;
-}
+// The four task slots down the left side, left of the board.
+constexpr int kSlotLeft = 8, kSlotRight = 228, kSlotTop = 118, kSlotStep = 76;
 
 TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     ASSERT_NE(window_, 0u) << "no window";
     // level_1_03_gold is the chapter's third entry.
     ASSERT_NO_FATAL_FAILURE(OpenLevelFromMap(2));
-    // The wave rolls on from its start cells (0, 5) and (15, 5); the board comes to rest once
+    // The wave rolls on from its start cells (1, 5) and (13, 5); the board comes to rest once
     // it has reached everything.
-    ASSERT_TRUE(AwaitStep("chain"));
+    GameState board;
+    ASSERT_TRUE(AwaitStep("chain", &board));
     MoveMouse(1000, 740);
     const Screen level = Capture();
 
-    // A chip of one of the five colours at every cell centre of the board (below its symbol).
+    // A chip of one of the five colours at every cell centre of the board (below its symbol):
+    // its thirteen columns 1 to 13 but the cut corners and the holes.
     int chips = 0, cells = 0;
-    for (int column = 0; column < 16; ++column)
+    for (int column = 1; column <= 13; ++column)
         for (int row = 0; row < 11; ++row) {
-            const bool corner = (column == 0 || column == 15) && (row == 0 || row == 10);
+            const bool corner = (column == 1 || column == 13) && (row == 0 || row == 10);
             const bool hole = (column >= 6 && column <= 9 && row >= 4 && row <= 6) ||
                               ((column == 3 || column == 12) && (row == 2 || row == 8));
-            if (corner || hole || UnderTaskSlots(CellX(column), CellY(column, row) + 20)) continue;
+            if (corner || hole) continue;
+            EXPECT_TRUE(OnBoard(board, column, row)) << column << "," << row;
             ++cells;
             chips += ChipAt(column, row)(level) ? 1 : 0;
         }
     EXPECT_EQ(chips, cells);
+    EXPECT_EQ(static_cast<int>(board.cells.size()), cells) << "nothing left of column 1 or right of column 13";
 
     // Over the lower holes and a cut corner the bull background's sea shows, no chip.
     const auto sea = [](uint32_t c) { return Blue(c) > Red(c) + 40; };
-    for (const auto& place : {std::make_pair(3, 8), std::make_pair(12, 8), std::make_pair(15, 10)}) {
+    for (const auto& place : {std::make_pair(3, 8), std::make_pair(12, 8), std::make_pair(13, 10)}) {
         const int x = CellX(place.first), y = CellY(place.first, place.second);
         EXPECT_TRUE(sea(level.At(x, y))) << place.first << "," << place.second << " " << std::hex << level.At(x, y);
     }
 
-    // Tinted border pieces along the top edge of cell (1, 0) and the hole's edge above (9, 6).
+    // Tinted border pieces along the top edge of cell (2, 0) and the hole's edge above (9, 6).
     const auto tint = [](uint32_t c) { return Near(c, 0xC8E6FF, 50); };
-    EXPECT_GT(level.Count(CellX(1) - 12, CellY(1, 0) - 33, CellX(1) + 12, CellY(1, 0) - 25, tint), 10);
+    EXPECT_GT(level.Count(CellX(2) - 12, CellY(2, 0) - 33, CellX(2) + 12, CellY(2, 0) - 25, tint), 10);
     EXPECT_GT(level.Count(CellX(8) - 12, CellY(8, 3) + 25, CellX(8) + 12, CellY(8, 3) + 33, tint), 10);
 }
 
@@ -465,7 +488,8 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     ASSERT_NE(window_, 0u) << "no window";
     // level_1_02_gold is the chapter's second entry.
     ASSERT_NO_FATAL_FAILURE(OpenLevelFromMap(1));
-    ASSERT_TRUE(AwaitStep("chain"));
+    GameState board;
+    ASSERT_TRUE(AwaitStep("chain", &board));
     MoveMouse(1000, 740);
 
     // Two chips of one colour, one above the other, read off the screen below their symbols,
@@ -473,8 +497,9 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     int column = -1, row = -1;
     Screen earlier = Capture();
     const Screen before = WaitFor(20, [&](const Screen& s) {
-        for (int c = 4; c < 16 && column < 0; ++c)
+        for (int c = 0; c < 16 && column < 0; ++c)
             for (int r = 0; r + 1 < 11 && column < 0; ++r) {
+                if (!OnBoard(board, c, r) || !OnBoard(board, c, r + 1)) continue;
                 const uint32_t top = s.At(CellX(c), CellY(c, r) + 20), below = s.At(CellX(c), CellY(c, r + 1) + 20);
                 const int x = CellX(c);
                 if (Saturated(top) && Near(top, below, 12) &&
@@ -538,6 +563,7 @@ protected:
         while (std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (!ReadState(UserFolder() / kStateFile, &s)) continue;
+            NoteBoard(s);
             if (done(s)) return s;
             if (!pacer.Ready(s.step, s)) continue;
             // Three of the program's frames, as it draws them now.
@@ -604,7 +630,7 @@ TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithACh
     EXPECT_LT(empty_bar[1], 30) << "no green chips counted yet";
 
     // The first two slots count blue chips (kind 1, of 30) and green ones (kind 2, of 20): three
-    // joined chips of the first of them the board has, right of the slots, are drawn as a chain.
+    // joined chips of the first of them the board has are drawn as a chain.
     // A board dealt with neither gets a chain of another kind, and new chips fall in. A slow
     // (sanitized) build may miss a drag: then the board, at rest again, is read afresh.
     int slot = -1;
@@ -641,7 +667,7 @@ TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithACh
 class ShortTimerScreenshotTest : public StateScreenshotTest {
 protected:
     void ChangeProgram(const fs::path& folder) const override {
-        std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer.level_1_02_gold.ttime = 80\n";
+        std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app) << "\nlevels_timer." + level_names::full + ".ttime = 80\n";
         std::ofstream(folder / "gamedata" / "interface.lua", std::ios::app) << "\ng_interface.timer_warning_time = 40000\n";
     }
 };
@@ -752,17 +778,14 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
 
     // The start window closed, the board rolls in over the background and comes to rest.
     CloseStartWindow();
-    ASSERT_TRUE(AwaitStep("chain"));
+    GameState board;
+    ASSERT_TRUE(AwaitStep("chain", &board));
     MoveMouse(1000, 20);
     const Screen level = Capture();
-    int chips = 0, cells = 0;
-    for (int column = 0; column < 16; ++column)
-        for (int row = 0; row < 11; ++row) {
-            if (UnderTaskSlots(CellX(column), CellY(column, row) + 20)) continue;
-            ++cells;
-            chips += ChipAt(column, row)(level) ? 1 : 0;
-        }
-    EXPECT_EQ(chips, cells) << "level_1_02_gold's board beside the task slots";
+    int chips = 0;
+    for (const Cell& c : board.cells) chips += ChipAt(c.column, c.row)(level) ? 1 : 0;
+    EXPECT_EQ(board.cells.size(), 13u * 11u) << "level_1_02_gold's board of thirteen columns";
+    EXPECT_EQ(chips, static_cast<int>(board.cells.size())) << "level_1_02_gold's board beside the task slots";
     EXPECT_GT(level.Count(0, 740, 1024, 768, earth), 1024 * 28 * 7 / 10) << "the ground below the board";
     // Beside the board the ground keeps scrolling.
     const Screen later = WaitFor(10, [&](const Screen& s) { return s.Differences(level, 0, 420, 75, 768) > 2000; });

@@ -74,10 +74,11 @@ g_interface = {
 	-- A chest's floating text sits this far from the chest.
 	dpos_chest_prize_text = { 0, -30 },
 }
--- Each task slot's hidden (off the left edge), shown and open positions, down the left side.
+-- Each task slot's hidden (off the left edge), shown and open positions, down the left side:
+-- a shown slot (220 wide) ends at x 228, left of the board.
 for n = 1, 4 do
 	local y = 150 + (n - 1) * 76
 	g_interface["pos_task_slot_hide_" .. n] = { -130, y }
-	g_interface["pos_task_slot_show_" .. n] = { 125, y }
-	g_interface["pos_task_slot_open_" .. n] = { 170, y }
+	g_interface["pos_task_slot_show_" .. n] = { 118, y }
+	g_interface["pos_task_slot_open_" .. n] = { 163, y }
 end

@@ -79,9 +79,15 @@ levels_bonus_chest = {
 }
 
 
--- Centre of cell (0, 0): the board of 16 by 11 cells centred on the 1024 by 768 screen.
+-- Centre of cell (0, 0). A board is at most thirteen columns wide: cells are 70 pixels wide
+-- 54 apart, and thirteen fill the gap between the task slots (right edge x 228) and the timer
+-- vessel (left edge x 950). Each level's first column (1 unless named) comes at x 265.
+local first_column = {
+	level_1_04_object = 0, level_1_11_gold = 0, level_1_16_gold = 0,
+	level_1_09_gold = 2, level_1_14_gold = 2,
+}
 levels_startxy = {}
-for _, name in ipairs(all_levels) do levels_startxy[name] = { 107, 52 } end
+for _, name in ipairs(all_levels) do levels_startxy[name] = { 265 - 54 * (first_column[name] or 1), 52 } end
 
 -- Level time in seconds, or turns in a puzzle level: a short bonus level, puzzles of a few turns.
 levels_timer = {}
@@ -187,7 +193,7 @@ end
 levels_fieldappear = {
 	time_do_poyavlenie_tile = 45,
 	level_1_02_gold = { { 1, 7, 5 } },
-	level_1_03_gold = { { 2, 0, 5, 15, 5 } },
+	level_1_03_gold = { { 2, 1, 5, 13, 5 } },
 	level_1_04_object = { { 1, 0, 0 } },
 	level_1_01_weapon = { { 1, 7, 5 } },
 	level_1_05_puzzle = { { 1, 7, 5 } },

@@ -1,13 +1,15 @@
 -- Sample level level_1_11_gold: what leaves at the bottom. A chain along the red bottom row
 -- drops everything above it: stones drop out, goal items are collected, chests fly to the
 -- centre and open with a prize (the one in column 6 holds coins), keys 1..3 fly off and open
--- the doors of their number on the right. The blue chips in column 12 break the monolith
+-- the doors of their number on the right. The blue chips in column 10 break the monolith
 -- beside them, which rains coins onto the chips.
 
 tiles = {}
 for r = 0, 10 do
 	local row = {}
-	for c = 1, 16 do row[c] = 1 end
+	-- Thirteen columns, from column 0: the board lies between the task slots and the timer.
+	for c = 1, 13 do row[c] = 1 end
+	for c = 1, 16 do row[c] = row[c] or 0 end
 	tiles["yy_" .. r] = row
 end
 
@@ -29,12 +31,12 @@ predefined_element = {
 	-- keys 1..3, and the doors of their numbers on the bottom row to the right
 	{ element = 43, tip_dver = 1, pos = { 1, 9 } }, { element = 43, tip_dver = 2, pos = { 4, 9 } },
 	{ element = 43, tip_dver = 3, pos = { 7, 9 } },
-	{ element = 44, tip_dver = 1, pos = { 11, 10 } }, { element = 44, tip_dver = 2, pos = { 12, 10 } },
-	{ element = 44, tip_dver = 3, pos = { 14, 10 } },
+	{ element = 44, tip_dver = 1, pos = { 10, 10 } }, { element = 44, tip_dver = 2, pos = { 11, 10 } },
+	{ element = 44, tip_dver = 3, pos = { 12, 10 } },
 	-- a monolith holding nothing that always pays four to six coins, and blue chips beside it
-	{ element = 81, drag_kam = 0, pos = { 13, 5 }, ver_priza = { 1, 1 }, score = { 0, 0, 0 }, gold = { 0, 0, 0 },
+	{ element = 81, drag_kam = 0, pos = { 11, 5 }, ver_priza = { 1, 1 }, score = { 0, 0, 0 }, gold = { 0, 0, 0 },
 		spec = { 0, 0, 0 }, time = { 0, 0, 0 }, coin = { 1, 4, 7 } },
-	{ element = 1, pos = { 12, 4 } }, { element = 1, pos = { 12, 5 } }, { element = 1, pos = { 12, 6 } },
+	{ element = 1, pos = { 10, 4 } }, { element = 1, pos = { 10, 5 } }, { element = 1, pos = { 10, 6 } },
 }
 -- the red bottom row under them
 for column = 0, 9 do predefined_element[#predefined_element + 1] = { element = 0, pos = { column, 10 } } end

@@ -4,7 +4,9 @@
 tiles = {}
 for r = 0, 10 do
 	local row = {}
-	for c = 1, 16 do row[c] = 1 end
+	-- Thirteen columns, from column 1: the board lies between the task slots and the timer.
+	for c = 2, 14 do row[c] = 1 end
+	for c = 1, 16 do row[c] = row[c] or 0 end
 	tiles["yy_" .. r] = row
 end
 

@@ -6,7 +6,9 @@
 tiles = {}
 for row = 0, 10 do
 	local cells = {}
-	for column = 1, 16 do cells[column] = 1 end
+	-- Thirteen columns, from column 2: the board lies between the task slots and the timer.
+	for column = 3, 15 do cells[column] = 1 end
+	for column = 1, 16 do cells[column] = cells[column] or 0 end
 	tiles["yy_" .. row] = cells
 end
 

@@ -13,7 +13,7 @@
 #include "res_panel.h"
 #include "screen_table.h"
 #include "standin_field.h"
-#include "standin_level_windows.h"
+#include "game_help.h"
 #include "standin_record.h"
 
 #include "vorn_node_factory.h"

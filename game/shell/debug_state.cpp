@@ -136,7 +136,7 @@ std::string board_state_line() {
         .str();
 }
 
-// The board at rest: every cell holding an element with its centre and kind, then the
+// The board at rest: every cell holding an element with its centre, kind, column and row, then the
 // chain to draw as the centres of its cells in drag order.
 std::string board_lines(bool at_rest) {
     if (!at_rest) {
@@ -153,7 +153,7 @@ std::string board_lines(bool at_rest) {
             const field_cell& c = board.cell(column, row);
             const field_element& e = board.element(column, row);
             if (c.exists && e.present)
-                text += (boost::format("cell %1% %2% %3%\n") % c.x % c.y % e.kind).str();
+                text += (boost::format("cell %1% %2% %3% %4% %5%\n") % c.x % c.y % e.kind % column % row).str();
         }
     text += "chain";
     for (const field_pos& p : offered_chain) {

@@ -11,6 +11,7 @@
 #include "transition_kinds.h"
 
 #include "input.h"
+#include "level_names.h"
 
 #include <gmock/gmock.h>
 
@@ -105,7 +106,7 @@ TEST_F(FieldPlayTest, OnSampleFullAHeldDragGrowsAChainWithArrowsAndItsReleaseRet
         }
     });
     ASSERT_EQ(Run(end + 11), 0);
-    EXPECT_EQ(level, "level_1_02_gold");
+    EXPECT_EQ(level, level_names::full);
     ASSERT_EQ(path.size(), 3u) << "no three like chips in a row on the random board";
     EXPECT_EQ(lengths, (std::vector<int>{1, 2, 3})) << "the chain grows under the pointer";
     EXPECT_EQ(highlight, 1) << "three chips tremble";
@@ -162,7 +163,7 @@ TEST_F(FieldPlayTest, OnSampleBlockersChainsBreakTheBlockersBesideThemAndBlackCh
         count_and_clear();
     });
     ASSERT_EQ(Run(frame + 1), 0);
-    EXPECT_EQ(level, "level_1_08_gold");
+    EXPECT_EQ(level, level_names::blockers);
     EXPECT_EQ(black_left, 1) << "black before the chain, plain after it";
     EXPECT_EQ(black_right, 1);
     EXPECT_EQ(monoliths, (std::vector<int>{-1, 0, 1})) << "each monolith lost a level";

@@ -10,6 +10,7 @@
 #include "transition_kinds.h"
 
 #include "input.h"
+#include "level_names.h"
 
 #include <gmock/gmock.h>
 
@@ -77,7 +78,7 @@ TEST_F(FieldPortsTriggersPlayTest, ChipsAboveTheEntryPortDropOutOfItsExitPorts) 
         for (int r = 4; r >= 2; --r) exit_column.push_back(board.element(9, r).kind);
     });
     ASSERT_EQ(Run(frame + 201), 0);
-    EXPECT_EQ(level, "level_1_15_gold");
+    EXPECT_EQ(level, level_names::ports);
     EXPECT_EQ(filled_at_start, 5) << "the free cells under the exit ports were filled through the port";
     EXPECT_EQ(passing, 1);
     std::reverse(entry_column.begin(), entry_column.end());
@@ -96,9 +97,9 @@ TEST_F(FieldPortsTriggersPlayTest, AChainThroughTheRedTriggerMakesTheCornerAppea
         corner_before = 0;
         for (int col = 0; col <= 2; ++col)
             for (int r = 9; r <= 10; ++r) corner_before += board.cell(col, r).exists;
-        for (const field_pos p : {field_pos{2, 5}, field_pos{7, 5}, field_pos{12, 5}})
+        for (const field_pos p : {field_pos{2, 5}, field_pos{7, 5}, field_pos{10, 6}})
             triggers += board.element(p.column, p.row).kind == kind_trigger;
-        for (const field_pos p : {field_pos{4, 1}, field_pos{10, 1}, field_pos{14, 1}})
+        for (const field_pos p : {field_pos{4, 1}, field_pos{10, 1}, field_pos{12, 1}})
             charge_cells += board.cell(p.column, p.row).trigger_cell;
         for (int r = 2; r <= 4; ++r) charged_chips += board.element(4, r).overlay_kind == 11;
     });
@@ -111,7 +112,7 @@ TEST_F(FieldPortsTriggersPlayTest, AChainThroughTheRedTriggerMakesTheCornerAppea
         phase_after = board.move_phase;
     });
     ASSERT_EQ(Run(end + 401), 0);
-    EXPECT_EQ(level, "level_1_16_gold");
+    EXPECT_EQ(level, level_names::triggers);
     EXPECT_EQ(corner_before, 0) << "the appear targets start off the board";
     EXPECT_EQ(triggers, 3);
     EXPECT_EQ(charge_cells, 3);

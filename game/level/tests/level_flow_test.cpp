@@ -15,6 +15,7 @@
 
 #include "input.h"
 #include "window.h"
+#include "level_names.h"
 
 #include <gmock/gmock.h>
 
@@ -87,14 +88,14 @@ TEST_F(LevelFlowTest, MapStartWindowBoardAndAWinBackToTheMapOnTheNextLevel) {
     EXPECT_TRUE(on_map);
     EXPECT_TRUE(start_window_up);
     EXPECT_TRUE(board_hidden) << "the board shows once the start window closes";
-    EXPECT_EQ(cells, 176) << "level_1_02_gold's board was built";
+    EXPECT_EQ(cells, 13 * 11) << (level_names::full + "'s board of thirteen columns was built");
     EXPECT_TRUE(playing);
     EXPECT_TRUE(back_on_map);
-    EXPECT_EQ(player_progress.level_common, 2) << "the win moved on from level_1_02_gold";
+    EXPECT_EQ(player_progress.level_common, 2) << ("the win moved on from " + level_names::full);
     EXPECT_EQ(player_progress.res_cur[3], 40);
     const std::string log = GameplayLog();
-    EXPECT_THAT(log, HasSubstr("--- LEVEL START - GOLD - level_1_02_gold (chapter=0, common_num=1) ---"));
-    EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - NORMAL - level_1_02_gold, TIME = "));
+    EXPECT_THAT(log, HasSubstr("--- LEVEL START - GOLD - " + level_names::full + " (chapter=0, common_num=1) ---"));
+    EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - NORMAL - " + level_names::full + ", TIME = "));
 }
 
 // Every chapter's levels stay playable from the map: the figure starts the entry that the
@@ -103,20 +104,20 @@ TEST_F(LevelFlowTest, TheFigureStartsTheChaptersNextEntryInEveryChapter) {
     struct row {
         int chapter;
         int common;
-        const char* started;
+        std::string started;
     };
     const row rows[] = {
-        {0, 0, "level_1_01_weapon weapon"},          {0, 1, "level_1_02_gold normal"},
-        {0, 2, "level_1_03_gold normal"},           {0, 3, "level_1_04_object object"},
-        {0, 4, "level_1_05_puzzle puzzle"},          {0, 5, "level_1_06_bonus bonus"},
-        {0, 7, "level_1_08_gold normal"},        {0, 8, "level_1_09_gold normal"},
-        {0, 9, "level_1_10_gold normal"},         {0, 10, "level_1_11_gold normal"},
-        {0, 11, "level_1_12_bonus bonus"},           {0, 12, "level_1_13_gold normal"},
-        {0, 13, "level_1_14_gold normal"},          {0, 14, "level_1_15_gold normal"},
-        {0, 15, "level_1_16_gold normal"},       {0, 16, "level_1_17_battle battle"},
-        {1, 0, "level_2_01_weapon weapon"},      {2, 1, "level_3_11_gold normal"},
-        {3, 2, "level_4_20_battle battle"},      {4, 0, "level_5_01_weapon weapon"},
-        {5, 1, "level_6_11_gold normal"},        {6, 2, "level_7_20_battle battle"},
+        {0, 0, (level_names::weapon + " weapon")},          {0, 1, (level_names::full + " normal")},
+        {0, 2, (level_names::holes + " normal")},           {0, 3, (level_names::presets + " object")},
+        {0, 4, (level_names::puzzle + " puzzle")},          {0, 5, (level_names::short_bonus + " bonus")},
+        {0, 7, (level_names::blockers + " normal")},        {0, 8, (level_names::rays + " normal")},
+        {0, 9, (level_names::nomoves + " normal")},         {0, 10, (level_names::bottom + " normal")},
+        {0, 11, (level_names::bonus + " bonus")},           {0, 12, (level_names::strikes + " normal")},
+        {0, 13, (level_names::signs + " normal")},          {0, 14, (level_names::ports + " normal")},
+        {0, 15, (level_names::triggers + " normal")},       {0, 16, (level_names::battle_1 + " battle")},
+        {1, 0, (level_names::weapon_2 + " weapon")},      {2, 1, (level_names::gold_3 + " normal")},
+        {3, 2, (level_names::battle_4 + " battle")},      {4, 0, (level_names::weapon_5 + " weapon")},
+        {5, 1, (level_names::gold_6 + " normal")},        {6, 2, (level_names::battle_7 + " battle")},
     };
     for (const row& r : rows) {
         ResetBackend();
@@ -159,8 +160,8 @@ TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndItsRestartRestartsTheLevel) {
     EXPECT_EQ(player_progress.supertime, 1);
     EXPECT_EQ(player_progress.level_common, 0) << "a lost level gives no progress";
     const std::string log = GameplayLog();
-    EXPECT_THAT(log, HasSubstr("--- LEVEL FAILED - level_1_01_weapon, mode: weapon ---"));
-    EXPECT_EQ(Count(log, "--- LEVEL START - WEAPON - level_1_01_weapon (chapter=0, common_num=0) ---"), 2)
+    EXPECT_THAT(log, HasSubstr("--- LEVEL FAILED - " + level_names::weapon + ", mode: weapon ---"));
+    EXPECT_EQ(Count(log, ("--- LEVEL START - WEAPON - " + level_names::weapon + " (chapter=0, common_num=0) ---")), 2)
         << "the restart writes its own start line";
 }
 
@@ -201,8 +202,8 @@ TEST_F(LevelFlowTest, ACastleLevelStartsAtOnceAndItsWinLeadsBackToTheCastleLevel
     EXPECT_EQ(player_progress.extra_levels[0], 2);
     EXPECT_EQ(player_progress.level_common, 0);
     const std::string log = GameplayLog();
-    EXPECT_EQ(Count(log, "--- LEVEL START - CASTLE NORMAL - level_castle_normal_03 ---"), 1);
-    EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - CASTLE NORMAL - level_castle_normal_03, TIME = "));
+    EXPECT_EQ(Count(log, ("--- LEVEL START - CASTLE NORMAL - " + level_names::castle_normal + " ---")), 1);
+    EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - CASTLE NORMAL - " + level_names::castle_normal + ", TIME = "));
 }
 
 TEST_F(LevelFlowTest, TheGalleryBattleChangesNoProgressAndLeadsBackToTheGallery) {
@@ -221,13 +222,13 @@ TEST_F(LevelFlowTest, TheGalleryBattleChangesNoProgressAndLeadsBackToTheGallery)
     At(frame, [&] { back = Only({screen_gallery}, {screen_level}); });
     ASSERT_EQ(Run(frame + 1), 0);
     EXPECT_TRUE(in_gallery);
-    EXPECT_EQ(battle, "level_gallery_battle_1 battle shown");
+    EXPECT_EQ(battle, (level_names::gallery_battle + " battle shown"));
     EXPECT_TRUE(back);
     EXPECT_EQ(player_progress.chapter, 0);
     EXPECT_EQ(player_progress.level_common, 0);
     const std::string log = GameplayLog();
-    EXPECT_THAT(log, HasSubstr("--- LEVEL START - BATTLE - level_gallery_battle_1 (chapter=0, common_num=0) ---"));
-    EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - BATTLE - level_gallery_battle_1, TIME = "));
+    EXPECT_THAT(log, HasSubstr("--- LEVEL START - BATTLE - " + level_names::gallery_battle + " (chapter=0, common_num=0) ---"));
+    EXPECT_THAT(log, HasSubstr("--- LEVEL WIN - BATTLE - " + level_names::gallery_battle + ", TIME = "));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "tip_manager.h"
 #include "transition_kinds.h"
 
+#include "level_names.h"
+
 #include <gmock/gmock.h>
 
 #include <boost/bind/bind.hpp>
@@ -18,16 +20,18 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-const char* const level_tables = R"(
+const std::string level_tables = R"(
     levels_levels.chapter_1.levels[5] = { 'lv_puzzle', '', '', 1, 1 }
     levels_mode.lv_puzzle = { name = 'puzzle' }
-    levels_mode.level_2_11_gold = { name = 'normal' }
+    levels_mode.)" + level_names::gold_2 + R"( = { name = 'normal' }
     levels_mode.lv_castle_puzzle = { name = 'puzzle' }
     levels_back = setmetatable({}, { __index = function() return { name = 'back_x', scenario = 2 } end })
     levels_music = setmetatable({}, { __index = function(_, name)
@@ -47,8 +51,9 @@ protected:
     void SetUp() override {
         LevelFixture::SetUp();
         Tables(level_tables);
-        for (const char* name : {"lv_gold", "lv_bonus", "lv_battle", "lv_castle", "lv_gallery", "lv_puzzle",
-                                 "level_2_11_gold", "lv_castle_puzzle"})
+        for (const std::string& name : std::vector<std::string>{"lv_gold", "lv_bonus", "lv_battle", "lv_castle",
+                                                               "lv_gallery", "lv_puzzle", level_names::gold_2,
+                                                               "lv_castle_puzzle"})
             LevelScript(name, board_script);
         screen_table_clear();
         tips = tip_manager();
@@ -146,14 +151,14 @@ TEST_F(LevelScreenTest, TheStartSetsItsValuesAndClearsWhatTheLastLevelLeft) {
 TEST_F(LevelScreenTest, HintDelayAndForcedDropFollowTheLevel) {
     struct level {
         bool castle;
-        const char* name;
+        std::string name;
         int common;
         int hint_delay;
         int forced;
     };
     const level levels[] = {{false, "lv_gold", 0, 7000, 0},
                             {false, "lv_puzzle", 4, 900000, 0},
-                            {true, "level_2_11_gold", 0, 7000, 1}};
+                            {true, level_names::gold_2, 0, 7000, 1}};
     for (const level& l : levels) {
         castle_level_flag = l.castle;
         castle_level_name = l.name;

@@ -8,6 +8,7 @@
 #include "res_panel.h"
 
 #include "vorn_sound.h"
+#include "level_names.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(LevelStatsTest, TaskEventsFeedTheCountersProfileStatisticsAndTrophiesByMo
         At(open_frame + static_cast<int>(i), [&, i] {
             const counter_case& c = cases[i];
             if (c.castle)
-                StartCastleLevel("level_castle_normal_03", 0);
+                StartCastleLevel(level_names::castle_normal, 0);
             else
                 StartLevel(c.chapter, c.common);
             player_progress.*c.stat = 10;
@@ -185,7 +186,7 @@ TEST_F(LevelStatsTest, TheRunOfLevelsWonWithoutHelpGrowsBreaksOrStaysByTheKindOf
         At(open_frame + static_cast<int>(i), [&, i] {
             const commit_case& c = cases[i];
             if (c.castle == 1)
-                StartCastleLevel("level_castle_normal_03", 0);
+                StartCastleLevel(level_names::castle_normal, 0);
             else
                 StartLevel(c.chapter, c.common);
             gallery_battle_flag = c.castle == 2;
@@ -216,7 +217,7 @@ TEST_F(LevelStatsTest, WonLevelResultsCommitOnlyWithAWinAndTestTheirTrophies) {
     });
     // A castle puzzle won before counts no puzzle.
     At(open_frame + 1, [&] {
-        StartCastleLevel("level_castle_puzzle_01", 1);
+        StartCastleLevel(level_names::castle_puzzle, 1);
         player_progress.extra_levels[1] = 2;
         level_stats_puzzle_won();
         EXPECT_EQ(level_stats.puzzles_won, 0);
@@ -239,7 +240,7 @@ TEST_F(LevelStatsTest, APuzzleWithoutMovesSpendsItsTurnsOnlyWhileATaskIsOpen) {
     std::vector<bool> turn_spent;
     std::vector<int> turns;
     At(open_frame, [&] {
-        TaskRow("level_1_05_puzzle", "{ type = 8, num = 2, param = 0 }");
+        TaskRow(level_names::puzzle, "{ type = 8, num = 2, param = 0 }");
         StartLevel(0, 4);
         calls_.clear();
         turns_left = 5;

@@ -5,6 +5,7 @@
 #include "timer_kit.h"
 
 #include "screen_table.h"
+#include "level_names.h"
 
 #include <cmath>
 
@@ -378,7 +379,7 @@ TEST_F(LevelTimerTest, MissingOrUselessTimesAndFactorsAreLoggedAndNeverDivideByZ
         Play(full_level, true);
         totals.push_back(res_panel.time_total);
         player_progress.supertime = 0;
-        Data("levels_timer.level_1_02_gold = nil; levels_timer.level_1_05_puzzle = { ttime = 0 }");
+        Data("levels_timer." + level_names::full + " = nil; levels_timer." + level_names::puzzle + " = { ttime = 0 }");
         Play(full_level, true);
         totals.push_back(res_panel.time_total);
         Play(puzzle_level, false);

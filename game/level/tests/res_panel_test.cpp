@@ -4,6 +4,7 @@
 #include "timer_kit.h"
 
 #include "standin_level_launch.h"
+#include "level_names.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(ResPanelTest, EachKindOfLevelLoadsItsResourcesLookPartsAndVessel) {
     };
     // The sample chapter plays level_1_07_crash as its crash mini-game; here it stands for a
     // board level of the mode "crash".
-    At(start - 1, [] { Data("levels_mode.level_1_07_crash = { name = 'crash' }"); });
+    At(start - 1, [] { Data("levels_mode." + level_names::crash + " = { name = 'crash' }"); });
     for (int i = 0; i < 8; ++i)
         At(start + i, [&, i] {
             const look_case& c = cases[i];
@@ -73,7 +74,7 @@ TEST_F(ResPanelTest, ACastleLevelShowsTheLaurelAndTheCastlePartsWhateverItsMode)
     std::string main, icon;
     int parts = 0;
     At(start, [&] {
-        StartCastleLevel("level_castle_normal_03", 0);
+        StartCastleLevel(level_names::castle_normal, 0);
         main = Id(res_panel.res_main);
         icon = Id(res_panel.res_icon);
         parts = res_panel.parts_total;
@@ -299,8 +300,8 @@ TEST_F(ResPanelTest, BubblesBurstWhereTheyReachTheSurface) {
 TEST_F(ResPanelTest, MoreThanTwentyBubblesOrPartsAreCutToTheSlotsAndLogged) {
     int bubbles = 0, parts = 0;
     At(start, [&] {
-        Data("g_interface.num_timer_bubbles = 25; levels_crash.level_1_07_crash.num_parts = 30; "
-             "levels_mode.level_1_07_crash = { name = 'crash' }");
+        Data("g_interface.num_timer_bubbles = 25; levels_crash." + level_names::crash + ".num_parts = 30; " +
+             "levels_mode." + level_names::crash + " = { name = 'crash' }");
         Play(crash_level, true);
         bubbles = res_panel.bubble_count;
         parts = res_panel.parts_total;
@@ -309,7 +310,7 @@ TEST_F(ResPanelTest, MoreThanTwentyBubblesOrPartsAreCutToTheSlotsAndLogged) {
     EXPECT_EQ(bubbles, 20);
     EXPECT_EQ(parts, 20);
     EXPECT_EQ(LogLinesWith("num_timer_bubbles is 25; 20 bubbles are used"), 1);
-    EXPECT_EQ(LogLinesWith("levels_crash [level_1_07_crash]: 30 parts, only 20 are shown"), 1);
+    EXPECT_EQ(LogLinesWith("levels_crash [" + level_names::crash + "]: 30 parts, only 20 are shown"), 1);
 }
 
 }  // namespace

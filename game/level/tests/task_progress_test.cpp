@@ -10,6 +10,7 @@
 
 #include "vorn_sound.h"
 #include "vorn_timer.h"
+#include "level_names.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
 
 TEST_F(TaskProgressTest, ChipEventsCountByColourAndTheSlotCompletesInTheFrameItsTargetIsReached) {
     At(open_frame, [] {
-        TaskRow("level_1_02_gold", "{ type = 8, num = 5, param = 2 }, { type = 8, num = 50, param = 1 }");
+        TaskRow(level_names::full, "{ type = 8, num = 5, param = 2 }, { type = 8, num = 50, param = 1 }");
         StartLevel(0, 1);
     });
     At(open_frame + 1, [] {
@@ -61,7 +62,7 @@ TEST_F(TaskProgressTest, ChipEventsCountByColourAndTheSlotCompletesInTheFrameIts
 TEST_F(TaskProgressTest, TheCompletionDisplayRunsItsThreeStagesAfter1000And2000And500Ms) {
     const int done = open_frame + 5;
     At(open_frame, [] {
-        TaskRow("level_1_02_gold", "{ type = 7, num = 1 }, { type = 8, num = 90, param = 0 }");
+        TaskRow(level_names::full, "{ type = 7, num = 1 }, { type = 8, num = 90, param = 0 }");
         StartLevel(0, 1);
     });
     At(done, [] { task_progress_event(7, 1, 0); });
@@ -112,7 +113,7 @@ TEST_F(TaskProgressTest, TheWinRequestComesOnlyWithTheLastMandatorySlotAndAPuzzl
     std::vector<bool> requests;
     bool puzzle_play = true;
     At(open_frame, [] {
-        TaskRow("level_1_02_gold", "{ type = 7, num = 2 }, { type = 8, num = 3, param = 0, optional = true }, "
+        TaskRow(level_names::full, "{ type = 7, num = 2 }, { type = 8, num = 3, param = 0, optional = true }, "
                                "{ type = 8, num = 3, param = 1 }");
         StartLevel(0, 1);
     });
@@ -128,7 +129,7 @@ TEST_F(TaskProgressTest, TheWinRequestComesOnlyWithTheLastMandatorySlotAndAPuzzl
     At(open_frame + 4, [&] {
         requests.push_back(level_interface.win_request);
         EXPECT_TRUE(level_play_enabled) << "only a puzzle level stops play";
-        TaskRow("level_1_05_puzzle", "{ type = 8, num = 1, param = 0 }");
+        TaskRow(level_names::puzzle, "{ type = 8, num = 1, param = 0 }");
         StartLevel(0, 4);
     });
     At(open_frame + 5, [] { task_progress_event(8, 1, 0); });
@@ -145,7 +146,7 @@ TEST_F(TaskProgressTest, OptionalSlotsNeverWinButCountForAllComplete) {
     std::vector<bool> all_complete;
     bool request = true;
     At(open_frame, [&] {
-        TaskRow("level_1_02_gold", "{ type = 8, num = 2, param = 0, optional = true }");
+        TaskRow(level_names::full, "{ type = 8, num = 2, param = 0, optional = true }");
         StartLevel(0, 1);
         all_complete.push_back(tasks_all_complete());
         task_progress_event(8, 2, 0);
@@ -153,7 +154,7 @@ TEST_F(TaskProgressTest, OptionalSlotsNeverWinButCountForAllComplete) {
     At(open_frame + 1, [&] {
         all_complete.push_back(tasks_all_complete());
         request = level_interface.win_request;
-        ASSERT_EQ(game_script().DoLuaString("levels_task.level_1_02_gold = {}"), 0);
+        ASSERT_EQ(game_script().DoLuaString("levels_task." + level_names::full + " = {}"), 0);
         StartLevel(0, 1);
         all_complete.push_back(tasks_all_complete());
     });
@@ -165,7 +166,7 @@ TEST_F(TaskProgressTest, OptionalSlotsNeverWinButCountForAllComplete) {
 TEST_F(TaskProgressTest, MonolithsCountKinds3And4And15AndACleanedBoardCompletesTheTask) {
     std::vector<int> progress;
     At(open_frame, [] {
-        TaskRow("level_1_02_gold", "{ type = 3, num = 500 }, { type = 15, num = 2 }");
+        TaskRow(level_names::full, "{ type = 3, num = 500 }, { type = 15, num = 2 }");
         StartLevel(0, 1);
         task_progress_event(3, 1, 0);
         task_progress_event(4, 1, 0);
@@ -185,7 +186,7 @@ TEST_F(TaskProgressTest, MonolithsCountKinds3And4And15AndACleanedBoardCompletesT
 TEST_F(TaskProgressTest, SubIdsOutsideTheTotalsAreLoggedAndIgnored) {
     int hero_progress = -1;
     At(open_frame, [] {
-        TaskRow("level_1_02_gold", "{ type = 10, num = 2, param = 8 }, { type = 8, num = 5, param = 15 }");
+        TaskRow(level_names::full, "{ type = 10, num = 2, param = 8 }, { type = 8, num = 5, param = 15 }");
         StartLevel(0, 1);
         task_progress_event(10, 1, 8);
         task_progress_event(10, 1, 8);
@@ -205,7 +206,7 @@ TEST_F(TaskProgressTest, SubIdsOutsideTheTotalsAreLoggedAndIgnored) {
 TEST_F(TaskProgressTest, TheBarFillsFromTheLeftAndATargetOf0ShowsItFull) {
     std::vector<float> widths;
     At(open_frame, [] {
-        TaskRow("level_1_02_gold", "{ type = 8, num = 4, param = 0 }, { type = 7 }, { type = 8, num = 4, param = 1 }");
+        TaskRow(level_names::full, "{ type = 8, num = 4, param = 0 }, { type = 7 }, { type = 8, num = 4, param = 1 }");
         StartLevel(0, 1);
         task_progress_event(8, 1, 0);
     });
@@ -226,7 +227,7 @@ protected:
     void SetUp() override {
         TaskKit::SetUp();
         At(open_frame, [] {
-            TaskRow("level_1_02_gold", "{ type = 8, num = 40, param = 0 }, { type = 8, num = 1, param = 1 }");
+            TaskRow(level_names::full, "{ type = 8, num = 40, param = 0 }, { type = 8, num = 1, param = 1 }");
             StartLevel(0, 1);
         });
     }

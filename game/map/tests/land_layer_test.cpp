@@ -10,6 +10,7 @@
 
 #include "vorn_node_factory.h"
 #include "vorn_sound.h"
+#include "level_names.h"
 
 #include <algorithm>
 
@@ -349,7 +350,7 @@ TEST_F(LandLayerTest, OverTheFigureTheCursorIsAHandAndAClickStartsTheChaptersNex
         EXPECT_EQ(cursor == "cursor_hand", r.hand && !r.during_transition) << r.what << " " << cursor;
         EXPECT_EQ(kind, r.transition) << r.what;
         EXPECT_EQ(sound, r.transition == transition_map_to_level) << r.what;
-        if (r.transition == transition_map_to_level) EXPECT_EQ(level_name, "level_1_03_gold") << r.what;
+        if (r.transition == transition_map_to_level) EXPECT_EQ(level_name, level_names::holes) << r.what;
     }
 }
 

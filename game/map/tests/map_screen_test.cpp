@@ -7,6 +7,7 @@
 #include "transition_kinds.h"
 
 #include "vorn_sound.h"
+#include "level_names.h"
 
 #include <cmath>
 
@@ -201,7 +202,7 @@ TEST_F(MapKit, PlayLaunchesTheChosenLevelOrMiniGameAndStopsARunningReelFirst) {
     };
     for (const row& r : rows) {
         ResetBackend();
-        AppendToScript("vorn_game.lua", std::string("levels_mode.level_1_02_gold = { name = '") + r.mode + "' }");
+        AppendToScript("vorn_game.lua", std::string("levels_mode." + level_names::full + " = { name = '") + r.mode + "' }");
         OpenMap(false, from_level, [](player_progress_record& p) { p.level_common = 1; });
         if (r.reel)
             At(open_frame + 1, [] {
@@ -214,7 +215,7 @@ TEST_F(MapKit, PlayLaunchesTheChosenLevelOrMiniGameAndStopsARunningReelFirst) {
         TransitionAt(shown_frame + 5, &kind);
         ASSERT_EQ(Run(shown_frame + 6), 0);
         EXPECT_EQ(kind, r.kind) << r.mode;
-        EXPECT_EQ(level_name, "level_1_02_gold");
+        EXPECT_EQ(level_name, level_names::full);
         EXPECT_EQ(CountOf("reel_stop"), r.reel ? 1 : 0);
         EXPECT_EQ(screen_is_active(screen_reel), false);
     }

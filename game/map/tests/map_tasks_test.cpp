@@ -8,6 +8,7 @@
 #include "transition_kinds.h"
 
 #include "vorn_sound.h"
+#include "level_names.h"
 
 #include <algorithm>
 
@@ -208,7 +209,7 @@ TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp
                 back.push_back({map_slot_at(0).shown_progress, map_gain_pending()});
         });
     ASSERT_EQ(Run(played + 1030), 0);
-    EXPECT_EQ(level_name, "level_1_02_gold");
+    EXPECT_EQ(level_name, level_names::full);
     ASSERT_GT(back.size(), 120u) << "the map came back";
     EXPECT_EQ(back[1], std::make_pair(10, true)) << "the bar starts from the amount before the level";
     EXPECT_EQ(back[55], std::make_pair(10, true)) << "and waits a second for the gain";

@@ -6,6 +6,7 @@
 #include "staged_loader.h"
 
 #include "vorn_node_factory.h"
+#include "level_names.h"
 
 #include <gmock/gmock.h>
 
@@ -205,11 +206,11 @@ TEST_F(CrashGameTest, PlacingEveryPartWinsOnceAndShowsTheWholePicture) {
     EXPECT_EQ(crash_game.win_step, 1);
     const std::string log = GameplayLog();
     EXPECT_EQ(log.find("MINIGAME CRASH WIN"), log.rfind("MINIGAME CRASH WIN"));
-    EXPECT_NE(log.find("--- MINIGAME CRASH WIN - level_1_07_crash, TIME = 00:0"), std::string::npos);
+    EXPECT_NE(log.find("--- MINIGAME CRASH WIN - " + level_names::crash + ", TIME = 00:0"), std::string::npos);
 }
 
 TEST_F(CrashGameTest, TooManyPartsGiveTwentyAndAMissingTableLeavesTheGameInactive) {
-    WithGameData("level_1_07_crash.num_parts = 25");
+    WithGameData(level_names::crash + ".num_parts = 25");
     OpenCrash();
     ASSERT_EQ(Run(open_frame + 3), 0);
     EXPECT_EQ(crash_game.num_parts, 20);

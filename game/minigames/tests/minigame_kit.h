@@ -10,6 +10,7 @@
 #include "level_services.h"
 #include "player_progress.h"
 #include "profile_list.h"
+#include "level_names.h"
 
 #include <algorithm>
 #include <functional>
@@ -44,7 +45,7 @@ protected:
             p.level_common = crash_level_index;
         });
         StartOn(open_frame, [] {
-            level_name = "level_1_07_crash";
+            level_name = level_names::crash;
             level_mode = "p_crash";
             A32_Open(level_name);
         });

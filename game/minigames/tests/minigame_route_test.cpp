@@ -6,6 +6,7 @@
 #include "screen_table.h"
 #include "transition_kinds.h"
 #include "transitions.h"
+#include "level_names.h"
 
 #include <gmock/gmock.h>
 
@@ -59,7 +60,7 @@ TEST_F(MinigameRouteTest, TheMapOpensTheCrashLevelAndItsWinReturnsToTheMapOnTheN
     ASSERT_EQ(Run(last_frame), 0);
 
     ASSERT_GE(opened_at, 0) << "the mini-game screen never opened";
-    EXPECT_EQ(level_name, "level_1_07_crash");
+    EXPECT_EQ(level_name, level_names::crash);
     EXPECT_TRUE(map_closed);
     EXPECT_TRUE(music);
     EXPECT_TRUE(tip);
@@ -67,7 +68,7 @@ TEST_F(MinigameRouteTest, TheMapOpensTheCrashLevelAndItsWinReturnsToTheMapOnTheN
     ASSERT_TRUE(map_back) << "the map did not come back";
     EXPECT_FALSE(screen_is_active(screen_minigame));
     EXPECT_EQ(player_progress.level_common, crash_level_index + 1);
-    EXPECT_THAT(GameplayLog(), HasSubstr("--- MINIGAME CRASH START - level_1_07_crash ---\n"));
+    EXPECT_THAT(GameplayLog(), HasSubstr("--- MINIGAME CRASH START - " + level_names::crash + " ---\n"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gameplay_log.h"
 #include "transitions.h"
 #include "transition_kinds.h"
+#include "level_names.h"
 
 #include <gmock/gmock.h>
 
@@ -57,7 +58,7 @@ TEST_F(MinigameScreenTest, OpenFadesTheMusicPlaysTheStartSoundAfterHalfASecondAn
     EXPECT_FALSE(start_early);
     EXPECT_TRUE(start_late);
     EXPECT_TRUE(tip);
-    EXPECT_THAT(GameplayLog(), HasSubstr("--- MINIGAME CRASH START - level_1_07_crash ---\n"));
+    EXPECT_THAT(GameplayLog(), HasSubstr("--- MINIGAME CRASH START - " + level_names::crash + " ---\n"));
     EXPECT_TRUE(p_main.panels_shown);
 }
 
@@ -126,7 +127,7 @@ TEST_F(MinigameScreenTest, ASolveCountsAsAWinSavesBothFilesAtOnceAndTheClickRetu
     EXPECT_EQ(kind, transition_minigame_to_map);
     // The solve's game wins first, then the solve is logged.
     const std::string log = GameplayLog();
-    const size_t win = log.find("--- MINIGAME CRASH WIN - level_1_07_crash, TIME = 00:00 ---\n");
+    const size_t win = log.find("--- MINIGAME CRASH WIN - " + level_names::crash + ", TIME = 00:00 ---\n");
     const size_t solve = log.find("- solve\n");
     ASSERT_NE(solve, std::string::npos);
     ASSERT_NE(win, std::string::npos);
@@ -194,12 +195,12 @@ TEST_F(MinigameScreenTest, NoHelpTimeMakesHelpReadyAtTheFirstPlayFrame) {
 // with nothing of the earlier game left and nothing won.
 TEST_F(MinigameScreenTest, AMissingTableLogsAnErrorAndGoesBackToTheMapWithNothingWon) {
     struct row {
-        const char* removal;
-        const char* logged;
+        std::string removal;
+        std::string logged;
     };
     const row rows[] = {
         {"p_common = nil", "p_common is missing"},
-        {"level_1_07_crash = nil", "level_1_07_crash is missing"},
+        {(level_names::crash + " = nil"), (level_names::crash + " is missing")},
     };
     const int left_frame = open_frame + 20, reopen_frame = left_frame + 5;
     for (const row& r : rows) {

@@ -6,6 +6,7 @@
 #include "level_failed_window.h"
 #include "menu_blocks.h"
 #include "map_screen.h"
+#include "level_names.h"
 
 #include <gmock/gmock.h>
 
@@ -16,8 +17,8 @@ using level_window_test::LevelWindowKit;
 const int level_menus_start_frame = 2;
 const int castle_normal = 0;
 const int level_menus_castle_puzzle = 1;
-const char* const castle_normal_level = "level_castle_normal_03";
-const char* const castle_puzzle_level = "level_castle_puzzle_01";
+const std::string castle_normal_level = level_names::castle_normal;
+const std::string castle_puzzle_level = level_names::castle_puzzle;
 // A castle level has no start window: the menu's Escape works once its intro (2.2 s) is over.
 const int escape_frame = 150;
 const int shown_frame = escape_frame + 30;
@@ -34,7 +35,7 @@ TEST_F(LevelMenusTest, TheFailedVariantCountsCastlePuzzleFailuresUpToItsCap) {
     struct Case {
         const char* name;
         int index;
-        const char* level;
+        std::string level;
         int state_before;
         int failures;
         const char* variant;

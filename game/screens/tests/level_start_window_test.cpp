@@ -4,6 +4,7 @@
 #include "level_window_kit.h"
 
 #include "task_panel.h"
+#include "level_names.h"
 
 #include <gmock/gmock.h>
 
@@ -94,7 +95,7 @@ TEST_F(LevelStartWindowTest, TheWindowLogoAndTasksFollowTheLevelsMode) {
         // a board level of the mode "crash".
         if (std::string(c.mode) == "crash")
             At(start_frame - 1, [] {
-                ASSERT_EQ(game_script().DoLuaString("levels_mode.level_1_07_crash = { name = 'crash' }"), 0);
+                ASSERT_EQ(game_script().DoLuaString("levels_mode." + level_names::crash + " = { name = 'crash' }"), 0);
             });
         StartLevelAt(start_frame, 0, c.common);
         level_start_view view;
@@ -136,7 +137,7 @@ TEST_F(LevelStartWindowTest, MissingTextsShowEmptyAndAreLoggedOnce) {
     ASSERT_EQ(Run(level_start_window_run_frames), 0);
     EXPECT_EQ(view.name, "");
     EXPECT_EQ(view.level, "");
-    EXPECT_EQ(LogLinesWith("texts.g_int_common.lt_level_1_02_gold"), 1);
+    EXPECT_EQ(LogLinesWith("texts.g_int_common.lt_" + level_names::full), 1);
     EXPECT_EQ(LogLinesWith("texts.a35_levelstart.level"), 1);
     EXPECT_EQ(CountOf("level_start_banner"), 1) << "the window still closes";
 }

@@ -13,6 +13,7 @@
 #include "player_progress.h"
 #include "standin_level_launch.h"
 #include "level_interface.h"
+#include "level_names.h"
 
 #include <string>
 
@@ -43,7 +44,7 @@ protected:
     // The gallery's battle against the monster of that index starts at the frame.
     void StartGalleryBattleAt(int frame, int monster) {
         At(frame, [monster] {
-            gallery_battle_name = "level_gallery_battle_1";
+            gallery_battle_name = level_names::gallery_battle;
             gallery_battle_monster = monster;
             gallery_battle_flag = true;
             castle_level_flag = false;

@@ -6,6 +6,7 @@
 #include "level_timer.h"
 #include "res_panel.h"
 #include "standins/standin_screen_changes.h"
+#include "level_names.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         ScreenKit::SetUp();
         // A level that builds, running with its timer started, so that its played time grows.
         StartOn(open_frame, [] {
-            level_name = "level_1_02_gold";
+            level_name = level_names::full;
             A1_Open();
             level_active_flag = true;
             res_panel_timer_enable();

@@ -11,6 +11,7 @@
 #include "standins/standin_level_screens.h"
 #include "minigame_screen.h"
 #include "standins/standin_screen_changes.h"
+#include "level_names.h"
 
 #include <gmock/gmock.h>
 
@@ -49,19 +50,19 @@ protected:
         case asker::minigame:
             At(2, [] {
                 p_main = p_main_screen();
-                level_name = "level_1_07_crash";
+                level_name = level_names::crash;
                 level_mode = "p_crash";
                 A32_Open(level_name);
             });
             break;
         case asker::gallery:
             At(2, [] {
-                gallery_battle_name = "level_gallery_battle_1";
+                gallery_battle_name = level_names::gallery_battle;
                 A19_Open(1, 0);
             });
             break;
         case asker::castle_puzzle_failed:
-            StartCastleLevelAt(1, "level_castle_puzzle_01", castle_puzzle, 12);
+            StartCastleLevelAt(1, level_names::castle_puzzle, castle_puzzle, 12);
             At(2, [] { A36_Open(); });
             break;
         case asker::none:
@@ -158,7 +159,7 @@ TEST_F(QuestionDialogTest, ANewLapIsCountedBeforeTheProgressResetAndKeptByIt) {
 
 TEST_F(QuestionDialogTest, ThePuzzleSkipIsWhatTheSavedProfileHolds) {
     WritePlayers({{"Ann", 0, 1}}, 0, 2);
-    StartCastleLevelAt(1, "level_castle_puzzle_01", castle_puzzle, 12);
+    StartCastleLevelAt(1, level_names::castle_puzzle, castle_puzzle, 12);
     At(2, [] { A36_Open(); });
     At(ask_frame, [] { A11_Open(qk_puzzle_skip, 0); });
     ClickElement(answer_frame, "a11_puzzle_skip_ok");

@@ -1,0 +1,97 @@
+// Every level of content won from its start by the game's own chain pick, the solver the
+// play-through draws with, in relaxed and in timed play: a board level until its win request,
+// a mini-game through its solve. Battles wait for the battle's monster panel: each is named as
+// not yet playable. One case per place in the tables.
+#include "level_start_kit.h"
+
+#include "level_solver.h"
+
+#include "awaited_step.h"
+#include "level_interface.h"
+#include "minigame_screen.h"
+#include "screen_table.h"
+#include "task_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A level not won after this many chains, or this much game time, cannot be won.
+const int max_chains = 300;
+const int max_frames = 60 * 60 * 8;
+// Frames the board stays at rest, and a mini-game stands open, before the solver acts.
+const int board_settle_frames = 5;
+const int minigame_settle_frames = 45;
+
+struct win_case {
+    bool timed;
+    int place;
+};
+
+void PrintTo(const win_case& c, std::ostream* out) { *out << (c.timed ? "timed" : "relaxed") << " place " << c.place; }
+
+class WinEveryLevelTest : public level_start_kit::LevelStartFixture, public ::testing::WithParamInterface<win_case> {};
+
+TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
+    content_level level;
+    if (!LevelInPlace(GetParam().place, &level)) GTEST_SKIP() << "no level in place " << GetParam().place;
+    const std::string mode = content_level_mode(level.name);
+    if (mode == "battle") GTEST_SKIP() << level.name << " is not yet playable: the battle's monster panel is not built";
+    const bool minigame = minigame_mode(mode);
+    const std::string play = level.name + (GetParam().timed ? " (timed)" : " (relaxed)");
+
+    bool won = false, failed = false, has_task = false;
+    int chains = 0, busy_until = 0, ready_since = -1;
+    PlayFromStart(
+        level,
+        [&](int frame) {
+            if (minigame) {
+                if (p_main.win_sequence.active) return won = true;
+                if (!p_main.is_open || p_main.solving) return false;
+                if (ready_since < 0) ready_since = frame;
+                if (frame - ready_since == minigame_settle_frames) minigame_solve();
+                return false;
+            }
+            // A level without a task to win it is won by no chain: it fails here as well.
+            for (int i = 0; i < task_slot_count; ++i)
+                has_task = has_task || (task_panel.present[i] && !task_panel.slots[i].optional);
+            if (level_interface.win_request) return won = true;
+            if (board_at_rest() && !has_task) return true;
+            if (screen_is_active(screen_level_failed_window)) return failed = true;
+            if (frame < busy_until) return false;
+            if (awaited_step() != "chain") {
+                ready_since = -1;
+                return false;
+            }
+            if (ready_since < 0) ready_since = frame;
+            if (frame - ready_since < board_settle_frames) return false;
+            if (chains == max_chains) return true;
+            const std::vector<field_pos> chain = chain_pick();
+            if (chain.size() < 3) return false;
+            busy_until = level_solver::drag_chain(*window_, frame, chain);
+            ++chains;
+            ready_since = -1;
+            return false;
+        },
+        max_frames, GetParam().timed);
+    if (!minigame) EXPECT_TRUE(has_task) << play << " has no task to win it";
+    EXPECT_TRUE(won) << play << " was not won: " << (failed ? "it failed" : "no win") << " after " << chains
+                     << " chains";
+}
+
+std::vector<win_case> cases(bool timed) {
+    std::vector<win_case> all;
+    for (int place : level_start_kit::place_numbers()) all.push_back({timed, place});
+    return all;
+}
+
+std::string case_name(const ::testing::TestParamInfo<win_case>& info) { return "place_" + std::to_string(info.param.place); }
+
+INSTANTIATE_TEST_SUITE_P(Relaxed, WinEveryLevelTest, ::testing::ValuesIn(cases(false)), case_name);
+INSTANTIATE_TEST_SUITE_P(Timed, WinEveryLevelTest, ::testing::ValuesIn(cases(true)), case_name);
+
+}  // namespace
