@@ -89,10 +89,12 @@ NODES.nt_empty = text("nt_empty", "font_main", "", at(0, 0))
 NODES.nt_a35_level = text("nt_a35_level", "font_main", "", at(0, -127, 1, 1, ink))
 NODES.nt_a35_name = text("nt_a35_name", "font_title", "", at(0, -88, 1, 0.8, ink), 600)
 NODES.nt_a35_task_bonus = text("nt_a35_task_bonus", "font_main", "Open the chests: each holds gold", at(0, 175, 1, 1, ink), 460)
-NODES.nt_a35_continue = text("nt_a35_continue", "font_main", "Click to play", at(0, 225, 1, 1, { 255, 150, 40, 20 }))
+-- The prompt inside the scroll's inner line, under the bonus line; its pulse never fades so
+-- far that it stops reading on the paper.
+NODES.nt_a35_continue = text("nt_a35_continue", "font_main", "Click to play", at(0, 200, 1, 1, { 255, 150, 40, 20 }))
 FX.a35_con_app = {
 	stopflags = 1, lifetime = 1600, restarts = -1, pos = { 0, 0, 0, 0 },
-	color_a = { data = { 0, 110, 110, 800, 255, 255, 1600, 110, 110 } },
+	color_a = { data = { 0, 170, 170, 800, 255, 255, 1600, 170, 170 } },
 }
 for i = 1, 4 do
 	local y = -40 + (i - 1) * 55
@@ -170,17 +172,16 @@ small_button("a36_puzzle_skip_skip", 150, 100, "Skip")
 NODES.a4_win = group("a4_win", at(0, 0, 1), { text(nil, "font_title", "Menu", at(0, -135, 0, 1, ink)) })
 local function ingame(window_name, suffix, restart)
 	local names = {}
-	-- Two rows about the window's middle, a puzzle's restart under them.
-	local places = { { "resume", -80, -40, "Resume" }, { "abort", 80, -40, "Leave" }, { "options", -80, 40, "Options" },
-		{ "help", 80, 40, "Help" } }
+	-- The main menu's large buttons in two rows that fill the window under its title, a
+	-- puzzle's restart in a third row.
+	local top, step = restart and -60 or -35, restart and 70 or 100
+	local places = { { "resume", -130, top, "Resume" }, { "abort", 130, top, "Leave" },
+		{ "options", -130, top + step, "Options" }, { "help", 130, top + step, "Help" } }
+	if restart then places[#places + 1] = { "restart", 0, top + 2 * step, "Restart" } end
 	for _, p in ipairs(places) do
 		local name = "a4_" .. p[1] .. "_" .. suffix
-		small_button(name, p[2], p[3], p[4])
+		n.button(name, "a2_button", p[2], p[3], 240, 56, p[4])
 		names[#names + 1] = name
-	end
-	if restart then
-		small_button("a4_restart_" .. suffix, 0, 115, "Restart")
-		names[#names + 1] = "a4_restart_" .. suffix
 	end
 	window(window_name, names)
 end

@@ -47,14 +47,18 @@ FX.a13_logo = {
 	pause = { type = 1, data = { 0, 1, 1, 800, 1, 1, 800.01, 0, 0, 2000, 0, 0, 2000.01, 1, 1 } },
 }
 FX.a13_logo_first = fade(800, 0, 255)
-NODES.a13_logo_1 = group("a13_logo_1", at(512, 330), {
-	image(nil, "img_logo_1", at(0, -30)),
-	text(nil, "font_title", "Pellumbra Games", at(0, 170)),
-}, "a13_logo_first")
-NODES.a13_logo_2 = group("a13_logo_2", at(512, 330), {
-	image(nil, "img_logo_2", at(0, -30)),
-	text(nil, "font_title", "powered by vorn_engine", at(0, 170)),
-})
+-- The screen draws the earlier logo under the one that fades in: each logo covers the whole
+-- screen, so that once in it hides the earlier one, and the captions lie one under and one
+-- over the art, so that they never cross while the two fade.
+local function logo_screen(id, picture, caption, caption_y, fx)
+	return group(id, at(512, 330), {
+		image(nil, "img_shadow", stretched(0, 54, 64, 48)),
+		image(nil, picture, at(0, -30)),
+		text(nil, "font_title", caption, at(0, caption_y)),
+	}, fx)
+end
+NODES.a13_logo_1 = logo_screen("a13_logo_1", "img_logo_1", "Pellumbra Games", 170, "a13_logo_first")
+NODES.a13_logo_2 = logo_screen("a13_logo_2", "img_logo_2", "powered by vorn_engine", -230)
 
 NODES.a13_back = group("a13_back", at(0, 0), {
 	image(nil, "img_backdrop", at(0, 0)),

@@ -149,8 +149,16 @@ void A12_Render() {
     if (!credits_dialog.frame) return;
     for (int i = 0; i < line_count; ++i) {
         const vorn_engine::Fx& fx = line_effects[static_cast<size_t>(i)];
-        if (!line_active[static_cast<size_t>(i)] || fx.IsFinished()) continue;
+        if (!line_active[static_cast<size_t>(i)]) continue;
         vorn_engine::TextNode& node = *line_nodes[static_cast<size_t>(i)];
+        // A line at the end of its run keeps the alpha of its last step, not quite 0: lines
+        // that wait there for the roll to start again would pile up faintly under the title.
+        if (fx.IsFinished()) {
+            vorn_engine::ColorRGBA gone = node.GetColor();
+            gone.a = 0;
+            node.SetColor(gone);
+            continue;
+        }
         node.SetColor(fx.GetColor(node.GetColor()));
         node.SetPosition(fx.GetX(), fx.GetY(), true);
     }

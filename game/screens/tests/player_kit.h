@@ -4,6 +4,8 @@
 
 #include "screen_kit.h"
 
+#include "player_name_window.h"
+
 #include "vorn_gui_edit.h"
 
 #include <boost/algorithm/string/replace.hpp>
@@ -76,6 +78,18 @@ protected:
             at += text.size();
         }
         return n;
+    }
+
+    // A placeholder in slot 2 (file 1) is the active player and waits for its name in the
+    // name window, opened at open_frame.
+    void OpenNameWindowForPlaceholder() {
+        StartOn(open_frame, [] {
+            profile_slots.is_live[2] = true;
+            profile_slots.name[2] = placeholder_profile_name;
+            profile_slots.slot[2] = 1;
+            profile_slots.active_num = 2;
+            A16_Open(0);
+        });
     }
 
     // Each character typed in a frame of its own, from the frame on.

@@ -38,13 +38,7 @@ protected:
     // A placeholder in slot 2 (file 1) waits for its name in the name window.
     void NameWindowForPlaceholder() {
         WritePlayers({{"Ann", 0, 7}, {"Bob", 2, 8}}, 1, 10);
-        StartOn(open_frame, [] {
-            profile_slots.is_live[2] = true;
-            profile_slots.name[2] = placeholder_profile_name;
-            profile_slots.slot[2] = 1;
-            profile_slots.active_num = 2;
-            A16_Open(0);
-        });
+        OpenNameWindowForPlaceholder();
     }
 };
 

@@ -1,11 +1,13 @@
 // Every text a window draws lies inside the window's panel: each window opened alone, as the
 // game opens it, with the data as shipped, and the drawn letters measured against the panel
 // drawn last before them.
-#include "player_kit.h"
+#include "drawn_boxes.h"
+#include "level_window_kit.h"
 
 #include "credits_window.h"
 #include "difficulty_window.h"
 #include "exit_window.h"
+#include "ingame_menu.h"
 #include "new_player_window.h"
 #include "options_window.h"
 #include "player_name_window.h"
@@ -16,16 +18,12 @@
 #include "tip_manager.h"
 #include "tip_window.h"
 
-#include "vorn_fnt.h"
 #include "vorn_image_node.h"
 #include "vorn_node_factory.h"
-#include "vorn_resource_manager.h"
-#include "vorn_texture.h"
 
 #include <boost/format.hpp>
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -33,28 +31,12 @@
 
 namespace {
 
+using screen_test::box_of;
+using screen_test::drawn_box;
 using screen_test::open_frame;
-using screen_test::PlayerKit;
+using screen_test::texture_of;
 
-struct box {
-    float x1, y1, x2, y2;
-};
-
-box box_of(const platform::Quad& q) {
-    box b{q.v[0].x, q.v[0].y, q.v[0].x, q.v[0].y};
-    for (const platform::Vertex& v : q.v) {
-        b.x1 = std::min(b.x1, v.x), b.y1 = std::min(b.y1, v.y);
-        b.x2 = std::max(b.x2, v.x), b.y2 = std::max(b.y2, v.y);
-    }
-    return b;
-}
-
-platform::TextureHandle texture_of(const vorn_engine::ResourcePtr& resource) {
-    const vorn_engine::Texture* texture = vorn_engine::AsTexture(resource);
-    return texture ? texture->GetHandle() : nullptr;
-}
-
-class WindowTextFitTest : public PlayerKit {
+class WindowTextFitTest : public level_window_test::LevelWindowKit {
 protected:
     // The letters of the frame that lie outside the panel drawn last before them (with a
     // 4-pixel allowance for the glyphs' own blank edges), as "text's box in panel's box";
@@ -62,11 +44,11 @@ protected:
     std::vector<std::string> LettersOutside(int frame, int* measured) const {
         std::vector<std::string> outside;
         bool panel_seen = false;
-        box panel{};
+        drawn_box panel{};
         for (const platform::RecordedQuad& q : graphics_->Quads()) {
             if (q.frame != frame) continue;
             // The frame's picture shares its sheet with buttons and fields: a panel is large.
-            const box drawn = box_of(q.quad);
+            const drawn_box drawn = box_of(q.quad);
             if (panels_.count(q.quad.tex) && drawn.x2 - drawn.x1 >= 300 && drawn.y2 - drawn.y1 >= 200) {
                 panel = drawn;
                 panel_seen = true;
@@ -75,7 +57,7 @@ protected:
             // Letters faded out wholly do not show.
             if (!panel_seen || !fonts_.count(q.quad.tex) || (q.quad.v[0].col >> 24) == 0) continue;
             ++*measured;
-            const box b = box_of(q.quad);
+            const drawn_box b = box_of(q.quad);
             const float slack = 4;
             if (b.x1 + slack < panel.x1 || b.y1 + slack < panel.y1 || b.x2 - slack > panel.x2 || b.y2 - slack > panel.y2)
                 outside.push_back((boost::format("letter %1%,%2%-%3%,%4% in panel %5%,%6%-%7%,%8%") % b.x1 % b.y1 %
@@ -88,67 +70,107 @@ protected:
     // The panels' and the fonts' textures, while the program runs.
     void NoteTextures() {
         panels_.clear();
-        fonts_.clear();
-        // The dialog frames, each a node whose first child is its panel picture.
-        for (const char* frame : {"win_light_small_2", "win_huge_2", "win_scrool_1_dark", "a8_win", "win_scrool_2_dark"}) {
+        // The dialog frames, the level start scroll, the tip's window and the help's scroll, each
+        // a node whose first child is its panel picture; the in-game menu's frame shares the
+        // dialogs' sheet.
+        for (const char* frame : {"win_light_small_2", "win_huge_2", "win_scrool_1_dark", "a35_win_normal", "a8_win",
+                                  "win_scrool_2_dark"}) {
             const vorn_engine::NodePtr node = vorn_engine::GetNodeByName(frame);
             const auto panel = node ? std::dynamic_pointer_cast<vorn_engine::ImageNode>(node->GetChild(0)) : nullptr;
             if (panel) panels_.insert(texture_of(panel->GetSprite().GetTexture()));
         }
-        for (const char* name : {"font_main", "font_title"})
-            if (const vorn_engine::FontPtr font = vorn_engine::GetFont(name))
-                fonts_.insert(texture_of(font->GetSprite().GetTexture()));
         panels_.erase(nullptr);
-        fonts_.erase(nullptr);
+        fonts_ = screen_test::font_textures();
+    }
+
+    // The case's window opens from open_frame on and shows from its `shown` frame: its letters
+    // are measured then and twice later (the credits' lines rise for eight seconds).
+    struct window_case {
+        const char* name;
+        std::function<void()> open;
+        int shown;
+    };
+    void ExpectLettersInside(const window_case& c) {
+        ResetRun();
+        WritePlayers({{"Ann", 0, 7}, {"Bob", 1, 8}}, 0, 10);
+        c.open();
+        const int looks[] = {c.shown, c.shown + 120, c.shown + 300};
+        At(c.shown, [this] { NoteTextures(); });
+        ASSERT_EQ(Run(looks[2] + 1), 0) << c.name;
+        int measured = 0;
+        for (int look : looks) EXPECT_THAT(LettersOutside(look, &measured), ::testing::IsEmpty()) << c.name;
+        EXPECT_GT(measured, 20) << c.name << ": its letters were measured";
+    }
+    // A window opened alone: nothing else draws letters over a panel of its own.
+    window_case Alone(const char* name, std::function<void()> open) {
+        return {name, [this, open] { StartOn(open_frame, open); }, open_frame + dialog_time * 2};
     }
 
     std::set<platform::TextureHandle> panels_, fonts_;
 };
 
 TEST_F(WindowTextFitTest, EveryWindowsTextsLieInsideItsPanel) {
-    struct window_case {
-        const char* name;
-        std::function<void()> open;
-    };
     const auto question = [](int kind) { return [kind] { A11_Open(kind, 0); }; };
     const window_case cases[] = {
-        {"options", [] { options_window_open(); }},
-        {"credits", [] {
-             options_window_open();
-             credits_window_open();
-         }},
-        {"rename", [] { A16_Open(1); }},
-        {"difficulty", [] { difficulty_window_open(); }},
-        {"players", [] { profiles_window_open(); }},
-        {"new player", [] { new_player_window_open(); }},
-        {"exit", [] { exit_window_open(); }},
-        {"question player_active_delete", question(qk_player_active_delete)},
-        {"question change_dif", question(qk_change_dif)},
-        {"question extra_level_done", question(qk_extra_level_done)},
-        {"question extra_level_skip", question(qk_extra_level_skip)},
-        {"question p_menu", question(qk_p_menu)},
-        {"question newlap", question(qk_newlap)},
-        {"question extraforb", question(qk_extraforb)},
-        {"question p_solve", question(qk_p_solve)},
-        {"question battle_dif", question(qk_battle_dif)},
-        {"question puzzle_skip", question(qk_puzzle_skip)},
-        {"question options_nowindow", question(qk_options_nowindow)},
+        Alone("options", [] { options_window_open(); }),
+        Alone("credits",
+              [] {
+                  options_window_open();
+                  credits_window_open();
+              }),
+        Alone("rename", [] { A16_Open(1); }),
+        Alone("difficulty", [] { difficulty_window_open(); }),
+        Alone("players", [] { profiles_window_open(); }),
+        Alone("new player", [] { new_player_window_open(); }),
+        Alone("exit", [] { exit_window_open(); }),
+        Alone("question player_active_delete", question(qk_player_active_delete)),
+        Alone("question change_dif", question(qk_change_dif)),
+        Alone("question extra_level_done", question(qk_extra_level_done)),
+        Alone("question extra_level_skip", question(qk_extra_level_skip)),
+        Alone("question p_menu", question(qk_p_menu)),
+        Alone("question newlap", question(qk_newlap)),
+        Alone("question extraforb", question(qk_extraforb)),
+        Alone("question p_solve", question(qk_p_solve)),
+        Alone("question battle_dif", question(qk_battle_dif)),
+        Alone("question puzzle_skip", question(qk_puzzle_skip)),
+        Alone("question options_nowindow", question(qk_options_nowindow)),
     };
-    // The credits' lines rise through their scroll for eight seconds; the others stand still.
-    const int looks[] = {dialog_time * 2, dialog_time * 2 + 120, dialog_time * 2 + 300};
-    for (const window_case& c : cases) {
-        ResetRun();
-        WritePlayers({{"Ann", 0, 7}, {"Bob", 1, 8}}, 0, 10);
-        // Alone: nothing else draws letters over a panel of its own.
-        StartOn(open_frame, [&c] { c.open(); });
-        At(open_frame + looks[0], [this] { NoteTextures(); });
-        const int last = open_frame + looks[2];
-        ASSERT_EQ(Run(last + 1), 0) << c.name;
-        int measured = 0;
-        for (int look : looks)
-            EXPECT_THAT(LettersOutside(open_frame + look, &measured), ::testing::IsEmpty()) << c.name;
-        EXPECT_GT(measured, 20) << c.name << ": its letters were measured";
-    }
+    for (const window_case& c : cases) ExpectLettersInside(c);
+}
+
+// The windows of a new player's name, with the widest name the entry takes and with the
+// message that another player has the name, and those over a level: its start scroll with
+// the prompt shown and the in-game menu.
+TEST_F(WindowTextFitTest, TheNameWindowAndTheLevelsWindowsTextsLieInsideTheirPanels) {
+    const auto name_window = [this] { OpenNameWindowForPlaceholder(); };
+    const int name_shown = open_frame + dialog_time;
+    // The prompt shows about two seconds after the level's start; a click then frees the board.
+    const int prompt_frame = open_frame + 180, menu_frame = open_frame + 330;
+    const window_case cases[] = {
+        {"new player's name", name_window, open_frame + dialog_time * 2},
+        {"new player's widest name",
+         [&] {
+             name_window();
+             Type(name_shown, "WWWWWWWWWWWWWWWWWWWW");
+         },
+         name_shown + 40},
+        {"new player's name taken",
+         [&] {
+             name_window();
+             SetEntryText(name_shown, "Ann");
+             ClickElement(name_shown, "a16_add_ok");
+         },
+         name_shown + dialog_time * 2},
+        {"level start", [this] { StartLevelAt(open_frame, 0, 1); }, prompt_frame},
+        {"in-game menu",
+         [=] {
+             StartLevelAt(open_frame, 0, 1);
+             ClickAt(prompt_frame, 512, 400);
+             At(menu_frame, [] { A4_Open(0); });
+         },
+         menu_frame + dialog_time * 2},
+    };
+    for (const window_case& c : cases) ExpectLettersInside(c);
 }
 
 // Each tip's words beside the mentor, and each help page's title and words on the scroll,
