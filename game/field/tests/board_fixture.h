@@ -6,7 +6,9 @@
 #include "game_field.h"
 #include "game_globals.h"
 #include "level_services.h"
+#include "level_state.h"
 #include "level_tables.h"
+#include "player_progress.h"
 #include "random_range.h"
 #include "standin_level_services.h"
 
@@ -67,6 +69,10 @@ protected:
     void TearDown() override {
         random_range_script.clear();
         game_field_destroy();
+        // The level's name, mode and flags and the player's progress pick the board's nodes
+        // in the fixtures after.
+        level_state_reset();
+        player_progress = player_progress_record();
         SharedConfigFixture::TearDown();
     }
 
