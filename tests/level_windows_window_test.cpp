@@ -1,90 +1,82 @@
-// The level's windows in the real program under Xvfb, as a player meets them: the map's
-// Enter starts the chosen level under its start window, a click closes it once its prompt
+// The level's windows in the real program under Xvfb, as a player meets them: a click on the
+// map's figure starts the next level under its start window, a click closes it once its prompt
 // shows, and Escape calls up the in-game menu (PPM files in $QUORVANE_SHOT_DIR, else the
 // temporary folder).
 #include "menu_route.h"
 #include "running_program.h"
-#include "window_shot.h"
+#include "window_fixture.h"
 #include "x11_window.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
-using std::chrono::milliseconds;
 
 // The scroll once it rests, and the in-game menu's frame.
 const int kScrollLeft = 212, kScrollTop = 110, kScrollRight = 812, kScrollBottom = 650;
 const int kMenuLeft = 232, kMenuTop = 194, kMenuRight = 792, kMenuBottom = 574;
+// The in-game menu's and the start window's screens.
+const int kIngameMenuScreen = 4, kStartWindowScreen = 35;
+// Frames the map's panels take to slide in after its transition (they take no input before).
+const int kMapSettleFrames = 45;
 
-class LevelWindowsWindowTest : public ::testing::Test {
+class LevelWindowsWindowTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool";
-        data_home_ = fs::temp_directory_path() / ("quorvane_level_windows_" + std::to_string(getpid()));
-        fs::remove_all(data_home_);
-        fs::create_directories(data_home_ / "Pellumbra" / "Lethrin" / "Quorvane");
-        std::ofstream(data_home_ / "Pellumbra" / "Lethrin" / "Quorvane" / "config.lua") << "CONFIG = { fullscreen = 0; }\n";
-    }
-    void TearDown() override { fs::remove_all(data_home_); }
-
-    // The key held a moment in the focused window, as a player presses it.
-    bool Key(const std::string& key) const {
-        const std::string focus = "xdotool windowfocus " + std::to_string(window_);
-        return std::system(focus.c_str()) == 0 &&
-               std::system(("xdotool keydown " + key + " sleep 0.15 keyup " + key).c_str()) == 0;
-    }
-    Shot After(int ms) const {
-        std::this_thread::sleep_for(milliseconds(ms));
-        Shot shot;
-        EXPECT_TRUE(x11_window::Capture(window_, &shot.width, &shot.height, &shot.pixels));
-        return shot;
-    }
-
-    fs::path data_home_;
-    unsigned long window_ = 0;
+    LevelWindowsWindowTest() : WindowFixture("level_windows") {}
 };
 
 TEST_F(LevelWindowsWindowTest, TheStartWindowShowsOverTheLevelThenEscapeCallsUpTheMenu) {
-    RunningProgram program(QUORVANE_EXE, data_home_);
+    RunningProgram program(program_exe_.c_str(), data_home_);
     window_ = x11_window::WaitForWindow("Quorvane", 20000);
     ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 120000)) << "no main menu";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
     const fs::path shots(shot_dir ? shot_dir : fs::temp_directory_path().string());
 
     ASSERT_TRUE(menu_route::Click(window_, menu_route::kPlayX, menu_route::kPlayY));
-    std::this_thread::sleep_for(milliseconds(6000));
-    ASSERT_TRUE(Key("Return"));
-    // The transition, the scroll's drop and the wait before its prompt.
-    const Shot start = After(9000);
+    GameState map;
+    ASSERT_TRUE(AwaitState(UserFolder() / kStateFile, "the map's player figure",
+                           [](const GameState& s) { return s.step == "map" && s.has_figure; }, &map));
+    ASSERT_TRUE(AwaitFrames(kMapSettleFrames));
+    // A click on the figure starts the level, again only while nothing came of it: the
+    // transition, the scroll's drop and the wait before its prompt follow.
+    ASSERT_TRUE(ActUntil(UserFolder() / kStateFile, [&] { menu_route::Click(window_, map.figure.x, map.figure.y); },
+                         "the way to the level",
+                         [](const GameState& s) { return !s.Still() || s.ScreenOpen(kStartWindowScreen); }));
+    ASSERT_TRUE(Await("the start window's prompt",
+                      [](const GameState& s) { return s.Value("start_prompt") == "1" && s.Still(); }));
+    const Shot start = Capture();
     start.Save(shots / "level_start_window.ppm");
-    ASSERT_TRUE(menu_route::Click(window_, 900, 700));
-    const Shot board = After(4000);
+    // A click more on the board, had the first been missed, does nothing there.
+    ASSERT_TRUE(ActUntil(UserFolder() / kStateFile, [this] { menu_route::Click(window_, 900, 700); },
+                         "the start window closed", [](const GameState& s) { return !s.ScreenOpen(kStartWindowScreen); }));
+    ASSERT_TRUE(Await("the board at rest", [](const GameState& s) { return s.Value("board.at_rest") == "1"; }));
+    const auto scroll_gone = [&start](const Shot& s) {
+        return start.Differences(s, kScrollLeft, kScrollTop, kScrollRight, kScrollBottom) > 100000;
+    };
+    const Shot board = CaptureUntil(window_, scroll_gone);
     board.Save(shots / "level_board.ppm");
-    EXPECT_GT(start.Differences(board, kScrollLeft, kScrollTop, kScrollRight, kScrollBottom), 100000)
-        << "the scroll lay over the level and is gone";
-    // The newcomer's chain tip stands over the board by now: Escape closes it first.
-    ASSERT_TRUE(Key("Escape"));
-    const Shot board_clear = After(1500);
-    ASSERT_TRUE(Key("Escape"));
-    const Shot menu = After(2500);
+    EXPECT_TRUE(scroll_gone(board)) << "the scroll lay over the level and is gone";
+    // The newcomer's chain tip comes up over the board: Escape closes it first.
+    ASSERT_TRUE(Await("the chain tip", [](const GameState& s) { return s.step == "tip"; }));
+    ASSERT_TRUE(KeyUntil("Escape", "the tip closed", [](const GameState& s) { return s.step == "chain"; }));
+    const Shot board_clear = CaptureUntil(window_, scroll_gone);
+    ASSERT_TRUE(KeyUntil("Escape", "the in-game menu", [](const GameState& s) { return s.ScreenOpen(kIngameMenuScreen); }));
+    const auto menu_shown = [&board_clear](const Shot& s) {
+        return s.Differences(board_clear, kMenuLeft, kMenuTop, kMenuRight, kMenuBottom) > 80000;
+    };
+    const Shot menu = CaptureUntil(window_, menu_shown);
     menu.Save(shots / "ingame_menu.ppm");
-    EXPECT_GT(menu.Differences(board_clear, kMenuLeft, kMenuTop, kMenuRight, kMenuBottom), 80000) << "the in-game menu";
+    EXPECT_TRUE(menu_shown(menu)) << "the in-game menu";
 
     ASSERT_TRUE(x11_window::RequestClose(window_));
-    EXPECT_EQ(program.WaitExit(milliseconds(30000)), 0);
+    EXPECT_EQ(program.WaitExit(std::chrono::milliseconds(30000)), 0);
 }
 
 }  // namespace

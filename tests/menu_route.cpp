@@ -95,11 +95,7 @@ bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed) {
         else
             Click(window, kTimedX, kTimedY);
     };
-    if (!ClickUntil(window, kRestX, kRestY, timeout_ms, [window] { return MainMenuShown(window); }, new_player))
-        return false;
-    // The menu shows through the clouds before their end; it takes input once they are gone.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    return true;
+    return ClickUntil(window, kRestX, kRestY, timeout_ms, [window] { return MainMenuShown(window); }, new_player);
 }
 
 bool ReachTrophyRoom(unsigned long window, int timeout_ms) {

@@ -22,8 +22,9 @@ bool NameNewPlayer(unsigned long window, const char* name);
 bool NameWindowShown(unsigned long window);
 // True when the window shows the main menu's golden play button.
 bool MainMenuShown(unsigned long window);
-// Clicks at the rest place until the main menu shows and takes input; false when it does
-// not in time.
+// Clicks at the rest place until the main menu shows; false when it does not in time. The menu
+// shows through the transition's clouds: it takes input once the game's state file says its
+// step is "main_menu".
 bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed = false);
 // Clicks at (x, y) with the button held long enough for a slow program to see it.
 bool Click(unsigned long window, int x, int y);

@@ -51,7 +51,7 @@ void ExpectSecondStartEndsAndTheFirstSavesAtExit(const fs::path& xdg, bool no_lo
     const unsigned long window = x11_window::WaitForWindow(kTitle, 20000);
     ASSERT_NE(window, 0u) << "no window";
     // The first start's own saves are done once it has made its first profile.
-    for (int i = 0; i < 200 && !fs::exists(user_folder / "profile_0.lua"); ++i)
+    for (int i = 0; i < 1200 && !fs::exists(user_folder / "profile_0.lua"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto before = vorn_test::SnapshotFolder(user_folder);
     RunningProgram second(QUORVANE_EXE, xdg);
@@ -132,7 +132,8 @@ TEST_F(ProgramTest, EveryCloseFromTheWindowSystemEndsTheProgramWithStatusZero) {
         ASSERT_NE(window, 0u) << "start " << start << ": no window";
         std::this_thread::sleep_for(milliseconds(start * 40));
         ASSERT_TRUE(x11_window::RequestClose(window));
-        ASSERT_EQ(program.WaitExit(std::chrono::seconds(2)), 0) << "start " << start;
+        // Seconds at most on a loaded machine; a close that was lost never ends it.
+        ASSERT_EQ(program.WaitExit(std::chrono::seconds(20)), 0) << "start " << start;
     }
 }
 

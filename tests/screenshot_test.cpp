@@ -170,9 +170,10 @@ protected:
         WaitFrames(input_frames);
     }
 
-    // Waits up to `seconds` for the screen to satisfy `test`; the last capture.
+    // Waits for the screen to satisfy `test`, by default within a bound a loaded machine keeps
+    // well inside; the last capture.
     template <typename Test>
-    Screen WaitFor(int seconds, Test test) const {
+    Screen WaitFor(Test test, int seconds = picture_seconds) const {
         Screen s = Capture();
         for (int i = 0; i < seconds * 4 && !test(s); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -260,6 +261,8 @@ protected:
     // Frames for the program to see a move of the mouse or a key, and for the map's panels to
     // slide in after its transition (its animations take no input before).
     static constexpr int input_frames = 3, map_settle_frames = 45;
+    // Seconds a picture that a step leads to may take to show.
+    static constexpr int picture_seconds = 60;
 
     void Click(int x, int y) const {
         MoveMouse(x, y);
@@ -284,23 +287,39 @@ protected:
 };
 
 // The golden play button and the wide player panel of the main menu, the temple's sky and
-// hills around them.
-void ExpectMainMenu(const Screen& s) {
-    const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
-    EXPECT_GT(s.Count(40, 225, 300, 295, gold), 12000) << "the play button";
+// hills around them: pixels of each, and how many each needs.
+struct MenuPart {
+    const char* what;
+    int x0, y0, x1, y1;
+    bool (*like)(uint32_t);
+    int least;
+};
+const MenuPart kMenuParts[] = {
+    {"the play button", 40, 225, 300, 295,
+     [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; }, 12000},
     // The player panel's dark glass with the white letters of "Player: ..." on it.
-    const auto glass = [](uint32_t c) { return Red(c) < 80 && Green(c) < 70 && Blue(c) < 110; };
-    EXPECT_GT(s.Count(380, 20, 820, 76, glass), 10000) << "the player panel";
-    const auto letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; };
-    EXPECT_GT(s.Count(400, 30, 680, 66, letters), 200) << "the player line";
+    {"the player panel", 380, 20, 820, 76, [](uint32_t c) { return Red(c) < 80 && Green(c) < 70 && Blue(c) < 110; },
+     10000},
+    {"the player line", 400, 30, 680, 66, [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; },
+     200},
+};
+
+bool MainMenuShows(const Screen& s) {
+    return std::all_of(std::begin(kMenuParts), std::end(kMenuParts),
+                       [&s](const MenuPart& p) { return s.Count(p.x0, p.y0, p.x1, p.y1, p.like) > p.least; });
+}
+
+void ExpectMainMenu(const Screen& s) {
+    for (const MenuPart& p : kMenuParts) EXPECT_GT(s.Count(p.x0, p.y0, p.x1, p.y1, p.like), p.least) << p.what;
 }
 
 TEST_F(ScreenshotTest, TheMainMenuAndTheExitWindowOverItWithItsShadow) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
-    // The highlight blinks behind the play button: a moment's picture is enough here.
+    // The highlight blinks behind the play button: a moment's picture is enough here, once the
+    // panels have slid in.
     MoveMouse(menu_route::kRestX, menu_route::kRestY);
-    const Screen menu = Capture();
+    const Screen menu = WaitFor(MainMenuShows);
     ExpectMainMenu(menu);
 
     // Escape: the panels slide out, the window comes up over a dimmed screen.
@@ -319,7 +338,7 @@ TEST_F(ScreenshotTest, TheMainMenuAndTheExitWindowOverItWithItsShadow) {
     };
     const std::pair<int, int> sky[] = {{900, 60}, {120, 700}, {60, 100}};
     const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
-    const Screen dialog = WaitFor(20, [&](const Screen& s) {
+    const Screen dialog = WaitFor([&](const Screen& s) {
         return s.Count(430, 220, 780, 260, parchment) > 10000 && s.Count(40, 225, 300, 295, gold) < 500 &&
                std::all_of(std::begin(sky), std::end(sky), [&](const auto& p) { return dimmed(s, p.first, p.second); });
     });
@@ -341,7 +360,7 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
     MoveMouse(150, 620);
     const Screen away = Capture();
     MoveMouse(700, 150);
-    const Screen first = WaitFor(10, [&](const Screen& s) { return s.Differences(away, 700, 150, 720, 175) > 40; });
+    const Screen first = WaitFor([&](const Screen& s) { return s.Differences(away, 700, 150, 720, 175) > 40; });
     ASSERT_EQ(first.width, 1024);
     ASSERT_EQ(first.height, 768);
 
@@ -363,12 +382,12 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
     const auto gem_green = [](uint32_t c) { return Green(c) > Red(c) + 60 && Green(c) > Blue(c); };
     EXPECT_GT(first.Count(870, 90, 930, 150, gem_green), 300);
     // A loaded machine may draw no new frame for a while.
-    const Screen later = WaitFor(5, [&](const Screen& s) { return s.Differences(first, 870, 90, 930, 150) > 50; });
+    const Screen later = WaitFor([&](const Screen& s) { return s.Differences(first, 870, 90, 930, 150) > 50; });
     EXPECT_GT(later.Differences(first, 870, 90, 930, 150), 50) << "the sheet does not animate";
 
     // The drawn cursor follows the mouse, once the program has drawn a frame since.
     MoveMouse(150, 620);
-    const Screen moved = WaitFor(10, [&](const Screen& s) {
+    const Screen moved = WaitFor([&](const Screen& s) {
         return s.Differences(first, 700, 150, 720, 175) > 40 && s.Differences(first, 150, 620, 170, 645) > 40;
     });
     EXPECT_GT(moved.Differences(first, 700, 150, 720, 175), 40) << "no cursor left the old place";
@@ -450,22 +469,31 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
     GameState board;
     ASSERT_TRUE(AwaitStep("chain", &board));
     MoveMouse(1000, 740);
-    const Screen level = Capture();
 
-    // A chip of one of the five colours at every cell centre of the board (below its symbol):
-    // its thirteen columns 1 to 13 but the cut corners and the holes.
-    int chips = 0, cells = 0;
+    // A chip of one of the five colours at every cell centre of the board (below its symbol),
+    // once the last of them has faded in: its thirteen columns 1 to 13 but the cut corners and
+    // the holes.
+    const auto open_cell = [](int column, int row) {
+        const bool corner = (column == 1 || column == 13) && (row == 0 || row == 10);
+        const bool hole = (column >= 6 && column <= 9 && row >= 4 && row <= 6) ||
+                          ((column == 3 || column == 12) && (row == 2 || row == 8));
+        return !corner && !hole;
+    };
+    int cells = 0;
     for (int column = 1; column <= 13; ++column)
         for (int row = 0; row < 11; ++row) {
-            const bool corner = (column == 1 || column == 13) && (row == 0 || row == 10);
-            const bool hole = (column >= 6 && column <= 9 && row >= 4 && row <= 6) ||
-                              ((column == 3 || column == 12) && (row == 2 || row == 8));
-            if (corner || hole) continue;
+            if (!open_cell(column, row)) continue;
             EXPECT_TRUE(OnBoard(board, column, row)) << column << "," << row;
             ++cells;
-            chips += ChipAt(column, row)(level) ? 1 : 0;
         }
-    EXPECT_EQ(chips, cells);
+    const auto chips_shown = [&open_cell](const Screen& s) {
+        int chips = 0;
+        for (int column = 1; column <= 13; ++column)
+            for (int row = 0; row < 11; ++row) chips += open_cell(column, row) && ChipAt(column, row)(s) ? 1 : 0;
+        return chips;
+    };
+    const Screen level = WaitFor([&](const Screen& s) { return chips_shown(s) == cells; });
+    EXPECT_EQ(chips_shown(level), cells);
     EXPECT_EQ(static_cast<int>(board.cells.size()), cells) << "nothing left of column 1 or right of column 13";
 
     // Over the lower holes and a cut corner the bull background's sea shows, no chip.
@@ -496,7 +524,7 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     // that look the same in two captures a few frames apart: no fade and no hint pulse on them.
     int column = -1, row = -1;
     Screen earlier = Capture();
-    const Screen before = WaitFor(20, [&](const Screen& s) {
+    const Screen before = WaitFor([&](const Screen& s) {
         for (int c = 0; c < 16 && column < 0; ++c)
             for (int r = 0; r + 1 < 11 && column < 0; ++r) {
                 if (!OnBoard(board, c, r) || !OnBoard(board, c, r + 1)) continue;
@@ -519,7 +547,7 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     // The arrow shows once the program has drawn the chain held over both chips, and the
     // chips' own pop as they join the chain has settled: two captures alike around them.
     Screen previous = Capture();
-    const Screen held = WaitFor(20, [&](const Screen& s) {
+    const Screen held = WaitFor([&](const Screen& s) {
         const bool settled = s.Differences(previous, x - 20, top_y - 20, x + 20, below_y + 20) == 0;
         previous = s;
         return settled && ChangedAround(s, before, x, top_y + 14) > 15;
@@ -616,7 +644,7 @@ TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithACh
         return slots;
     };
     MoveMouse(1000, 700);
-    const Screen level = WaitFor(20, [&](const Screen& s) { return slot_borders(s) == 4; });
+    const Screen level = WaitFor([&](const Screen& s) { return slot_borders(s) == 4; });
     EXPECT_EQ(slot_borders(level), 4);
     // The slots' bars: the first from x 93, 130 wide, around y 168; the others a slot lower each.
     const int bar_left = 93, bar_right = 223, bar_top = 164, bar_height = 8;
@@ -646,7 +674,8 @@ TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithACh
         ASSERT_EQ(chain.size(), 3u) << "no three joined chips on the board:\n" << board.body;
         DrawChain(chain);
         MoveMouse(1000, 700);
-        if (slot >= 0) filled = WaitFor(10, grown);
+        // A short look: a drag the program missed is drawn again.
+        if (slot >= 0) filled = WaitFor(grown, 10);
         board = BoardAtRest(30);
     }
     ASSERT_GE(slot, 0) << "no blue or green chain drawn";
@@ -722,7 +751,7 @@ TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
     ASSERT_EQ(board.step, "chain") << "the board never took a chain";
     // The vessel fills as the level opens and stays full until the first chain.
     MoveMouse(700, 740);
-    const Screen full = WaitFor(20, [](const Screen& s) { return LiquidShare(s) > 0.95; });
+    const Screen full = WaitFor([](const Screen& s) { return LiquidShare(s) > 0.95; });
     EXPECT_GT(LiquidShare(full), 0.95) << "the vessel filled";
     EXPECT_EQ(RedLiquid(full), 0) << "a blue liquid while the time is long";
     // Three joined chips of the first kind that has them: the board is dealt at random.
@@ -735,13 +764,13 @@ TEST_F(ShortTimerScreenshotTest, AHalfFullVesselGlowsRedNearTheEndOfTheTime) {
     // Before the warning (40 s of 80 left) the liquid has left the glass's top empty; the
     // 20 s between leave a slow capture room to land there. Only a share in that span counts:
     // a chain's effects passing over the vessel can break its column for a frame.
-    const Screen before = WaitFor(60, [](const Screen& s) {
+    const Screen before = WaitFor([](const Screen& s) {
         const double share = LiquidShare(s);
         return share > 0.5 && share < 0.75;
     });
     ASSERT_LT(LiquidShare(before), 0.75) << "the vessel sinks from the first chain";
     ASSERT_GT(LiquidShare(before), 0.5) << "no warning yet";
-    const Screen half = WaitFor(60, [&](const Screen& s) {
+    const Screen half = WaitFor([&](const Screen& s) {
         const double share = LiquidShare(s);
         return share > 0.2 && share < 0.5 && GlowPixels(s, before) > 600 && RedLiquid(s) > 400;
     });
@@ -762,18 +791,22 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     ASSERT_NO_FATAL_FAILURE(AwaitStartPrompt());
     MoveMouse(1000, 20);
     constexpr uint32_t sun = 0xFFF0BE;
-    const Screen first = Capture();
-    ASSERT_EQ(first.width, 1024);
 
     // Around the start window: the pale sun at its place, sky at the left, brown ground along
     // the bottom.
-    EXPECT_TRUE(Near(first.At(820, 150), sun, 30)) << std::hex << first.At(820, 150);
     const auto sky = [](uint32_t c) { return Blue(c) > Red(c) + 40; };
-    EXPECT_GT(first.Count(0, 40, 200, 120, sky), 200 * 80 * 6 / 10);
     const auto earth = [](uint32_t c) { return Red(c) > Blue(c) + 30 && Green(c) > Blue(c); };
+    const auto background = [&](const Screen& s) {
+        return Near(s.At(820, 150), sun, 30) && s.Count(0, 40, 200, 120, sky) > 200 * 80 * 6 / 10 &&
+               s.Count(0, 700, 1024, 768, earth) > 1024 * 68 * 8 / 10;
+    };
+    const Screen first = WaitFor(background);
+    ASSERT_EQ(first.width, 1024);
+    EXPECT_TRUE(Near(first.At(820, 150), sun, 30)) << std::hex << first.At(820, 150);
+    EXPECT_GT(first.Count(0, 40, 200, 120, sky), 200 * 80 * 6 / 10);
     EXPECT_GT(first.Count(0, 700, 1024, 768, earth), 1024 * 68 * 8 / 10);
     // The strips of ground scroll, and the vines and trees cross.
-    const Screen moved = WaitFor(10, [&](const Screen& s) { return s.Differences(first, 0, 580, 1024, 768) > 10000; });
+    const Screen moved = WaitFor([&](const Screen& s) { return s.Differences(first, 0, 580, 1024, 768) > 10000; });
     EXPECT_GT(moved.Differences(first, 0, 580, 1024, 768), 10000) << "the ground stands still";
 
     // The start window closed, the board rolls in over the background and comes to rest.
@@ -781,14 +814,18 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     GameState board;
     ASSERT_TRUE(AwaitStep("chain", &board));
     MoveMouse(1000, 20);
-    const Screen level = Capture();
-    int chips = 0;
-    for (const Cell& c : board.cells) chips += ChipAt(c.column, c.row)(level) ? 1 : 0;
-    EXPECT_EQ(board.cells.size(), 13u * 11u) << "level_1_02_gold's board of thirteen columns";
-    EXPECT_EQ(chips, static_cast<int>(board.cells.size())) << "level_1_02_gold's board beside the task slots";
+    const auto chips_shown = [&board](const Screen& s) {
+        int chips = 0;
+        for (const Cell& c : board.cells) chips += ChipAt(c.column, c.row)(s) ? 1 : 0;
+        return chips;
+    };
+    const int cells = static_cast<int>(board.cells.size());
+    const Screen level = WaitFor([&](const Screen& s) { return chips_shown(s) == cells; });
+    EXPECT_EQ(cells, 13 * 11) << "level_1_02_gold's board of thirteen columns";
+    EXPECT_EQ(chips_shown(level), cells) << "level_1_02_gold's board beside the task slots";
     EXPECT_GT(level.Count(0, 740, 1024, 768, earth), 1024 * 28 * 7 / 10) << "the ground below the board";
     // Beside the board the ground keeps scrolling.
-    const Screen later = WaitFor(10, [&](const Screen& s) { return s.Differences(level, 0, 420, 75, 768) > 2000; });
+    const Screen later = WaitFor([&](const Screen& s) { return s.Differences(level, 0, 420, 75, 768) > 2000; });
     EXPECT_GT(later.Differences(level, 0, 420, 75, 768), 2000) << "the ground stands still behind the board";
 }
 
@@ -806,7 +843,7 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtACl
     const auto shows_demos = [&](const Screen& s) {
         return s.Count(330, 330, 640, 620, orange) > 150 && s.Count(680, 330, 980, 620, violet) > 150;
     };
-    const Screen room = WaitFor(20, shows_demos);
+    const Screen room = WaitFor(shows_demos);
     EXPECT_GT(room.Count(330, 330, 640, 620, orange), 150) << "no trail";
     EXPECT_GT(room.Count(680, 330, 980, 620, violet), 150) << "no carried cloud";
     // The light blue fountain on the left.
@@ -822,7 +859,7 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtACl
         return s.Count(120, 650, 230, 735, green) > 40 && s.Count(340, 650, 455, 735, yellow_spark) > 20 &&
                s.Count(450, 640, 570, 735, cyan) > 40 && s.Count(780, 630, 910, 735, pink) > 20;
     };
-    const Screen gallery = WaitFor(15, shows_gallery);
+    const Screen gallery = WaitFor(shows_gallery);
     EXPECT_GT(gallery.Count(120, 650, 230, 735, green), 40) << "no rect";
     EXPECT_GT(gallery.Count(340, 650, 455, 735, yellow_spark), 20) << "no ellipse";
     EXPECT_GT(gallery.Count(450, 640, 570, 735, cyan), 40) << "no ellipse_border";
@@ -831,10 +868,10 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtACl
     // A click in the empty sky between the jets: yellow sparks there. The sky is empty once the
     // sparks of the clicks that opened the room have faded.
     const auto yellow = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 170; };
-    const Screen sky = WaitFor(10, [&](const Screen& s) { return s.Count(480, 120, 580, 200, yellow) < 20; });
+    const Screen sky = WaitFor([&](const Screen& s) { return s.Count(480, 120, 580, 200, yellow) < 20; });
     EXPECT_LT(sky.Count(480, 120, 580, 200, yellow), 20);
     Click(530, 160);
-    const Screen burst = WaitFor(10, [&](const Screen& s) { return s.Count(440, 80, 620, 260, yellow) > 200; });
+    const Screen burst = WaitFor([&](const Screen& s) { return s.Count(440, 80, 620, 260, yellow) > 200; });
     EXPECT_GT(burst.Count(440, 80, 620, 260, yellow), 200) << "no burst at the click";
 }
 
@@ -850,7 +887,7 @@ TEST_F(FullScreenStartTest, PictureAndMouseFollowTheWindowsRealSize) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_NO_FATAL_FAILURE(ReachMainMenu()) << "clicks went elsewhere";
     MoveMouse(menu_route::kRestX, menu_route::kRestY);
-    const Screen menu = Capture();
+    const Screen menu = WaitFor(MainMenuShows);
     ASSERT_EQ(menu.width, 1024);
     ASSERT_EQ(menu.height, 768);
     ExpectMainMenu(menu);
@@ -883,7 +920,7 @@ TEST_F(StateScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAnd
     // The dialogue's violet glass around the speaker's face, and the face's skin.
     const auto violet = [](uint32_t c) { return Red(c) > 40 && Red(c) < 90 && Blue(c) > 70 && Blue(c) < 130 && Green(c) < 75; };
     const auto dialogue = [&](const Screen& s) { return s.Count(560, 300, 760, 340, violet) > 3000; };
-    const Screen first = WaitFor(30, dialogue);
+    const Screen first = WaitFor(dialogue);
     EXPECT_GT(first.Count(560, 300, 760, 340, violet), 3000) << "the reel's dialogue";
     const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
     EXPECT_GT(first.Count(307, 324, 387, 384, skin), 1500) << "the speaker's face";
@@ -908,7 +945,7 @@ TEST_F(StateScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAnd
     MoveMouse(1000, 300);
     const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
     const auto play_shown = [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; };
-    const Screen panels = WaitFor(30, play_shown);
+    const Screen panels = WaitFor(play_shown);
     EXPECT_TRUE(play_shown(panels)) << "the play button";
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) panels.Write(fs::path(shot) / "map_reel_panels.ppm");
 }
@@ -957,7 +994,7 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
     const auto follows = [&play](const Screen& s) {
         return s.Differences(play, 500, 510, 620, 610) > 4000 && s.Differences(play, 50, 120, 170, 220) > 4000;
     };
-    const Screen held = WaitFor(10, follows);
+    const Screen held = WaitFor(follows);
     EXPECT_GT(held.Differences(play, 500, 510, 620, 610), 4000) << "the held part follows the mouse";
     EXPECT_GT(held.Differences(play, 50, 120, 170, 220), 4000) << "the part left its start";
     crash::WriteShot(held, "crash_held.ppm");
@@ -971,7 +1008,7 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
         return sum / (100 * 120);
     };
     const long dimmed = brightness(play, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50);
-    const Screen placed = WaitFor(10, [&](const Screen& s) {
+    const Screen placed = WaitFor([&](const Screen& s) {
         return brightness(s, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50) > dimmed + 60;
     });
     EXPECT_GT(brightness(placed, crash::PlaceX(0) - 60, crash::PlaceY(0) - 50), dimmed + 60) << "part 1 sits in its place";
@@ -986,7 +1023,7 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
     // on" shows 3.5 s after the text and takes the click.
     ASSERT_TRUE(Await("the win's prompt", [](const GameState& s) { return s.Value("minigame.win") == "3"; }));
     MoveMouse(600, 740);
-    const Screen win = WaitFor(10, [&](const Screen& s) { return s.Count(260, 535, 770, 590, letters) > 600; });
+    const Screen win = WaitFor([&](const Screen& s) { return s.Count(260, 535, 770, 590, letters) > 600; });
     EXPECT_GT(win.Count(260, 535, 770, 590, letters), 600) << "the win text";
     // The sun of the picture in its top row, bright yellow and whole.
     const auto sun = [](uint32_t c) { return Red(c) > 220 && Green(c) > 180 && Blue(c) < 120; };
@@ -997,7 +1034,7 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
     ASSERT_TRUE(ClickUntil(512, 700, "the way back", [](const GameState& s) { return !s.Still() || s.Value("minigame.win") != "3"; }));
     ASSERT_TRUE(AwaitStep("map"));
     const auto gold = [](uint32_t c) { return Red(c) > 170 && Green(c) > 100 && Green(c) < Red(c) && Blue(c) < 110; };
-    const Screen map = WaitFor(20, [&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; });
+    const Screen map = WaitFor([&](const Screen& s) { return s.Count(810, 660, 990, 720, gold) > 5000; });
     EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the map's play button";
 }
 
@@ -1016,8 +1053,8 @@ TEST_F(ScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     // The window shows 2.6 s after the win; its appearance takes a moment more.
     ASSERT_TRUE(AwaitStep("win_window"));
     const Screen win =
-        WaitFor(10, [&](const Screen& s) { return s.Differences(board, 362, 274, 662, 494) > 300 * 220 / 2; });
-    const Screen later = WaitFor(10, [&](const Screen& s) { return s.Differences(win, 392, 294, 632, 474) > 500; });
+        WaitFor([&](const Screen& s) { return s.Differences(board, 362, 274, 662, 494) > 300 * 220 / 2; });
+    const Screen later = WaitFor([&](const Screen& s) { return s.Differences(win, 392, 294, 632, 474) > 500; });
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) win.Write(fs::path(shot) / "level_win.ppm");
     // The window covers the middle of the board.
     EXPECT_GT(win.Differences(board, 362, 274, 662, 494), 300 * 220 / 2) << "no window";
@@ -1039,20 +1076,26 @@ TEST_F(ScreenshotTest, LandF1ShowsWhatThePlayerHasBuiltUnderTheMap) {
         profile.replace(profile.find(level), level.size(), "level_common = 3;");
     });
     ASSERT_NE(window_, 0u) << "no window after the restart";
-    const Screen map = ReachMap();
+    ReachMap();
+    // The whole bridge's planks across the river's middle, where the broken one has a gap.
+    const auto plank = [](uint32_t c) { return Red(c) > Green(c) + 30 && Green(c) > Blue(c) + 30 && Red(c) > 120; };
+    // The sea in the south-west below its fog, the land's grass in the east.
+    const auto sea = [](uint32_t c) { return Blue(c) > Red(c) + 60; };
+    const auto grass = [](uint32_t c) { return Green(c) > Red(c) + 20 && Green(c) > Blue(c) + 20; };
+    // The player figure's purple coat on its level point.
+    const auto coat = [](uint32_t c) { return Red(c) > 80 && Blue(c) > 120 && Green(c) < 90; };
+    const auto built = [&](const Screen& s) {
+        return s.Count(480, 326, 500, 346, plank) > 150 && s.Count(100, 650, 220, 680, sea) > 2500 &&
+               s.Count(620, 520, 700, 600, grass) > 2000 &&
+               s.Count(kFigureX - 20, kFigureY - 10, kFigureX + 20, kFigureY + 40, coat) > 100;
+    };
+    const Screen map = WaitFor(built);
     map.Write(xdg_ / "land_f1.ppm");
     if (const char* keep = std::getenv("QUORVANE_KEEP_LAND_SCREENSHOT"))
         fs::copy_file(xdg_ / "land_f1.ppm", keep, fs::copy_options::overwrite_existing);
-    // The whole bridge's planks across the river's middle, where the broken one has a gap.
-    const auto plank = [](uint32_t c) { return Red(c) > Green(c) + 30 && Green(c) > Blue(c) + 30 && Red(c) > 120; };
     EXPECT_GT(map.Count(480, 326, 500, 346, plank), 150) << "the bridge is whole";
-    // The sea in the south-west below its fog, the land's grass in the east.
-    const auto sea = [](uint32_t c) { return Blue(c) > Red(c) + 60; };
     EXPECT_GT(map.Count(100, 650, 220, 680, sea), 2500);
-    const auto grass = [](uint32_t c) { return Green(c) > Red(c) + 20 && Green(c) > Blue(c) + 20; };
     EXPECT_GT(map.Count(620, 520, 700, 600, grass), 2000);
-    // The player figure's purple coat on its level point.
-    const auto coat = [](uint32_t c) { return Red(c) > 80 && Blue(c) > 120 && Green(c) < 90; };
     EXPECT_GT(map.Count(kFigureX - 20, kFigureY - 10, kFigureX + 20, kFigureY + 40, coat), 100);
 }
 

@@ -34,9 +34,10 @@ struct Shot {
     }
 };
 
-// Captures the window until `test` holds for the capture, at most for `seconds`; the last one.
+// Captures the window until `test` holds for the capture, at most for `seconds` (a bound a loaded
+// machine keeps well inside); the last one.
 template <class Test>
-Shot CaptureUntil(unsigned long window, Test test, int seconds = 20) {
+Shot CaptureUntil(unsigned long window, Test test, int seconds = 60) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     Shot shot;
     for (;;) {

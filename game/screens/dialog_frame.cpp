@@ -173,6 +173,9 @@ void dialog_close_at_once(dialog_frame& dialog) {
 }
 
 void dialog_release(dialog_frame& dialog) {
+    // An appear or close cut off by the exit must not go on without its frame at the next start.
+    dialog.appearing = dialog.closing = false;
+    dialog.appear_phase = 0;
     dialog.frame.reset();
     dialog.shadow.reset();
     dialog.logo.reset();

@@ -74,7 +74,7 @@ void dialog_frame_step(dialog_frame& dialog);
 void dialog_render(const dialog_frame& dialog);
 // A transition ends the dialog: no animation, no sound.
 void dialog_close_at_once(dialog_frame& dialog);
-// Drops the nodes (before the engine frees the resources they use).
+// Drops the nodes (before the engine frees the resources they use) and ends an appear or close.
 void dialog_release(dialog_frame& dialog);
 // Whether the screen's dialog draws its shadow even over another dialog.
 bool dialog_always_shadowed(int screen);

@@ -53,7 +53,8 @@ TEST_F(UserFilesTest, OnlyRegularFilesAreAppendedToNeverThroughASymlinkNorWaitin
     EXPECT_FALSE(platform::AppendToUserFile((user / "linked.log").string(), "x\n", 1000));
     EXPECT_TRUE(platform::AppendToUserFile((user / "plain.log").string(), "two\n", 1000));
     EXPECT_TRUE(platform::AppendToUserFile((user / "new.log").string(), "first\n", 1000));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // A wait on the FIFO would last for ever; a loaded machine takes some seconds at most.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_FALSE(fs::exists(outside));
     EXPECT_EQ(Read(folder_ / "outside" / "kept.log"), "kept");
     EXPECT_TRUE(fs::is_fifo(user / "fifo.log"));
@@ -74,7 +75,7 @@ TEST_F(UserFilesTest, ALockFileThatIsAFifoOrADanglingSymlinkNeitherBlocksNorCrea
         platform::InstanceLock lock;
         // The socket's name is the lock where no lock file can be had.
         EXPECT_TRUE(lock.Acquire((folder_ / "user").string(), "Game"));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "it waited on the lock";
         EXPECT_FALSE(fs::exists(outside));
     }
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 namespace vorn_test {
 
@@ -21,6 +22,9 @@ class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         lua_globals_.Take();
+        // The engine's start moves into the program folder, which the tear-down removes.
+        std::error_code error;
+        working_folder_ = std::filesystem::current_path(error);
         root_ = std::filesystem::temp_directory_path() /
                 ("vorn_test_" + std::to_string(::getpid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -48,6 +52,8 @@ protected:
         platform::SetServicesFactory(nullptr);
         platform::SetSystem(nullptr);
         platform::SetAudio(nullptr);
+        std::error_code ignored;
+        if (!working_folder_.empty()) std::filesystem::current_path(working_folder_, ignored);
         std::filesystem::remove_all(root_);
         lua_globals_.Restore();
     }
@@ -88,6 +94,7 @@ protected:
 
 private:
     LuaGlobalsSnapshot lua_globals_;
+    std::filesystem::path working_folder_;
 };
 
 }  // namespace vorn_test

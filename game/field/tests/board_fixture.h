@@ -7,7 +7,9 @@
 #include "game_globals.h"
 #include "level_interface.h"
 #include "level_services.h"
+#include "level_state.h"
 #include "level_tables.h"
+#include "player_progress.h"
 #include "random_range.h"
 #include "res_flyouts.h"
 #include "res_panel.h"
@@ -72,6 +74,10 @@ protected:
         random_range_script.clear();
         game_field_destroy();
         ClearPanels();
+        // The level's name, mode and flags and the player's progress pick the board's nodes
+        // in the fixtures after.
+        level_state_reset();
+        player_progress = player_progress_record();
         SharedConfigFixture::TearDown();
     }
 

@@ -11,8 +11,10 @@
 namespace {
 
 TEST(BombNodeTypeTest, RegistersOnceAndDescriptorsOfType100LoadThroughIt) {
-    EXPECT_FALSE(vorn_engine::NodeFactoryInstance().Create(100));
-    EXPECT_TRUE(register_bomb_node_type());
+    // The factory lives as long as the process: the game's start, in a test before, may have
+    // registered the type already.
+    const bool registered_before = static_cast<bool>(vorn_engine::NodeFactoryInstance().Create(100));
+    EXPECT_EQ(register_bomb_node_type(), !registered_before);
     EXPECT_FALSE(register_bomb_node_type());
     ASSERT_TRUE(vorn_engine::NodeFactoryInstance().Create(100));
 

@@ -23,6 +23,7 @@
 #include "up_panel.h"
 #include "res_panel.h"
 #include "tip_manager.h"
+#include "save_notice.h"
 #include "level_start_window.h"
 #include "menu_blocks.h"
 #include "minigame_screen.h"
@@ -56,7 +57,21 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         vorn_test::CopyAllProgramContent(root_ / "program");
-        // What an earlier test left in the game's globals.
+        ResetGameGlobals();
+        standin_call_hook = [this](const char* call) { calls_.push_back({window_->FramesRun(), call}); };
+    }
+
+    void TearDown() override {
+        standin_call_hook.clear();
+        // A save the test made after the game's exit may have raised it.
+        save_notice_release();
+        // The game leaves its progress and levels behind for the fixtures after, which read them.
+        ResetGameGlobals();
+        EngineFixture::TearDown();
+    }
+
+    // The game's globals at their start values.
+    static void ResetGameGlobals() {
         level_state_reset();
         back_manager = back_manager_state();
         level_interface = level_interface_record();
@@ -75,12 +90,6 @@ protected:
         player_progress = player_progress_record();
         profile_services = profile_services_record();
         show_fps = show_timer_text = false;
-        standin_call_hook = [this](const char* call) { calls_.push_back({window_->FramesRun(), call}); };
-    }
-
-    void TearDown() override {
-        standin_call_hook.clear();
-        EngineFixture::TearDown();
     }
 
     // Runs frames 0 to frames - 1, then the close and the exit; the program's exit status.

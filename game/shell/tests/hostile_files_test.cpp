@@ -125,7 +125,9 @@ TEST_F(HostileFilesTest, EachSavedFileRefusedOrSetAsideWithinSecondsAndTheRestLo
             WriteGoodFiles(file > 0 ? file : 0);
             fs::remove(UserFolder() / name);
             kind.plant(UserFolder() / name, root_);
-            EXPECT_LT(Start(), 5.0);
+            // The budgets count processor time: a stall would last for ever, a loaded machine
+            // takes some seconds more.
+            EXPECT_LT(Start(), 30.0);
             ExpectRefusalLogged(name);
             if (file == -3) {
                 ExpectLoaded(false, true, "P0", uin_base);

@@ -6,6 +6,7 @@
 #include "player_progress.h"
 #include "profile_list.h"
 #include "profile_services.h"
+#include "save_notice.h"
 
 #include "engine_fixture.h"
 
@@ -24,6 +25,19 @@ protected:
         WriteProgramFile("vorn_engine.lua", "texts = { a16_player_add = { player_default = 'Player ' } }");
         ASSERT_TRUE(vorn_engine::InitCore());
         std::filesystem::create_directories(UserFolder());
+        ResetRecords();
+    }
+
+    void TearDown() override {
+        // A write that failed raised the notice on this engine's clock, which the next start
+        // winds back: it would show through the tests after.
+        save_notice_release();
+        // The loaded player's progress would steer the levels of the fixtures after.
+        ResetRecords();
+        EngineFixture::TearDown();
+    }
+
+    static void ResetRecords() {
         game_options = game_options_record();
         player_progress = player_progress_record();
         profile_services = profile_services_record();

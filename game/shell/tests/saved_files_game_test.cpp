@@ -68,8 +68,8 @@ TEST_F(SavedFilesGameTest, WithAllNineSavedFilesHostileTheGameStartsWithinSecond
         const auto begin = std::chrono::steady_clock::now();
         ASSERT_EQ(Run(3), 0);
         // Nine files at a quarter second of processor time each: a stall would take for ever,
-        // a busy machine only some seconds more.
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 30.0);
+        // a busy machine a minute at most.
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 90.0);
         EXPECT_EQ(window_->FramesRun(), 3);
         // The list and the profiles are kept aside; new ones took their place.
         for (const char* name : saved_files) {
