@@ -41,6 +41,7 @@ texts.g_int_common = {
 	lt_level_1_14_gold = "Signs and the Medusa",
 	lt_level_1_15_gold = "The Gates Between",
 	lt_level_1_16_gold = "Sparks at a Distance",
+	lt_level_1_18_gold = "Heroes at Hand",
 	lt_level_1_09_gold = "Storm and Thunder",
 	lt_level_castle_normal_03 = "The Castle Courtyard",
 	lt_level_castle_puzzle_01 = "The Castle Riddle",

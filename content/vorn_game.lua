@@ -75,6 +75,7 @@ end
 run_tables("gamedata/levels.lua")
 run_tables("gamedata/interface.lua")
 run_tables("gamedata/tasks.lua")
+run_tables("gamedata/heroes.lua")
 run_tables("gamedata/lands.lua")  -- the lands' level points and bubbles
 
 -- The map (3): where its panels and the four places of the task row lie when shown and

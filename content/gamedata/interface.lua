@@ -65,6 +65,12 @@ g_interface = {
 	timer_pos_gold = { 986, 672 },
 	need_num_gold_time = 40, need_num_gold_d = 5,
 }
+-- The hero slots stand in the left margin below the task slots; hidden off the left edge.
+for n = 1, 3 do
+	local y = 470 + (n - 1) * 96
+	g_interface["pos_hide_hero_slot_" .. n] = { -60, y }
+	g_interface["pos_show_hero_slot_" .. n] = { 40, y }
+end
 -- Each task slot's hidden (off the left edge), shown and open positions, down the left side.
 for n = 1, 4 do
 	local y = 150 + (n - 1) * 76

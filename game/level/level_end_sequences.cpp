@@ -15,6 +15,7 @@
 #include "standin_menus.h"
 #include "level_failed_window.h"
 #include "standin_level_windows.h"
+#include "hero_panel.h"
 #include "standin_panels.h"
 #include "standin_record.h"
 #include "task_panel.h"

@@ -3,6 +3,7 @@
 #include "level_interface.h"
 
 #include "game_field.h"
+#include "hero_panel.h"
 #include "level_state.h"
 #include "level_stats.h"
 #include "node_instances.h"
@@ -184,6 +185,7 @@ void interface_release() {
     fx_node_pool_destroy(interface_effect_pool);
     node_instance_list_destroy(overlay_instances);
     cover_manager_destroy(hover_covers);
+    heroes_release();
     level_interface = level_interface_record();
 }
 

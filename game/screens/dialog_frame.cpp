@@ -43,7 +43,7 @@ const window_kind_entry& entry_of(window_kind kind) {
     return *std::find_if(kinds.begin(), kinds.end(), [kind](const window_kind_entry& e) { return e.kind == kind; });
 }
 
-const char* zone_group = "menu";
+const char* dialog_zone_group = "menu";
 const char* shadow_disappear = "windows_shadow_disappear_normal";
 // Question dialog, abort, new player, delete player, new-player question.
 const std::array<int, 5> always_shadowed = {11, 14, 16, 17, 48};
@@ -58,7 +58,7 @@ bool cancel_released(const dialog_frame& dialog) {
     if (!keys_click.AnyReleased()) return false;
     const char* zone = dialog.switches.cancel_zone ? dialog.switches.cancel_zone : entry_of(dialog.kind).cancel_zone;
     if (!zone || !*zone) return false;
-    return !cursor_in_zone(zone_group, zone, zone_no_origin, zone_no_origin);
+    return !cursor_in_zone(dialog_zone_group, zone, zone_no_origin, zone_no_origin);
 }
 
 void play(const char* sound) {

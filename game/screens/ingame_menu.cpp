@@ -16,6 +16,7 @@
 #include "task_panel.h"
 #include "transition_kinds.h"
 #include "transitions.h"
+#include "hero_panel.h"
 #include "level_interface.h"
 #include "standins/standin_level_windows.h"
 #include "standins/standin_panels.h"

@@ -7,6 +7,7 @@
 #include "level_start_window.h"
 #include "level_win.h"
 #include "pause_overlay.h"
+#include "hero_panel.h"
 #include "level_interface.h"
 #include "standins/standin_panels.h"
 #include "options_window.h"

@@ -2,6 +2,7 @@
 // call orders, the intro after the start window, the fail and win sequences with their
 // timings, the win window's nodes and texts, its closing, the way out of each kind of level,
 // the start banner of a castle level and the fireworks of a won battle.
+#include "hero_hold.h"
 #include "level_route.h"
 
 #include "game_globals.h"
@@ -193,8 +194,8 @@ TEST_F(LevelSequenceTest, EachIdleConditionHoldsTheWinBack) {
     };
     const Case cases[] = {
         {"a gold fly-out", [](bool on) { standin_answers.gold_flying = on; }},
-        {"a chip flying to a hero", [](bool on) { standin_answers.chip_in_flight = on; }},
-        {"a hero power", [](bool on) { standin_answers.hero_power_busy = on; }},
+        {"a chip flying to a hero", [](bool on) { hero_flight_hold(on); }},
+        {"a hero power", [](bool on) { hero_power_hold(on); }},
         {"the tip window", [](bool on) { standin_windows.tip_window_open = on; }},
         {"a queued tip", [](bool on) { standin_windows.tip_waiting = on; }},
         {"a task's completion display", [](bool) {}},

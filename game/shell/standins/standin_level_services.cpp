@@ -26,17 +26,6 @@ void record(const char* pattern, Args... args) {
 
 bool level_view_mode() { return menu_panel.view_mode; }
 
-bool heroes_any_charged() { return standin_answers.any_charged; }
-
-bool heroes_charge_chip(int chip_skin, float x, float y) {
-    record("heroes_charge_chip(%1%, %2%, %3%)", chip_skin, x, y);
-    return standin_answers.hero_takes_chip;
-}
-
-bool heroes_chip_in_flight() { return standin_answers.chip_in_flight; }
-void heroes_fire_armed() { standin_record("heroes_fire_armed"); }
-void heroes_fire_target_notify(float x, float y) { record("heroes_fire_target_notify(%1%, %2%)", x, y); }
-
 void trophy_check(int kind) { record("trophy_check(%1%)", kind); }
 
 void collect_effects(int kind, int amount, float x, float y, int extra, int column, int row) {

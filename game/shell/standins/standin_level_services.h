@@ -7,14 +7,8 @@
 #include <string>
 
 struct standin_level_answers {
-    bool any_charged = false;
-    bool hero_takes_chip = false;
-    bool chip_in_flight = false;
-    bool hero_power_busy = false;
     // A gold fly-out of the resources panel is on its way.
     bool gold_flying = false;
-    // The heroes panel's first hero.
-    std::string first_hero;
 };
 
 extern standin_level_answers standin_answers;

@@ -12,7 +12,6 @@
 #include "standin_record.h"
 
 menu_panel_record menu_panel;
-cover_manager hero_panel_covers;
 
 namespace {
 
@@ -49,18 +48,6 @@ void res_panel_flyouts_load() {
     (parts ? res_panel.parts_placed : res_panel.gold_pending) = level_resource_amount;
 }
 bool res_panel_gold_flying() { return standin_answers.gold_flying; }
-
-void heroes_load() { standin_record("heroes_load"); }
-void heroes_frame() { standin_record("heroes_frame"); }
-void heroes_update() { standin_record("heroes_update"); }
-void heroes_render() { standin_record("heroes_render"); }
-void heroes_render_covers() { standin_record("heroes_render_covers"); }
-void heroes_show() { standin_record("heroes_show"); }
-void heroes_hide() { standin_record("heroes_hide"); }
-// The stand-ins' nodes go with the level, before its resources do.
-void heroes_level_exit() { standin_record("heroes_level_exit"); }
-bool heroes_power_busy() { return standin_answers.hero_power_busy; }
-std::string heroes_first_hero_id() { return standin_answers.first_hero; }
 
 void weapon_panel_load() { standin_record("weapon_panel_load"); }
 void weapon_panel_show() { standin_record("weapon_panel_show"); }

@@ -1,4 +1,4 @@
-// Stand-ins for the level's panels that are not built yet: the menu, top, resources, heroes,
+// Stand-ins for the level's panels that are not built yet: the menu, top, resources,
 // weapon and battle monster panels. Each step reports its call. In play W raises the win
 // request of a battle level (its beaten monster); Escape opens the in-game menu.
 #pragma once
@@ -19,9 +19,6 @@ extern menu_panel_record menu_panel;
 void res_panel_flyouts_load();
 bool res_panel_gold_flying();
 
-// The heroes panel's hover covers.
-extern cover_manager hero_panel_covers;
-
 void menu_panel_load();
 void menu_panel_frame();
 void menu_panel_render();
@@ -36,19 +33,6 @@ void up_panel_show();
 void up_panel_hide();
 void up_panel_show_end();
 void up_panel_hide_end();
-
-void heroes_load();
-void heroes_frame();
-void heroes_update();
-void heroes_render();
-void heroes_render_covers();
-void heroes_show();
-void heroes_hide();
-void heroes_level_exit();
-// A hero power is armed or running.
-bool heroes_power_busy();
-// The id of the panel's first hero ("h01_ger" when Zeus is not among them).
-std::string heroes_first_hero_id();
 
 void weapon_panel_load();
 void weapon_panel_show();
