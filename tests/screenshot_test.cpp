@@ -1122,10 +1122,12 @@ TEST_F(HeroScreenshotTest, AChargedHeroLightsUpAndItsPatternFollowsThePointer) {
         }
     MoveMouse(aim.x, aim.y + 5);
     ASSERT_TRUE(Await("the pattern lit", [](const GameState& s) { return s.Value("hero_marks") != "0"; }));
+    // The marks' rings and the shaking chips around the aimed cell; the cursor alone changes
+    // a few hundred pixels.
     const Screen lit = WaitFor(10, [&](const Screen& s) {
-        return s.Count(aim.x - 40, aim.y - 40, aim.x + 40, aim.y + 40, orange) > 50;
+        return s.Differences(charged, aim.x - 70, aim.y - 70, aim.x + 70, aim.y + 70) > 1500;
     });
-    EXPECT_GT(lit.Count(aim.x - 40, aim.y - 40, aim.x + 40, aim.y + 40, orange), 50) << "the aimed cell's mark";
+    EXPECT_GT(lit.Differences(charged, aim.x - 70, aim.y - 70, aim.x + 70, aim.y + 70), 1500) << "the pattern lights up";
     crash::WriteShot(lit, "hero_pattern.ppm");
     ASSERT_TRUE(ClickUntil(aim.x, aim.y + 5, "the strike fired", [](const GameState& s) { return s.Value("hero.running") == "1"; }));
 }
