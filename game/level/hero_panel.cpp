@@ -4,6 +4,7 @@
 
 #include "level_services.h"
 #include "level_tables.h"
+#include "standin_record.h"
 
 hero_panel_record hero_panel;
 cover_manager hero_panel_covers;
@@ -27,6 +28,7 @@ bool busy(const hero_slot& slot) { return slot.armed || slot.running; }
 }  // namespace
 
 void heroes_load() {
+    call_record("heroes_load");
     hero_panel.loaded = true;
     cover_managers_load(hero_panel_covers, "g_heroes");
     cover_manager_enable_all(hero_panel_covers, false);
@@ -40,24 +42,38 @@ void heroes_load() {
 }
 
 void heroes_frame() {
+    call_record("heroes_frame");
     if (level_view_mode()) return;
     each_present(hero_slot_input);
     cover_manager_update(hero_panel_covers);
 }
 
-void heroes_update() { each_present(hero_slot_update); }
+void heroes_update() {
+    call_record("heroes_update");
+    each_present(hero_slot_update);
+}
 
 void heroes_render() {
+    call_record("heroes_render");
     if (hero_panel.loaded) each_present(hero_slot_render);
 }
 
 void heroes_render_covers() {
+    call_record("heroes_render_covers");
     if (hero_panel.loaded) cover_manager_render(hero_panel_covers);
 }
 
-void heroes_show() { each_present(hero_slot_show); }
-void heroes_hide() { each_present(hero_slot_hide); }
-void heroes_level_exit() {}
+void heroes_show() {
+    call_record("heroes_show");
+    each_present(hero_slot_show);
+}
+
+void heroes_hide() {
+    call_record("heroes_hide");
+    each_present(hero_slot_hide);
+}
+
+void heroes_level_exit() { call_record("heroes_level_exit"); }
 
 bool heroes_power_busy() { return first_present(busy) != nullptr; }
 
