@@ -66,6 +66,7 @@ local minigames = loadfile("minigames.lua"); if minigames then minigames() end  
 local board_nodes = loadfile("board_nodes.lua"); if board_nodes then board_nodes() end  -- the board's cells, elements, borders, debris and their effects
 local arrival_nodes = loadfile("arrival_nodes.lua"); if arrival_nodes then arrival_nodes() end  -- stones, chests, keys, doors and coins leaving or landing
 local task_panel = loadfile("task_panel.lua"); if task_panel then task_panel() end  -- the level's task slots, their effects, sounds and texts
+local hero_panel = loadfile("hero_panel.lua"); if hero_panel then hero_panel() end  -- the heroes panel and the heroes' powers on the board
 local level_interface = loadfile("level_interface.lua"); if level_interface then level_interface() end  -- banner, end texts, win windows, fireworks
 local timer_panel = loadfile("timer_panel.lua"); if timer_panel then timer_panel() end  -- the timer vessel, the resources panel, their effects, sounds and texts
 local level_panels = loadfile("level_panels.lua"); if level_panels then level_panels() end  -- the top strip, the menu panel and the battle monster panel

@@ -77,6 +77,7 @@ run_tables("gamedata/interface.lua")
 run_tables("gamedata/battle.lua")
 run_tables("gamedata/tasks.lua")
 run_tables("gamedata/tips.lua")  -- the mentor's tips and the game help's pages
+run_tables("gamedata/heroes.lua")
 run_tables("gamedata/lands.lua")  -- the lands' level points and bubbles
 
 -- The map (3): where its panels and the four places of the task row lie when shown and

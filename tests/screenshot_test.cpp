@@ -1042,8 +1042,8 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
 // fireworks rising beside it.
 TEST_F(ScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     ASSERT_NE(window_, 0u) << "no window";
-    // The chapter's battle is its seventeenth entry; its intro takes a click or Escape once it is ready.
-    ASSERT_NO_FATAL_FAILURE(StartMapLevel(16));
+    // The chapter's battle is its eighteenth entry; its intro takes a click or Escape once it is ready.
+    ASSERT_NO_FATAL_FAILURE(StartMapLevel(17));
     CloseStartWindow();
     // The banner's "start" and "go" play before the board takes input.
     ASSERT_TRUE(Await("the board at rest", [](const GameState& s) { return s.Value("board.at_rest") == "1"; }));
@@ -1166,4 +1166,74 @@ TEST_F(StateScreenshotTest, TheInGameMenusHelpShowsTheScrollWithItsPage) {
     const auto parchment = [](uint32_t c) { return Red(c) > 200 && Green(c) > 180 && Blue(c) > 120; };
     EXPECT_GT(shown.Count(140, 360, 155, 400, wood), 300) << "the scroll's wood";
     EXPECT_GT(shown.Count(300, 560, 700, 600, parchment), 8000) << "the page's parchment";
+}
+
+// A program folder of its own in which Theseus needs one chip for his first rank.
+class HeroScreenshotTest : public StateScreenshotTest {
+protected:
+    void ChangeProgram(const fs::path& folder) const override {
+        std::ofstream(folder / "gamedata" / "heroes.lua", std::ios::app) << "\ng_heroes.h02_the.collect = { 1, 2, 2 }\n";
+    }
+};
+
+// Three touching cells of the kind, in drag order; empty when the board has none.
+std::vector<Point> ThreeOfKind(const GameState& s, int kind) {
+    const auto touch = [](const Cell& a, const Cell& b) {
+        const int dx = a.at.x - b.at.x, dy = a.at.y - b.at.y;
+        return dx * dx + dy * dy < 70 * 70 && (dx != 0 || dy != 0);
+    };
+    for (const Cell& a : s.cells)
+        for (const Cell& b : s.cells)
+            for (const Cell& c : s.cells)
+                if (a.kind == kind && b.kind == kind && c.kind == kind && touch(a, b) && touch(b, c) &&
+                    (a.at.x != c.at.x || a.at.y != c.at.y))
+                    return {a.at, b.at, c.at};
+    return {};
+}
+
+// Theseus' slot in the left margin, number 2 (content/gamedata/interface.lua).
+constexpr int kHeroX = 40, kHeroY = 566;
+
+// A chain of blue chips flies to Theseus and lights his face; a click arms him, his pattern
+// lights up under the pointer on the board, and a board click fires it.
+TEST_F(HeroScreenshotTest, AChargedHeroLightsUpAndItsPatternFollowsThePointer) {
+    ASSERT_NE(window_, 0u) << "no window";
+    GameState board = OpenBoard(2);
+    ASSERT_EQ(board.step, "chain") << "the board never took a chain";
+    ASSERT_EQ(board.Value("hero"), "2") << "Theseus stands in slot 2";
+    const auto orange = [](uint32_t c) { return Red(c) > 200 && Green(c) > 90 && Green(c) < 190 && Blue(c) < 100; };
+    const Screen before = Capture();
+    // Blue chips (kind 1) are Theseus' own.
+    const std::vector<Point> blue = ThreeOfKind(board, 1);
+    ASSERT_EQ(blue.size(), 3u) << "no three blue chips touch";
+    DrawPath(blue);
+    ASSERT_TRUE(Await("Theseus charged", [](const GameState& s) { return s.Value("hero.rank") != "0"; }));
+    ASSERT_TRUE(Await("the board at rest", [](const GameState& s) { return s.Value("board.at_rest") == "1"; }));
+    MoveMouse(kHeroX + 200, 740);
+    const Screen charged = WaitFor([&](const Screen& s) {
+        return s.Count(kHeroX - 30, kHeroY - 30, kHeroX + 30, kHeroY + 30, orange) > 400;
+    });
+    EXPECT_GT(charged.Count(kHeroX - 30, kHeroY - 30, kHeroX + 30, kHeroY + 30, orange),
+              before.Count(kHeroX - 30, kHeroY - 30, kHeroX + 30, kHeroY + 30, orange) + 300)
+        << "the charged hero's face lights up";
+    crash::WriteShot(charged, "hero_charged.ppm");
+
+    ASSERT_TRUE(ClickUntil(kHeroX, kHeroY, "Theseus armed", [](const GameState& s) { return s.Value("hero.armed") == "1"; }));
+    // A cell well inside the board: cells keep their places.
+    Point aim = board.cells.front().at;
+    for (const Cell& c : board.cells)
+        if (c.at.x > 450 && c.at.y > 300) {
+            aim = c.at;
+            break;
+        }
+    MoveMouse(aim.x, aim.y + 5);
+    ASSERT_TRUE(Await("the pattern lit", [](const GameState& s) { return s.Value("hero_marks") != "0"; }));
+    // The marks' rings and the shaking chips around the aimed cell; the cursor alone changes
+    // a few hundred pixels.
+    const Screen lit = WaitFor([&](const Screen& s) {
+        return s.Differences(charged, aim.x - 70, aim.y - 70, aim.x + 70, aim.y + 70) > 1500;
+    });
+    EXPECT_GT(lit.Differences(charged, aim.x - 70, aim.y - 70, aim.x + 70, aim.y + 70), 1500) << "the pattern lights up";
+    crash::WriteShot(lit, "hero_pattern.ppm");
+    ASSERT_TRUE(ClickUntil(aim.x, aim.y + 5, "the strike fired", [](const GameState& s) { return s.Value("hero.running") == "1"; }));
 }

@@ -28,15 +28,19 @@ covernodes = {
 
 -- The task slots' hover windows: one entry per cover word, each naming its text node
 -- (task_panel.lua); the slot sets the zone ("g_int", "task_slot_1" to "4").
-covernodes.g_task = {
-	default_ttime = 400,
-	default_win = "win_cover_sample",
-	default_intersect_group = "g_int",
-	default_fx_app = "fx_cover_app",
-	default_fx_dis = "fx_cover_dis",
-	sound_app_name = "snd_hover",
-	sound_dis_name = "snd_whoosh",
-}
+-- A level panel's covers: the sample window over a zone of "g_int", after `ttime` ms.
+local function panel_covers(ttime)
+	return {
+		default_ttime = ttime,
+		default_win = "win_cover_sample",
+		default_intersect_group = "g_int",
+		default_fx_app = "fx_cover_app",
+		default_fx_dis = "fx_cover_dis",
+		sound_app_name = "snd_hover",
+		sound_dis_name = "snd_whoosh",
+	}
+end
+covernodes.g_task = panel_covers(400)
 local task_cover_words = { "tile", "gem", "star", "crash", "monolith", "chest", "phoenix", "coin", "stone", "bomb",
 	"combo", "score", "gold", "meduza", "cloud", "weapon", "weapon_start" }
 for chapter = 1, 7 do task_cover_words[#task_cover_words + 1] = "object_" .. chapter end
@@ -80,4 +84,17 @@ end
 for chapter = 1, 7 do
 	managers["g_interface_object_timed_" .. chapter] = {}
 	managers["g_interface_object_relax_" .. chapter] = {}
+end
+
+-- The heroes panel's hover windows: per hero one for each rank, one after a click at rank 0
+-- and one when the power has nothing to strike; the slot sets the zone ("g_int",
+-- "hero_slot_1" to "3"). Their texts are hero_panel.lua's.
+covernodes.g_heroes = panel_covers(300)
+managers.g_heroes = {}
+-- The heroes that play in levels; a manager holds 50 covers.
+for _, hero in ipairs({ "h02_the", "boreas", "h04_bel", "h05_her", "h06_ody", "h07_jas" }) do
+	for _, word in ipairs({ "_cover_0", "_cover_1", "_cover_2", "_cover_3", "_click", "_click_notarget" }) do
+		covernodes.g_heroes[hero .. word] = { intersect = "hero_slot_1", node = "g_hero_cover_" .. hero .. word }
+		managers.g_heroes[#managers.g_heroes + 1] = { "g_heroes", hero .. word }
+	end
 end

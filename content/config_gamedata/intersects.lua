@@ -36,6 +36,11 @@ for n = 1, 4 do
 	g_int["task_full_" .. n] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 35, y - 40, 270, 80 } } }
 end
 
+-- The hero slots where they show (g_interface's pos_show_hero_slot_N).
+for n = 1, 3 do
+	g_int["hero_slot_" .. n] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 4, 470 + (n - 1) * 96 - 36, 72, 72 } } }
+end
+
 -- The map: the four places of the task row as shown, and the two panels under their hover
 -- windows.
 a3_map = {

@@ -74,6 +74,12 @@ g_interface = {
 	-- A chest's floating text sits this far from the chest.
 	dpos_chest_prize_text = { 0, -30 },
 }
+-- The hero slots stand in the left margin below the task slots; hidden off the left edge.
+for n = 1, 3 do
+	local y = 470 + (n - 1) * 96
+	g_interface["pos_hide_hero_slot_" .. n] = { -60, y }
+	g_interface["pos_show_hero_slot_" .. n] = { 40, y }
+end
 -- Each task slot's hidden (off the left edge), shown and open positions, down the left side:
 -- a shown slot (220 wide) ends at x 228, left of the board.
 for n = 1, 4 do

@@ -13,7 +13,7 @@ feat_1 = {
 		{ "a3_spot_level", { 620, 230 } }, { "a3_spot_level", { 700, 300 } }, { "a3_spot_level", { 760, 400 } },
 		{ "a3_spot_level", { 820, 480 } }, { "a3_spot_level", { 880, 330 } }, { "a3_spot_level", { 900, 200 } },
 		{ "a3_spot_level", { 800, 150 } }, { "a3_spot_level", { 690, 130 } }, { "a3_spot_level", { 580, 150 } },
-		{ "a3_spot_level", { 470, 190 } }, { "a3_spot_level", { 360, 230 } },
+		{ "a3_spot_level", { 470, 190 } }, { "a3_spot_level", { 410, 205 } }, { "a3_spot_level", { 360, 230 } },
 	},
 	bubbles = {
 		{ "a3_bubble_1", { 380, 470 } }, { "a3_bubble_2", { 760, 270 } }, { "a3_bubble_3", { 900, 180 } },

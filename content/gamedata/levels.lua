@@ -21,8 +21,10 @@ levels_levels = {
 		{ "level_1_14_gold", "reel_1_14", "lt_level_1_14_gold", 3, 30 },
 		{ "level_1_15_gold", "reel_1_15", "lt_level_1_15_gold", 3, 20 },
 		{ "level_1_16_gold", "reel_1_16", "lt_level_1_16_gold", 3, 20 },
+		-- The heroes' blockers, before the battle.
+		{ "level_1_17_gold", "reel_1_17", "lt_level_1_17_gold", 3, 30 },
 		-- A won battle ends the chapter: it comes last.
-		{ "level_1_17_battle", "reel_1_battle", "lt_level_1_17_battle", 0, 0 },
+		{ "level_1_18_battle", "reel_1_battle", "lt_level_1_18_battle", 0, 0 },
 	} },
 }
 for chapter = 2, 7 do
@@ -47,10 +49,10 @@ standin_gallery_monster = 2
 
 local modes = {
 	level_1_01_weapon = "weapon", level_1_02_gold = "normal", level_1_03_gold = "normal", level_1_04_object = "object",
-	level_1_05_puzzle = "puzzle", level_1_08_gold = "normal", level_1_09_gold = "normal", level_1_10_gold = "normal", level_1_15_gold = "normal", level_1_16_gold = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_17_battle = "battle",
+	level_1_05_puzzle = "puzzle", level_1_08_gold = "normal", level_1_09_gold = "normal", level_1_10_gold = "normal", level_1_15_gold = "normal", level_1_16_gold = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_18_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
 	level_1_11_gold = "normal", level_1_12_bonus = "bonus",
-	level_1_13_gold = "normal", level_1_14_gold = "normal",
+	level_1_13_gold = "normal", level_1_14_gold = "normal", level_1_17_gold = "normal",
 }
 for chapter = 2, 7 do
 	local prefix = "level_" .. chapter .. "_"
@@ -148,6 +150,8 @@ levels_ver = {
 	-- After each turn a black chip comes, while fewer than six are out.
 	level_1_08_gold = { cernaya_fishka = { 1, 6, 2, 4, 100, 1 } },
 	level_1_05_puzzle = {},
+	-- Stones and black chips keep coming for the heroes to break.
+	level_1_17_gold = { kamen = { 1, 4, 3, 6, 15 }, cernaya_fishka = { 1, 4, 2, 4, 60, 1 } },
 	-- A chest drops in now and then, up to three on the board.
 	level_1_12_bonus = { sunduk = { 1, 3, 2, 4, 40 } },
 	level_1_06_bonus = { sunduk = { 1, 3, 2, 4, 40 } },

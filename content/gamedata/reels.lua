@@ -87,7 +87,7 @@ a30_reel.reel_1_06 = reel({ figure_on(6), land(4, 3, 1000) })
 a30_reel.reel_1_crash = reel({ figure_on(7), land(4, 4, 1000) })
 a30_reel.reel_1_08 = reel({ figure_on(8) })
 a30_reel.reel_1_09 = reel({ figure_on(9), land(5, 1, 2200) })
-for won = 10, 16 do a30_reel[string.format("reel_1_%02d", won)] = reel({ figure_on(won) }) end
+for won = 10, 17 do a30_reel[string.format("reel_1_%02d", won)] = reel({ figure_on(won) }) end
 a30_reel.reel_1_12 = reel({ figure_on(12), land(6, 1, 3700) })
 a30_reel.reel_1_battle = reel({})
 

@@ -18,6 +18,8 @@ levels_task = {
 	level_1_03_gold = {
 		{ type = 8, num = 40, param = 3 },
 		{ type = 7, num = 5, optional = true },
+		-- Theseus (hero 2) fired once.
+		{ type = 10, num = 1, param = 1, optional = true },
 	},
 	level_1_04_object = {
 		{ type = 8, num = 30, param = 4 },
@@ -36,6 +38,12 @@ levels_task = {
 	level_1_10_gold = {
 		{ type = 8, num = 30, param = 1 },
 		{ type = 8, num = 20, param = 2, optional = true },
+	},
+	-- Red chips to win; Bellerophon (hero 4) to fire, stones to break.
+	level_1_17_gold = {
+		{ type = 8, num = 40, param = 0 },
+		{ type = 10, num = 1, param = 3, optional = true },
+		{ type = 9, optional = true },
 	},
 	level_1_11_gold = {
 		{ type = 8, num = 30, param = 0 },

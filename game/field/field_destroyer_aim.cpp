@@ -115,20 +115,6 @@ void target_mark(game_field& f, field_element& e) {
     e.hero_step = 0;
 }
 
-void hint_take_down(game_field& f) {
-    if (!f.hint_shown) return;
-    if (f.hint_chain >= 0 && f.hint_chain < chain_step_rows)
-        for (int s = 0; s < chain_step_columns; ++s) {
-            const field_effect_slot& step = f.chain_steps[f.hint_chain * chain_step_columns + s];
-            if (!field_on_grid(step.column, step.row)) continue;
-            const field_cell& c = f.cell(step.column, step.row);
-            const vorn_engine::NodePtr& node = f.element(step.column, step.row).node;
-            if (c.exists && c.holds_element && c.hint_mark && node) node->StartFx("nofx");
-        }
-    f.field_hint_steps_clear();
-    f.hint_shown = 0;
-}
-
 // One attempt of the current phase: true when it marked a target.
 bool aim_attempt(game_field& f, int& phase) {
     while (phase < phase_count && !task_open(aim_phases[phase].task)) ++phase;
@@ -179,7 +165,7 @@ void game_field::field_attract_mark(int i) {
 
 void game_field::field_destroyer_aim() {
     field_flash_stop();
-    hint_take_down(*this);
+    field_hint_take_down();
     board_idle = 0;
     fire_count = 5;
     fire_range_lo = 500;

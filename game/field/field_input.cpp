@@ -2,6 +2,7 @@
 // button is held (with a catch-up for a pointer that skipped a cell's border), and the
 // release that commits a chain of three or more or drops it.
 #include "cell_hit_test.h"
+#include "field_hero_power.h"
 #include "game_field.h"
 #include "geometry_2d.h"
 #include "key_sets.h"
@@ -132,7 +133,10 @@ void game_field::field_input_update() {
     if (level_view_mode() || !board_ready || coins_landing_pending || keys_doors_pending || sign_running ||
         medusa_running || wait_animations_pending || trigger_actions_pending)
         return;
-    if (fire_active) return;
+    if (fire_active) {
+        if (fire_stage == 0 && (fire_kind == fire_pattern || fire_kind == fire_boreas)) field_hero_aim();
+        return;
+    }
     hint_idle_ms += vorn_engine::GetTimerDeltaMs();
     if (!field_any_selected() && !field_any_moving()) {
         if (hint_idle_ms >= hint_delay_ms) {

@@ -84,6 +84,20 @@ void game_field::field_hint_steps_clear() {
     }
 }
 
+void game_field::field_hint_take_down() {
+    if (!hint_shown) return;
+    if (hint_chain >= 0 && hint_chain < chain_step_rows)
+        for (int s = 0; s < chain_step_columns; ++s) {
+            const field_effect_slot& step = chain_steps[hint_chain * chain_step_columns + s];
+            if (!field_on_grid(step.column, step.row)) continue;
+            const field_cell& c = cell(step.column, step.row);
+            const vorn_engine::NodePtr& node = element(step.column, step.row).node;
+            if (c.exists && c.holds_element && c.hint_mark && node) node->StartFx("nofx");
+        }
+    field_hint_steps_clear();
+    hint_shown = 0;
+}
+
 void game_field::field_wait_animations_then_fall() {
     bool active = false;
     for (wait_entry& entry : wait_list) {

@@ -382,6 +382,11 @@ public:
     int fire_timer_ms = 0;
     byte fire_seek_neighbour = 0;
     int appear_start_count = 0;
+    // Hero powers: the second pause of an aimed strike, the coin power's delay, and the half
+    // of the aimed cell the pointer was in when the pattern was last placed.
+    int fire_pause_ms = 0;
+    int fire_coin_delay_ms = 0;
+    byte aim_lower_half = 0;
 
     // 8. Cells the level leaves out of the random fill.
     std::array<byte, field_places> keep_empty{};
@@ -547,7 +552,25 @@ public:
     void field_kombo_knock();
     // The destroyer's targets tremble, are shot and struck one after the other; then the fall.
     void field_destroyer_hits();
+    // Hero powers. Starts the hero's power at its rank (1..3); `slot` is the panel's slot. An
+    // unknown hero starts nothing; the hint still comes down and the chip flash is suspended.
+    void field_hero_fire_start(const std::string& hero, int slot, int level);
+    // One frame of the running power, while fire_active is set.
     void field_hero_fire_update();
+    // Withdraws an aimed power before its strike: marks back to rest, the power off.
+    void field_hero_marks_clear();
+    // What the hero slots test before they let a power fire.
+    bool field_has_stone() const;
+    bool field_has_blocked_cell() const;
+    bool field_has_black_chip() const;
+    // Takes a shown hint down, its marked chips back to rest.
+    void field_hint_take_down();
+    // The input's aiming of the powers that wait for a click: marks follow the pointer, a
+    // release over marks strikes them.
+    void field_hero_aim();
+    // The marks of boreas (a flood of the aimed chip's colour) and of h02_the (1, 4 or 7 cells).
+    void field_aim_cluster(int column, int row);
+    void field_aim_pattern(int column, int row);
     void field_flash_marked_update();
     void field_tip_tiles_update();
     void field_idle_blink_random();

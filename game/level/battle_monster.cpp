@@ -15,7 +15,7 @@
 #include "random_range.h"
 #include "res_flyouts.h"
 #include "res_panel.h"
-#include "standin_panels.h"
+#include "hero_panel.h"
 #include "standin_record.h"
 #include "task_panel.h"
 

@@ -4,6 +4,7 @@
 
 #include "battle_monster.h"
 #include "game_field.h"
+#include "hero_panel.h"
 #include "level_state.h"
 #include "level_stats.h"
 #include "menu_panel.h"
@@ -14,7 +15,7 @@
 #include "standin_level_services.h"
 #include "tip_manager.h"
 #include "tip_window.h"
-#include "standin_panels.h"
+#include "hero_panel.h"
 #include "standin_record.h"
 #include "task_panel.h"
 #include "up_panel.h"
@@ -190,6 +191,7 @@ void interface_release() {
     fx_node_pool_destroy(interface_effect_pool);
     node_instance_list_destroy(overlay_instances);
     cover_manager_destroy(hover_covers);
+    heroes_release();
     level_interface = level_interface_record();
 }
 

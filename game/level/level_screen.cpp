@@ -16,7 +16,6 @@
 #include "screen_table.h"
 #include "game_field.h"
 #include "level_interface.h"
-#include "standin_panels.h"
 #include "level_timer.h"
 #include "res_panel.h"
 #include "game_help.h"

@@ -2,6 +2,7 @@
 #include "level_tasks_check.h"
 
 #include "game_globals.h"
+#include "id_tables.h"
 #include "task_kinds.h"
 
 #include "vorn_log.h"
@@ -23,11 +24,21 @@ bool colour_in_play(const std::string& level, int colour) {
     return colour >= 0 && colour < field(field(table("levels_chips"), level), "num").ToInt();
 }
 
+// One of the level's heroes (levels_hero) has that hero index.
+bool hero_plays(const std::string& level, int hero) {
+    const StackValue heroes = field(table("levels_hero"), level);
+    for (int k = 1; k <= 3; ++k) {
+        const StackValue id = field(heroes, "hero_" + std::to_string(k));
+        if (id.Type() == vorn_engine::Lua::TYPE_STRING && hero_index(id.ToString()) == hero) return true;
+    }
+    return false;
+}
+
 // Why the level cannot produce the task; empty when it can.
 std::string unproducible(const std::string& level, const std::string& mode, int kind, int param) {
     if (!task_kind_valid(kind)) return "no such task";
     if (kind == task_chip && !colour_in_play(level, param)) return "a colour not in play";
-    if (kind == task_hero) return "a hero's power, and no hero plays in a level yet";
+    if (kind == task_hero && !hero_plays(level, param)) return "a hero's power, and that hero does not play in it";
     if (kind == task_weapon && mode != "weapon") return "weapon parts outside a weapon level";
     return std::string();
 }

@@ -9,7 +9,6 @@
 #include "player_progress.h"
 #include "random_range.h"
 #include "res_panel.h"
-#include "standin_panels.h"
 #include "standin_screen_changes.h"
 
 #include "vorn_lua.h"

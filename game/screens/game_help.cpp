@@ -14,7 +14,7 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "task_panel.h"
-#include "standins/standin_panels.h"
+#include "hero_panel.h"
 #include "standins/standin_record.h"
 
 #include "vorn_fx.h"

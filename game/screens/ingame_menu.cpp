@@ -16,9 +16,10 @@
 #include "task_panel.h"
 #include "transition_kinds.h"
 #include "transitions.h"
+#include "hero_panel.h"
 #include "level_interface.h"
 #include "game_help.h"
-#include "standins/standin_panels.h"
+#include "hero_panel.h"
 #include "standins/standin_record.h"
 
 #include <algorithm>

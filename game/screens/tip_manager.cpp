@@ -11,7 +11,7 @@
 #include "screen_table.h"
 #include "task_panel.h"
 #include "tip_window.h"
-#include "standins/standin_panels.h"
+#include "hero_panel.h"
 #include "standins/standin_record.h"
 
 #include "vorn_log.h"

@@ -4,6 +4,7 @@
 #include "tip_window.h"
 #include "chain_pick.h"
 #include "crash_game.h"
+#include "hero_panel.h"
 #include "land_layer.h"
 #include "level_interface.h"
 #include "level_services.h"
@@ -136,6 +137,21 @@ std::string board_state_line() {
         .str();
 }
 
+// The level's hero slots: number, shown place, rank and power state; then how many cells an
+// aimed power has lit on the board.
+std::string hero_lines() {
+    if (!screen_is_active(screen_level)) return std::string();
+    std::string text;
+    for (const hero_slot& s : hero_panel.slots)
+        if (s.present)
+            text += (boost::format("hero %1% %2% %3% rank=%4% armed=%5% running=%6%\n") % (s.index + 1) %
+                     whole(s.show_pos.x) % whole(s.show_pos.y) % s.rank % (s.armed ? 1 : 0) % (s.running ? 1 : 0))
+                        .str();
+    const auto lit = std::count_if(board.elements.begin(), board.elements.end(),
+                                   [](const field_element& e) { return e.hero_target != 0; });
+    return text + (boost::format("hero_marks %1%\n") % lit).str();
+}
+
 // The board at rest: every cell holding an element with its centre, kind, column and row, then the
 // chain to draw as the centres of its cells in drag order.
 std::string board_lines(bool at_rest) {
@@ -185,7 +201,7 @@ std::string debug_state_text() {
             (transition_kind() != -1 ? 1 : 0))
                .str() +
            screens_line() + start_prompt_line() + tip_line() + reel_lines() + element_lines() + figure_line() +
-           level_end_line() + minigame_lines() + board_state_line() +
+           level_end_line() + minigame_lines() + board_state_line() + hero_lines() +
            board_lines(step == "chain");
 }
 

@@ -7,9 +7,10 @@
 #include "level_start_window.h"
 #include "level_win.h"
 #include "pause_overlay.h"
+#include "hero_panel.h"
 #include "level_interface.h"
 #include "menu_panel.h"
-#include "standins/standin_panels.h"
+#include "hero_panel.h"
 #include "options_window.h"
 #include "task_panel.h"
 

@@ -1,5 +1,6 @@
 #include "art.h"
 
+#include <array>
 #include <algorithm>
 #include <cmath>
 
@@ -99,6 +100,13 @@ Cursor HandCursor() {
     Cursor c = MakeCursor(hand, 12, 1);
     for (double x : {14.2, 18.0, 21.6}) c.canvas.Line(x, 15, x, 19.5, 1, Rgba(0, 0, 0, 160));
     return c;
+}
+
+Cursor AimCursor() {
+    Shape sight = shape::Ring(shape::Circle(15, 15, 9), 3);
+    for (const auto& arm : {std::array<double, 4>{15, 1, 15, 8}, {15, 22, 15, 29}, {1, 15, 8, 15}, {22, 15, 29, 15}})
+        sight = shape::Union(sight, shape::Capsule(arm[0], arm[1], arm[2], arm[3], 1.6));
+    return MakeCursor(sight, 15, 15);
 }
 
 Canvas Button() {

@@ -36,6 +36,8 @@ struct Cursor {
 constexpr int kCursorSize = 32;
 Cursor ArrowCursor();
 Cursor HandCursor();
+// Cross hairs in a ring: a hero's power waits for its target.
+Cursor AimCursor();
 
 // Button states stacked top to bottom: normal, hover, pressed.
 constexpr int kButtonW = 200, kButtonH = 48, kButtonStates = 3;

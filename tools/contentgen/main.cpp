@@ -24,6 +24,7 @@
 #include "sounds.h"
 #include "task_art.h"
 #include "panel_art.h"
+#include "hero_art.h"
 #include "timer_art.h"
 #include "tracker.h"
 #include "writer.h"
@@ -224,6 +225,29 @@ void ProducePanelArt(ContentWriter& out) {
                  {"img_g_battle_monster_plate", kMonsterPlate, true},
                  {"img_g_battle_monster_progress", kBar, false},
                  {"img_g_battle_monster_damage", kDamage, false}});
+// The heroes panel and the powers' pictures (group "102", the level interface's) and the aim
+// cursor.
+void ProduceHeroArt(ContentWriter& out) {
+    using namespace hero_art;
+    const auto centred_picture = [&](const std::string& name, const Canvas& canvas) {
+        out.Texture("tex_" + name, "gfx/" + name + ".png", canvas, "102");
+        out.Image("img_" + name, ImageEntry("tex_" + name, {0, 0, canvas.Width(), canvas.Height()}).HotRelative(0.5, 0.5));
+    };
+    centred_picture("hero_back", SlotBack());
+    centred_picture("hero_ring", SlotRing());
+    centred_picture("hero_glow", SlotGlow());
+    centred_picture("hero_down", SlotDown());
+    centred_picture("hero_pip", Pip());
+    centred_picture("hero_spot", Spot(false));
+    centred_picture("hero_spot_lit", Spot(true));
+    centred_picture("hero_target", Target());
+    centred_picture("hero_bolt", Bolt());
+    centred_picture("hero_eagle", Eagle());
+    for (const HeroLook& look : HeroLooks()) {
+        centred_picture("hero_face_" + look.id, Face(look, false));
+        centred_picture("hero_face_lit_" + look.id, Face(look, true));
+    }
+    out.Cursor("cursor_hero_aim", "gfx/cursor_hero_aim.png", art::AimCursor(), "cross");
 }
 
 // The timer vessel and the resources panel (group "102", the level interface's) and their
@@ -352,6 +376,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceBoard(out);
     ProduceBlastArt(out);
     ProduceTaskArt(out);
+    ProduceHeroArt(out);
     ProduceMinigameArt(out);
     ProduceTimerArt(out);
     ProducePanelArt(out);

@@ -9,7 +9,6 @@
 #include "level_state.h"
 #include "player_progress.h"
 #include "level_interface.h"
-#include "standin_panels.h"
 
 #include "vorn_resource_manager.h"
 #include "vorn_sprite.h"

@@ -1,6 +1,7 @@
 // A turn's destruction: queued hits resolved when the chain clock reaches them, the chain's
 // score with its index cap and multiplier, the coins a long chain leaves at its tail, tiles
 // and locks under chains and under hits from outside, and the end of the phase.
+#include "hero_panel.h"
 #include "turn_fixture.h"
 
 #include <gmock/gmock.h>
@@ -144,20 +145,25 @@ TEST_F(FieldDestroyTest, UnsuitableCellsStretchTheCoinWalkAndTheFirstLevelHasNon
 
 TEST_F(FieldDestroyTest, DestroyedChipsFlyOutAndCountAsChipsUnlessAHeroTakesThem) {
     for (bool hero : {false, true}) {
-        standin_answers.hero_takes_chip = hero;
         const std::vector<field_pos> chain = Column(2, 3, 3, 4);
         const int skin = board.element(2, 3).chip_skin;
+        hero_slot& slot = hero_panel.slots[0];
+        slot = hero_slot();
+        slot.present = hero;
+        slot.chip = skin;
+        slot.flychip = vorn_engine::GetNodeByName("empty");
         const std::string fly = "element_fly_0_" + std::to_string(skin);
         const int flying_before = Flying(fly);
         Commit(chain);
         calls_.clear();
         Frames(1);
         EXPECT_EQ(Calls("task_progress_event(8, 1, " + std::to_string(skin) + ")"), 3) << hero;
-        EXPECT_EQ(CallsStarting("heroes_charge_chip(" + std::to_string(skin)), 3) << hero;
+        EXPECT_EQ(std::count(slot.flight.begin(), slot.flight.end(), true), hero ? 3 : 0) << hero;
         EXPECT_EQ(Flying(fly) - flying_before, hero ? 0 : 3) << hero;
         UntilWaiting();
         for (int r = 0; r < field_rows; ++r) Paint(2, r, (2 + 2 * r) % 5);
     }
+    hero_panel = hero_panel_record();
 }
 
 struct tile_case {

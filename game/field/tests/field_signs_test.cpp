@@ -1,6 +1,7 @@
 // Signs and the medusa's sword: the timings of both, the sign slots freed between levels, the
 // shared trigger cells that two signs explode twice, and the fall that only the last slot, with
 // nothing else pending, lets run.
+#include "hero_panel.h"
 #include "strike_fixture.h"
 
 #include "standin_level_services.h"
@@ -66,12 +67,12 @@ TEST_F(FieldSignsTest, ASignExplodesTheTriggerCellsOfItsNumberAfterItsTimers) {
 }
 
 TEST_F(FieldSignsTest, ASignWaitsWhileTheLevelTakesNoInput) {
-    standin_answers.hero_power_busy = true;
+    hero_panel.slots[0].present = hero_panel.slots[0].running = true;
     board.field_sign_start(0, 5, 5, 2, 0, 0);
     Frames(10);
     EXPECT_EQ(board.sign_starting, 1);
     EXPECT_EQ(board.signs[0].timer.elapsed_ms, 0) << "its timer stands still";
-    standin_answers.hero_power_busy = false;
+    hero_panel = hero_panel_record();
     Frames(1);
     EXPECT_EQ(board.sign_running, 1);
     EXPECT_EQ(board.signs[0].timer.elapsed_ms, 20);

@@ -150,6 +150,11 @@ TEST_F(FieldUpdateTest, BusyStepsHoldTheTurnAndTheWaitingReport) {
 
 TEST_F(FieldUpdateTest, AHeroPowerInPhaseZeroRunsTheDestructionTwice) {
     board.fire_active = 1;
+    // A power in its closing wait: its timer shows that the frame ran it.
+    board.fire_kind = 4;
+    board.fire_stage = 1;
+    board.fire_timer_ms = 0;
+    board.fire_lasttimeout_ms = 100000;
     board.move_phase = 0;
     board.blast_hits_state = 1;
     board.chain_clock_ms = 0;
@@ -161,7 +166,7 @@ TEST_F(FieldUpdateTest, AHeroPowerInPhaseZeroRunsTheDestructionTwice) {
     EXPECT_EQ(board.move_phase, 0);
     board.element(2, 2).hit_times[5] = -1;
     board.cell(2, 2).selected = 0;
-    EXPECT_THAT(calls, ::testing::Contains("field_hero_fire_update"));
+    EXPECT_EQ(board.fire_timer_ms, 20) << "the power's frame ran";
     board.fire_active = 0;
     board.blast_hits_state = 0;
 }

@@ -2,6 +2,7 @@
 // hit, the win after the killing hit, fires by time or by chains and what holds them back,
 // the choice of their cells, their delays and the changes they make, and the data's faults.
 #include "timer_kit.h"
+#include "hero_hold.h"
 
 #include "battle_monster.h"
 #include "game_field.h"
@@ -92,7 +93,7 @@ TEST_F(BattleMonsterTest, AFireByTimeWaitsForTheFirstChainAndEveryGate) {
         {"a strike in flight", [] { res_flyouts.parts[0].in_use = true; }, false},
         {"the level won", [] { level_interface.win_request = true; }, false},
         {"a chain drawn", [] { board.chain_length = 2; }, false},
-        {"a busy interface", [] { standin_answers.hero_power_busy = true; }, false},
+        {"a busy interface", [] { hero_power_hold(true); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,7 +109,7 @@ TEST_F(BattleMonsterTest, AFireByTimeWaitsForTheFirstChainAndEveryGate) {
         At(battle_play + 2, [&] {
             running = battle_monster.fire_running;
             play_enabled = level_play_enabled;
-            standin_answers = standin_level_answers();
+            hero_power_hold(false);
             res_flyouts.parts[0].in_use = false;
             board.chain_length = 0;
         });

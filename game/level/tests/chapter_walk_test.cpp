@@ -29,7 +29,7 @@ std::ostream& operator<<(std::ostream& out, const map_look& look) {
     return out;
 }
 
-// Frames enough for the chapter's seventeen levels and their reels, with room.
+// Frames enough for the chapter's eighteen levels and their reels, with room.
 const int walk_frames = 60 * 60 * 12;
 
 class ChapterWalkTest : public play_driver::PlayDriverFixture {};
@@ -64,7 +64,7 @@ TEST_F(ChapterWalkTest, EachWinMovesTheFigureOnAndChangesTheLandAsTheReelsSay) {
         {10, {9, {1, 1, 1, 1, 4, 1, 0}}},  {11, {10, {1, 1, 1, 1, 4, 1, 0}}},
         {12, {11, {1, 1, 1, 1, 4, 1, 1}}}, {13, {12, {1, 1, 1, 1, 4, 1, 1}}},
         {14, {13, {1, 1, 1, 1, 4, 1, 1}}}, {15, {14, {1, 1, 1, 1, 4, 1, 1}}},
-        {16, {15, {1, 1, 1, 1, 4, 1, 1}}},
+        {16, {15, {1, 1, 1, 1, 4, 1, 1}}}, {17, {16, {1, 1, 1, 1, 4, 1, 1}}},
     };
     for (const auto& [won, look] : expected) {
         const auto seen = looks.find(won);

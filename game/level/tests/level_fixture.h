@@ -8,7 +8,6 @@
 #include "player_progress.h"
 #include "profile_list.h"
 #include "level_interface.h"
-#include "standin_panels.h"
 #include "res_panel.h"
 #include "standin_level_services.h"
 #include "standin_record.h"

@@ -1,6 +1,7 @@
 // The top strip's line, the menu panel's view mode and its gated keys and buttons, and the
 // weapon panel that never loads, in the whole program on chapter one's sample levels.
 #include "timer_kit.h"
+#include "hero_hold.h"
 
 #include "ingame_menu.h"
 #include "menu_panel.h"
@@ -140,7 +141,7 @@ TEST_F(LevelPanelsTest, EscapeAndTheButtonsActOnlyInAnIdleUndecidedLevel) {
         {"idle", [] {}, true},
         {"won", [] { level_interface.win_request = true; }, false},
         {"lost", [] { level_interface.fail_request = true; }, false},
-        {"a hero power", [] { standin_answers.hero_power_busy = true; }, false},
+        {"a hero power", [] { hero_power_hold(true); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,7 +159,7 @@ TEST_F(LevelPanelsTest, EscapeAndTheButtonsActOnlyInAnIdleUndecidedLevel) {
         ASSERT_EQ(Run(at_play + 7), 0);
         EXPECT_EQ(menu, c.acts);
         EXPECT_FALSE(view) << "the menu window takes the click, or the panel takes none";
-        standin_answers = standin_level_answers();
+        hero_power_hold(false);
     }
 }
 

@@ -2,6 +2,7 @@
 // call orders, the intro after the start window, the fail and win sequences with their
 // timings, the win window's nodes and texts, its closing, the way out of each kind of level,
 // the start banner of a castle level and the fireworks of a won battle.
+#include "hero_hold.h"
 #include "level_route.h"
 
 #include "game_globals.h"
@@ -12,7 +13,7 @@
 #include "standins/standin_level_services.h"
 #include "screen_table.h"
 #include "tip_manager.h"
-#include "standins/standin_panels.h"
+#include "hero_panel.h"
 
 #include "vorn_node_factory.h"
 
@@ -202,8 +203,8 @@ TEST_F(LevelSequenceTest, EachIdleConditionHoldsTheWinBack) {
              else
                  node_instance_remove(overlay_instances, slot.clone_id);
          }},
-        {"a chip flying to a hero", [](bool on) { standin_answers.chip_in_flight = on; }},
-        {"a hero power", [](bool on) { standin_answers.hero_power_busy = on; }},
+        {"a chip flying to a hero", [](bool on) { hero_flight_hold(on); }},
+        {"a hero power", [](bool on) { hero_power_hold(on); }},
         {"the tip window", [](bool on) { on ? screen_open(screen_tip_window) : screen_close(screen_tip_window); }},
         {"a queued tip",
          [](bool on) {

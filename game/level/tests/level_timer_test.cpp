@@ -2,6 +2,7 @@
 // speed bands, the warning with its notice and repeating sound, the time-out's fail or win,
 // the played time, the puzzle turns with their sinking liquid and their end, and the mends
 // for data that would stop the clock or divide by zero.
+#include "hero_hold.h"
 #include "timer_kit.h"
 
 #include "screen_table.h"
@@ -225,10 +226,10 @@ TEST_F(LevelTimerTest, RunningOutFailsOrWinsABonusLevelOnlyWhenIdleAndNeverAfter
             res_panel_timer_enable();
         });
         At(at + span - 20, [&, i] {
-            standin_answers.hero_power_busy = cases[i].busy;
+            hero_power_hold(cases[i].busy);
             // A won request stands while a hero power runs: the win waits for the board.
             if (cases[i].won_before) {
-                standin_answers.hero_power_busy = true;
+                hero_power_hold(true);
                 level_interface.win_request = true;
             }
             res_panel.time_left = 50;
@@ -237,7 +238,7 @@ TEST_F(LevelTimerTest, RunningOutFailsOrWinsABonusLevelOnlyWhenIdleAndNeverAfter
             fails.push_back(level_interface.fail_request);
             wins.push_back(level_interface.win_request);
             warnings.push_back(res_panel.warning_on);
-            standin_answers.hero_power_busy = false;
+            hero_power_hold(false);
         });
     }
     ASSERT_EQ(Run(start + 6 * span), 0);
@@ -344,7 +345,7 @@ TEST_F(LevelTimerTest, APuzzleFailsFiftyMillisecondsAfterItsLastTurnOnceTheInter
             res_panel_timer_enable();
         });
         At(at + settle - 20, [&, i] {
-            standin_answers.hero_power_busy = cases[i].busy;
+            hero_power_hold(cases[i].busy);
             if (cases[i].no_moves) {
                 puzzle_no_moves();
             } else {
@@ -357,7 +358,7 @@ TEST_F(LevelTimerTest, APuzzleFailsFiftyMillisecondsAfterItsLastTurnOnceTheInter
         for (int f = 1; f <= 5; ++f) At(at + settle - 20 + f, [&, i] { fails[i].push_back(level_interface.fail_request); });
         At(at + settle - 10, [&, i] {
             fails[i].push_back(level_interface.fail_request);
-            standin_answers.hero_power_busy = false;
+            hero_power_hold(false);
         });
         At(at + settle - 9, [&, i] { fails[i].push_back(level_interface.fail_request); });
     }

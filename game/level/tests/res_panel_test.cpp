@@ -1,6 +1,7 @@
 // The resources and timer panel in the running game: what it loads per kind of level, its
 // show and hide, the static vessel, "battle", the liquid's rectangle and floor, the warning
 // tint, the bubbles bursting at the surface, and the mends for oversized slot counts.
+#include "hero_hold.h"
 #include "timer_kit.h"
 
 #include "standin_level_launch.h"
@@ -227,7 +228,7 @@ TEST_F(ResPanelTest, TheLiquidIsCutFromTheTopAndNeverDrawnBelowTwoPixels) {
         const int at = start + i * settle;
         At(at, [&, i] { Play(cases[i].common, cases[i].timed); });
         At(at + settle - 3, [&, i] {
-            standin_answers.hero_power_busy = true;
+            hero_power_hold(true);
             res_panel.time_left = res_panel.time_total * cases[i].left_percent / 100;
         });
         At(at + settle - 2, [&] {
@@ -235,7 +236,7 @@ TEST_F(ResPanelTest, TheLiquidIsCutFromTheTopAndNeverDrawnBelowTwoPixels) {
             heights.push_back(res_panel.fill_active->GetSprite().GetHeight());
             tops.push_back(res_panel.fill_active->GetPosition().y);
             surfaces.push_back(res_panel.fill_up->GetPosition().y);
-            standin_answers.hero_power_busy = false;
+            hero_power_hold(false);
         });
     }
     ASSERT_EQ(Run(start + 4 * settle), 0);
@@ -276,7 +277,7 @@ TEST_F(ResPanelTest, BubblesBurstWhereTheyReachTheSurface) {
         res_panel_timer_enable();
     });
     At(settle, [] {
-        standin_answers.hero_power_busy = true;
+        hero_power_hold(true);
         res_panel.time_left = res_panel.time_total * 0.2f;
     });
     float last_y = 0;

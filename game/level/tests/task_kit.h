@@ -12,7 +12,6 @@
 #include "player_progress.h"
 #include "standin_level_launch.h"
 #include "level_interface.h"
-#include "standins/standin_panels.h"
 #include "task_panel.h"
 
 #include <gmock/gmock.h>

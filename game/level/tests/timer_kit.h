@@ -3,6 +3,7 @@
 #pragma once
 
 #include "task_kit.h"
+#include "hero_hold.h"
 
 #include "level_services.h"
 #include "level_timer.h"
@@ -22,7 +23,7 @@ enum sample_level : int {
     puzzle_level = 4,
     bonus_level = 5,
     crash_level = 6,
-    battle_level = 16,
+    battle_level = 17,
 };
 
 // The frame each test starts its level in, and how long the panel's show and the board's
@@ -32,12 +33,8 @@ constexpr int settle = 240;
 
 class TimerKit : public task_test::TaskKit {
 protected:
-    void SetUp() override {
-        TaskKit::SetUp();
-        standin_answers = standin_level_answers();
-    }
     void TearDown() override {
-        standin_answers = standin_level_answers();
+        hero_power_hold(false);
         TaskKit::TearDown();
     }
 

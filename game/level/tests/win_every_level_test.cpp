@@ -1,7 +1,7 @@
 // Every level of content won from its start by the game's own chain pick, the solver the
 // play-through draws with, in relaxed and in timed play: a board level until its win request,
-// a mini-game through its solve. Battles wait for the battle's monster panel: each is named as
-// not yet playable. One case per place in the tables.
+// a mini-game through its solve. A battle is skipped by name: the chain pick does not aim
+// chests at its monster. One case per place in the tables.
 #include "level_start_kit.h"
 
 #include "level_solver.h"
@@ -40,7 +40,8 @@ TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
     content_level level;
     if (!LevelInPlace(GetParam().place, &level)) GTEST_SKIP() << "no level in place " << GetParam().place;
     const std::string mode = content_level_mode(level.name);
-    if (mode == "battle") GTEST_SKIP() << level.name << " is not yet playable: the battle's monster panel is not built";
+    if (mode == "battle")
+        GTEST_SKIP() << level.name << ": a battle is won by chests striking its monster, which the chain pick does not aim at";
     const bool minigame = minigame_mode(mode);
     const std::string play = level.name + (GetParam().timed ? " (timed)" : " (relaxed)");
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-// Land f1 lists a level point for each of chapter 1's seventeen levels.
-const int f1_points = 17;
+// Land f1 lists a level point for each of chapter 1's eighteen levels.
+const int f1_points = 18;
 
 using map_test::from_level;
 

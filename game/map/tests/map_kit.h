@@ -10,7 +10,6 @@
 #include "map_screen.h"
 #include "map_tasks.h"
 #include "level_interface.h"
-#include "standins/standin_panels.h"
 #include "standins/standin_map.h"
 #include "reel_player.h"
 

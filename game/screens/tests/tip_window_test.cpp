@@ -10,6 +10,7 @@
 #include "level_timer.h"
 #include "res_panel.h"
 #include "task_panel.h"
+#include "hero_panel.h"
 #include "tip_manager.h"
 #include "tip_window.h"
 #include "standins/standin_level_services.h"
@@ -20,6 +21,14 @@
 #include <gmock/gmock.h>
 
 namespace {
+
+// The heroes panel's third slot as a test sets it: present or not, its hero and rank.
+void third_hero(bool present, const char* id, int rank) {
+    hero_slot& slot = hero_panel.slots[2];
+    slot.present = present;
+    slot.hero = id;
+    slot.rank = rank;
+}
 
 using level_window_test::LevelWindowKit;
 
@@ -215,11 +224,9 @@ TEST_F(TipWindowTest, GatesAndTriggersOnTheRunningBoard) {
          },
          22, false},
         {"the third hero ranked",
-         [] {
-             standin_answers.hero_slots[2] = {true, "h03_per", 1};
-         },
+         [] { third_hero(true, "h03_per", 1); },
          43, true},
-        {"the third hero unranked", [] { standin_answers.hero_slots[2] = {true, "h03_per", 0}; }, 43, false},
+        {"the third hero unranked", [] { third_hero(true, "h03_per", 0); }, 43, false},
         {"the second tile tip is never queued", [] {}, 14, false},
     };
     // The chain tip stays queued, never shown: each case starts from an empty queue.
@@ -241,7 +248,7 @@ TEST_F(TipWindowTest, GatesAndTriggersOnTheRunningBoard) {
             level_interface.win_request = false;
             res_panel.time_limit = 100;
             res_panel.time_left = 100;
-            standin_answers.hero_slots = {};
+            third_hero(false, "", 0);
             c.setup();
             const int before = tips.count;
             tip_check(c.tip, 0, tip_no_target, tip_no_target);
@@ -254,7 +261,7 @@ TEST_F(TipWindowTest, GatesAndTriggersOnTheRunningBoard) {
         }
         QuietBoard();
         player_progress = saved;
-        standin_answers.hero_slots = {};
+        third_hero(false, "", 0);
     });
     ASSERT_EQ(Run(401), 0);
     EXPECT_THAT(wrong, ::testing::IsEmpty());
@@ -324,11 +331,13 @@ TEST_F(TipWindowTest, TheTakeFindsItsTargetOnTheBoardOrTheTaskRow) {
             screen_close(screen_tip_window);
             timer_pause_hold(pause_by_tip_window, false);
         }
-        standin_answers.hero_power_busy = true;
+        third_hero(true, "h03_per", 0);
+        hero_panel.slots[2].running = true;
         tips.count = 1;
         tips.tip[0] = 1;
         busy_take = tip_queue_take() || A8_IsOpen();
-        standin_answers.hero_power_busy = false;
+        hero_panel.slots[2].running = false;
+        third_hero(false, "", 0);
         tips.count = 0;
         task_panel = saved;
     });

@@ -10,7 +10,6 @@ void game_field::field_flash_marked_update() {
     flash_wait_ms = 0;
 }
 
-void game_field::field_hero_fire_update() { standin_record("field_hero_fire_update"); }
 void game_field::field_tip_tiles_update() { standin_record("field_tip_tiles_update"); }
 void game_field::field_idle_blink_random() { standin_record("field_idle_blink_random"); }
 void game_field::field_hint_step() { standin_record("field_hint_step"); }

@@ -1,4 +1,4 @@
-// Stand-ins for the board's turn steps that come later (blinks, hero fire): members of the
+// Stand-ins for the board's turn steps that come later (blinks, hints, tip tiles): members of the
 // board that report their calls ("field_hint_step") and keep the few
 // results the frame cycle relies on; and the board's hide and show waves of view mode.
 #pragma once

@@ -16,7 +16,6 @@
 #include "transitions.h"
 #include "level_state.h"
 #include "level_interface.h"
-#include "standins/standin_panels.h"
 #include "battle_monster.h"
 #include "menu_panel.h"
 #include "res_flyouts.h"

@@ -23,7 +23,8 @@ inline const std::string strikes = "level_1_13_gold";
 inline const std::string signs = "level_1_14_gold";
 inline const std::string ports = "level_1_15_gold";
 inline const std::string triggers = "level_1_16_gold";
-inline const std::string battle_1 = "level_1_17_battle";
+inline const std::string heroes = "level_1_17_gold";
+inline const std::string battle_1 = "level_1_18_battle";
 
 // The later chapters' levels that tests start.
 inline const std::string weapon_2 = "level_2_01_weapon";

@@ -1,0 +1,50 @@
+-- The heroes: how their chips charge the heroes panel and how their powers strike the board,
+-- and which heroes help in which level.
+
+-- Slot settings: chips per rank (collect, each 1..10), the chip skin that charges the hero,
+-- whether the power waits for a target on the board (is_ready, with its cursor) and how long
+-- it runs on the panel (fire_time, ms). Power settings are read by the board: fire_num by
+-- rank, fire_timeout (a target's first pause, ms), fire_pause and fire_lasttimeout (ms).
+g_heroes = {
+	-- The rank's fire spot shows this long after it is reached; reminders replay this often.
+	remind_start_after_power = 1500,
+	remind_cycle_rank_normal_pause = 9000,
+	remind_cycle_rank_max_pause = 5000,
+	-- Strikes a pattern of 1, 4 or 7 cells where the player clicks.
+	h02_the = {
+		collect = { 4, 5, 6 }, chip = 1, is_ready = true, ready_cursor = "cursor_hero_aim", fire_time = 2500,
+		fire_pause = 250, fire_lasttimeout = 400,
+	},
+	-- Eagles take a group of chips of the colour the player clicks.
+	boreas = {
+		collect = { 4, 5, 6 }, chip = 2, is_ready = true, ready_cursor = "cursor_hero_aim", fire_time = 3500,
+		fire_num = { 4, 7, 10 }, fire_timeout = { 100, 700 }, fire_lasttimeout = 400,
+	},
+	-- Smashes stones.
+	h04_bel = {
+		collect = { 3, 4, 5 }, chip = 0, fire_time = 3000,
+		fire_num = { 2, 3, 5 }, fire_timeout = { 100, 900 }, fire_lasttimeout = 400,
+	},
+	-- Takes monolith levels, then breaks locks.
+	h05_her = {
+		collect = { 3, 4, 5 }, chip = 4, fire_time = 3000,
+		fire_num = { 2, 4, 6 }, fire_timeout = { 100, 900 }, fire_lasttimeout = 400,
+	},
+	-- Rains coins onto the board.
+	h06_ody = {
+		collect = { 4, 5, 6 }, chip = 3, fire_time = 3000,
+		fire_num = { 3, 5, 8 }, fire_timeout = { 200, 600 }, fire_lasttimeout = 900,
+	},
+	-- Turns stones, then black chips, into bombs.
+	h07_jas = {
+		collect = { 4, 5, 6 }, chip = 2, fire_time = 3000,
+		fire_num = { 1, 2, 3 }, fire_timeout = { 100, 900 }, fire_lasttimeout = 500,
+	},
+}
+
+-- The heroes of a level, by slot number.
+levels_hero = {
+	level_1_03_gold = { hero_2 = "h02_the" },
+	level_1_09_gold = { hero_1 = "boreas", hero_2 = "h06_ody", hero_3 = "h02_the" },
+	level_1_17_gold = { hero_1 = "h04_bel", hero_2 = "h05_her", hero_3 = "h07_jas" },
+}
