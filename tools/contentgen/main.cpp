@@ -225,6 +225,8 @@ void ProducePanelArt(ContentWriter& out) {
                  {"img_g_battle_monster_plate", kMonsterPlate, true},
                  {"img_g_battle_monster_progress", kBar, false},
                  {"img_g_battle_monster_damage", kDamage, false}});
+}
+
 // The heroes panel and the powers' pictures (group "102", the level interface's) and the aim
 // cursor.
 void ProduceHeroArt(ContentWriter& out) {
