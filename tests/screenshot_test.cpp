@@ -200,11 +200,14 @@ protected:
         window_ = x11_window::WaitForWindow("Quorvane", 20000);
     }
 
-    // A player whose first chapter's next level is that entry.
+    // A player whose first chapter's next level is that entry, with tips switched off in the
+    // options: no mentor stands over the board a test looks at (the first level's chain tip
+    // still comes).
     void RestartAtEntry(int entry) {
         RestartWithProfile([entry](std::string& profile) {
-            const std::string line = "level_common = 0;";
+            const std::string line = "level_common = 0;", tips = "is_show_tips = 1;";
             profile.replace(profile.find(line), line.size(), "level_common = " + std::to_string(entry) + ";");
+            profile.replace(profile.find(tips), tips.size(), "is_show_tips = 0;");
         });
     }
 
@@ -628,8 +631,7 @@ TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithACh
     ASSERT_NE(window_, 0u) << "no window";
     GameState board = OpenBoard(1);
     ASSERT_EQ(board.step, "chain") << "the board never took a chain";
-    // The slots' gold borders at their shown places; a done slot's shows green (level_1_02_gold
-    // has no gems, so its gem task is done at once).
+    // The slots' gold borders at their shown places; a done slot's shows green.
     const auto gold = [](uint32_t c) {
         const bool golden = Red(c) > 170 && Green(c) > 130 && Blue(c) < 120 && Red(c) > Blue(c) + 80;
         const bool green = Green(c) > 150 && Green(c) > Red(c) + 30 && Green(c) > Blue(c) + 30;
@@ -644,8 +646,9 @@ TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithACh
         return slots;
     };
     MoveMouse(1000, 700);
-    const Screen level = WaitFor([&](const Screen& s) { return slot_borders(s) == 4; });
-    EXPECT_EQ(slot_borders(level), 4);
+    // Three tasks: blue chips, green chips and coins.
+    const Screen level = WaitFor([&](const Screen& s) { return slot_borders(s) == 3; });
+    EXPECT_EQ(slot_borders(level), 3);
     // The slots' bars: the first from x 93, 130 wide, around y 168; the others a slot lower each.
     const int bar_left = 93, bar_right = 223, bar_top = 164, bar_height = 8;
     const auto bar_gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 120 && Blue(c) < 110; };
@@ -823,7 +826,9 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     const Screen level = WaitFor([&](const Screen& s) { return chips_shown(s) == cells; });
     EXPECT_EQ(cells, 13 * 11) << "level_1_02_gold's board of thirteen columns";
     EXPECT_EQ(chips_shown(level), cells) << "level_1_02_gold's board beside the task slots";
-    EXPECT_GT(level.Count(0, 740, 1024, 768, earth), 1024 * 28 * 7 / 10) << "the ground below the board";
+    // The level's mask dims the background around the board.
+    const auto dimmed_earth = [](uint32_t c) { return Red(c) > Blue(c) + 20 && Green(c) > Blue(c) + 10; };
+    EXPECT_GT(level.Count(0, 740, 1024, 768, dimmed_earth), 1024 * 28 * 7 / 10) << "the ground below the board";
     // Beside the board the ground keeps scrolling.
     const Screen later = WaitFor([&](const Screen& s) { return s.Differences(level, 0, 420, 75, 768) > 2000; });
     EXPECT_GT(later.Differences(level, 0, 420, 75, 768), 2000) << "the ground stands still behind the board";
@@ -1038,20 +1043,31 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
     EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the map's play button";
 }
 
-// A won battle: the win window over the board, the light rays turning over it and the
-// fireworks rising beside it.
-TEST_F(ScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
+// A program folder of its own in which every battle monster falls to one strike and the
+// chapter's battle drops its chests in at once, up to three on the board.
+class BattleScreenshotTest : public StateScreenshotTest {
+protected:
+    void ChangeProgram(const fs::path& folder) const override {
+        std::ofstream(folder / "gamedata" / "battle.lua", std::ios::app)
+            << "\nfor _, m in pairs(g_battle) do if type(m) == 'table' and m.hp then m.hp = { 1, 1, 1 } end end\n";
+        std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app)
+            << "\nlevels_ver." + level_names::battle_1 + ".sunduk = { 1, 3, 1, 1, 100 }\n";
+    }
+};
+
+// A won battle: chains until a chest reaches the bottom and strikes the monster, then the win
+// window over the board, the light rays turning over it and the fireworks rising beside it.
+TEST_F(BattleScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     ASSERT_NE(window_, 0u) << "no window";
     // The chapter's battle is its eighteenth entry; its intro takes a click or Escape once it is ready.
     ASSERT_NO_FATAL_FAILURE(StartMapLevel(17));
-    CloseStartWindow();
-    // The banner's "start" and "go" play before the board takes input.
-    ASSERT_TRUE(Await("the board at rest", [](const GameState& s) { return s.Value("board.at_rest") == "1"; }));
+    const GameState rest = BoardAtRest(120);
+    ASSERT_EQ(rest.step, "chain") << "the board never took a chain; the state file last said:\n" << rest.body;
     MoveMouse(1000, 740);
     const Screen board = Capture();
-    Press("w");
     // The window shows 2.6 s after the win; its appearance takes a moment more.
-    ASSERT_TRUE(AwaitStep("win_window"));
+    const GameState won = Drive([](const GameState& s) { return s.step == "win_window"; }, 300);
+    ASSERT_EQ(won.step, "win_window") << "the battle was not won; the state file last said:\n" << won.body;
     const Screen win =
         WaitFor([&](const Screen& s) { return s.Differences(board, 362, 274, 662, 494) > 300 * 220 / 2; });
     const Screen later = WaitFor([&](const Screen& s) { return s.Differences(win, 392, 294, 632, 474) > 500; });

@@ -3,6 +3,7 @@
 #include "chain_pick.h"
 #include "level_interface.h"
 #include "level_services.h"
+#include "level_state.h"
 #include "reel_player.h"
 #include "screen_table.h"
 #include "tip_manager.h"
@@ -55,7 +56,9 @@ std::string awaited_step() {
             return tip.appearing || tip.closing ? std::string() : "tip";
         }
         if (tip_queue_count() > 0) return std::string();
-        if (!level_interface.win_running && !tasks_all_complete() && board_at_rest()) return "chain";
+        // A battle takes chains until its monster falls; a board level until its tasks are done.
+        const bool wants_chains = level_mode == "battle" ? !level_interface.win_request : !tasks_all_complete();
+        if (!level_interface.win_running && wants_chains && board_at_rest()) return "chain";
         return std::string();
     }
     if (reel_playing()) return std::string();

@@ -3,6 +3,7 @@
 // for byte, on every run.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
@@ -143,16 +144,21 @@ void ProduceMinigameArt(ContentWriter& out) {
 void ProduceBoard(ContentWriter& out) {
     using namespace board_art;
     const auto centred = [](const std::string& tex, Rect r) { return ImageEntry(tex, r).HotRelative(0.5, 0.5); };
-    out.Texture("tex_board_chips", "gfx/board_chips.png", ChipSheet());
+    // Chips beside the cell pieces on one sheet: a cell's tile and chip, drawn one after the
+    // other, stay on one texture wherever the atlas puts the sheet.
+    const Canvas chips = ChipSheet();
+    const Sheet pieces = PiecesSheet();
+    Canvas cells(chips.Width() + pieces.canvas.Width(), std::max(chips.Height(), pieces.canvas.Height()));
+    cells.Blit(chips, {0, 0, chips.Width(), chips.Height()}, 0, 0);
+    cells.Blit(pieces.canvas, {0, 0, pieces.canvas.Width(), pieces.canvas.Height()}, chips.Width(), 0);
+    out.Texture("tex_board_cells", "gfx/board_cells.png", cells);
     const char* const looks[kChipLooks] = {"plain", "black", "fly", "blink"};
     for (int look = 0; look < kChipLooks; ++look)
         for (int skin = 0; skin < kSkins; ++skin)
             out.Image("img_chip_" + std::string(looks[look]) + "_" + std::to_string(skin),
-                      centred("tex_board_chips", {look * kCellW, skin * kCellH, kCellW, kCellH}));
-    const Sheet pieces = PiecesSheet();
-    out.Texture("tex_board_pieces", "gfx/board_pieces.png", pieces.canvas);
+                      centred("tex_board_cells", {look * kCellW, skin * kCellH, kCellW, kCellH}));
     for (const Picture& p : pieces.pictures)
-        out.Image(p.name, centred("tex_board_pieces", {p.column * kCellW, p.row * kCellH, kCellW, kCellH}));
+        out.Image(p.name, centred("tex_board_cells", {chips.Width() + p.column * kCellW, p.row * kCellH, kCellW, kCellH}));
     out.Texture("tex_board_borders", "gfx/board_borders.png", BorderSheet());
     const char* const directions[6] = {"u", "u_r", "d_r", "d", "d_l", "u_l"};
     for (int d = 0; d < 6; ++d)

@@ -201,7 +201,12 @@ TEST_F(BattleMonsterTest, TheEntrysMaxTheBoardsCapAndTheSlotsBoundAFire) {
         int targets = -1;
         At(battle_play, [&] {
             Monster(5);
-            for (int i = 0; i < c.present; ++i) board.cell(i, 3).lock_hits = 1;
+            // Locks on the first cells of row 3 the board holds.
+            for (int column = 0, placed = 0; placed < c.present && column < field_columns; ++column)
+                if (board.cell(column, 3).exists) {
+                    board.cell(column, 3).lock_hits = 1;
+                    ++placed;
+                }
             OneEntry(fire_lock_1, c.count, c.max, c.all_max);
             battle_monster.target_count = 0;
             chosen = battle_fire_targets();

@@ -7,6 +7,7 @@
 #include "game_field.h"
 #include "hero_panel.h"
 #include "level_timer.h"
+#include "player_progress.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +28,13 @@ protected:
 
     static hero_slot& Slot(int i) { return hero_panel.slots[i]; }
 
+    // Chapter one's level at that place, with every tip seen: a hero's tip would take the
+    // clicks these tests make.
+    static void StartWithoutTips(int common) {
+        player_progress.is_tip.fill(false);
+        StartLevel(0, common);
+    }
+
     // Ranks 1..3 take 2, 3 and 4 chips.
     static void SmallGauge(const char* hero) {
         ASSERT_EQ(game_script().DoLuaString(std::string("g_heroes.") + hero + ".collect = { 2, 3, 4 }"), 0);
@@ -42,7 +50,7 @@ protected:
 
 TEST_F(HeroPanelTest, EmptySlotsKeepTheOthersNumbersAndEachSlotReadsItsHero) {
     std::vector<std::string> ids;
-    At(open_frame, [] { StartLevel(0, theseus_level); });
+    At(open_frame, [] { StartWithoutTips(theseus_level); });
     At(open_frame + 1, [&] {
         EXPECT_FALSE(Slot(0).present);
         EXPECT_TRUE(Slot(1).present);
@@ -52,7 +60,7 @@ TEST_F(HeroPanelTest, EmptySlotsKeepTheOthersNumbersAndEachSlotReadsItsHero) {
         EXPECT_EQ(Slot(1).chip, 1);
         EXPECT_TRUE(Slot(1).is_ready);
         EXPECT_EQ(heroes_first_hero_id(), "");
-        StartLevel(0, three_heroes_level);
+        StartWithoutTips(three_heroes_level);
     });
     At(open_frame + 2, [&] {
         for (const hero_slot& s : hero_panel.slots) ids.push_back(s.present ? s.hero : "-");
@@ -69,7 +77,7 @@ TEST_F(HeroPanelTest, ChipsRaiseTheRankAtEachGaugesEndAndAtRankThreeAreHeldThenD
     std::vector<seen> steps;
     At(open_frame, [] {
         SmallGauge("h02_the");
-        StartLevel(0, theseus_level);
+        StartWithoutTips(theseus_level);
     });
     At(open_frame + 1, [&] {
         const char* const sounds[] = {"", "g_hero_rank_1", "g_hero_rank_23", "g_hero_rank_3"};
@@ -99,7 +107,7 @@ TEST_F(HeroPanelTest, ChipsRaiseTheRankAtEachGaugesEndAndAtRankThreeAreHeldThenD
 TEST_F(HeroPanelTest, AChipOfTheHerosSkinFliesInArrivesAndChargesAndTwentyFlightsAtMost) {
     bool taken = false, other = false;
     int flying = 0;
-    At(open_frame, [] { StartLevel(0, theseus_level); });
+    At(open_frame, [] { StartWithoutTips(theseus_level); });
     At(open_frame + 1, [&] {
         taken = heroes_charge_chip(1, 500, 300);
         other = heroes_charge_chip(2, 500, 300);
@@ -129,7 +137,7 @@ TEST_F(HeroPanelTest, AChargedHeroArmsTheRightButtonWithdrawsAndABoardClickFires
     int kind = 0;
     At(open_frame, [] {
         SmallGauge("h02_the");
-        StartLevel(0, theseus_level);
+        StartWithoutTips(theseus_level);
     });
     At(open_frame + slide_frames, [] {
         board.move_phase = 3;
@@ -183,7 +191,7 @@ TEST_F(HeroPanelTest, AHeroWithNothingToStrikeShowsItsNoTargetCoverAndStaysCharg
     int rank = 0;
     At(open_frame, [] {
         SmallGauge("h04_bel");
-        StartLevel(0, three_heroes_level);
+        StartWithoutTips(three_heroes_level);
     });
     At(open_frame + slide_frames, [] {
         for (field_element& e : board.elements)
@@ -211,7 +219,7 @@ TEST_F(HeroPanelTest, GaugeSizesOutsideOneToTenAreClampedAndLogged) {
     std::array<int, 4> collect{};
     At(open_frame, [] {
         ASSERT_EQ(game_script().DoLuaString("g_heroes.h02_the.collect = { 0, 12, 3 }"), 0);
-        StartLevel(0, theseus_level);
+        StartWithoutTips(theseus_level);
     });
     At(open_frame + 1, [&] { collect = Slot(1).collect; });
     ASSERT_EQ(Run(open_frame + 2), 0);
@@ -225,7 +233,7 @@ TEST_F(HeroPanelTest, APowersEndStopsTheFireSpotStillDue) {
     bool due = true;
     At(open_frame, [] {
         SmallGauge("h04_bel");
-        StartLevel(0, three_heroes_level);
+        StartWithoutTips(three_heroes_level);
     });
     At(open_frame + 1, [&] {
         hero_activate(Slot(0));

@@ -137,7 +137,9 @@ TEST_F(LevelFlowTest, TheFigureStartsTheChaptersNextEntryInEveryChapter) {
 
 TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndItsRestartRestartsTheLevel) {
     int frame = StartLevel(Menu());
-    frame = CloseStartWindow(frame) + intro_frames;
+    frame = CloseStartWindow(frame);
+    NoTips(frame);
+    frame += intro_frames;
     // The level's time runs out once the timer panel has come in and the board rests.
     At(frame, [] {
         level_timed = true;
@@ -168,7 +170,9 @@ TEST_F(LevelFlowTest, AFailOpensTheFailedWindowAndItsRestartRestartsTheLevel) {
 
 TEST_F(LevelFlowTest, EscapeAndTheAbortLeaveALevelForTheMenuWithItsScoreUndone) {
     int frame = StartLevel(Menu());
-    frame = CloseStartWindow(frame) + intro_frames;
+    frame = CloseStartWindow(frame);
+    NoTips(frame);
+    frame += intro_frames;
     At(frame, [] { player_progress.score += 500; });
     frame = Tap(frame + 1, platform::HGEK_ESCAPE, 30);
     frame = ClickElement(frame, "a4_abort_normal_timed", 30);

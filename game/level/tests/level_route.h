@@ -11,6 +11,8 @@
 #include "player_progress.h"
 #include "screen_table.h"
 #include "task_panel.h"
+#include "tip_manager.h"
+#include "tip_window.h"
 #include "transition_kinds.h"
 
 #include "input.h"
@@ -46,6 +48,16 @@ protected:
 
     // Escape once the start window's prompt shows; the frame after its close.
     int CloseStartWindow(int frame) { return close_start_window(*window_, frame); }
+
+    // From that frame on no tip shows: one up closes, none more comes, so none holds the clock
+    // or takes the keys and clicks a test drives.
+    void NoTips(int frame) {
+        At(frame, [] {
+            player_progress.is_tip.fill(false);
+            tip_queue_reset();
+            if (A8_IsOpen()) tip_close();
+        });
+    }
 
     // A click on the live GUI element of that name; the frame `wait` after.
     int ClickElement(int frame, const std::string& name, int wait) {

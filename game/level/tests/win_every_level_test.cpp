@@ -64,6 +64,13 @@ TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
             if (board_at_rest() && !has_task) return true;
             if (screen_is_active(screen_level_failed_window)) return failed = true;
             if (frame < busy_until) return false;
+            // A tip is closed as a player closes it.
+            if (awaited_step() == "tip") {
+                window_->KeyDown(frame + 1, platform::HGEK_ESCAPE);
+                window_->KeyUp(frame + 2, platform::HGEK_ESCAPE);
+                busy_until = frame + 30;
+                return false;
+            }
             if (awaited_step() != "chain") {
                 ready_since = -1;
                 return false;

@@ -3,6 +3,7 @@
 // drawn.
 #include "map_kit.h"
 #include "level_interface.h"
+#include "level_services.h"
 #include "res_panel.h"
 
 #include "transition_kinds.h"
@@ -199,6 +200,8 @@ TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp
     // Won as its tasks would win it, once the board plays: the win waits for the board to
     // rest after its appear wave (2.8 s after the start window); its win window takes a click
     // 3.3 s later.
+    // The level's gold comes from what it collects: a chest's 40.
+    At(played + 150, [] { collect_effects(collect_chest_gold, 40, 500, 400, 0, 0, 0); });
     At(played + 210, [] { level_interface.win_request = true; });
     Release(played + 490, platform::HGEK_LBUTTON);
     // From the first frame back on the map: the bar's progress, and whether the gain waits.

@@ -220,7 +220,7 @@ TEST_F(TipWindowTest, GatesAndTriggersOnTheRunningBoard) {
         {"a trigger left",
          [put] {
              level_name = "level_1_08_seal";
-             put(0, 0, 46);
+             put(4, 0, 46);
          },
          22, false},
         {"the third hero ranked",
