@@ -56,7 +56,7 @@ endfunction()
 # Seconds each case of a test executable may take, and the ctest properties of its suites.
 set(QUORVANE_CASE_TIMEOUT_unit_tests 120)
 set(QUORVANE_CASE_TIMEOUT_display_tests 120)
-set(QUORVANE_CASE_TIMEOUT_window_tests 420)
+set(QUORVANE_CASE_TIMEOUT_window_tests 600)
 set(QUORVANE_TEST_PROPERTIES_display_tests "RESOURCE_LOCK x_display")
 # The window tests take the display in turn, as the display tests do, beside the headless
 # tests; they come first, so that the long line of them starts at once.

@@ -104,10 +104,10 @@ private:
             if (!p_main.win_sequence.active) return p_main.solving ? "busy" : "minigame_solve";
             return p_main.win_sequence.step == 3 ? "minigame_leave" : "busy";
         }
-        if (step == "chain") return "tasks";
-        if (step.empty() && screen_is_active(screen_level) && level_mode == "battle" && level_play_enabled &&
-            !level_interface.win_request)
+        // A battle awaits chains until its monster falls: the walk beats the monster instead.
+        if (step == "chain" && level_mode == "battle" && level_play_enabled && !level_interface.win_request)
             return "battle_win";
+        if (step == "chain") return "tasks";
         return std::string();
     }
 
