@@ -269,9 +269,14 @@ TEST_F(PlaythroughWindowTest, FromAnEmptyFolderTheFirstLevelIsWonWithRealDragsAn
     EXPECT_GE(std::count(steps_.begin(), steps_.end(), "chain"), 2) << "chains drawn until the win";
 
     // Each stage shows, and differs from the one before it over much of the window.
-    const std::vector<std::string> stages = {"logos", "main_menu", "map", "start_window", "tip",
-                                             "board", "tip_arrow", "win_window", "map_after"};
-    ASSERT_EQ(stage_order_, stages);
+    // The tile tip comes after two chains, around the board's shot at the second: either first.
+    const std::vector<std::string> arrow_after = {"logos", "main_menu", "map", "start_window", "tip",
+                                                  "board", "tip_arrow", "win_window", "map_after"};
+    const std::vector<std::string> arrow_before = {"logos", "main_menu", "map", "start_window", "tip",
+                                                   "tip_arrow", "board", "win_window", "map_after"};
+    ASSERT_TRUE(stage_order_ == arrow_after || stage_order_ == arrow_before)
+        << ::testing::PrintToString(stage_order_);
+    const std::vector<std::string>& stages = stage_order_;
     for (size_t i = 1; i < stages.size(); ++i) {
         const Shot& a = shots_taken_[stages[i - 1]];
         const Shot& b = shots_taken_[stages[i]];
