@@ -94,7 +94,7 @@ local function picture(id, img, x, y, scale, color)
 	NODES[id] = { type = 1, id = id, image = img, layer = 0, node_data = at(x or 0, y or 0, 3, scale, color) }
 end
 -- The strike flash sits over the monster's picture (the panel's shown place plus its offset).
-picture("g_battle_monster_damage_1", "img_spark", 394, 704, 1.2, { 255, 255, 120, 80 })
+picture("g_battle_monster_damage_1", "img_spark", 394, 724, 1.2, { 255, 255, 120, 80 })
 FX.g_battle_monster_damage_1 = burst(400, 0.6, 1.6)
 FX.g_battle_monster_damage_2 = fade(700, 255, 0)
 picture("g_battle_firemain", "img_spark", 0, 0, 1.5, { 255, 255, 90, 40 })

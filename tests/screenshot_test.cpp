@@ -508,6 +508,7 @@ TEST_F(ScreenshotTest, SampleHolesAfterItsWaveShowsChipsHolesAndBorders) {
 
     // Tinted border pieces along the top edge of cell (2, 0) and the hole's edge above (9, 6).
     const auto tint = [](uint32_t c) { return Near(c, 0xC8E6FF, 50); };
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) level.Write(fs::path(shot) / "holes.ppm");
     EXPECT_GT(level.Count(CellX(2) - 12, CellY(2, 0) - 33, CellX(2) + 12, CellY(2, 0) - 25, tint), 10);
     EXPECT_GT(level.Count(CellX(8) - 12, CellY(8, 3) + 25, CellX(8) + 12, CellY(8, 3) + 33, tint), 10);
 }

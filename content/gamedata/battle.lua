@@ -3,7 +3,7 @@
 -- difficulty (1 in the chapters, 1 to 3 in the gallery).
 g_battle = g_battle or {}
 -- Below the board, which leaves its bottom row empty in a battle; hidden below the screen.
-g_battle.monster_pos_show = { 512, 708 }
+g_battle.monster_pos_show = { 512, 728 }
 g_battle.monster_pos_hide = { 512, 830 }
 g_battle.monster_strike_diameter = 50
 g_battle.weapon_action_damage = 1
@@ -25,8 +25,8 @@ for id, f in pairs(fires) do
 	local m = g_battle[id] or {}
 	g_battle[id] = m
 	-- The monster's picture on the panel when shown: strikes fly there, fires start there.
-	m.strike_pos = { 394, 704 }
-	m.fire_pos = { 394, 704 }
+	m.strike_pos = { 394, 724 }
+	m.fire_pos = { 394, 724 }
 	m.snd_strike = "g_battle_" .. id .. "_strike"
 	m.snd_fire = "g_battle_" .. id .. "_fire"
 	m.snd_fail = "g_battle_" .. id .. "_fail"

@@ -65,7 +65,7 @@ g_interface = {
 	timer_pos_gold = { 986, 672 },
 	need_num_gold_time = 40, need_num_gold_d = 5,
 	-- The menu panel's places: in the band above the board, right of the top strip; above the screen.
-	menu_pos_show = { 846, 15 }, menu_pos_hide = { 846, -30 },
+	menu_pos_show = { 846, 14 }, menu_pos_hide = { 846, -30 },
 	-- Flights into the panels: up to the first length they run at the first speed factor, from
 	-- the second length on at the second, in between by the length.
 	tile_fly_pause_len = { 150, 700 }, tile_fly_pause_k = { 1.6, 0.8 },

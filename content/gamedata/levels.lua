@@ -89,7 +89,7 @@ local first_column = {
 	level_1_09_gold = 2, level_1_14_gold = 2,
 }
 levels_startxy = {}
-for _, name in ipairs(all_levels) do levels_startxy[name] = { 265 - 54 * (first_column[name] or 1), 52 } end
+for _, name in ipairs(all_levels) do levels_startxy[name] = { 265 - 54 * (first_column[name] or 1), 62 } end
 
 -- Level time in seconds, or turns in a puzzle level: a short bonus level, puzzles of a few turns.
 levels_timer = {}

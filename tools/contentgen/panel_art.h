@@ -7,7 +7,7 @@
 namespace contentgen::panel_art {
 
 constexpr int kUpW = 560, kUpH = 26;
-constexpr int kMenuW = 340, kMenuH = 30;
+constexpr int kMenuW = 340, kMenuH = 28;
 constexpr int kMonsterPlateW = 330, kMonsterPlateH = 76;
 // The health bar and its damage piece have one known width: the bar is cut by the monster's
 // health, the damage piece by the health a batch of strikes takes.

@@ -1,11 +1,15 @@
 // Each board level in content (one case per place in the tables), started as the tables place
 // it: once its board is at rest and its task slots stand shown, no cell of the board lies under a quad that a panel draws
-// (the task slots, the timer vessel, the resources panel).
+// (the task slots, the timer vessel, the resources panel, the top strip, the menu panel, a
+// battle's monster plate).
 #include "level_start_kit.h"
 
+#include "battle_monster.h"
 #include "level_tasks_check.h"
+#include "menu_panel.h"
 #include "res_panel.h"
 #include "task_panel.h"
+#include "up_panel.h"
 
 #include "graphics_headless.h"
 #include "vorn_node.h"
@@ -28,10 +32,12 @@ std::ostream& operator<<(std::ostream& out, const rect& r) {
     return out << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
 }
 
-// A cell's rectangle: the hexagon the pointer test takes, 70 by 62 round its centre.
+// A cell's rectangle: the hexagon the pointer test takes, 70 by 62 round its centre, with the
+// band a border piece draws over its flat top and bottom edges.
 rect cell_rect(const field_cell& c) {
-    return {static_cast<float>(c.x - 35), static_cast<float>(c.y - 31), static_cast<float>(c.x + 35),
-            static_cast<float>(c.y + 31)};
+    constexpr float band = 3;
+    return {static_cast<float>(c.x - 35), static_cast<float>(c.y - 31) - band, static_cast<float>(c.x + 35),
+            static_cast<float>(c.y + 31) + band};
 }
 
 struct panel_quad {
@@ -66,6 +72,9 @@ protected:
             if (task_panel.present[i]) draw("task slot " + std::to_string(i + 1), task_panel.slots[i].main_node);
         draw("timer vessel", res_panel.timer_main);
         draw("resources panel", res_panel.res_main);
+        draw("top strip", up_panel.root);
+        draw("menu panel", menu_panel.root);
+        if (battle_monster.loaded) draw("monster plate", battle_monster.main_node);
         graphics_->ClearQuads();
         graphics_->SetRecording(false);
         return quads;
