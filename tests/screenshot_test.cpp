@@ -1059,7 +1059,6 @@ protected:
 // A won battle: chains until a chest reaches the bottom and strikes the monster, then the win
 // window over the board, the light rays turning over it and the fireworks rising beside it.
 TEST_F(BattleScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
-    GTEST_SKIP() << "the chain pick does not aim chests at the monster: a battle is not won within the case's time";
     ASSERT_NE(window_, 0u) << "no window";
     // The chapter's battle is its eighteenth entry; its intro takes a click or Escape once it is ready.
     ASSERT_NO_FATAL_FAILURE(StartMapLevel(17));

@@ -104,12 +104,7 @@ void game_field::chain_search_clean_up(int no_moves_test) {
     }
 }
 
-void game_field::chain_search(int no_moves_test) {
-    hint_idle_ms = 0;
-    chains_found = 0;
-    if (level_mode == "bonus")
-        for (int row = 0; row < chain_step_rows; ++row) chain_search_row_clear(row);
-    const int mode = kombo_search_mode ? kombo_neighbours : search_neighbours;
+void game_field::chain_search_fill(int mode) {
     int colour = 0;
     for (int r = 0; r < field_rows && chains_found < chain_step_rows; ++r)
         for (int col = 0; col < field_columns && chains_found < chain_step_rows; ++col) {
@@ -130,6 +125,34 @@ void game_field::chain_search(int no_moves_test) {
             cell(col, r).search_mark = 1;
             chain_search_grow(chain_row, colour, mode);
         }
+}
+
+std::vector<std::vector<field_pos>> game_field::chain_groups() {
+    const int found = chains_found;
+    std::vector<std::vector<field_pos>> groups;
+    std::vector<int> free_rows;
+    for (int row = 0; row < chain_step_rows; ++row)
+        if (!chain_steps[row * chain_step_columns].active) free_rows.push_back(row);
+    chains_found = 0;
+    chain_search_fill(search_neighbours);
+    for (int row : free_rows) {
+        const field_effect_slot* steps = &chain_steps[row * chain_step_columns];
+        if (!steps[0].active) continue;
+        std::vector<field_pos> group;
+        for (int s = 0; s < chain_step_columns && steps[s].active; ++s) group.push_back({steps[s].column, steps[s].row});
+        groups.push_back(group);
+        chain_search_row_clear(row);
+    }
+    chains_found = found;
+    return groups;
+}
+
+void game_field::chain_search(int no_moves_test) {
+    hint_idle_ms = 0;
+    chains_found = 0;
+    if (level_mode == "bonus")
+        for (int row = 0; row < chain_step_rows; ++row) chain_search_row_clear(row);
+    chain_search_fill(kombo_search_mode ? kombo_neighbours : search_neighbours);
     if (!kombo_search_mode) {
         if (!no_moves_test && chains_found > 0) chain_search_hint();
         if (no_moves_test && chains_found == 0) {

@@ -511,6 +511,9 @@ public:
     // Flood-fills the board for chains of three or more; with no_moves_test set a board
     // without one starts the no-moves sequence, else a found chain is shown as the hint.
     void chain_search(int no_moves_test);
+    // Every group of cells the chain search finds now, each drawable as one chain; the board's
+    // hint and search marks are left as they were.
+    std::vector<std::vector<field_pos>> chain_groups();
     // Every free plain chip falls in again with a new random colour.
     void field_redeal();
 
@@ -762,6 +765,7 @@ private:
     // One coin onto a random candidate chip; false when no chip is left for it.
     bool field_coin_send(int pause_from, int pause_to);
     // Search steps.
+    void chain_search_fill(int mode);
     void chain_search_grow(int chain_row, int colour, int mode);
     void chain_search_row_clear(int chain_row);
     void chain_search_hint();

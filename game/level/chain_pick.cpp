@@ -3,7 +3,10 @@
 #include "level_services.h"
 #include "level_state.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -14,8 +17,14 @@ bool cells_touch(const field_pos& a, const field_pos& b) {
     return std::hypot(static_cast<double>(p.x - q.x), static_cast<double>(p.y - q.y)) < 80.0;
 }
 
-// The longest path a greedy walk finds through the group, from each of its cells in turn.
-std::vector<field_pos> path_through(const std::vector<field_pos>& group) {
+// The longest path a greedy walk finds through the group, from each of its cells in turn. A
+// bonus may stand in a group more than once; a path goes through it once.
+std::vector<field_pos> path_through(const std::vector<field_pos>& steps) {
+    std::vector<field_pos> group;
+    for (const field_pos& p : steps)
+        if (std::none_of(group.begin(), group.end(),
+                         [&](const field_pos& q) { return q.column == p.column && q.row == p.row; }))
+            group.push_back(p);
     std::vector<field_pos> best;
     for (size_t start = 0; start < group.size(); ++start) {
         std::vector<bool> used(group.size(), false);
@@ -34,6 +43,37 @@ std::vector<field_pos> path_through(const std::vector<field_pos>& group) {
     return best;
 }
 
+// How much a chain helps the chests down: a cell under a chest in its column lowers it a row
+// and counts most; a cell lower than a chest elsewhere stirs the chips it may fall onto, the
+// more the nearer its column.
+int chest_score(const std::vector<field_pos>& path) {
+    const int lowered = 100, beside = 10, elsewhere = 1;
+    int score = 0;
+    for (int column = 0; column < field_columns; ++column)
+        for (int row = 0; row < field_rows; ++row) {
+            if (board.element(column, row).kind != kind_chest) continue;
+            for (const field_pos& p : path) {
+                if (p.row <= row) continue;
+                const int apart = std::abs(p.column - column);
+                score += apart == 0 ? lowered : apart == 1 ? beside : elsewhere;
+            }
+        }
+    return score;
+}
+
+// In a battle, chests that reach the bottom strike the monster: the path that helps them down
+// most, or none when no path comes under one.
+std::vector<field_pos> battle_path() {
+    std::vector<field_pos> best;
+    int most = 0;
+    for (const std::vector<field_pos>& group : board.chain_groups()) {
+        std::vector<field_pos> path = path_through(group);
+        const int score = path.size() >= 3 ? chest_score(path) : 0;
+        if (score > most) most = score, best = std::move(path);
+    }
+    return best;
+}
+
 }  // namespace
 
 bool board_at_rest() {
@@ -44,6 +84,10 @@ bool board_at_rest() {
 }
 
 std::vector<field_pos> chain_pick() {
+    if (level_mode == "battle") {
+        std::vector<field_pos> path = battle_path();
+        if (!path.empty()) return path;
+    }
     board.field_hint_steps_clear();
     board.hint_shown = 0;
     board.chain_search(0);

@@ -9,5 +9,6 @@
 // The board takes a new chain: shown, playable, nothing moving or drawn, no turn running.
 bool board_at_rest();
 // A chain the player may draw now, from the board's chain search (which shows its hint),
-// laid out as a path of neighbouring cells; empty when the search finds none.
+// laid out as a path of neighbouring cells; empty when the search finds none. In a battle the
+// chain that brings chests down most, when one does.
 std::vector<field_pos> chain_pick();

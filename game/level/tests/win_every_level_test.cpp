@@ -1,7 +1,7 @@
 // Every level of content won from its start by the game's own chain pick, the solver the
 // play-through draws with, in relaxed and in timed play: a board level until its win request,
-// a mini-game through its solve. A battle is skipped by name: the chain pick does not aim
-// chests at its monster. One case per place in the tables.
+// a mini-game through its solve; a battle by the chests its chains bring down onto the
+// monster. One case per place in the tables.
 #include "level_start_kit.h"
 
 #include "level_solver.h"
@@ -40,12 +40,12 @@ TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
     content_level level;
     if (!LevelInPlace(GetParam().place, &level)) GTEST_SKIP() << "no level in place " << GetParam().place;
     const std::string mode = content_level_mode(level.name);
-    if (mode == "battle")
-        GTEST_SKIP() << level.name << ": a battle is won by chests striking its monster, which the chain pick does not aim at";
     const bool minigame = minigame_mode(mode);
+    // A battle's goal is its monster, not a task slot.
+    const bool battle = mode == "battle";
     const std::string play = level.name + (GetParam().timed ? " (timed)" : " (relaxed)");
 
-    bool won = false, failed = false, has_task = false;
+    bool won = false, failed = false, has_task = battle;
     int chains = 0, busy_until = 0, ready_since = -1;
     PlayFromStart(
         level,
