@@ -1299,7 +1299,7 @@ class LevelEndWaveScreenshotTest : public StateScreenshotTest {
 protected:
     void ChangeProgram(const fs::path& folder) const override {
         std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app)
-            << "\nlevels_timer." + level_names::full + ".ttime = 6\nlevels_fieldappear.time_do_poyavlenie_tile = 250\n";
+            << "\nlevels_timer." + level_names::full + ".ttime = 6\nlevels_fieldappear.time_do_poyavlenie_tile = 400\n";
     }
 };
 
@@ -1320,7 +1320,7 @@ TEST_F(LevelEndWaveScreenshotTest, TheBoardVanishesRingByRingWhenTheLevelIsLost)
     const auto half_way = [](const GameState& s) {
         const int played = std::atoi(s.Value("board_wave.played").c_str());
         const int cells = std::atoi(s.Value("board_wave.cells").c_str());
-        return cells > 0 && played * 4 >= cells && played * 4 <= 3 * cells;
+        return cells > 0 && played * 3 >= cells && played * 4 <= 3 * cells;
     };
     ASSERT_TRUE(Await("the level-end wave half way", half_way, &wave));
     const Screen shown = Capture();
