@@ -1186,11 +1186,13 @@ TEST_F(StateScreenshotTest, TheInGameMenusHelpShowsTheScrollWithItsPage) {
     EXPECT_GT(shown.Count(300, 560, 700, 600, parchment), 8000) << "the page's parchment";
 }
 
-// A program folder of its own in which Theseus needs one chip for his first rank.
+// A program folder of its own in which Theseus needs one chip for his first rank and stands
+// alone, so that the state file's hero values are his.
 class HeroScreenshotTest : public StateScreenshotTest {
 protected:
     void ChangeProgram(const fs::path& folder) const override {
-        std::ofstream(folder / "gamedata" / "heroes.lua", std::ios::app) << "\ng_heroes.h02_the.collect = { 1, 2, 2 }\n";
+        std::ofstream(folder / "gamedata" / "heroes.lua", std::ios::app)
+            << "\ng_heroes.h02_the.collect = { 1, 2, 2 }\nlevels_hero." + level_names::holes + ".hero_3 = nil\n";
     }
 };
 
