@@ -32,6 +32,22 @@ FX.Poyavlenie_cloud = {
 	stopflags = 1, lifetime = 500, pos = { 0, 0, 0, 0 },
 	color_a = { data = { 0, 0, 0, 500, 235, 235 } },
 }
+-- The level-end wave: each cell shrinks and fades for good. View mode hides the shown cells
+-- and shows them again.
+local function fade(lifetime, from, to, scale_from, scale_to)
+	return {
+		stopflags = 1, lifetime = lifetime, pos = { 0, 0, 0, 0 },
+		hscale = { data = { 0, scale_from, scale_from, lifetime, scale_to, scale_to } },
+		vscale = { data = { 0, scale_from, scale_from, lifetime, scale_to, scale_to } },
+		color_a = { data = { 0, from, from, lifetime, to, to } },
+	}
+end
+FX.Poyavl_LevelFailed = fade(400, 255, 0, 1, 0.2)
+FX.Poyavl_LevelFailed_cloud = fade(400, 235, 0, 1, 0.2)
+FX.Poyavl_Hide = fade(250, 255, 0, 1, 1)
+FX.Poyavl_Hide_cloud = fade(250, 235, 0, 1, 1)
+FX.Poyavl_Show = fade(250, 0, 255, 1, 1)
+FX.Poyavl_Show_cloud = fade(250, 0, 235, 1, 1)
 -- A border side that now faces a cell fades away.
 FX.ugasanie_bordyura = {
 	stopflags = 1, lifetime = 700, pos = { 0, 0, 0, 0 },
@@ -91,12 +107,35 @@ end
 for level = 0, 3 do picture("tile_" .. level, "img_tile_" .. level) end
 picture("tile_4", "img_tile_3")
 picture("etile_1", "img_etile_1")
--- The blink has a single frame: its counter stands still.
+-- A cell without a tile has a blink of one frame that stands still; a tile's blink is a glow
+-- of six frames that stops on its last, started again by each tip tile wave.
 COUNTER.cnt_tile_blink = { 0, 0, 0, 0, 0, -10000, 0, 1, false, 100 }
-for _, name in ipairs({ "empty_anim", "mig_tile_anim", "mig_tile_etile_anim" }) do
-	NODES[name] = { type = 2, id = name, image = "img_tile_blink", counter = "cnt_tile_blink",
-		node_data = data(name == "empty_anim" and 0 or 255) }
+COUNTER.cnt_tile_wave = { 0, 0, 0, 5, 0, 5, 0, 1, false, 90 }
+NODES.empty_anim = { type = 2, id = "empty_anim", image = "img_tile_blink", counter = "cnt_tile_blink", node_data = data(0) }
+for _, name in ipairs({ "mig_tile_anim", "mig_tile_etile_anim" }) do
+	NODES[name] = { type = 2, id = name, image = "img_tile_wave", counter = "cnt_tile_wave", alfa_window = 0.5,
+		node_data = data() }
 end
+-- The tip tile wave's glow over a tile, and the flash that points all tiles out at once.
+FX.mig_tile_anim = {
+	stopflags = 1, lifetime = 560, pos = { 0, 0, 0, 0 },
+	color_a = { data = { 0, 0, 0, 120, 255, 255, 440, 255, 255, 560, 0, 0 } },
+}
+FX.mig_tile_flash = {
+	stopflags = 1, lifetime = 700, pos = { 0, 0, 0, 0 },
+	hscale = { data = { 0, 0.9, 0.9, 700, 1.15, 1.15 } }, vscale = { data = { 0, 0.9, 0.9, 700, 1.15, 1.15 } },
+	color_a = { data = { 0, 0, 0, 200, 230, 230, 700, 0, 0 } },
+}
+picture("mig_tile_flash", "img_tile_blink")
+-- A chip's blink: a bright copy of the chip that swells a little and fades; skin 20 is a chip
+-- without a skin.
+FX.mig_el = {
+	stopflags = 1, lifetime = 500, pos = { 0, 0, 0, 0 },
+	hscale = { data = { 0, 1, 1, 250, 1.12, 1.12, 500, 1, 1 } }, vscale = { data = { 0, 1, 1, 250, 1.12, 1.12, 500, 1, 1 } },
+	color_a = { data = { 0, 0, 0, 200, 255, 255, 500, 0, 0 } },
+}
+for skin = 0, 14 do picture("mig_el_" .. skin, "img_chip_blink_" .. skin) end
+picture("mig_el_20", "img_tile_blink")
 picture("videlenniy", "img_selected")
 picture("videlen_bomboyy", "img_blast_mark")
 NODES.empty = { type = 0, id = "empty", node_data = data() }

@@ -143,6 +143,18 @@ FX.g_hero_boreas_vortex = {
 picture("g_hero_boreas_fire_screen", "img_task_flash", data(512, 384, 0, 10, tint(190, 225, 255, 120)))
 FX.g_hero_boreas_screen = grow_fade(900, 8, 11, 120)
 
+-- Hermes' swap: a glow over the board by rank, and the chips flying into each other's places.
+for level = 1, 3 do
+	picture("g_h01_fire_fire_" .. level, "img_hero_glow", data(512, 384, 0, 3 + level, tint(255, 170, 120, 170)))
+end
+FX.g_h01_fire_fire = grow_fade(1200, 3, 7, 170)
+FX.zeus_padenie = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = { data = { 0, 250, 250 } } }
+-- Perseus' arrows: the mark on the target, the arrow falling onto it and its impact.
+picture("g_h03_fire_target", "img_hero_target", data(0, 0, 0, 1, tint(120, 255, 140)))
+FX.g_h03_fire_target = grow_fade(1000, 1.3, 0.8, 255)
+flight("g_h03_fire_fire", "g_h03_fire_fire", 120, 255, 140, 1.1)
+impact("g_h03_fire_expl", "g_h03_fire_blast", 140, 255, 160, 1, 500)
+
 -- Sounds of the heroes' powers, on the generated effects.
 local sounds = {
 	g_h02_fire_fire_1 = "sfx\\whoosh.wav", g_h02_fire_fire_2 = "sfx\\whoosh.wav", g_h02_fire_fire_3 = "sfx\\whoosh.wav",
@@ -150,11 +162,14 @@ local sounds = {
 	g_h02_fire_expl_3 = "sfx\\megabomb_expl.wav",
 	g_h04_fire_fire = "sfx\\whoosh.wav", g_h04_fire_expl = "sfx\\bomb_expl.wav",
 	g_h05_fire_fire = "sfx\\lightning.wav", g_h07_fire_fire = "sfx\\lightning.wav", g_h03_fire_start = "sfx\\chime.wav",
+	g_h01_fire_fire_2 = "sfx\\whoosh.wav", g_h01_fire_fire_3 = "sfx\\whoosh.wav",
 }
 for name, file in pairs(sounds) do SOUNDS[name] = { file, 0, false, 90 } end
 
 -- The hover windows' texts: what charges the hero, what its power does, and why it waits.
 local hero_texts = {
+	h01_ger = { "Hermes", "red", "Click him: pairs of chips fly into each other's places, building a chain where it helps most." },
+	h03_per = { "Perseus", "green", "Click him: his arrows strike the cells that your tasks need." },
 	h02_the = { "Theseus", "blue", "Click him, then click the board: his fire strikes the cells lit around the pointer." },
 	boreas = { "Boreas", "green", "Click him, then click a chip: his eagles carry off a group of chips of its colour." },
 	h04_bel = { "Bellerophon", "red", "Click him: his strikes smash the stones on the board." },

@@ -1185,11 +1185,13 @@ TEST_F(StateScreenshotTest, TheInGameMenusHelpShowsTheScrollWithItsPage) {
     EXPECT_GT(shown.Count(300, 560, 700, 600, parchment), 8000) << "the page's parchment";
 }
 
-// A program folder of its own in which Theseus needs one chip for his first rank.
+// A program folder of its own in which Theseus needs one chip for his first rank and stands
+// alone, so that the state file's hero values are his.
 class HeroScreenshotTest : public StateScreenshotTest {
 protected:
     void ChangeProgram(const fs::path& folder) const override {
-        std::ofstream(folder / "gamedata" / "heroes.lua", std::ios::app) << "\ng_heroes.h02_the.collect = { 1, 2, 2 }\n";
+        std::ofstream(folder / "gamedata" / "heroes.lua", std::ios::app)
+            << "\ng_heroes.h02_the.collect = { 1, 2, 2 }\nlevels_hero." + level_names::holes + ".hero_3 = nil\n";
     }
 };
 
@@ -1253,4 +1255,76 @@ TEST_F(HeroScreenshotTest, AChargedHeroLightsUpAndItsPatternFollowsThePointer) {
     EXPECT_GT(lit.Differences(charged, aim.x - 70, aim.y - 70, aim.x + 70, aim.y + 70), 1500) << "the pattern lights up";
     crash::WriteShot(lit, "hero_pattern.ppm");
     ASSERT_TRUE(ClickUntil(aim.x, aim.y + 5, "the strike fired", [](const GameState& s) { return s.Value("hero.running") == "1"; }));
+}
+
+// A program folder of its own in which Hermes needs one chip for his first rank and his chips
+// fly slowly, so that a capture finds them on their way.
+class SwapScreenshotTest : public StateScreenshotTest {
+protected:
+    void ChangeProgram(const fs::path& folder) const override {
+        std::ofstream(folder / "gamedata" / "heroes.lua", std::ios::app)
+            << "\ng_heroes.h01_ger.collect = { 1, 2, 2 }\ng_heroes.h01_ger.fire_move_pause = { 300, 1, 1 }\n";
+        std::ofstream(folder / "hero_panel.lua", std::ios::app) << "\nFX.zeus_padenie.velocity = { data = { 0, 40, 40 } }\n";
+    }
+};
+
+// Hermes' slot, number 1 (content/gamedata/interface.lua).
+constexpr int kSwapHeroX = 40, kSwapHeroY = 470;
+
+// A chain of red chips charges Hermes; a click on him sends pairs of chips flying into each
+// other's places.
+TEST_F(SwapScreenshotTest, HermesSendsPairsOfChipsFlyingIntoEachOthersPlaces) {
+    ASSERT_NE(window_, 0u) << "no window";
+    GameState board = OpenBoard(1);
+    ASSERT_EQ(board.step, "chain") << "the board never took a chain";
+    ASSERT_EQ(board.Value("hero"), "1") << "Hermes stands in slot 1";
+    // Red chips (kind 0) are Hermes' own.
+    const std::vector<Point> red = ThreeOfKind(board, 0);
+    ASSERT_EQ(red.size(), 3u) << "no three red chips touch";
+    DrawPath(red);
+    ASSERT_TRUE(Await("Hermes charged", [](const GameState& s) { return s.Value("hero.rank") != "0"; }));
+    ASSERT_TRUE(Await("the board at rest", [](const GameState& s) { return s.Value("board.at_rest") == "1"; }));
+    MoveMouse(kSwapHeroX + 200, 740);
+    const Screen before = Capture();
+    const auto flying = [](const GameState& s) { return !s.Value("hero_flights").empty() && s.Value("hero_flights") != "0"; };
+    ASSERT_TRUE(ClickUntil(kSwapHeroX, kSwapHeroY, "Hermes' chips flying", flying));
+    MoveMouse(kSwapHeroX + 200, 740);
+    const Screen flight = Capture();
+    crash::WriteShot(flight, "swap_in_flight.ppm");
+    EXPECT_GT(flight.Differences(before, 240, 60, 960, 740), 2000) << "chips are on their way over the board";
+}
+
+// A program folder of its own whose first gold level lasts six seconds and whose waves step
+// slowly, so that a capture finds the level-end wave half way.
+class LevelEndWaveScreenshotTest : public StateScreenshotTest {
+protected:
+    void ChangeProgram(const fs::path& folder) const override {
+        std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app)
+            << "\nlevels_timer." + level_names::full + ".ttime = 6\nlevels_fieldappear.time_do_poyavlenie_tile = 400\n";
+    }
+};
+
+// The time runs out: the board vanishes ring by ring from its start cell.
+TEST_F(LevelEndWaveScreenshotTest, TheBoardVanishesRingByRingWhenTheLevelIsLost) {
+    ASSERT_NE(window_, 0u) << "no window";
+    const GameState board = OpenBoard(1);
+    ASSERT_EQ(board.step, "chain") << "the board never took a chain";
+    std::vector<std::pair<int, int>> chain;
+    for (int kind = 0; kind < 5 && chain.empty(); ++kind) chain = JoinedChips(board, kind);
+    ASSERT_EQ(chain.size(), 3u) << "no three joined chips of one kind on the board:\n" << board.body;
+    MoveMouse(700, 740);
+    const Screen before = Capture();
+    // The first chain starts the clock.
+    DrawChain(chain);
+    MoveMouse(1000, 740);
+    GameState wave;
+    const auto half_way = [](const GameState& s) {
+        const int played = std::atoi(s.Value("board_wave.played").c_str());
+        const int cells = std::atoi(s.Value("board_wave.cells").c_str());
+        return cells > 0 && played * 3 >= cells && played * 4 <= 3 * cells;
+    };
+    ASSERT_TRUE(Await("the level-end wave half way", half_way, &wave));
+    const Screen shown = Capture();
+    crash::WriteShot(shown, "level_end_wave.ppm");
+    EXPECT_GT(shown.Differences(before, 240, 60, 960, 740), 5000) << "part of the board has gone";
 }

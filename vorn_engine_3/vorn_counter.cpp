@@ -114,9 +114,9 @@ void Counter::Load(const std::string& name) {
     RandomizeTimes();
 }
 
-void Counter::Reset() {
+void Counter::Reset(int start_delay_ms) {
     current_ = previous_ = start_;
-    elapsed_ = 0;
+    elapsed_ = -std::max(start_delay_ms, 0);
     stop_hits_ = 0;
     running_subcycle_ = -1;
     finished_ = false;

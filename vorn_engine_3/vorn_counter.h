@@ -22,7 +22,9 @@ public:
 
     // COUNTER[name]; a missing entry is logged and leaves the counter as it was.
     void Load(const std::string& name);
-    void Reset();
+    // Back to the start frame; with a start delay the start frame is held that many
+    // milliseconds longer before the frames move on (a wave of blinks started at once).
+    void Reset(int start_delay_ms = 0);
     // Advances by the engine's frame time in whole milliseconds.
     void Update();
     // The same step with a given time; Update passes the frame time.
@@ -32,7 +34,8 @@ public:
     int GetFrame() const { return active_ ? current_ : 0; }
     int GetPreviousFrame() const { return active_ ? previous_ : 0; }
     float GetFrameTime() const;
-    float GetElapsed() const { return active_ ? static_cast<float>(elapsed_) : 0.0f; }
+    // 0 while a start delay runs.
+    float GetElapsed() const { return active_ && elapsed_ > 0 ? static_cast<float>(elapsed_) : 0.0f; }
     bool IsFinished() const { return finished_; }
     bool IsActive() const { return active_; }
     int GetDirection() const { return direction_; }

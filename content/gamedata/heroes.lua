@@ -10,6 +10,19 @@ g_heroes = {
 	remind_start_after_power = 1500,
 	remind_cycle_rank_normal_pause = 9000,
 	remind_cycle_rank_max_pause = 5000,
+	-- Swaps pairs of chips: fire_num is the share of the free chips that fly (percent, two a
+	-- pair), fire_pause the range of a pair's two pauses (ms), fire_move_pause the flight's
+	-- speed: distance / [1] * [3], held between [2] and [3].
+	h01_ger = {
+		collect = { 4, 5, 6 }, chip = 0, fire_time = 3000,
+		fire_num = { 20, 30, 40 }, fire_pause = { 150, 600 }, fire_move_pause = { 300, 1, 3 }, fire_lasttimeout = 600,
+	},
+	-- Shoots arrows at the cells the level's open tasks need: fire_timeout is a target's first
+	-- pause range, fire_pause its tremor (ms).
+	h03_per = {
+		collect = { 4, 5, 6 }, chip = 2, fire_time = 3000,
+		fire_num = { 3, 5, 7 }, fire_timeout = { 100, 900 }, fire_pause = 500, fire_lasttimeout = 500,
+	},
 	-- Strikes a pattern of 1, 4 or 7 cells where the player clicks.
 	h02_the = {
 		collect = { 4, 5, 6 }, chip = 1, is_ready = true, ready_cursor = "cursor_hero_aim", fire_time = 2500,
@@ -44,7 +57,10 @@ g_heroes = {
 
 -- The heroes of a level, by slot number.
 levels_hero = {
-	level_1_03_gold = { hero_2 = "h02_the" },
+	level_1_02_gold = { hero_1 = "h01_ger" },
+	level_1_03_gold = { hero_2 = "h02_the", hero_3 = "h03_per" },
+	-- The swap builds chains under the gems, the arrows land beside chests and stones.
+	level_1_11_gold = { hero_1 = "h01_ger", hero_3 = "h03_per" },
 	level_1_09_gold = { hero_1 = "boreas", hero_2 = "h06_ody", hero_3 = "h02_the" },
 	level_1_17_gold = { hero_1 = "h04_bel", hero_2 = "h05_her", hero_3 = "h07_jas" },
 }

@@ -2,8 +2,14 @@
 g_interface = {
 	-- Random pause between two chip flash waves, ms: from, to.
 	effect_chip_flash_time = { 4000, 8000 },
-	-- Pause before the first tip tile wave, ms.
-	tip_tile_wavepause = { 9000 },
+	-- Tip tiles: the pause before the next wave while more tiles than tip_tile_num [i] are
+	-- left, ms (the first also before the first wave and while no tile task is open); with
+	-- fewer the pause is tip_tile_flash_time, and tip_tile_flashnum tiles or fewer flash at
+	-- once instead of a wave.
+	tip_tile_wavepause = { 9000, 11000, 13000 },
+	tip_tile_num = { 10, 5, 2 },
+	tip_tile_flash_time = 15000,
+	tip_tile_flashnum = 3,
 	-- Board tips: how long the board waits idle before it points at the monoliths, chests or
 	-- stones still to break or collect (ms), and at most how many it points at.
 	tip_monolith_time = 12000, tip_monolith_num = 4,

@@ -14,12 +14,15 @@ levels_task = {
 		{ type = 8, num = 30, param = 1, prize = { 1, 50 } },
 		{ type = 8, num = 20, param = 2 },
 		{ type = 7, num = 5, optional = true },
+		-- The swap hero (hero 1) fired once.
+		{ type = 10, num = 1, param = 0, optional = true },
 	},
 	level_1_03_gold = {
 		{ type = 8, num = 40, param = 3 },
 		{ type = 7, num = 5, optional = true },
-		-- Theseus (hero 2) fired once.
+		-- Theseus (hero 2) and the archer (hero 3) fired once.
 		{ type = 10, num = 1, param = 1, optional = true },
+		{ type = 10, num = 1, param = 2, optional = true },
 	},
 	level_1_04_object = {
 		{ type = 8, num = 30, param = 4 },

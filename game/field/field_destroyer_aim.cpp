@@ -1,6 +1,7 @@
-// The destroyer's aim: the hint comes down and up to five strike targets are marked, chosen
-// phase by phase for the level's open tasks (goal items, tiles, chests, feathers, stones,
-// chip colours, coins), then keys, chests, tiles and plain chips.
+// The aim of the destroyer and of h03_per's arrows: strike targets chosen phase by phase for
+// the level's open tasks (goal items, tiles, chests, feathers, stones, chip colours, coins),
+// then keys, chests, tiles and plain chips. The destroyer marks up to five.
+#include "field_aim.h"
 #include "game_field.h"
 #include "level_services.h"
 #include "random_range.h"
@@ -57,7 +58,8 @@ const field_element& element_of(const game_field& f, int column, int row) {
 }
 
 // Phase 0's task kind is carried by no slot, and phase 6 looks for kinds no element has: both
-// find nothing, and the next phase runs.
+// find nothing, and the next phase runs. The arrows also pass over clouded cells in every phase
+// but the feather's.
 const aim_phase aim_phases[] = {
     {0, pick_neighbour, [](const game_field& f, int c, int r) { return element_of(f, c, r).kind == kind_goal_bottom; }},
     {task_goal, pick_neighbour,
@@ -98,6 +100,8 @@ const aim_phase aim_phases[] = {
 };
 const int phase_count = static_cast<int>(sizeof(aim_phases) / sizeof(aim_phases[0]));
 const int phase_without_below = 6;
+const int phase_goal_over_element = 1;
+const int phase_feather = 4;
 
 bool task_open(int task) {
     if (task == no_task) return true;
@@ -115,8 +119,14 @@ void target_mark(game_field& f, field_element& e) {
     e.hero_step = 0;
 }
 
+bool clear_sky(const game_field& f, const aim_rules& rules, int phase, int column, int row) {
+    if (!rules.clear_sky || phase == phase_feather) return true;
+    if (f.cells[field_index(column, row)].cloud != -1) return false;
+    return phase != phase_goal_over_element || f.cells[field_index(column, row + 1)].cloud == -1;
+}
+
 // One attempt of the current phase: true when it marked a target.
-bool aim_attempt(game_field& f, int& phase) {
+bool aim_attempt(game_field& f, int& phase, const aim_rules& rules) {
     while (phase < phase_count && !task_open(aim_phases[phase].task)) ++phase;
     if (phase >= phase_count) return false;
     const aim_phase& p = aim_phases[phase];
@@ -124,7 +134,8 @@ bool aim_attempt(game_field& f, int& phase) {
     for (int r = 0; r < field_rows; ++r)
         for (int col = 0; col < field_columns; ++col) {
             const field_cell& c = f.cell(col, r);
-            if (c.exists && c.holds_element && !f.element(col, r).attracted && p.candidate(f, col, r))
+            if (c.exists && c.holds_element && !f.element(col, r).attracted && p.candidate(f, col, r) &&
+                clear_sky(f, rules, phase, col, r))
                 f.cell_list[n++] = {col, r};
         }
     if (n == 0) {
@@ -135,7 +146,7 @@ bool aim_attempt(game_field& f, int& phase) {
     field_element& e = f.element(chosen.column, chosen.row);
     if (p.pick == pick_direct) {
         target_mark(f, e);
-        e.hero_pause2_ms = 500;
+        e.hero_pause2_ms = rules.direct_pause_ms;
         return true;
     }
     e.attracted = 1;
@@ -174,13 +185,18 @@ void game_field::field_destroyer_aim() {
     fire_lasttimeout_ms = 2000;
     fire_stage = 0;
     fire_timer_ms = 0;
+    field_aim_targets(*this, aim_rules{500, false});
+}
+
+void field_aim_targets(game_field& f, const aim_rules& rules) {
     int phase = 0;
-    for (int marked = 0; marked < fire_count && phase < phase_count;) marked += aim_attempt(*this, phase);
+    // Past the last phase nothing is left to find: the remaining targets are dropped.
+    for (int marked = 0; marked < f.fire_count && phase < phase_count;) marked += aim_attempt(f, phase, rules);
     for (int i = 0; i < field_places; ++i) {
-        const int kind = elements[i].kind;
-        if (cells[i].exists && cells[i].holds_element &&
+        const int kind = f.elements[i].kind;
+        if (f.cells[i].exists && f.cells[i].holds_element &&
             (kind == kind_goal || kind == kind_stone || kind == kind_goal_bottom || kind == kind_chest ||
              kind == kind_key))
-            elements[i].attracted = 0;
+            f.elements[i].attracted = 0;
     }
 }

@@ -9,7 +9,6 @@
 
 namespace {
 
-const int fall_effect_mode = 1;
 const char* const fall_effect = "padenie_el_na_pole";
 const char* const port_fall_effect = "padenie_el_v_port";
 
@@ -39,12 +38,12 @@ void game_field::field_fall_anim(int target_column, int source_column, int sourc
     if (!target.via_port) {
         const field_cell& c = cell(target_column, target_row);
         target.node->StartFx(fall_effect);
-        target.node->GetFx()->StartMode(x0, y0, static_cast<float>(c.x), static_cast<float>(c.y), fall_effect_mode);
+        target.node->GetFx()->StartMode(x0, y0, static_cast<float>(c.x), static_cast<float>(c.y), vorn_engine::Fx::START_RESTART_ALL);
     } else {
         const int port = field_index(target.entry_port_cell[0], target.entry_port_cell[1]);
         target.node->StartFx(port_fall_effect);
         target.node->GetFx()->StartMode(x0, y0, static_cast<float>(cells[port].x), static_cast<float>(cells[port].y),
-                                        fall_effect_mode);
+                                        vorn_engine::Fx::START_RESTART_ALL);
     }
 }
 

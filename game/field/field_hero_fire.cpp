@@ -18,13 +18,6 @@
 
 namespace {
 
-void no_start(game_field&, const vorn_engine::StackValue&) {}
-// A kind whose targets are not dealt with yet finds none and goes to its closing wait.
-void no_targets(game_field& f, int dt) {
-    if (f.fire_stage == 0) f.fire_stage = 1;
-    hero_fire_closing(f, dt);
-}
-
 struct fire_kind_row {
     const char* hero;
     int kind;
@@ -35,9 +28,9 @@ struct fire_kind_row {
 };
 
 const fire_kind_row fire_kinds[] = {
-    {"h01_ger", fire_swap, no_start, no_targets, {nullptr, nullptr}},
+    {"h01_ger", fire_swap, hero_swap_start, hero_swap_update, {"fire_num", "fire_pause"}},
     {"h02_the", fire_pattern, hero_pattern_start, hero_pattern_update, {nullptr, nullptr}},
-    {"h03_per", fire_arrows, no_start, no_targets, {nullptr, nullptr}},
+    {"h03_per", fire_arrows, hero_arrows_start, hero_arrows_update, {"fire_num", "fire_timeout"}},
     {"h04_bel", fire_stones, hero_blockers_start, hero_blockers_update, {"fire_num", "fire_timeout"}},
     {"h05_her", fire_blocked, hero_blockers_start, hero_blockers_update, {"fire_num", "fire_timeout"}},
     {"boreas", fire_boreas, hero_boreas_start, hero_boreas_update, {"fire_num", "fire_timeout"}},
@@ -117,8 +110,8 @@ int projectile_launch(const projectile_look& look, const std::string& node, floa
     if (hold > 0 && slot >= 0 && panel_instances.nodes[slot] && panel_instances.nodes[slot]->GetFx())
         panel_instances.nodes[slot]->GetFx()->SetPause(static_cast<float>(hold), 0);
     if (!look.sound) return id;
-    if (hold > 0)
-        level_delayed_calls.Add(boost::bind(&play_sound, std::string(look.sound)), hold);
+    if (hold + look.sound_delay_ms > 0)
+        level_delayed_calls.Add(boost::bind(&play_sound, std::string(look.sound)), hold + look.sound_delay_ms);
     else
         play_sound(look.sound);
     return id;

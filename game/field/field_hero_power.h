@@ -42,6 +42,8 @@ struct projectile_look {
     const char* sound;
     // The projectile starts and ends at the target (boreas' eagles).
     bool in_place = false;
+    // The sound waits this much longer (h03_per's arrow is heard as it lands).
+    int sound_delay_ms = 0;
 };
 
 // The projectile's start point for a target at (x, y).
@@ -63,6 +65,10 @@ void hero_fire_end(game_field& f);
 void hero_marks_clean_up(game_field& f);
 
 // The per-kind starts and frame steps.
+void hero_swap_start(game_field& f, const vorn_engine::StackValue& entry);
+void hero_swap_update(game_field& f, int dt);
+void hero_arrows_start(game_field& f, const vorn_engine::StackValue& entry);
+void hero_arrows_update(game_field& f, int dt);
 void hero_pattern_start(game_field& f, const vorn_engine::StackValue& entry);
 void hero_pattern_update(game_field& f, int dt);
 void hero_boreas_start(game_field& f, const vorn_engine::StackValue& entry);

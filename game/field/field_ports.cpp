@@ -10,7 +10,6 @@
 
 namespace {
 
-const int fall_effect_mode = 1;
 // More exit ports of one number are not served.
 const int exit_port_max = 10;
 
@@ -138,7 +137,7 @@ void game_field::field_port_transfer() {
                 e.node->StartFx("padenie_el_iz_porta");
                 if (e.node->GetFx())
                     e.node->GetFx()->StartMode(static_cast<float>(exit.x), static_cast<float>(exit.y),
-                                               static_cast<float>(c.x), static_cast<float>(c.y), fall_effect_mode);
+                                               static_cast<float>(c.x), static_cast<float>(c.y), vorn_engine::Fx::START_RESTART_ALL);
             }
             node_instance_create_at_ex(top_layer, "g_port_el_v_port", "", static_cast<float>(entry.x),
                                        static_cast<float>(entry.y));

@@ -24,7 +24,6 @@ const int bonus_chest_tail = 3;
 const int bonus_chest_most = 2;
 const int forced_cycle = 3;
 const int above_board_y = -40;
-const int fall_effect_mode = 1;
 const int feather = 0;
 
 // The kind each drawn slot puts; -1 for the two slots that never take part in the draw.
@@ -148,11 +147,11 @@ void game_field::field_element_put(int column, int row, int kind) {
     if (e.via_port) {
         const field_cell& port = cell(e.entry_port_cell[0], e.entry_port_cell[1]);
         e.node->StartFx("padenie_el_v_port");
-        e.node->GetFx()->StartMode(x0, y0, static_cast<float>(port.x), static_cast<float>(port.y), fall_effect_mode);
+        e.node->GetFx()->StartMode(x0, y0, static_cast<float>(port.x), static_cast<float>(port.y), vorn_engine::Fx::START_RESTART_ALL);
     } else {
         e.node->StartFx("padenie_el_na_pole");
         e.node->GetFx()->StartMode(x0, y0, static_cast<float>(e.fall_to_x), static_cast<float>(e.fall_to_y),
-                                   fall_effect_mode);
+                                   vorn_engine::Fx::START_RESTART_ALL);
     }
 }
 

@@ -12,11 +12,6 @@ const int overlay_trigger_first = 11, overlay_trigger_last = 13;
 const int time_bonus_event = 2;
 const int time_bonus_amount = 100;
 
-void element_effect(field_element& e, const char* effect) {
-    if (e.node) e.node->StartFx(effect);
-    if (e.has_overlay && e.overlay_node) e.overlay_node->StartFx(effect);
-}
-
 // Doors, triggers and ports stop the shake, as do covered and trigger cells.
 bool shakes(const field_cell& c, const field_element& e) {
     return c.exists && c.holds_element && e.kind != kind_trigger && e.kind != kind_door &&
@@ -100,7 +95,7 @@ void field_strike_shake(game_field& f, int column, int row, bool marks_fall) {
     for (int r = row - 1; r >= 0; --r) {
         field_element& e = f.element(column, r);
         if (!shakes(f.cell(column, r), e)) return;
-        element_effect(e, "droj_ot_vzriva");
+        field_element_effect(e, "droj_ot_vzriva");
         if (marks_fall) e.moving = e.bounce_pending = 1;
     }
 }
@@ -119,4 +114,9 @@ void field_strike_cell(game_field& f, int column, int row, const strike_variant&
         element_struck(f, column, row, variant);
     else
         lock_struck(f, column, row, variant);
+}
+
+void field_element_effect(field_element& e, const char* effect) {
+    if (e.node) e.node->StartFx(effect);
+    if (e.has_overlay && e.overlay_node) e.overlay_node->StartFx(effect);
 }

@@ -18,6 +18,8 @@ struct strike_variant {
     bool offers_chip = true;
 };
 
+// The effect on the element's node and on its overlay's.
+void field_element_effect(field_element& e, const char* effect);
 // Every chip above the cell up to the first that cannot fall shakes ("droj_ot_vzriva").
 void field_strike_shake(game_field& f, int column, int row, bool marks_fall);
 void field_strike_cell(game_field& f, int column, int row, const strike_variant& variant);

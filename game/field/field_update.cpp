@@ -439,7 +439,10 @@ void game_field::field_update() {
         wave_clock_ms += dt;
         field_appear_update();
     }
-    if (failed_wave_active) wave_clock_ms += dt;
+    if (failed_wave_active) {
+        wave_clock_ms += dt;
+        field_failed_wave_update();
+    }
     if (appear_wave_active || failed_wave_active) {
         for (field_cell& c : cells) {
             c.wave_flag = 0;

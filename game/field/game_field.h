@@ -195,6 +195,17 @@ struct field_element {
     std::array<int, hex_direction_count> border2_variants{};
 };
 
+// What a wave plays on a cell: its effect and the cloud's, whether the element under a
+// monolith plays, whether a selected cell's selection plays, whether the tile blink is put to
+// rest ("noalpha").
+struct field_wave_look {
+    const char* effect;
+    const char* cloud_effect;
+    bool element_under_monolith;
+    bool selection;
+    bool tile_flash_rests;
+};
+
 struct chain_entry {
     byte active = 0;
     byte flag = 0;
@@ -386,6 +397,9 @@ public:
     // of the aimed cell the pointer was in when the pattern was last placed.
     int fire_pause_ms = 0;
     int fire_coin_delay_ms = 0;
+    // The swap power's flight speeds: a pair's speed is its distance / pause_1 * pause_3,
+    // held between pause_2 and pause_3.
+    int fire_move_pause_1 = 0, fire_move_pause_2 = 0, fire_move_pause_3 = 0;
     byte aim_lower_half = 0;
 
     // 8. Cells the level leaves out of the random fill.
@@ -574,15 +588,23 @@ public:
     // The marks of boreas (a flood of the aimed chip's colour) and of h02_the (1, 4 or 7 cells).
     void field_aim_cluster(int column, int row);
     void field_aim_pattern(int column, int row);
+    // One frame of the chip flash wave; when no chip waits any more the next wave is due.
     void field_flash_marked_update();
+    // Points the tiles out by a wave or a flash and sets the pause until the next time.
     void field_tip_tiles_update();
+    // One random plain chip blinks.
     void field_idle_blink_random();
     // Signs rise and explode their trigger cells; the medusa's sword clears its target.
     void field_sign_update();
     // False when an active sword heads for the cell.
     bool field_sign_target_free(int column, int row) const;
+    // Winds the hint chain's pulse down chip by chip as each one's effect ends.
     void field_hint_step();
+    // The chip under the pointer blinks once, again only after another chip or after the
+    // pointer left the board.
     void field_pointer_blink();
+    // A blink node over the cell's chip in flash_layer: its id.
+    int field_blink_create(int column, int row);
 
     // Sets off the bombs and lightning bonuses struck in this turn, for one cell or (-1, -1)
     // the whole board, where fired ones may set off more; `mode` 0 fires, 1 lights the cells
@@ -638,8 +660,15 @@ public:
     void field_chain_side_hits(int slot);
     // Starts the appear wave: ring delays from the level's start cells.
     void field_appear_start();
-    // Starts the vanish wave of a level's end.
+    // Starts the vanish wave of a level's end: the board stops taking input and vanishes ring
+    // by ring; its clock runs here and in field_update, twice the frame time a frame.
     void field_failed_wave_start();
+    // One frame of it; the first call prepares and computes the wave.
+    void field_failed_wave_update();
+    // View mode: the shown cells vanish at once and the board takes no input; the show wave
+    // brings them back and the board takes input again. Cells never shown stay hidden.
+    void field_hide_wave();
+    void field_show_wave();
     void field_appear_wave();
     void field_appear_update();
     // Every cell's wave step and delay from the level's levels_fieldappear entry.
@@ -716,7 +745,9 @@ private:
     bool field_chain_neighbour(int column, int row, int slot);
     void field_fill_one(int column, int row);
     // Plays a wave's effect on every node of the cell, in the set's order and conditions.
-    void field_cell_effects(int column, int row, const char* effect, const char* cloud_effect);
+    void field_cell_effects(int column, int row, const field_wave_look& look);
+    void field_shown_cells_play(const field_wave_look& look);
+    void field_failed_wave_prepare();
     bool shown_at(int index) const;
     template <typename Visit>
     void for_each_shown(Visit visit);

@@ -2,6 +2,8 @@
 #include "menu_panel.h"
 
 #include "back_manager.h"
+#include "game_field.h"
+#include "game_help.h"
 #include "ingame_menu.h"
 #include "interface_data.h"
 #include "input.h"
@@ -12,8 +14,6 @@
 #include "node_instances.h"
 #include "res_panel.h"
 #include "screen_table.h"
-#include "standin_field.h"
-#include "game_help.h"
 #include "standin_record.h"
 
 #include "vorn_node_factory.h"
@@ -37,7 +37,7 @@ void menu_slide(const char* fx, const vorn_engine::LuaVector& from, const vorn_e
 
 void view_leave() {
     interface_show_all();
-    field_show_wave();
+    board.field_show_wave();
     menu_panel.view_mode = false;
     res_panel_timer_enable();
     interface_sound("g_view_show");
@@ -121,7 +121,7 @@ void menu_panel_view_enter() {
     menu_panel.view_mode = true;
     countdown_timer_start(menu_panel.view_timer, view_mode_lock_ms);
     interface_hide_all();
-    field_hide_wave();
+    board.field_hide_wave();
     res_panel_timer_disable();
     cover_manager_hide_all(hover_covers);
     back_mask_play(false);

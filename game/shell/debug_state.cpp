@@ -149,7 +149,22 @@ std::string hero_lines() {
                         .str();
     const auto lit = std::count_if(board.elements.begin(), board.elements.end(),
                                    [](const field_element& e) { return e.hero_target != 0; });
-    return text + (boost::format("hero_marks %1%\n") % lit).str();
+    // Elements a running power has sent flying (the swap's chips, the arrows' targets).
+    const auto flying = std::count_if(board.elements.begin(), board.elements.end(), [](const field_element& e) {
+        return board.fire_active && e.attracted && e.hero_step == 2;
+    });
+    return text + (boost::format("hero_marks %1%\nhero_flights %2%\n") % lit % flying).str();
+}
+
+// The level-end wave while it runs: the cells it has played and the board's cells.
+std::string board_wave_line() {
+    if (!screen_is_active(screen_level) || !board.failed_wave_active) return std::string();
+    int played = 0, cells = 0;
+    for (const field_cell& c : board.cells) {
+        cells += c.exists;
+        played += c.exists && c.failed_wave_done;
+    }
+    return (boost::format("board_wave played=%1% cells=%2%\n") % played % cells).str();
 }
 
 // The board at rest: every cell holding an element with its centre, kind, column and row, then the
@@ -201,7 +216,7 @@ std::string debug_state_text() {
             (transition_kind() != -1 ? 1 : 0))
                .str() +
            screens_line() + start_prompt_line() + tip_line() + reel_lines() + element_lines() + figure_line() +
-           level_end_line() + minigame_lines() + board_state_line() + hero_lines() +
+           level_end_line() + minigame_lines() + board_state_line() + board_wave_line() + hero_lines() +
            board_lines(step == "chain");
 }
 

@@ -334,6 +334,19 @@ Canvas ChipSheet() {
     return sheet;
 }
 
+Canvas TileWaveSheet() {
+    Canvas sheet(kTileWaveFrames * kCellW, kCellH);
+    for (int f = 0; f < kTileWaveFrames; ++f) {
+        Canvas cell(kCellW, kCellH);
+        // Brightest in the middle frames; the inner hex shrinks as the glow passes.
+        const double rise = 1.0 - std::abs(2.0 * f / (kTileWaveFrames - 1) - 1.0);
+        cell.FillShape(Hex(1), Solid(Rgba(200, 235, 255, int(60 + 150 * rise))), 3);
+        cell.FillShape(Hex(8 + 3 * f), Solid(Rgba(255, 255, 255, int(90 + 140 * rise))), 3);
+        sheet.Blit(cell, {0, 0, kCellW, kCellH}, f * kCellW, 0);
+    }
+    return sheet;
+}
+
 Sheet PiecesSheet() {
     const std::vector<Piece> pieces = Pieces();
     const int rows = (static_cast<int>(pieces.size()) + kPieceColumns - 1) / kPieceColumns;

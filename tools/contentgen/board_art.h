@@ -33,6 +33,10 @@ Sheet PiecesSheet();
 // Border pieces per hex direction u, u_r, d_r, d, d_l, u_l: the border line (row 0) and its
 // second piece in variants 1..3 (rows 1..3), white so the game can tint them.
 Canvas BorderSheet();
+// The tile wave's blink: kTileWaveFrames cells side by side, a glow that rises over the tile
+// and sinks back.
+constexpr int kTileWaveFrames = 6;
+Canvas TileWaveSheet();
 // Small fragments, 24 by 24: kShards shapes of a neutral grey that the game tints per family.
 constexpr int kShardCell = 24, kShards = 17;
 Canvas ShardSheet();

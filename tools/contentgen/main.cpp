@@ -166,6 +166,8 @@ void ProduceBoard(ContentWriter& out) {
             out.Image(row == 0 ? "img_border_" + std::string(directions[d])
                                : "img_border2_" + std::string(directions[d]) + "_" + std::to_string(row),
                       centred("tex_board_borders", {d * kCellW, row * kCellH, kCellW, kCellH}));
+    out.Texture("tex_tile_wave", "gfx/tile_wave.png", TileWaveSheet());
+    out.Image("img_tile_wave", centred("tex_tile_wave", {0, 0, kCellW, kCellH}).Frames(kTileWaveFrames));
     out.Texture("tex_board_shards", "gfx/board_shards.png", ShardSheet());
     for (int i = 0; i < kShards; ++i)
         out.Image("img_shard_" + std::to_string(i + 1), centred("tex_board_shards", {i * kShardCell, 0, kShardCell, kShardCell}));

@@ -73,6 +73,24 @@ TEST_F(CounterTest, WrapsAroundAndCarriesTheRestOfTheTime) {
     EXPECT_FLOAT_EQ(jump.GetElapsed(), 0);
 }
 
+TEST_F(CounterTest, AStartDelayHoldsTheStartFrameThatMuchLonger) {
+    // {delay, advance, frame, elapsed}: 100 ms frames held back by the delay.
+    struct Case {
+        int delay, advance, frame;
+        float elapsed;
+    };
+    for (const Case& c : {Case{0, 150, 1, 50}, Case{120, 100, 0, 0}, Case{120, 220, 0, 100}, Case{120, 221, 1, 1},
+                          Case{-50, 150, 1, 50}}) {
+        Counter counter;
+        counter.Load("wrap");
+        counter.Advance(250);
+        counter.Reset(c.delay);
+        counter.Advance(c.advance);
+        EXPECT_EQ(counter.GetFrame(), c.frame) << c.delay << " " << c.advance;
+        EXPECT_FLOAT_EQ(counter.GetElapsed(), c.elapsed) << c.delay << " " << c.advance;
+    }
+}
+
 TEST_F(CounterTest, StepsAndDirectionCountDownFromTheStart) {
     Counter counter;
     counter.Load("backward");  // 2..6 backward from 6, two frames a step

@@ -1,5 +1,5 @@
-// The heroes' powers on the board: the start and its dispatch, the kinds without targets
-// yet, the blocker breakers, the coins' bound, the projectiles' lines, the aimed powers'
+// The heroes' powers on the board: the start and its dispatch, powers without targets, the
+// blocker breakers, the coins' bound, the projectiles' lines, the aimed powers'
 // marks, strikes and withdrawal, and the board tests the hero slots ask.
 #include "field_hero_power.h"
 #include "strike_fixture.h"
@@ -22,9 +22,10 @@ const char* const hero_effects = R"(
 // Pauses of 20 ms, closing waits of 100 ms; boreas takes 3, 5 or 1 chips, h06_ody 10 coins.
 const char* const hero_table = R"(
     g_heroes = {
-        h01_ger = { fire_lasttimeout = 60 },
+        h01_ger = { fire_num = { 30, 30, 30 }, fire_pause = { 20, 21 }, fire_move_pause = { 100, 1, 3 },
+            fire_lasttimeout = 60 },
         h02_the = { fire_pause = 40, fire_lasttimeout = 100 },
-        h03_per = { fire_lasttimeout = 60 },
+        h03_per = { fire_num = { 3, 3, 3 }, fire_timeout = { 20, 21 }, fire_pause = 20, fire_lasttimeout = 60 },
         h04_bel = { fire_num = { 3, 3, 3 }, fire_timeout = { 20, 21 }, fire_lasttimeout = 100 },
         h05_her = { fire_num = { 3, 3, 3 }, fire_timeout = { 20, 21 }, fire_lasttimeout = 100 },
         boreas = { fire_num = { 3, 5, 1 }, fire_timeout = { 20, 21 }, fire_lasttimeout = 100 },
@@ -47,13 +48,6 @@ protected:
         board.hero_target_mode = 0;
         for (field_element& e : board.elements) e.attracted = e.hero_target = 0;
         StrikeFixture::TearDown();
-    }
-
-    // Frames until the power has ended, at most `limit`; how many ran.
-    int UntilEnded(int limit = 200) {
-        int n = 0;
-        for (; n < limit && board.fire_active; ++n) StrikeFrames(1);
-        return n;
     }
 
     // The pointer over the cell's centre, `dy` pixels lower.
@@ -131,7 +125,7 @@ TEST_F(FieldHeroFireTest, AMissingHeroEntryOrListLogsAnErrorAndStartsNoPower) {
     }
 }
 
-TEST_F(FieldHeroFireTest, KindsWithoutTargetsEndThroughTheClosingWaitWhateverStageCameBefore) {
+TEST_F(FieldHeroFireTest, PowersThatFindNoTargetEndThroughTheClosingWaitWhateverStageCameBefore) {
     for (const char* hero : {"h01_ger", "h03_per"}) {
         Doors();
         board.fire_stage = 2;

@@ -202,7 +202,11 @@ TEST_F(FieldUpdateTest, AMovingElementKeepsTheBoardFromWaiting) {
     Frame();
     EXPECT_TRUE(level_stats.play_active);
     board.blink_pause_ms = 0;
-    EXPECT_THAT(Frame(), ::testing::Contains("field_idle_blink_random"));
+    node_instance_remove_all(board.flash_layer);
+    Frame();
+    int blinks = 0;
+    for (int skin = 0; skin < 7; ++skin) blinks += Instances(board.flash_layer, "mig_el_" + std::to_string(skin));
+    EXPECT_EQ(blinks, 1) << "one random chip blinks";
     EXPECT_TRUE(level_stats.play_active) << "a blink is idle work";
 }
 

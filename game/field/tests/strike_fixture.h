@@ -68,6 +68,13 @@ protected:
             });
     }
 
+    // Frames until the hero power has ended, at most `limit`; how many ran.
+    int UntilEnded(int limit = 200) {
+        int n = 0;
+        for (; n < limit && board.fire_active; ++n) StrikeFrames(1);
+        return n;
+    }
+
     static int LayerNodes(const node_instance_list& list, const std::string& id) {
         int n = 0;
         for (int i = 0; i < node_instance_slots; ++i) n += list.used[i] && list.nodes[i] && list.nodes[i]->GetId() == id;

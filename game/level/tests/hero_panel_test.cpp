@@ -16,7 +16,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// level_1_03_gold: Theseus alone, in slot number 2; level_1_17_gold: three heroes.
+// level_1_03_gold: Theseus in slot number 2 and Perseus in slot 3, slot 1 empty;
+// level_1_17_gold: three heroes.
 const int theseus_level = 2, three_heroes_level = 16;
 
 class HeroPanelTest : public TaskKit {
@@ -54,7 +55,9 @@ TEST_F(HeroPanelTest, EmptySlotsKeepTheOthersNumbersAndEachSlotReadsItsHero) {
     At(open_frame + 1, [&] {
         EXPECT_FALSE(Slot(0).present);
         EXPECT_TRUE(Slot(1).present);
-        EXPECT_FALSE(Slot(2).present);
+        EXPECT_TRUE(Slot(2).present);
+        EXPECT_EQ(Slot(2).hero, "h03_per");
+        EXPECT_EQ(Slot(2).zone, "hero_slot_3");
         EXPECT_EQ(Slot(1).zone, "hero_slot_2");
         EXPECT_EQ(Slot(1).show_pos.y, 566) << "the second slot's place";
         EXPECT_EQ(Slot(1).chip, 1);
@@ -110,7 +113,8 @@ TEST_F(HeroPanelTest, AChipOfTheHerosSkinFliesInArrivesAndChargesAndTwentyFlight
     At(open_frame, [] { StartWithoutTips(theseus_level); });
     At(open_frame + 1, [&] {
         taken = heroes_charge_chip(1, 500, 300);
-        other = heroes_charge_chip(2, 500, 300);
+        // Skin 4 is neither Theseus' (1) nor Perseus' (2).
+        other = heroes_charge_chip(4, 500, 300);
         for (int k = 0; k < 25; ++k) heroes_charge_chip(1, 500, 300);
         for (bool f : Slot(1).flight) flying += f;
         EXPECT_TRUE(heroes_chip_in_flight());

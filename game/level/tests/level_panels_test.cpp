@@ -2,6 +2,7 @@
 // weapon panel that never loads, in the whole program on chapter one's sample levels.
 #include "timer_kit.h"
 #include "hero_hold.h"
+#include "game_field.h"
 
 #include "ingame_menu.h"
 #include "menu_panel.h"
@@ -110,15 +111,18 @@ TEST_F(LevelPanelsTest, ViewModeHoldsForItsLockThenLeavesOnARelease) {
         At(at_play, [] { res_panel_timer_enable(); });
         ClickElement(at_play, "g_view");
         bool entered = false, timer_stopped = false, view_after = true, menu = true, timer_after = false;
+        bool board_hidden = false, board_back = false;
         At(at_play + 4, [&] {
             entered = menu_panel.view_mode;
             timer_stopped = !res_panel.timer_run;
+            board_hidden = !board.board_ready;
         });
         Release(at_play + 4 + c.after_frames, c.key);
         At(at_play + 8 + c.after_frames, [&] {
             view_after = menu_panel.view_mode;
             menu = screen_is_active(screen_ingame_menu);
             timer_after = res_panel.timer_run;
+            board_back = board.board_ready;
         });
         ASSERT_EQ(Run(at_play + 9 + c.after_frames), 0);
         EXPECT_TRUE(entered);
@@ -126,8 +130,8 @@ TEST_F(LevelPanelsTest, ViewModeHoldsForItsLockThenLeavesOnARelease) {
         EXPECT_EQ(view_after, !c.left);
         EXPECT_EQ(timer_after, c.left);
         EXPECT_FALSE(menu) << "Escape that ends view mode opens no menu";
-        EXPECT_EQ(CountOf("field_hide_wave"), 1);
-        EXPECT_EQ(CountOf("field_show_wave"), c.left ? 1 : 0);
+        EXPECT_TRUE(board_hidden) << "the hide wave takes the board's input away";
+        EXPECT_EQ(board_back, c.left) << "the show wave gives it back";
     }
 }
 
