@@ -21,11 +21,12 @@ feat_1 = {
 	},
 }
 
--- Lands f2 to f7: a short path each, until their scenes are painted.
+-- Lands f2 to f7: a short path each, until their scenes are painted; f2's has a point more for
+-- its chapter's mosaic.
 for land = 2, 7 do
 	_G["feat_" .. land] = {
-		level_points = { { "a3_spot_level", { 420, 600 } }, { "a3_spot_level", { 560, 480 } }, { "a3_spot_level", { 700, 380 } },
-			{ "a3_spot_level", { 820, 300 } } },
+		level_points = { { "a3_spot_level", { 420, 600 } }, { "a3_spot_level", { 560, 480 } }, { "a3_spot_level", { 700, 380 } } },
 		bubbles = {},
 	}
 end
+table.insert(feat_2.level_points, { "a3_spot_level", { 820, 300 } })

@@ -119,6 +119,8 @@ void mosaic_start_stage2() {
     if (!g.active) return;
     // Played again: the part stage's picture stands whole from the start.
     const bool direct = g.stage == mosaic_tile_stage;
+    // The part stage's texts are done: without an fx they would stay over the tiles.
+    node_instance_remove_all(p_main.back_effects);
     if (direct) g.back1->AddChild(g.complete2, false);
     countdown_timer_start(g.intro_timer, direct ? stage2_wait_direct_ms : stage2_wait_after_parts_ms);
     g.stage = mosaic_tile_stage;

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using minigame_test::FramesOf;
@@ -177,6 +179,8 @@ TEST_F(MosaicPartsTest, ThePartStagesWinRecordsNothingAndItsClickStartsTheTileSt
     EXPECT_TRUE(mosaic_game.intro);
     EXPECT_TRUE(p_main.minigame_busy);
     EXPECT_EQ(player_progress.level_common, 17);
+    EXPECT_EQ(std::count(p_main.back_effects.used.begin(), p_main.back_effects.used.end(), true), 0)
+        << "the part stage's texts leave with it";
     EXPECT_EQ(player_progress.mg_mosaic[0], 1);
     EXPECT_THAT(ReadGameUserFile(ActiveProfileFile()), ::testing::HasSubstr("mg_mosaic = { 1,0,0,0,0,0,0 }"));
 }
