@@ -33,7 +33,8 @@ texts.g_int_common = {
 	lt_level_1_05_puzzle = "A Riddle of Stones",
 	lt_level_1_06_bonus = "The Treasure Cellar",
 	lt_level_1_07_crash = "Walls of the Old Fort",
-	lt_level_1_18_battle = "The Minotaur's Maze",
+	lt_level_1_18_mosaic = "The Temple Mosaic",
+	lt_level_1_19_battle = "The Minotaur's Maze",
 	lt_level_1_08_gold = "Locks and Keys",
 	lt_level_1_11_gold = "Down and Out",
 	lt_level_1_12_bonus = "Chest Rain",
@@ -54,3 +55,4 @@ for chapter = 2, 7 do
 	texts.g_int_common[prefix .. "11_gold"] = "Gold of " .. land_names[chapter]
 	texts.g_int_common[prefix .. "20_battle"] = "The Guardian of " .. land_names[chapter]
 end
+texts.g_int_common.lt_level_2_02_mosaic = "The Mosaic of the Marsh"

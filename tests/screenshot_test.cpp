@@ -1060,8 +1060,8 @@ protected:
 // window over the board, the light rays turning over it and the fireworks rising beside it.
 TEST_F(BattleScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     ASSERT_NE(window_, 0u) << "no window";
-    // The chapter's battle is its eighteenth entry; its intro takes a click or Escape once it is ready.
-    ASSERT_NO_FATAL_FAILURE(StartMapLevel(17));
+    // The chapter's battle is its nineteenth entry; its intro takes a click or Escape once it is ready.
+    ASSERT_NO_FATAL_FAILURE(StartMapLevel(18));
     const GameState rest = BoardAtRest(120);
     ASSERT_EQ(rest.step, "chain") << "the board never took a chain; the state file last said:\n" << rest.body;
     MoveMouse(1000, 740);
@@ -1327,4 +1327,51 @@ TEST_F(LevelEndWaveScreenshotTest, TheBoardVanishesRingByRingWhenTheLevelIsLost)
     const Screen shown = Capture();
     crash::WriteShot(shown, "level_end_wave.ppm");
     EXPECT_GT(shown.Differences(before, 240, 60, 960, 740), 5000) << "part of the board has gone";
+}
+
+// The chapter-1 mosaic (entry 18): a part carried mid-play in the part stage, then after every
+// part is home and the stone has risen, the tile stage with a tile selected.
+namespace mosaic {
+// Starts and slots of the four parts (content/gamedata/minigames.lua).
+constexpr int kStarts[4][2] = {{905, 520}, {120, 300}, {905, 300}, {120, 520}};
+constexpr int kPlaces[4][2] = {{351, 310}, {651, 320}, {381, 510}, {671, 520}};
+}  // namespace mosaic
+
+TEST_F(ScreenshotTest, TheMosaicCarriesPartsHomeThenSelectsATileOfItsShuffledGrid) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_NO_FATAL_FAILURE(StartMapLevel(17));
+    ASSERT_TRUE(Await("the tip after the parts' intro", [](const GameState& s) {
+        return s.Value("mosaic.intro") == "0" && s.Value("minigame.tip") == "1" && s.Value("minigame.tip_moving") == "0";
+    }));
+    ASSERT_TRUE(ClickUntil(512, 700, "the tip closed", [](const GameState& s) { return s.Value("minigame.play") == "1"; }));
+    ASSERT_TRUE(Await("the tip gone", [](const GameState& s) { return s.Value("minigame.tip_moving") == "0"; }));
+    const auto parts = [](int held, int placed) {
+        return [held, placed](const GameState& s) {
+            return s.Value("mosaic.held") == std::to_string(held) && s.Value("mosaic.placed") == std::to_string(placed);
+        };
+    };
+    ASSERT_TRUE(ClickUntil(mosaic::kStarts[0][0], mosaic::kStarts[0][1], "part 1 held", parts(1, 0)));
+    MoveMouse(560, 660);
+    const Screen held = Capture();
+    crash::WriteShot(held, "mosaic_parts.ppm");
+    ASSERT_TRUE(ClickUntil(mosaic::kPlaces[0][0], mosaic::kPlaces[0][1], "part 1 placed", parts(0, 1)));
+    for (int n = 1; n < 4; ++n) {
+        const std::string part = "part " + std::to_string(n + 1);
+        ASSERT_TRUE(ClickUntil(mosaic::kStarts[n][0], mosaic::kStarts[n][1], part + " held", parts(1, n)));
+        ASSERT_TRUE(ClickUntil(mosaic::kPlaces[n][0], mosaic::kPlaces[n][1], part + " placed", parts(0, n + 1)));
+    }
+    ASSERT_TRUE(Await("the win's prompt", [](const GameState& s) { return s.Value("minigame.win") == "3"; }));
+    ASSERT_TRUE(ClickUntil(512, 700, "the tile stage", [](const GameState& s) { return s.Value("mosaic.stage") == "1"; }));
+    ASSERT_TRUE(Await("the tile tip", [](const GameState& s) {
+        return s.Value("mosaic.intro") == "0" && s.Value("minigame.tip") == "1" && s.Value("minigame.tip_moving") == "0";
+    }));
+    ASSERT_TRUE(ClickUntil(512, 700, "the tile tip closed", [](const GameState& s) { return s.Value("minigame.play") == "1"; }));
+    ASSERT_TRUE(Await("the tile tip gone", [](const GameState& s) { return s.Value("minigame.tip_moving") == "0"; }));
+    // Cell (0, 0) of the 5 by 4 grid of 110 by 100 tiles centred at (512, 410).
+    ASSERT_TRUE(ClickUntil(292, 260, "a tile selected", [](const GameState& s) { return s.Value("mosaic.selected") == "1"; }));
+    MoveMouse(900, 740);
+    const Screen selected = Capture();
+    crash::WriteShot(selected, "mosaic_tiles.ppm");
+    const auto gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 170 && Blue(c) < 120; };
+    EXPECT_GT(selected.Count(237, 210, 347, 310, gold), 200) << "the selection frame";
 }

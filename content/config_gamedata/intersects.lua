@@ -57,6 +57,14 @@ p_common = {}
 for n = 1, 12 do
 	p_common["p_crash_1_part_" .. (n < 10 and "0" or "") .. n] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -75, -65, 150, 130 } } }
 end
+-- The mosaics' parts, and one tile of each grid from its top-left corner.
+for number = 1, 2 do
+	for n = 1, 4 do
+		p_common["p_mosaic_" .. number .. "_a_part_0" .. n] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -75, -60, 150, 120 } } }
+	end
+end
+p_common.mosaic_part_5x4 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 0, 0, 110, 100 } } }
+p_common.mosaic_part_6x5 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 0, 0, 92, 80 } } }
 -- The land layer: the spot under the player figure, moved onto the figure's feet.
 map = {
 	a33_level_spot = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -32, -84, 64, 96 } } },

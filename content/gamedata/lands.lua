@@ -14,16 +14,19 @@ feat_1 = {
 		{ "a3_spot_level", { 820, 480 } }, { "a3_spot_level", { 880, 330 } }, { "a3_spot_level", { 900, 200 } },
 		{ "a3_spot_level", { 800, 150 } }, { "a3_spot_level", { 690, 130 } }, { "a3_spot_level", { 580, 150 } },
 		{ "a3_spot_level", { 470, 190 } }, { "a3_spot_level", { 410, 205 } }, { "a3_spot_level", { 360, 230 } },
+		{ "a3_spot_level", { 310, 270 } },
 	},
 	bubbles = {
 		{ "a3_bubble_1", { 380, 470 } }, { "a3_bubble_2", { 760, 270 } }, { "a3_bubble_3", { 900, 180 } },
 	},
 }
 
--- Lands f2 to f7: a short path each, until their scenes are painted.
+-- Lands f2 to f7: a short path each, until their scenes are painted; f2's has a point more for
+-- its chapter's mosaic.
 for land = 2, 7 do
 	_G["feat_" .. land] = {
 		level_points = { { "a3_spot_level", { 420, 600 } }, { "a3_spot_level", { 560, 480 } }, { "a3_spot_level", { 700, 380 } } },
 		bubbles = {},
 	}
 end
+table.insert(feat_2.level_points, { "a3_spot_level", { 820, 300 } })

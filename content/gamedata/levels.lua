@@ -23,8 +23,10 @@ levels_levels = {
 		{ "level_1_16_gold", "reel_1_16", "lt_level_1_16_gold", 3, 20 },
 		-- The heroes' blockers, before the battle.
 		{ "level_1_17_gold", "reel_1_17", "lt_level_1_17_gold", 3, 30 },
+		-- The mosaic: four parts into their slots, then a grid of tiles swapped home.
+		{ "level_1_18_mosaic", "reel_1_mosaic", "lt_level_1_18_mosaic", 6, 1 },
 		-- A won battle ends the chapter: it comes last.
-		{ "level_1_18_battle", "reel_1_battle", "lt_level_1_18_battle", 0, 0 },
+		{ "level_1_19_battle", "reel_1_battle", "lt_level_1_19_battle", 0, 0 },
 	} },
 }
 for chapter = 2, 7 do
@@ -39,6 +41,8 @@ end
 levels_levels.chapter_2.levels[1][4], levels_levels.chapter_2.levels[1][5] = 6, 10
 levels_levels.chapter_2.levels[2][4], levels_levels.chapter_2.levels[2][5] = 0, 1500
 levels_levels.chapter_2.levels[3][4], levels_levels.chapter_2.levels[3][5] = 11, 1
+-- Chapter 2's mosaic comes early, after its weapon.
+table.insert(levels_levels.chapter_2.levels, 2, { "level_2_02_mosaic", "", "lt_level_2_02_mosaic", 7, 1 })
 for _, chapter in pairs(levels_levels) do chapter.num_levels = #chapter.levels end
 
 -- Picked on the castle level map (name, index into the castle's level states) and in the gallery.
@@ -49,10 +53,11 @@ standin_gallery_monster = 2
 
 local modes = {
 	level_1_01_weapon = "weapon", level_1_02_gold = "normal", level_1_03_gold = "normal", level_1_04_object = "object",
-	level_1_05_puzzle = "puzzle", level_1_08_gold = "normal", level_1_09_gold = "normal", level_1_10_gold = "normal", level_1_15_gold = "normal", level_1_16_gold = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_18_battle = "battle",
+	level_1_05_puzzle = "puzzle", level_1_08_gold = "normal", level_1_09_gold = "normal", level_1_10_gold = "normal", level_1_15_gold = "normal", level_1_16_gold = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_19_battle = "battle",
 	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
 	level_1_11_gold = "normal", level_1_12_bonus = "bonus",
 	level_1_13_gold = "normal", level_1_14_gold = "normal", level_1_17_gold = "normal",
+	level_1_18_mosaic = "p_mosaic", level_2_02_mosaic = "p_mosaic",
 }
 for chapter = 2, 7 do
 	local prefix = "level_" .. chapter .. "_"

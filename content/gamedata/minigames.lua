@@ -38,3 +38,34 @@ level_1_07_crash = {
 	is_start_show_tip = true,
 }
 
+
+-- The mosaics. p_common's flight values: below 100 pixels a tile's flight runs at the fx's own
+-- speed, from 500 pixels on 2.5 times as fast; the small picture of the goal sits bottom right.
+p_common.mosaic_fly_pause_len = { 100, 500 }
+p_common.mosaic_fly_pause_k = { 1, 2.5 }
+p_common.mosaic_small_show_pos = { 905, 660 }
+
+-- Both pictures are 552 by 400 at the screen's middle; the part stage's four parts (150 by 120)
+-- start to the left and right of it, each away from its own slot.
+local mosaic_pos = { 512, 410 }
+local function mosaic_parts()
+	local places = { { 351, 310 }, { 651, 320 }, { 381, 510 }, { 671, 520 } }
+	local starts = { { 905, 520 }, { 120, 300 }, { 905, 300 }, { 120, 520 } }
+	local info = {}
+	for n = 1, 4 do info["part_" .. n] = { start_pos = starts[n], place_pos = places[n] } end
+	return info
+end
+local function mosaic(number, size, tile_w, tile_h)
+	return {
+		prist_name_1 = "p_mosaic_" .. number .. "_a_", prist_name_2 = "p_mosaic_" .. number .. "_b_",
+		field_w = size[1], field_h = size[2], tile_w = tile_w, tile_h = tile_h,
+		mg_mosaic_num = number,
+		back_pos = mosaic_pos,
+		num_parts = 4,
+		parts_info = mosaic_parts(),
+		tip_node = "p_mosaic_tip", tip_node_2 = "p_mosaic_tip_2",
+		is_start_show_tip = true,
+	}
+end
+level_1_18_mosaic = mosaic(1, { 5, 4 }, 110, 100)
+level_2_02_mosaic = mosaic(2, { 6, 5 }, 92, 80)

@@ -89,6 +89,7 @@ a30_reel.reel_1_08 = reel({ figure_on(8) })
 a30_reel.reel_1_09 = reel({ figure_on(9), land(5, 1, 2200) })
 for won = 10, 17 do a30_reel[string.format("reel_1_%02d", won)] = reel({ figure_on(won) }) end
 a30_reel.reel_1_12 = reel({ figure_on(12), land(6, 1, 3700) })
+a30_reel.reel_1_mosaic = reel({ figure_on(18) })
 a30_reel.reel_1_battle = reel({})
 
 -- A new game: over the main menu, hidden at first, the new player is greeted and named.

@@ -82,7 +82,7 @@ a44_gamehelp = {
 	open_pages = { "mode_common" },
 	mode_1 = tab({
 		{ "mode_common", "" }, { "mode_weapon", "level_1_01_weapon" }, { "mode_crash", "level_1_07_crash" },
-		{ "mode_gold", "level_1_02_gold" }, { "mode_battle", "level_1_18_battle" }, { "mode_bonus", "level_1_06_bonus" },
+		{ "mode_gold", "level_1_02_gold" }, { "mode_battle", "level_1_19_battle" }, { "mode_bonus", "level_1_06_bonus" },
 		{ "mode_puzzle", "any_puzzle_level" },
 	}),
 	mode_2 = tab({

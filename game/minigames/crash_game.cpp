@@ -24,30 +24,9 @@ crash_game_state crash_game;
 
 namespace {
 
-const float screen_w = 1024, screen_h = 768;
-
-void lift(crash_part& p, bool up) {
-    crash_game_state& g = crash_game;
-    p.covered = up;
-    const vorn_engine::LuaVector& pf = up ? g.part_spos : g.part_epos;
-    const vorn_engine::LuaVector& pt = up ? g.part_epos : g.part_spos;
-    const vorn_engine::LuaVector& sf = up ? g.shadow_spos : g.shadow_epos;
-    const vorn_engine::LuaVector& st = up ? g.shadow_epos : g.shadow_spos;
-    p.part->StartFxBetween("p_c_part_cover", pf.x, pf.y, pt.x, pt.y);
-    p.shadow->StartFxBetween("p_c_part_cover", sf.x, sf.y, st.x, st.y);
-}
-
 bool under_mouse(int index) {
-    const crash_part& p = crash_game.parts[static_cast<size_t>(index)];
-    const vorn_engine::LuaVector at = p.container->GetPosition();
-    return cursor_in_zone("p_common", crash_node_name(crash_game.prist, "part", index + 1), static_cast<int>(at.x),
-                          static_cast<int>(at.y));
-}
-
-void remove_order_entry(int k) {
-    crash_game_state& g = crash_game;
-    std::copy(g.order.begin() + k + 1, g.order.begin() + g.order_count, g.order.begin() + k);
-    --g.order_count;
+    return dragged_part_under_mouse(crash_game.parts[static_cast<size_t>(index)],
+                                    part_node_name(crash_game.prist, "part", index + 1));
 }
 
 // Hover over the free parts from entry 0; a press takes the part under the mouse. True when
@@ -58,57 +37,33 @@ bool hover_and_take() {
         const int i = g.order[static_cast<size_t>(k)];
         crash_part& p = g.parts[static_cast<size_t>(i)];
         if (!under_mouse(i)) {
-            if (p.covered) lift(p, false);
+            if (p.covered) dragged_part_lift(p, g, false);
             continue;
         }
         cursor_set("cursor_hand");
-        if (!p.covered) lift(p, true);
+        if (!p.covered) dragged_part_lift(p, g, true);
         if (!keys_click.AnyPressed()) return false;
-        g.dragging = true;
-        g.held = i;
-        p_main.minigame_busy = true;
+        drag_take(g, i);
         vorn_engine::PlaySoundByName("p_take_piece", vorn_engine::kDefaultFade);
-        g.swallow_release = true;
-        remove_order_entry(k);
+        order_remove(g.order.data(), g.order_count, k);
         return true;
     }
     return false;
 }
 
-// At most one part stays lifted: the first covered one in order.
-void keep_one_lifted() {
-    crash_game_state& g = crash_game;
-    bool kept = false;
-    for (int k = 0; k < g.order_count; ++k) {
-        crash_part& p = g.parts[static_cast<size_t>(g.order[static_cast<size_t>(k)])];
-        if (!p.covered) continue;
-        if (kept) lift(p, false);
-        kept = true;
-    }
-}
-
 void place_held(crash_part& p, int n) {
     crash_game_state& g = crash_game;
     p.placed = true;
-    node_instance_create_at_ex2(p_main.front_effects, crash_node_name(g.prist, "put", n), "p_put_fx", p.place_pos.x,
+    node_instance_create_at_ex2(p_main.front_effects, part_node_name(g.prist, "put", n), "p_put_fx", p.place_pos.x,
                                 p.place_pos.y, 0, 0);
     vorn_engine::PlaySoundByName("p_place_piece", vorn_engine::kDefaultFade);
 }
 
 void return_held(crash_part& p) {
     crash_game_state& g = crash_game;
-    std::copy_backward(g.order.begin(), g.order.begin() + g.order_count, g.order.begin() + g.order_count + 1);
-    g.order[0] = g.held;
-    ++g.order_count;
-    const vorn_engine::LuaVector at = p.container->GetPosition();
-    const float x = std::min(std::max(at.x, p_main.screen_border_dx1), screen_w - p_main.screen_border_dx2);
-    const float y = std::min(std::max(at.y, p_main.screen_border_dy1), screen_h - p_main.screen_border_dy2);
-    p.container->SetPosition(x, y, true);
-    p.part->StartFx("nofx");
-    p.shadow->StartFx("nofx");
-    p.part->SetPosition(g.part_spos.x, g.part_spos.y, true);
-    p.shadow->SetPosition(g.shadow_spos.x, g.shadow_spos.y, true);
-    p.covered = false;
+    order_push_front(g.order.data(), g.order_count, g.held);
+    dragged_part_clamp(p);
+    dragged_part_settle(p, g);
     vorn_engine::PlaySoundByName("p_return_piece", vorn_engine::kDefaultFade);
 }
 
@@ -122,17 +77,12 @@ bool all_placed() {
 void drop() {
     crash_game_state& g = crash_game;
     cursor_set("cursor_hand");
-    if (!keys_click.AnyReleased()) return;
-    if (g.swallow_release) {
-        g.swallow_release = false;
-        return;
-    }
+    if (!drag_release_due(g)) return;
     crash_part& p = g.parts[static_cast<size_t>(g.held)];
     const vorn_engine::LuaVector at = p.container->GetPosition();
     const vorn_engine::LuaVector place = p.place->GetPosition();
     const bool near = point_distance(at.x, at.y, place.x, place.y) < g.min_len;
-    g.dragging = false;
-    p_main.minigame_busy = false;
+    drag_end(g);
     if (!near) {
         return_held(p);
         return;
@@ -141,37 +91,22 @@ void drop() {
     if (all_placed()) minigame_win();
 }
 
-vorn_engine::LuaVector vector_at(const vorn_engine::StackValue& table, const char* key) {
-    return table.IsTable() ? vorn_engine::ReadLuaVector(table.GetField(key)) : vorn_engine::LuaVector();
-}
-
 void build_part(int i, const vorn_engine::StackValue& info) {
     crash_game_state& g = crash_game;
     crash_part& p = g.parts[static_cast<size_t>(i)];
     const int n = i + 1;
     p.placed = false;
-    p.container = vorn_engine::GetNodeByName("empty");
-    p.part = vorn_engine::GetNodeByName(crash_node_name(g.prist, "part", n));
-    p.shadow = vorn_engine::GetNodeByName(crash_node_name(g.prist, "shadow", n));
-    p.part->SetPosition(g.part_spos.x, g.part_spos.y, true);
-    p.shadow->SetPosition(g.shadow_spos.x, g.shadow_spos.y, true);
-    p.container->AddChild(p.part, false);
-    p.container->AddChild(p.shadow, false);
-    p.place = vorn_engine::GetNodeByName(crash_node_name(g.prist, "place", n));
+    dragged_part_build(p, part_node_name(g.prist, "part", n), part_node_name(g.prist, "shadow", n), g);
+    p.place = vorn_engine::GetNodeByName(part_node_name(g.prist, "place", n));
     const vorn_engine::StackValue own =
         info.IsTable() ? info.GetField((boost::format("part_%1%") % n).str()) : info;
-    p.start_pos = vector_at(own, "start_pos");
-    p.place_pos = vector_at(own, "place_pos");
+    p.start_pos = table_vector(own, "start_pos");
+    p.place_pos = table_vector(own, "place_pos");
     p.container->SetPosition(p.start_pos.x, p.start_pos.y, true);
     p.place->SetPosition(p.place_pos.x, p.place_pos.y, true);
-    p.covered = false;
 }
 
 }  // namespace
-
-std::string crash_node_name(const std::string& prist, const char* kind, int n) {
-    return (boost::format(n < 10 ? "%1%%2%_0%3%" : "%1%%2%_%3%") % prist % kind % n).str();
-}
 
 void crash_build(const std::string& id) {
     // Nothing of an earlier game may answer for this one, also when this one has no data.
@@ -186,14 +121,11 @@ void crash_build(const std::string& id) {
     g.prist = own.GetField("prist_name").ToString();
     g.back = vorn_engine::GetNodeByName(g.prist + "back");
     g.full = vorn_engine::GetNodeByName(g.prist + "full");
-    g.back_pos = vector_at(own, "back_pos");
+    g.back_pos = table_vector(own, "back_pos");
     g.back->SetPosition(g.back_pos.x, g.back_pos.y, true);
     g.full->SetPosition(g.back_pos.x, g.back_pos.y, true);
     g.full->SetVisible(false);
-    g.part_spos = vector_at(common, "crash_part_spos");
-    g.part_epos = vector_at(common, "crash_part_epos");
-    g.shadow_spos = vector_at(common, "crash_shadow_spos");
-    g.shadow_epos = vector_at(common, "crash_shadow_epos");
+    static_cast<drag_offsets&>(g) = drag_offsets_read(common);
     g.min_len = static_cast<int>(common.GetField("crash_min_len_for_place").ToNumber());
     g.num_parts = own.GetField("num_parts").ToInt();
     if (g.num_parts > crash_part_limit) {
@@ -216,7 +148,7 @@ void crash_update() {
     if (!g.active) return;
     if (!g.dragging && g.order_count > 0) {
         if (hover_and_take()) return;
-        keep_one_lifted();
+        drag_keep_one_lifted(g.parts, g.order.data(), g.order_count, g);
     }
     if (g.dragging) drop();
 }

@@ -3,7 +3,7 @@
 
 #include "crash_game.h"
 #include "level_services.h"
-#include "standins/standin_mosaic.h"
+#include "mosaic_game.h"
 
 namespace {
 
@@ -22,4 +22,4 @@ const minigame_game_ops* minigame_game() {
     return nullptr;
 }
 
-bool minigame_in_part_stage() { return level_mode == "p_mosaic" && mosaic_stage() == 0; }
+bool minigame_in_part_stage() { return level_mode == "p_mosaic" && mosaic_stage() == mosaic_part_stage; }

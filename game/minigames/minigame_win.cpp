@@ -3,6 +3,7 @@
 #include "minigame_screen.h"
 
 #include "minigame_games.h"
+#include "mosaic_game.h"
 
 #include "gameplay_log.h"
 #include "gameplay_log_lines.h"
@@ -14,7 +15,6 @@
 #include "profile_file.h"
 #include "profile_list.h"
 #include "res_panel.h"
-#include "standin_mosaic.h"
 #include "transition_kinds.h"
 #include "transitions.h"
 

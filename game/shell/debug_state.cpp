@@ -12,6 +12,7 @@
 #include "menu_gui.h"
 #include "minigame_games.h"
 #include "minigame_screen.h"
+#include "mosaic_game.h"
 #include "reel_player.h"
 #include "saved_file.h"
 #include "screen_table.h"
@@ -102,6 +103,23 @@ std::string tip_line() {
 
 bool fx_running(const vorn_engine::NodePtr& node) { return node && node->GetFx() && !node->GetFx()->IsFinished(); }
 
+// The mosaic: its stage, whether an intro or a flight runs, the parts in slots, a selected tile
+// and the cells holding their own tile.
+std::string mosaic_line() {
+    const mosaic_game_state& g = mosaic_game;
+    const auto begin = g.parts.begin();
+    const auto placed = std::count_if(begin, begin + g.num_parts, [](const mosaic_part& p) { return p.placed; });
+    int home = 0;
+    for (int r = 0; r < g.field_h; ++r)
+        for (int c = 0; c < g.field_w; ++c) {
+            const mosaic_cell& cell = g.cells[static_cast<size_t>(c)][static_cast<size_t>(r)];
+            home += cell.home_col == c && cell.home_row == r ? 1 : 0;
+        }
+    return (boost::format("mosaic stage=%1% intro=%2% flying=%3% held=%4% placed=%5% selected=%6% home=%7%\n") %
+            g.stage % (g.intro ? 1 : 0) % (g.flying ? 1 : 0) % (g.dragging ? 1 : 0) % placed % (g.selected ? 1 : 0) % home)
+        .str();
+}
+
 // The mini-game screen: its tip window taking the click that closes it, the tip still coming
 // or going, the play taking clicks, the crash game's held part and placed parts, and the win
 // presentation's step (3: its "go on" prompt takes the click back to the map; -1 before the win).
@@ -115,6 +133,7 @@ std::string minigame_lines() {
                         (p_main.win_sequence.active ? p_main.win_sequence.step : -1))
                            .str();
     const minigame_game_ops* game = minigame_game();
+    if (game && std::string(game->mode) == "p_mosaic") return text + mosaic_line();
     if (!game || std::string(game->mode) != "p_crash") return text;
     const auto begin = crash_game.parts.begin();
     const auto placed = std::count_if(begin, begin + crash_game.num_parts, [](const crash_part& p) { return p.placed; });

@@ -140,6 +140,47 @@ void ProduceMinigameArt(ContentWriter& out) {
     out.Image("img_p_glow", ImageEntry("tex_p_glow", {0, 0, kGlowSize, kGlowSize}).HotRelative(0.5, 0.5));
 }
 
+// The mosaics (group "510"): per mosaic its part-stage picture cut into four parts and its
+// tile-stage picture cut into its grid; per grid size the selection frame and hover cover; the
+// wooden frame and the dust. content/mosaic_nodes.lua builds the nodes on them.
+void ProduceMosaicArt(ContentWriter& out) {
+    using namespace art;
+    const auto centred = [](const std::string& tex, Rect r) { return ImageEntry(tex, r).HotRelative(0.5, 0.5); };
+    for (int m = 0; m < 2; ++m) {
+        const MosaicGrid& grid = kMosaicGrids[m];
+        const std::string parts_tex = "tex_p_mosaic_" + std::to_string(2 * m + 1);
+        const std::string tiles_tex = "tex_p_mosaic_" + std::to_string(2 * m + 2);
+        out.Texture(parts_tex, "gfx/p_mosaic_" + std::to_string(2 * m + 1) + ".png", MosaicPicture(2 * m), "510");
+        out.Texture(tiles_tex, "gfx/p_mosaic_" + std::to_string(2 * m + 2) + ".png", MosaicPicture(2 * m + 1), "510");
+        const std::string parts_img = "img_p_mosaic_" + std::to_string(2 * m + 1);
+        const std::string tiles_img = "img_p_mosaic_" + std::to_string(2 * m + 2);
+        out.Image(parts_img + "_full", centred(parts_tex, {0, 0, kMosaicW, kMosaicH}));
+        out.Image(tiles_img + "_full", centred(tiles_tex, {0, 0, kMosaicW, kMosaicH}));
+        for (int k = 0; k < 4; ++k)
+            out.Image(parts_img + "_part_" + std::to_string(k + 1),
+                      centred(parts_tex, {static_cast<int>(kMosaicPartAt[k].x), static_cast<int>(kMosaicPartAt[k].y),
+                                          kMosaicPartW, kMosaicPartH}));
+        // The grid is centred on the picture; its margins stay uncut.
+        const int left = (kMosaicW - grid.cols * grid.tile_w) / 2, top = (kMosaicH - grid.rows * grid.tile_h) / 2;
+        for (int r = 0; r < grid.rows; ++r)
+            for (int c = 0; c < grid.cols; ++c)
+                out.Image(tiles_img + "_tile_" + std::to_string(r + 1) + "_" + std::to_string(c + 1),
+                          centred(tiles_tex, {left + c * grid.tile_w, top + r * grid.tile_h, grid.tile_w, grid.tile_h}));
+        const std::string marks = std::string("tex_p_m_marks_") + grid.size;
+        Canvas sheet(2 * grid.tile_w, grid.tile_h);
+        sheet.Blit(MosaicSelect(grid), {0, 0, grid.tile_w, grid.tile_h}, 0, 0);
+        sheet.Blit(MosaicCover(grid), {0, 0, grid.tile_w, grid.tile_h}, grid.tile_w, 0);
+        out.Texture(marks, std::string("gfx/p_m_marks_") + grid.size + ".png", sheet, "510");
+        out.Image(std::string("img_p_m_select_") + grid.size, centred(marks, {0, 0, grid.tile_w, grid.tile_h}));
+        out.Image(std::string("img_p_m_cover_") + grid.size, centred(marks, {grid.tile_w, 0, grid.tile_w, grid.tile_h}));
+    }
+    const Canvas frame = MosaicFrame();
+    out.Texture("tex_p_m_frame", "gfx/p_m_frame.png", frame, "510");
+    out.Image("img_p_m_frame", centred("tex_p_m_frame", {0, 0, frame.Width(), frame.Height()}));
+    out.Texture("tex_p_m_dust", "gfx/p_m_dust.png", MosaicDust(), "510");
+    out.Image("img_p_m_dust", ImageEntry("tex_p_m_dust", {0, 0, kDustW, kDustH}));
+}
+
 // The board's sheets: chips, pieces, border pieces and shards, every picture centred on its cell.
 void ProduceBoard(ContentWriter& out) {
     using namespace board_art;
@@ -388,6 +429,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceTaskArt(out);
     ProduceHeroArt(out);
     ProduceMinigameArt(out);
+    ProduceMosaicArt(out);
     ProduceTimerArt(out);
     ProducePanelArt(out);
 

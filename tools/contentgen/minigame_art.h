@@ -28,3 +28,33 @@ constexpr int kGlowSize = 128;
 Canvas PictureGlow();
 
 }  // namespace contentgen::art
+
+namespace contentgen::art {
+
+// The mosaics' pictures: every one kMosaicW by kMosaicH. A stage-1 picture is cut by its nodes
+// into four parts of kMosaicPartW by kMosaicPartH at kMosaicPartAt (offsets from its top-left);
+// a stage-2 picture into a grid of equal tiles.
+constexpr int kMosaicW = 552, kMosaicH = 400;
+constexpr int kMosaicPartW = 150, kMosaicPartH = 120;
+constexpr shape::Point kMosaicPartAt[4] = {{40, 40}, {340, 50}, {70, 240}, {360, 250}};
+// Four scenes, one per picture: 0 and 1 the chapter-1 mosaic's stages, 2 and 3 chapter 2's.
+constexpr int kMosaicPictures = 4;
+Canvas MosaicPicture(int scene);
+
+// Per grid the tile's size, the selection frame, the hover cover and the wooden frame.
+struct MosaicGrid {
+    const char* size;
+    int cols, rows;
+    int tile_w, tile_h;
+};
+constexpr MosaicGrid kMosaicGrids[2] = {{"5x4", 5, 4, 110, 100}, {"6x5", 6, 5, 92, 80}};
+// The frame's border around the picture.
+constexpr int kMosaicFrameBorder = 18;
+Canvas MosaicFrame();
+Canvas MosaicSelect(const MosaicGrid& grid);
+Canvas MosaicCover(const MosaicGrid& grid);
+// Drifting specks of dust over the whole game.
+constexpr int kDustW = 256, kDustH = 192;
+Canvas MosaicDust();
+
+}  // namespace contentgen::art

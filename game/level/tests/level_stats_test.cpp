@@ -51,7 +51,7 @@ struct chain_case {
 };
 
 TEST_F(LevelStatsTest, ChainsCycleStartTheTimerOnceAndCountTurnsInBattleAndPuzzleLevels) {
-    const chain_case cases[] = {{0, 1, "normal", 0, 0}, {0, 17, "battle", 6, 0}, {0, 4, "puzzle", 6, 6}};
+    const chain_case cases[] = {{0, 1, "normal", 0, 0}, {0, 18, "battle", 6, 0}, {0, 4, "puzzle", 6, 6}};
     int checked = 0;
     for (int i = 0; i < 3; ++i)
         At(open_frame + i, [&, i] {
@@ -111,7 +111,7 @@ struct counter_case {
 TEST_F(LevelStatsTest, TaskEventsFeedTheCountersProfileStatisticsAndTrophiesByMode) {
     using L = level_stats_record;
     using P = player_progress_record;
-    // (0, 1) normal, (0, 0) weapon, (0, 5) bonus, (0, 17) battle, (0, 3) object.
+    // (0, 1) normal, (0, 0) weapon, (0, 5) bonus, (0, 18) battle, (0, 3) object.
     const std::vector<counter_case> cases = {
         {1, 1, 0, 0, 1, false, &L::tiles_hit, &P::stat_tiles, 1, {"trophy_check(2)"}},
         {1, 1, 0, 0, 0, false, &L::tiles_hit, &P::stat_tiles, 0, {}},
@@ -121,7 +121,7 @@ TEST_F(LevelStatsTest, TaskEventsFeedTheCountersProfileStatisticsAndTrophiesByMo
         {3, 2, 0, 0, 1, false, &L::monoliths, &P::stat_monoliths, 2, {"trophy_check(1)"}},
         {4, 1, 0, 0, 1, false, &L::monoliths, &P::stat_monoliths, 1, {"trophy_check(1)"}},
         {5, 1, 0, 0, 1, false, &L::chests, &P::stat_chests, 1, {"trophy_check(4)"}},
-        {5, 1, 0, 0, 17, false, &L::chests, &P::stat_chests, 0, {}},
+        {5, 1, 0, 0, 18, false, &L::chests, &P::stat_chests, 0, {}},
         {5, 2, 0, 0, 5, false, &L::bonus_chests, &P::stat_bonuslevel_chests, 2, {"trophy_check(4)"}},
         {6, 1, 0, 0, 1, false, &L::phoenixes, &P::stat_phoenix, 1, {"trophy_check(8)"}},
         {6, 1, 0, 0, 4, false, &L::phoenixes, &P::stat_phoenix, 0, {}},

@@ -23,7 +23,7 @@ enum sample_level : int {
     puzzle_level = 4,
     bonus_level = 5,
     crash_level = 6,
-    battle_level = 17,
+    battle_level = 18,
 };
 
 // The frame each test starts its level in, and how long the panel's show and the board's

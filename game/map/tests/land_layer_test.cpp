@@ -17,7 +17,7 @@
 namespace {
 
 // Land f1 lists a level point for each of chapter 1's eighteen levels.
-const int f1_points = 18;
+const int f1_points = 19;
 
 using map_test::from_level;
 

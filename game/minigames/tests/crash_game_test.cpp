@@ -100,9 +100,9 @@ TEST_F(CrashGameTest, TheDebugStateTellsTheTipThePlayAndTheParts) {
 }
 
 TEST_F(CrashGameTest, NodeNamesHaveTwoDigitsAndLuaKeysNone) {
-    EXPECT_EQ(crash_node_name("p_", "part", 1), "p_part_01");
-    EXPECT_EQ(crash_node_name("p_", "shadow", 9), "p_shadow_09");
-    EXPECT_EQ(crash_node_name("p_", "place", 10), "p_place_10");
+    EXPECT_EQ(part_node_name("p_", "part", 1), "p_part_01");
+    EXPECT_EQ(part_node_name("p_", "shadow", 9), "p_shadow_09");
+    EXPECT_EQ(part_node_name("p_", "place", 10), "p_place_10");
     OpenCrash();
     ASSERT_EQ(Run(open_frame + 3), 0);
     // The Lua keys part_1 .. part_12 gave every part its own start.

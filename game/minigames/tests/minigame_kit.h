@@ -6,6 +6,7 @@
 
 #include "crash_game.h"
 #include "minigame_screen.h"
+#include "mosaic_game.h"
 
 #include "level_services.h"
 #include "player_progress.h"
@@ -33,6 +34,7 @@ protected:
         // What an earlier test left in the screen and the game.
         p_main = p_main_screen();
         crash_game = crash_game_state();
+        mosaic_game = mosaic_game_state();
         AppendToScript("vorn_game.lua", "debug.is_gamelog = true");
     }
 

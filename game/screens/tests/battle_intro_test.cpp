@@ -23,7 +23,7 @@ const int leave_frames = frames_past(1900);
 class BattleIntroTest : public LevelWindowKit {};
 
 TEST_F(BattleIntroTest, TimesItsSlidesSoundsPromptAndBanner) {
-    StartLevelAt(battle_intro_start_frame, 0, 17);
+    StartLevelAt(battle_intro_start_frame, 0, 18);
     int shared_app = -1, own_app = -1, armed = -1, shared_dis = -1, own_dis = -1, dismissed = -1;
     SoundStartsAt(battle_intro_start_frame, battle_intro_run_frames, "a35_battle_monster_app", &shared_app);
     SoundStartsAt(battle_intro_start_frame, battle_intro_run_frames, "a35_m01_min_growl", &own_app);

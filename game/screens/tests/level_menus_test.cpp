@@ -130,7 +130,7 @@ TEST_F(LevelMenusTest, TheMenuShowsTheModesButtonsHaltsTheLevelAndResumesOnEscap
         {"normal", 0, 1, "a4_ingame_normal_timed", false},
         {"bonus", 0, 5, "a4_ingame_bonus", false},
         {"puzzle", 0, 4, "a4_ingame_puzzle", true},
-        {"battle", 0, 17, "a4_ingame_battle", false},
+        {"battle", 0, 18, "a4_ingame_battle", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,10 +24,12 @@ inline const std::string signs = "level_1_14_gold";
 inline const std::string ports = "level_1_15_gold";
 inline const std::string triggers = "level_1_16_gold";
 inline const std::string heroes = "level_1_17_gold";
-inline const std::string battle_1 = "level_1_18_battle";
+inline const std::string mosaic_1 = "level_1_18_mosaic";
+inline const std::string battle_1 = "level_1_19_battle";
 
 // The later chapters' levels that tests start.
 inline const std::string weapon_2 = "level_2_01_weapon";
+inline const std::string mosaic_2 = "level_2_02_mosaic";
 inline const std::string gold_2 = "level_2_11_gold";
 inline const std::string gold_3 = "level_3_11_gold";
 inline const std::string battle_4 = "level_4_20_battle";

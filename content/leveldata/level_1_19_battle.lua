@@ -1,4 +1,4 @@
--- Level level_1_18_battle: a wide band, top and bottom rows left out
+-- Level level_1_19_battle: a wide band, top and bottom rows left out
 
 tiles = {
 	yy_0 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
