@@ -28,7 +28,7 @@ std::array<vorn_engine::TextNodePtr, credits_max_lines> line_nodes;
 std::array<bool, credits_max_lines> line_active{};
 std::array<vorn_engine::Fx, credits_max_lines> line_effects;
 int line_count = 0;
-vorn_engine::Gui::ButtonPtr ok_button;
+vorn_engine::Gui::ButtonPtr credits_ok_button;
 
 // The table holding the lines; nil when the texts lack it.
 vorn_engine::StackValue credit_strings() {
@@ -92,13 +92,13 @@ void credits_window_open() {
     read_lines();
     dialog_add_content(credits_dialog, "a12_win");
     for (int i = 0; i < line_count; ++i) credits_dialog.frame->AddChild(line_nodes[static_cast<size_t>(i)], false);
-    ok_button = gui_button_get("a12_ok");
-    if (ok_button) {
-        ok_button->SetOnClick([](vorn_engine::Gui::Button*) { A12_StartClose(); });
-        credits_dialog.frame->AddChild(ok_button, false);
+    credits_ok_button = gui_button_get("a12_ok");
+    if (credits_ok_button) {
+        credits_ok_button->SetOnClick([](vorn_engine::Gui::Button*) { A12_StartClose(); });
+        credits_dialog.frame->AddChild(credits_ok_button, false);
     }
     credits_dialog.on_input = [] {
-        if (ok_button) ok_button->Input();
+        if (credits_ok_button) credits_ok_button->Input();
     };
     credits_dialog.on_closed = [] { options_child_open = false; };
     dialog_show(credits_dialog);
@@ -125,7 +125,7 @@ const vorn_engine::Fx& credits_line_effect(int i) { return line_effects[static_c
 void credits_window_release() {
     dialog_release(credits_dialog);
     line_nodes.fill(nullptr);
-    ok_button.reset();
+    credits_ok_button.reset();
 }
 
 void A12_Input() { dialog_input(credits_dialog); }

@@ -6,10 +6,6 @@
 
 namespace contentgen::art {
 
-namespace {
-
-constexpr const char* kCloudGroup = "100";
-
 // A horizon line of two sines; periods given as whole waves across the width keep it seamless.
 Shape Ridge(double base, double width, double a1, int n1, double a2, int n2, double phase) {
     return [=](double x, double y) {
@@ -23,6 +19,10 @@ Shape Puff(double x, double y, double s) {
     cloud = shape::Union(cloud, shape::Circle(x + 46 * s, y + 12 * s, 30 * s));
     return shape::Union(cloud, shape::Box(x - 70 * s, y + 10 * s, 144 * s, 30 * s, 15 * s));
 }
+
+namespace {
+
+constexpr const char* kCloudGroup = "100";
 
 Canvas Cloud(int w, int h, double s, Argb tint) {
     Canvas c(w, h);
