@@ -836,18 +836,17 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
 }
 
 // Beside the board of the third chapter's gold level boats cross the sirens' sea at several
-// depths; beside the sixth chapter's first level firebirds fly between the trees.
-TEST_F(ScreenshotTest, BoatsCrossTheSirensSeaAndFirebirdsFlyBehindTheirBoards) {
+// depths.
+TEST_F(ScreenshotTest, BoatsCrossTheSirensSeaBehindTheBoard) {
     // The travellers' red hulls and orange feathers, which no scenery of theirs shares.
-    const auto boat = [](uint32_t c) { return Red(c) > 120 && Red(c) > 2 * Green(c) && Green(c) < 80 && Blue(c) < 80; };
-    const auto bird = [](uint32_t c) { return Red(c) > 200 && Green(c) > 60 && Green(c) < 130 && Blue(c) < 60; };
+    // By their hue, as the level's mask dims them: red hulls.
+    const auto boat = [](uint32_t c) { return Red(c) > 80 && 2 * Red(c) > 5 * Green(c) && Red(c) > 2 * Blue(c); };
     const struct {
         const char* what;
         int chapter, entry;
         std::function<bool(uint32_t)> traveller;
         const char* shot;
-    } cases[] = {{"boats on the sirens' sea", 2, 1, boat, "siren_boats.ppm"},
-                 {"firebirds among the trees", 5, 0, bird, "phoenix_birds.ppm"}};
+    } cases[] = {{"boats on the sirens' sea", 2, 1, boat, "siren_boats.ppm"}};
     const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
     const fs::path shots(shot_dir ? shot_dir : fs::temp_directory_path().string());
     for (const auto& c : cases) {

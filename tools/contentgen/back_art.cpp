@@ -20,20 +20,9 @@ Shape Puff(double x, double y, double s) {
     return shape::Union(cloud, shape::Box(x - 70 * s, y + 10 * s, 144 * s, 30 * s, 15 * s));
 }
 
-namespace {
-
-constexpr const char* kCloudGroup = "100";
-
 Canvas Cloud(int w, int h, double s, Argb tint) {
     Canvas c(w, h);
     c.FillShape(Puff(w / 2.0, h / 2.0 - 8 * s, s), VerticalGradient(0, tint, h, Shade(tint, 0.8)), 4);
-    return c;
-}
-
-Canvas Sky(Argb top, Argb horizon, Argb sea_top, Argb sea_bottom, int horizon_y) {
-    Canvas c(kScreenW, kScreenH);
-    c.FillRect({0, 0, kScreenW, horizon_y}, VerticalGradient(0, top, horizon_y, horizon));
-    c.FillRect({0, horizon_y, kScreenW, kScreenH - horizon_y}, VerticalGradient(horizon_y, sea_top, kScreenH, sea_bottom));
     return c;
 }
 
@@ -51,6 +40,20 @@ Canvas Wave(Argb colour, int n, double phase) {
     c.FillShape(shape::Ring(Ridge(40, kWaveW, 12, n, 6, n * 3, phase), 3), Solid(Rgba(235, 245, 255, 160)));
     return c;
 }
+
+namespace {
+
+constexpr const char* kCloudGroup = "100";
+
+
+Canvas Sky(Argb top, Argb horizon, Argb sea_top, Argb sea_bottom, int horizon_y) {
+    Canvas c(kScreenW, kScreenH);
+    c.FillRect({0, 0, kScreenW, horizon_y}, VerticalGradient(0, top, horizon_y, horizon));
+    c.FillRect({0, horizon_y, kScreenW, kScreenH - horizon_y}, VerticalGradient(horizon_y, sea_top, kScreenH, sea_bottom));
+    return c;
+}
+
+
 
 // A rounded body with a darker outline and a shadow; no text: a player sees the shape alone.
 Canvas Body(int w, int h, const Shape& body, Argb colour) {

@@ -32,6 +32,11 @@ std::vector<BackPicture> BackgroundPictures();
 
 // A horizon line of two sines; periods given as whole waves across the width keep it seamless.
 Shape Ridge(double base, double width, double a1, int n1, double a2, int n2, double phase);
+// A cloud of w by h, a sun with its glow, and a wave band as wide as kWaveW: the scenes'
+// shared recipes.
+Canvas Cloud(int w, int h, double s, Argb tint);
+Canvas Sun(int size, Argb core);
+Canvas Wave(Argb colour, int n, double phase);
 // A cloud of three puffs over a rounded base, centred on (x, y), s its scale.
 Shape Puff(double x, double y, double s);
 

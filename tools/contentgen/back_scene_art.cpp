@@ -75,25 +75,13 @@ Canvas Glow(int size, Argb core) {
     return c;
 }
 
-Canvas SunDisc(int size, Argb core) {
-    Canvas c = Glow(size, core);
-    c.Circle(size / 2.0, size / 2.0, size * 0.22, core);
-    return c;
-}
 
 Canvas MoonDisc(Argb core) {
-    Canvas c = SunDisc(180, core);
+    Canvas c = Sun(180, core);
     c.FillShape(shape::Circle(112, 78, 38), Solid(Fade(Rgba(0, 0, 30), 0.35)), 2);
     return c;
 }
 
-Canvas WaveBand(Argb colour, int n, double phase) {
-    constexpr int kH = 120;
-    Canvas c(kWaveW, kH);
-    c.FillShape(Ridge(40, kWaveW, 12, n, 6, n * 3, phase), VerticalGradient(20, colour, kH, Shade(colour, 0.6)));
-    c.FillShape(shape::Ring(Ridge(40, kWaveW, 12, n, 6, n * 3, phase), 3), Solid(Rgba(235, 245, 255, 160)));
-    return c;
-}
 
 Canvas Mountain(Argb colour, bool snow, int k) {
     constexpr int kW = 440, kH = 280;
@@ -141,11 +129,6 @@ Canvas VinePicture(Argb leaf) {
     return c;
 }
 
-Canvas CloudPicture(Argb tint) {
-    Canvas c(260, 120);
-    c.FillShape(Puff(130, 52, 1.2), VerticalGradient(0, tint, 120, Shade(tint, 0.8)), 4);
-    return c;
-}
 
 Canvas Temple(Argb stone) {
     Shape body = shape::Union(shape::Polygon({{20, 80}, {180, 10}, {340, 80}}), shape::Box(40, 80, 280, 30, 4));
@@ -253,7 +236,7 @@ Canvas Bird(Argb feathers, bool left) {
 
 // A seamless strip for a scrolling mover: ground, water or a veil of cloud.
 Canvas Band(const std::string& part, const Palette& p, int k) {
-    if (part.find("water") != std::string::npos) return WaveBand(Fade(p.sea_top, 0.9), 4 + k, 0.5 * k);
+    if (part.find("water") != std::string::npos) return Wave(Fade(p.sea_top, 0.9), 4 + k, 0.5 * k);
     if (part.find("ground") != std::string::npos || part.find("far") != std::string::npos)
         return Ground(Shade(p.land, 1.1 - 0.1 * k), k);
     Canvas c(kScreenW, 160);
@@ -327,11 +310,11 @@ Placed Place(Kind kind, const std::string& part, int k, const Palette& p, int sc
         case Kind::kBand: return {Band(part, p, k), false, 0, 0, nullptr};
         case Kind::kBack: return {Back(p, scene_index), false, 0, 0, nullptr};
         case Kind::kHaze: return {Glow(420, Fade(p.horizon, 0.6)), true, 512.0 - 200 * k, 220, "gb_fade_pulse"};
-        case Kind::kSun: return {SunDisc(200, p.accent), true, 800.0 - 120 * k, 140.0 + 20 * k, "gb_glow_pulse"};
+        case Kind::kSun: return {Sun(200, p.accent), true, 800.0 - 120 * k, 140.0 + 20 * k, "gb_glow_pulse"};
         case Kind::kMoon: return {MoonDisc(Rgba(240, 240, 220)), true, 790, 140, "gb_glow_pulse"};
         case Kind::kGlow: return {Glow(300, p.accent), true, 760.0 - 150 * k, 210.0 + 40 * (k % 2), "gb_fade_pulse"};
         case Kind::kWave:
-            return {WaveBand(Shade(p.sea_top, 1.0 - 0.12 * (k % 4)), 4 + k % 3, 0.7 * k), false, -40, 500.0 + 62 * (k % 4),
+            return {Wave(Shade(p.sea_top, 1.0 - 0.12 * (k % 4)), 4 + k % 3, 0.7 * k), false, -40, 500.0 + 62 * (k % 4),
                     "gb_wave_sway"};
         case Kind::kMountain: return {Mountain(land, false, k), true, 150.0 + 300 * (k % 3) + 70 * (k / 3), 450.0 + 25 * (k % 2), nullptr};
         case Kind::kSnow: return {Mountain(Mix(land, Rgba(235, 240, 250), 0.4), true, k + 1), true, 260.0 + 280 * (k % 3), 470.0 + 30 * (k % 2), nullptr};
@@ -344,7 +327,7 @@ Placed Place(Kind kind, const std::string& part, int k, const Palette& p, int sc
             return {VinePicture(Rgba(90, 160, 60)), false, k % 2 ? 844.0 - 60 * (k / 2) : -20.0 + 60 * (k / 2), -30.0 - 20 * (k % 3),
                     "gb_rock"};
         case Kind::kCloud:
-            return {CloudPicture(Mix(Rgba(255, 255, 255, 230), p.horizon, 0.2)), true, 140.0 + std::fmod(260.0 * k, 760), 90.0 + 40 * (k % 3),
+            return {Cloud(260, 120, 1.2, Mix(Rgba(255, 255, 255, 230), p.horizon, 0.2)), true, 140.0 + std::fmod(260.0 * k, 760), 90.0 + 40 * (k % 3),
                     nullptr};
         case Kind::kTemple: return {Temple(Mix(Rgba(235, 225, 200), p.land, 0.2)), true, k % 2 ? 300.0 : 700.0, 430, nullptr};
         case Kind::kTorch: return {Torch(p.accent), true, 160.0 + 340 * k, 560, "gb_flicker"};

@@ -354,3 +354,25 @@ TEST_F(BackFamilyTest, TheTreesSecondScenarioRestartsItsTwoCrossingsOnTheirTimer
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BackFamilyTest, EachGroupIsDrawnOnceAtItsLayersPlace) {
+    // Layer 4 behind the first scene cloud, layer 1 in front of the cloud layers (empty here).
+    const std::string far = "{ node_left = \"gb7_boat_l\", node_right = \"gb7_boat_l\", fx_v = \"gb_bob\", fx_h = \"gb_cross\", "
+                            "ver = 1, max = 1, scale = { 1, 1 }, y = { 300, 300 }, on_boat = 4 }";
+    const std::string near = "{ node_left = \"gb7_boat_r\", node_right = \"gb7_boat_r\", fx_v = \"gb_bob\", fx_h = \"gb_cross\", "
+                             "ver = 1, max = 1, scale = { 1, 1 }, y = { 500, 500 }, on_boat = 1 }";
+    SirenWith("scenario_1 = { serene = { num = 2, group_1 = " + far + ", group_2 = " + near + " } }");
+    while (Active(g_back_e3_siren.groups.groups[0]) == 0 || Active(g_back_e3_siren.groups.groups[1]) == 0)
+        Frames(1, 0.02f);
+    Frames(1, 0.02f);
+    EXPECT_EQ(LastFrameDrawList(),
+              (names{"gb7_sky", "gb7_sun_1", "gb7_moun", "gb7_boat_l", "gb7_scloud_1",
+                     "gb7_boat_r", "gb7_scloud_3", "gb7_scloud_2", "gb7_olive_1", "gb7_olive_2", "gb7_olive_3", "gb7_olive_4",
+                     "gb7_olive_5", "gb_mask"}));
+    EXPECT_EQ(QuadsOfLastFrame("gb7_boat_l"), 1);
+    EXPECT_EQ(QuadsOfLastFrame("gb7_boat_r"), 1);
+}
+
+}  // namespace
