@@ -838,7 +838,6 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
 // Beside the board of the third chapter's gold level boats cross the sirens' sea at several
 // depths.
 TEST_F(ScreenshotTest, BoatsCrossTheSirensSeaBehindTheBoard) {
-    // The travellers' red hulls and orange feathers, which no scenery of theirs shares.
     // By their hue, as the level's mask dims them: red hulls.
     const auto boat = [](uint32_t c) { return Red(c) > 80 && 2 * Red(c) > 5 * Green(c) && Red(c) > 2 * Blue(c); };
     const struct {
