@@ -120,3 +120,26 @@ NODES.gb38_cup.children = { {
 } }
 grid("gb38_light_spot", "img_gb38_light_spot", 830, 330, 9, 9, { name = "rect", amplitude = 0.22, frequency = 2.2 },
 	"gb_fade_pulse", { 280, 280 })
+
+-- The scenes beyond the first four have their nodes placed by contentgen; here are the motions
+-- they name. Travellers: a slow bob or wingbeat under a level crossing, the nearer the faster.
+FX.gb_bob_1 = {
+	stopflags = 1, lifetime = 2400, restarts = -1, pos = { 0, 0, 0, 0 },
+	motion = { type = 2, data = { data = { 0, 0, 0, 2400, 360, 360 } } },
+	velocity = { data = { 0, 5, 5 } },
+}
+FX.gb_flap_1 = {
+	stopflags = 1, lifetime = 500, restarts = -1, pos = { 0, 0, 0, 0 },
+	vscale = { data = { 0, 1, 1, 250, 0.75, 0.75, 500, 1, 1 } },
+}
+FX.gb_cross_1 = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = { data = { 0, 70, 70 } } }
+FX.gb_cross_slow_1 = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = { data = { 0, 40, 40 } } }
+FX.gb_fly_1 = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = { data = { 0, 150, 150 } } }
+FX.gb_fly_slow_1 = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = { data = { 0, 90, 90 } } }
+-- The ferry's crossing, the tree scene's far cart, and Selena's stars coming out and twinkling.
+FX.gb31_boat_move = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = { data = { 0, 90, 90 } } }
+FX.gb12_s2_move_2 = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = { data = { 0, 60, 60 } } }
+FX.gb36_star1_app = {
+	stopflags = 1, lifetime = 3000, restarts = -1, pos = { 0, 0, 0, 0 },
+	color_a = { data = { 0, 40, 40, 1500, 255, 255, 3000, 40, 40 } },
+}

@@ -835,6 +835,46 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     EXPECT_GT(later.Differences(level, 0, 420, 75, 768), 2000) << "the ground stands still behind the board";
 }
 
+// Beside the board of the third chapter's gold level boats cross the sirens' sea at several
+// depths.
+TEST_F(ScreenshotTest, BoatsCrossTheSirensSeaBehindTheBoard) {
+    // By their hue, as the level's mask dims them: red hulls.
+    const auto boat = [](uint32_t c) { return Red(c) > 80 && 2 * Red(c) > 5 * Green(c) && Red(c) > 2 * Blue(c); };
+    const struct {
+        const char* what;
+        int chapter, entry;
+        std::function<bool(uint32_t)> traveller;
+        const char* shot;
+    } cases[] = {{"boats on the sirens' sea", 2, 1, boat, "siren_boats.ppm"}};
+    const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
+    const fs::path shots(shot_dir ? shot_dir : fs::temp_directory_path().string());
+    for (const auto& c : cases) {
+        RestartWithProfile([&c](std::string& profile) {
+            const std::string chapter = "chapter = 0;", level = "level_common = 0;", tips = "is_show_tips = 1;";
+            profile.replace(profile.find(chapter), chapter.size(), "chapter = " + std::to_string(c.chapter) + ";");
+            profile.replace(profile.find(level), level.size(), "level_common = " + std::to_string(c.entry) + ";");
+            profile.replace(profile.find(tips), tips.size(), "is_show_tips = 0;");
+        });
+        ASSERT_NE(window_, 0u) << "no window after the restart";
+        ReachMap();
+        // The figure stands where the chapter's map puts it.
+        GameState map;
+        ASSERT_TRUE(Await("the map's player figure", [](const GameState& s) { return s.step == "map" && s.has_figure; }, &map));
+        ASSERT_TRUE(ClickUntil(map.figure.x, map.figure.y, "the level's start window",
+                               [](const GameState& s) { return s.step != "map"; }));
+        CloseStartWindow();
+        ASSERT_TRUE(AwaitStep("chain")) << c.what;
+        MoveMouse(1000, 20);
+        // The background shows left and right of the board; travellers pass there one after another.
+        const auto seen = [&c](const Screen& s) {
+            return s.Count(0, 150, 225, 700, c.traveller) + s.Count(955, 150, 1024, 700, c.traveller) > 300;
+        };
+        const Screen shot = WaitFor(seen);
+        shot.Write(shots / c.shot);
+        EXPECT_TRUE(seen(shot)) << c.what;
+    }
+}
+
 TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtAClick) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_NO_FATAL_FAILURE(ReachMainMenu());

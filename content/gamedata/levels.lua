@@ -183,19 +183,49 @@ for _, name in ipairs(all_levels) do
 end
 
 
--- The background behind each level and the scenario handed to it: the sample levels show the
--- four backgrounds and e0_helios's scenarios; the other levels take them in turn.
+-- The background behind each level and the scenario handed to it: the first chapter's sample
+-- levels show the first four backgrounds, its other levels the titan, the e1 scenes, olive,
+-- orange and vodoley in turn; each later chapter shows its own scenes.
 levels_back = {
 	level_1_02_gold = { name = "g_back_chariot", scenario = 1 },
 	level_1_03_gold = { name = "g_back_bull", scenario = 1 },
 	level_1_04_object = { name = "g_back_boat", scenario = 1 },
 	level_1_01_weapon = { name = "g_back_e0_helios", scenario = 3 },
 	level_1_05_puzzle = { name = "g_back_e0_helios", scenario = 6 },
+	level_2_01_weapon = { name = "g_back_e2_forest", scenario = 1 },
+	level_2_11_gold = { name = "g_back_e2_meduza", scenario = 1 },
+	level_2_20_battle = { name = "g_back_e2_water", scenario = 1 },
+	level_3_01_weapon = { name = "g_back_e3_lava", scenario = 1 },
+	level_3_11_gold = { name = "g_back_e3_siren", scenario = 1 },
+	level_3_20_battle = { name = "g_back_e3_vulcan", scenario = 1 },
+	level_4_01_weapon = { name = "g_back_e4_boat", scenario = 1 },
+	level_4_11_gold = { name = "g_back_e4_ghost", scenario = 1 },
+	level_4_20_battle = { name = "g_back_e4_monster", scenario = 1 },
+	level_5_01_weapon = { name = "g_back_e5_cyclop", scenario = 1 },
+	level_5_11_gold = { name = "g_back_e5_hydra", scenario = 1 },
+	level_5_20_battle = { name = "g_back_e5_helios", scenario = 1 },
+	level_6_01_weapon = { name = "g_back_e6_phoenix", scenario = 1 },
+	level_6_11_gold = { name = "g_back_e6_dragon", scenario = 1 },
+	level_6_20_battle = { name = "g_back_e6_tree", scenario = 2 },
+	level_7_01_weapon = { name = "g_back_e7_islands", scenario = 1 },
+	level_7_11_gold = { name = "g_back_e7_kronos", scenario = 1 },
+	level_7_20_battle = { name = "g_back_e7_selena", scenario = 1 },
+	level_castle_normal_03 = { name = "g_back_e6_phoenix", scenario = 2 },
+	level_castle_puzzle_01 = { name = "g_back_e3_siren", scenario = 1 },
+	level_gallery_battle_1 = { name = "g_back_e4_ghost", scenario = 1 },
 }
-local backs = { "g_back_chariot", "g_back_bull", "g_back_boat", "g_back_e0_helios" }
-for i, name in ipairs(all_levels) do
-	levels_back[name] = levels_back[name] or { name = backs[(i - 1) % #backs + 1], scenario = (i - 1) % 7 + 1 }
+local first_chapter = { "g_back_e0_titan", "g_back_e1_forest", "g_back_e1_labirint", "g_back_e1_view", "g_back_olive",
+	"g_back_orange", "g_back_vodoley" }
+local turn = 0
+for _, entry in ipairs(levels_levels.chapter_1.levels) do
+	local name = entry[1]
+	-- The crash game draws no level background.
+	if not levels_back[name] and modes[name] ~= "p_crash" then
+		levels_back[name] = { name = first_chapter[turn % #first_chapter + 1], scenario = 1 }
+		turn = turn + 1
+	end
 end
+for _, name in ipairs(all_levels) do levels_back[name] = levels_back[name] or { name = "g_back_e0_titan", scenario = 1 } end
 
 -- Where the board's waves start: { n, column 1, row 1, ..., column n, row n }, and the time
 -- between two rings of a wave in ms.

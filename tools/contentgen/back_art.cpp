@@ -6,10 +6,6 @@
 
 namespace contentgen::art {
 
-namespace {
-
-constexpr const char* kCloudGroup = "100";
-
 // A horizon line of two sines; periods given as whole waves across the width keep it seamless.
 Shape Ridge(double base, double width, double a1, int n1, double a2, int n2, double phase) {
     return [=](double x, double y) {
@@ -30,13 +26,6 @@ Canvas Cloud(int w, int h, double s, Argb tint) {
     return c;
 }
 
-Canvas Sky(Argb top, Argb horizon, Argb sea_top, Argb sea_bottom, int horizon_y) {
-    Canvas c(kScreenW, kScreenH);
-    c.FillRect({0, 0, kScreenW, horizon_y}, VerticalGradient(0, top, horizon_y, horizon));
-    c.FillRect({0, horizon_y, kScreenW, kScreenH - horizon_y}, VerticalGradient(horizon_y, sea_top, kScreenH, sea_bottom));
-    return c;
-}
-
 Canvas Sun(int size, Argb core) {
     Canvas c(size, size);
     c.FillShape(shape::Circle(size / 2.0, size / 2.0, size * 0.3), Solid(Fade(core, 0.45)), size * 0.3);
@@ -51,6 +40,20 @@ Canvas Wave(Argb colour, int n, double phase) {
     c.FillShape(shape::Ring(Ridge(40, kWaveW, 12, n, 6, n * 3, phase), 3), Solid(Rgba(235, 245, 255, 160)));
     return c;
 }
+
+namespace {
+
+constexpr const char* kCloudGroup = "100";
+
+
+Canvas Sky(Argb top, Argb horizon, Argb sea_top, Argb sea_bottom, int horizon_y) {
+    Canvas c(kScreenW, kScreenH);
+    c.FillRect({0, 0, kScreenW, horizon_y}, VerticalGradient(0, top, horizon_y, horizon));
+    c.FillRect({0, horizon_y, kScreenW, kScreenH - horizon_y}, VerticalGradient(horizon_y, sea_top, kScreenH, sea_bottom));
+    return c;
+}
+
+
 
 // A rounded body with a darker outline and a shadow; no text: a player sees the shape alone.
 Canvas Body(int w, int h, const Shape& body, Argb colour) {

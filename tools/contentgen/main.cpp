@@ -11,6 +11,7 @@
 
 #include "art.h"
 #include "back_art.h"
+#include "back_scene_art.h"
 #include "back_sounds.h"
 #include "blast_art.h"
 #include "board_art.h"
@@ -455,11 +456,14 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     // The level backgrounds: pictures in their backgrounds' groups, and ambient sounds. Each
     // keeps its texture: the scenes name them, and the big pictures and strips fill a screen
     // on their own.
-    for (const BackPicture& picture : BackgroundPictures()) {
+    std::vector<BackPicture> back_pictures = BackgroundPictures();
+    for (BackPicture& picture : SceneSlotPictures()) back_pictures.push_back(std::move(picture));
+    for (const BackPicture& picture : back_pictures) {
         const std::string file = "gfx/back/" + picture.name + (picture.jpeg ? ".jpg" : ".png");
         out.Texture("tex_" + picture.name, file, picture.canvas, picture.group, Packing::kOwnFile);
         ImageEntry image("tex_" + picture.name, {0, 0, picture.canvas.Width(), picture.canvas.Height()});
         out.Image("img_" + picture.name, picture.centred ? image.HotRelative(0.5, 0.5) : image);
+        if (picture.node) out.PlacedNode(picture.name, "img_" + picture.name, picture.x, picture.y, picture.fx);
     }
     out.Sound("snd_gb_gulls", "sfx/back/gulls.wav", sounds::Gulls(), kEffects, false, 70);
     out.Sound("snd_gb_surf", "sfx/back/surf.wav", sounds::Surf(), kEffects, false, 70);

@@ -1,5 +1,7 @@
 #include "writer.h"
 
+#include <cmath>
+
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -90,6 +92,17 @@ void ContentWriter::Counter(const std::string& name, const CounterEntry& c) {
     t.Push(c.mode).Push(c.direction).Push(c.first).Push(c.last).Push(c.start).Push(-10000).Push(0).Push(c.step);
     t.Push(false).Push(c.frame_ms);
     script_.Assign("COUNTER", name, t);
+}
+
+void ContentWriter::PlacedNode(const std::string& name, const std::string& image, double x, double y,
+                               const std::string& fx) {
+    LuaTable data;
+    data.Set("x", std::llround(x)).Set("y", std::llround(y)).Set("angle", 0).Set("hscale", 1).Set("vscale", 1);
+    data.Set("color", LuaTable().Push(255).Push(255).Push(255).Push(255)).Set("z", 0);
+    LuaTable t;
+    t.Set("type", 1).Set("id", name).Set("node_data", data).Set("image", image);
+    if (!fx.empty()) t.Set("fx", fx);
+    script_.Assign("NODES", name, t);
 }
 
 void ContentWriter::Node(const std::string& name, const std::string& image, const std::string& counter) {

@@ -74,6 +74,8 @@ public:
     void Counter(const std::string& name, const CounterEntry& entry);
     // An image node (type 1), or an alpha-window node (type 2) when counter is given.
     void Node(const std::string& name, const std::string& image, const std::string& counter = "");
+    // An image node at a point of the screen, with an effect when fx is not empty.
+    void PlacedNode(const std::string& name, const std::string& image, double x, double y, const std::string& fx);
     // Texture, image and node named after the file, then the CURSOR entry.
     void Cursor(const std::string& name, const std::string& file, const art::Cursor& cursor,
                 const std::string& system_icon);

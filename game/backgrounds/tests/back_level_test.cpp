@@ -27,11 +27,11 @@ enum { level_1_01_weapon, level_1_02_gold, level_1_03_gold, level_1_04_object, l
 class BackLevelTest : public GameFixture {
 protected:
     // That entry of the first chapter alone from that frame on, started as the map starts it.
-    void LevelAt(int frame, int entry) {
-        window_->At(frame, [entry] {
+    void LevelAt(int frame, int entry, int chapter = 0) {
+        window_->At(frame, [entry, chapter] {
             screen_table_clear();
             transition_reset();
-            player_progress.chapter = 0;
+            player_progress.chapter = chapter;
             player_progress.level_common = entry;
             A1_Open();
             level_music_start();
@@ -121,6 +121,35 @@ TEST_F(BackLevelTest, EachSampleLevelHasItsBackgroundAndScenario) {
                            (scene ? scene->nodes[0]->GetId() : "no scene"));
         });
         expected.push_back(std::string(c.background) + " " + std::to_string(c.scenario) + " " + c.first_node);
+        frame += 4;
+    }
+    ASSERT_EQ(Run(frame), 0);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(BackLevelTest, EveryChaptersLevelsShowTheirOwnScenes) {
+    const struct {
+        int chapter, entry;
+        const char* background;
+        int scenario;
+    } cases[] = {{0, 5, "g_back_e0_titan", 1},     {0, 7, "g_back_e1_forest", 1},  {0, 8, "g_back_e1_labirint", 1},
+                 {0, 9, "g_back_e1_view", 1},      {0, 10, "g_back_olive", 1},     {0, 11, "g_back_orange", 1},
+                 {0, 12, "g_back_vodoley", 1},     {1, 0, "g_back_e2_forest", 1},  {1, 1, "g_back_e2_meduza", 1},
+                 {1, 2, "g_back_e2_water", 1},     {2, 0, "g_back_e3_lava", 1},    {2, 1, "g_back_e3_siren", 1},
+                 {2, 2, "g_back_e3_vulcan", 1},    {3, 0, "g_back_e4_boat", 1},    {3, 1, "g_back_e4_ghost", 1},
+                 {3, 2, "g_back_e4_monster", 1},   {4, 0, "g_back_e5_cyclop", 1},  {4, 1, "g_back_e5_hydra", 1},
+                 {4, 2, "g_back_e5_helios", 1},    {5, 0, "g_back_e6_phoenix", 1}, {5, 1, "g_back_e6_dragon", 1},
+                 {5, 2, "g_back_e6_tree", 2},      {6, 0, "g_back_e7_islands", 1}, {6, 1, "g_back_e7_kronos", 1},
+                 {6, 2, "g_back_e7_selena", 1}};
+    std::vector<std::string> seen, expected;
+    int frame = 1;
+    for (const auto& c : cases) {
+        LevelAt(frame, c.entry, c.chapter);
+        window_->At(frame + 2, [&seen] {
+            seen.push_back(back_manager.name + " " + std::to_string(back_manager.scenario) +
+                           (back_manager.scene ? "" : " without its scene"));
+        });
+        expected.push_back(std::string(c.background) + " " + std::to_string(c.scenario));
         frame += 4;
     }
     ASSERT_EQ(Run(frame), 0);

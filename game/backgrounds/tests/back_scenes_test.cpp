@@ -1,10 +1,9 @@
 // The scenes of the program's backgrounds as the manager drives them: their draw lists, the
-// chariot's relays, the e0_helios picture per scenario, and the stand-in scenes.
+// chariot's relays, and the e0_helios picture per scenario.
 #include "back_fixture.h"
 
 #include "back_scene_table.h"
 #include "chariot_scene.h"
-#include "standin_record.h"
 
 #include <set>
 
@@ -153,20 +152,6 @@ TEST_F(BackScenesTest, TheTableHoldsThirtySevenNamesInOrderWithSixUpdates) {
     EXPECT_STREQ(table[5].name, "g_back_chariot");
     EXPECT_STREQ(table[23].name, "g_back_e5_cyclop");
     EXPECT_STREQ(table[36].name, "g_back_e0_helios");
-}
-
-TEST_F(BackScenesTest, StandInScenesRecordTheirLoadRenderAndUpdate) {
-    std::vector<std::string> calls;
-    standin_call_hook = [&](const char* call) { calls.push_back(call); };
-    WriteBackScript("g_back_e6_phoenix", "sounds = {}\nmask_color = { 0, 0, 0, 0 }");
-    WriteBackScript("g_back_olive", "sounds = {}\nmask_color = { 0, 0, 0, 0 }");
-    load_back_config("g_back_e6_phoenix", 3);
-    Frames(1, 0.016f);
-    load_back_config("g_back_olive", 1);
-    Frames(1, 0.016f);
-    standin_call_hook.clear();
-    EXPECT_EQ(calls, (names{"g_back_e6_phoenix_load", "g_back_e6_phoenix_update", "g_back_e6_phoenix_render",
-                            "g_back_olive_load", "g_back_olive_render"}));
 }
 
 }  // namespace

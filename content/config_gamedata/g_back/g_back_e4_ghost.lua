@@ -1,0 +1,44 @@
+-- The e4_ghost background: a grey sea where ghostly boats cross at several depths.
+max_textures = 2
+tex_num = { 14, 100 }
+
+sounds = {
+	sound_surr_num = 2,
+	sound_surr_name = { "snd_gb_creak", "snd_gb_gust" },
+	sound_surr_time = { { 4000, 9000 }, { 8000, 16000 } },
+}
+
+mask_color = { 150, 20, 10, 40 }
+border_color = { 255, 250, 220, 170 }
+
+effectc_cloud_1 = {
+	dir_border = 1, limit_border_min = 400, limit_border_max = 3000,
+	num_clouds = 3,
+	clouds = {
+		{ node = "gb_cloud_3", fx = "gb_cloud_drift_slow", move_type = 1, is_random_appear = true,
+		  rect_start_area = { 1160, 70, 1240, 110 }, rect_end_area = { -400, 70, -340, 110 },
+		  rect_full_area = { 100, 70, 1000, 110 }, pos_start = { 0, 0 } },
+		{ node = "gb_cloud_2", fx = "gb_cloud_drift", move_type = 1, is_random_appear = true,
+		  rect_start_area = { 1160, 95, 1240, 135 }, rect_end_area = { -400, 95, -340, 135 },
+		  rect_full_area = { 100, 95, 1000, 135 }, pos_start = { 0, 0 } },
+		{ node = "gb_cloud_1", fx = "gb_cloud_drift_fast", move_type = 1, is_random_appear = true,
+		  rect_start_area = { 1160, 120, 1240, 160 }, rect_end_area = { -400, 120, -340, 160 },
+		  rect_full_area = { 100, 120, 1000, 160 }, pos_start = { 0, 0 } },
+	},
+}
+
+-- The travellers of each scenario: chance per tick, most at once, scale and height ranges and
+-- the depth layer among the scene's pictures.
+scenario_1 = {
+	serene = {
+		num = 4,
+		group_1 = { ver = 45, max = 3, scale = { 0.4, 0.55 }, fx_v = "gb_bob", fx_h = "gb_cross_slow", y = { 430, 460 },
+			node_left = "gb14_boat_l", node_right = "gb14_boat_r", on_boat = 4 },
+		group_2 = { ver = 45, max = 2, scale = { 0.6, 0.75 }, fx_v = "gb_bob", fx_h = "gb_cross_slow", y = { 480, 510 },
+			node_left = "gb14_boat_l", node_right = "gb14_boat_r", on_boat = 3 },
+		group_3 = { ver = 60, max = 2, scale = { 0.8, 1.0 }, fx_v = "gb_bob", fx_h = "gb_cross", y = { 560, 600 },
+			node_left = "gb14_boat_l", node_right = "gb14_boat_r", on_boat = 2 },
+		group_4 = { ver = 75, max = 1, scale = { 1.0, 1.2 }, fx_v = "gb_bob", fx_h = "gb_cross", y = { 640, 680 },
+			node_left = "gb14_boat_l", node_right = "gb14_boat_r", on_boat = 1 },
+	},
+}
