@@ -17,7 +17,7 @@ local monster_names = { "Minotaur", "Medusa", "Chimera", "Cerberus", "Cyclops", 
 -- name, text and battle button, the entry's picture beside the panel.
 
 NODES.a19_cloud_cover = group("a19_cloud_cover", at(0, 0), {
-	image(nil, "img_shadow", stretched(512, 700, 64, 7, { 170, 20, 24, 60 })),
+	image(nil, "img_shadow", stretched(512, 706, 64, 8, { 170, 20, 24, 60 })),
 	text(nil, "font_main", "Heroes", at(277, 652, 1, 1, light)),
 	text(nil, "font_main", "Monsters", at(758, 652, 1, 1, light)),
 })
@@ -26,7 +26,8 @@ sn.small_button("a19_back", 0, 0, "Back")
 NODES.a19_panel = group("a19_panel", at(700, 320, 1), {
 	image(nil, "img_panel", at(0, 0, 0, 0.9)),
 })
-NODES.nt_a19_hero_title = text("nt_a19_hero_title", "font_title", "", at(0, -140, 1, 1, ink), 400)
+-- Light letters on the panel's dark glass.
+NODES.nt_a19_hero_title = text("nt_a19_hero_title", "font_title", "", at(0, -140, 1, 1, { 255, 250, 210, 90 }), 400)
 sn.small_button("a19_battle", 0, 115, "Battle")
 GUI.a19_battle.node_data.z = 3
 FX.button_no_active = { stopflags = 0, pos = { 0, 0, 0, 0 }, color_a = { data = { 0, 90, 90 } } }
@@ -38,18 +39,12 @@ FX.a19_panel_move = sn.slide(1600)
 
 -- An entry button shows a ring when the cursor is on it; its icon lies under it.
 NODES.a19_entry_normal = group(nil, at(0, 0), {})
-NODES.a19_entry_hover = image(nil, "img_hero_ring", at(0, 0, 0, 1.1))
-NODES.a19_entry_pressed = image(nil, "img_hero_ring", at(0, 0, 0, 1.0, { 255, 255, 220, 120 }))
-local function entry_button(name, x)
-	GUI[name] = {
-		type = 1, name = name, node_data = at(x, 0, 1), width = 58, height = 58, text = "",
-		cover_sound = "menu_cover", up_sound = "menu_up",
-		normal_visual = "a19_entry_normal", cover_visual = "a19_entry_hover", pressed_visual = "a19_entry_pressed",
-		normal_text = "gui_no_text", cover_text = "gui_no_text", pressed_text = "gui_no_text",
-	}
-end
-NODES.a19_select_hero = image("a19_select_hero", "img_hero_ring", at(0, 0, 2, 1.2, { 255, 255, 220, 90 }))
-NODES.a19_select_monster = image("a19_select_monster", "img_hero_ring", at(0, 0, 2, 1.2, { 255, 255, 120, 90 }))
+NODES.a19_entry_hover = image(nil, "img_hero_ring", at(0, 0, 0, 0.8))
+NODES.a19_entry_pressed = image(nil, "img_hero_ring", at(0, 0, 0, 0.75, { 255, 255, 220, 120 }))
+for _, look in ipairs({ "_text", "_text_hover", "_text_pressed" }) do NODES["a19_entry" .. look] = text(nil, "font_main", "") end
+local function entry_button(name) sn.button(name, "a19_entry", 0, 0, 58, 58, "") end
+NODES.a19_select_hero = image("a19_select_hero", "img_hero_ring", at(0, 0, 2, 0.9, { 255, 255, 220, 90 }))
+NODES.a19_select_monster = image("a19_select_monster", "img_hero_ring", at(0, 0, 2, 0.9, { 255, 255, 120, 90 }))
 
 texts = texts or {}
 texts.hero_names = { num = hero_names, closed = "Not yet met" }
@@ -74,14 +69,14 @@ local monster_texts = {
 	"The Dragon coils around its treasure and burns what comes near.",
 	"The Kraken rises from the deep and drags whole rows beneath the waves.",
 }
-local function entry_text(id, value) return text(id, "font_main", value, at(0, -30, 1, 1, ink), 360) end
+local function entry_text(id, value) return text(id, "font_main", value, at(0, -20, 1, 1, light), 360) end
 for i, id in ipairs(heroes) do
 	NODES["nt_a19_hero_text_" .. id .. "_open"] = entry_text("nt_a19_hero_text_" .. id .. "_open", hero_texts[i])
 	NODES["nt_a19_hero_text_" .. id .. "_close"] = entry_text("nt_a19_hero_text_" .. id .. "_close",
 		"This hero has not joined you yet. Follow the story to meet them.")
 	local x = 60 + (i - 1) * 62
-	entry_button("a19_hero1_" .. i, 0)
-	entry_button("a19_hero2_" .. i, 0)
+	entry_button("a19_hero1_" .. i)
+	entry_button("a19_hero2_" .. i)
 	NODES["a19_icon_open_hero_" .. i] = image("a19_icon_open_hero_" .. i, "img_hero_face_" .. id, at(x, 700, 1))
 	NODES["a19_icon_close_hero_" .. i] = group("a19_icon_close_hero_" .. i, at(x, 700, 1), {
 		image(nil, "img_hero_face_" .. id, at(0, 0, 0, 1, dark)),
@@ -103,8 +98,8 @@ for i, id in ipairs(monsters) do
 	NODES["nt_a19_hero_text_" .. id .. "_close"] = entry_text("nt_a19_hero_text_" .. id .. "_close",
 		"A shadow waits at the end of a land. Win that land's battle to learn what it is.")
 	local x = 560 + (i - 1) * 66
-	entry_button("a19_monster1_" .. i, 0)
-	entry_button("a19_monster2_" .. i, 0)
+	entry_button("a19_monster1_" .. i)
+	entry_button("a19_monster2_" .. i)
 	NODES["a19_icon_open_monster_" .. i] = image("a19_icon_open_monster_" .. i, "img_monster_" .. i, at(x, 700, 1, 0.23))
 	NODES["a19_icon_close_monster_" .. i] = group("a19_icon_close_monster_" .. i, at(x, 700, 1), {
 		image(nil, "img_monster_" .. i, at(0, 0, 0, 0.23, dark)),
@@ -123,7 +118,7 @@ end
 
 NODES.a31_main = group("a31_main", at(512, 860, 5), {
 	image(nil, "img_panel", stretched(0, 0, 300 / 512, 90 / 384)),
-	text(nil, "font_main", "Enjoy the view", at(0, -22, 1, 1, ink)),
+	text(nil, "font_main", "Enjoy the view", at(0, -22, 1, 1, light)),
 })
 sn.small_button("a31_back", 0, 16, "Back")
 FX.a31_show = sn.slide(900)
@@ -133,11 +128,12 @@ FX.a31_vanish = sn.slide(1600)
 ---------------------------------------------------------------------------------------------
 -- Hidden window (47): a light scroll with the date and one of eight text pictures.
 
+-- The light scroll is the dialogs' parchment; a rule parts the date from the picture.
 NODES.win_scrool_1_light = group("win_scrool_1_light", at(512, 50), {
-	image(nil, "img_panel", stretched(0, 0, 600 / 512, 600 / 384, { 255, 250, 240, 205 })),
+	image(nil, "img_win_medium", stretched(0, 0, 600 / 560, 600 / 380)),
 })
 NODES.a47_win = group("a47_win", at(0, 0, 0.5), {
-	image(nil, "img_p_shadow", stretched(0, 0, 560 / 12, 560 / 12, { 255, 248, 236, 200 })),
+	image(nil, "img_shadow", stretched(0, -160, 24, 0.15, { 160, 70, 45, 20 })),
 })
 NODES.nt_a47_text_1 = text("nt_a47_text_1", "font_main", "", at(0, -190, 2, 1, ink), 520)
 local pictures = {
@@ -153,7 +149,7 @@ local pictures = {
 for k, picture in ipairs(pictures) do
 	local id = "nt_a47_text_2_" .. (k - 1)
 	NODES[id] = { type = 4, id = id, layer = 0, font = "font_main", h_al = 1, v_al = 1, max_width = 0,
-	              text = picture, node_data = at(0, 20, 2, 0.8, ink) }
+	              text = picture, node_data = at(0, 20, 2, 1, ink) }
 end
 sn.small_button("a47_ok", 0, 230, "Ok")
 GUI.a47_ok.node_data.z = 3
