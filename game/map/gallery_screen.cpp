@@ -119,6 +119,13 @@ std::string g19_entry_title(g19_side s, int index, bool open) {
     return list.IsTable() ? list.GetAt(index + 1).ToString() : std::string();
 }
 
+// A missing button is logged and left out.
+vorn_engine::Gui::ButtonPtr g19_button(const std::string& name) {
+    vorn_engine::Gui::ButtonPtr button = gui_button_get(name);
+    if (!button) VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("gallery: button [%1%] is missing and left out") % name);
+    return button;
+}
+
 void g19_build_side(g19_side s, const vorn_engine::StackValue& layout) {
     const g19_side_names& n = g19_sides[s];
     g19_entries[s].clear();
@@ -126,15 +133,13 @@ void g19_build_side(g19_side s, const vorn_engine::StackValue& layout) {
         g19_entry_widgets w;
         std::tie(w.x, w.y) = g19_layout_pair(layout, n.positions, i);
         const std::string name = g19_numbered(g19_entry_open(s, i) ? n.button_open : n.button_closed, i);
-        w.button = gui_button_get(name);
+        w.button = g19_button(name);
         if (w.button) {
             w.button->SetPosition(w.x, w.y, true);
             w.button->SetOnClick([s, i](vorn_engine::Gui::Button*) {
                 if (s == g19_hero_side) A19_OnHeroClick(i);
                 else A19_OnMonsterClick(i);
             });
-        } else {
-            VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("gallery: button [%1%] is missing and left out") % name);
         }
         w.icon_open = vorn_engine::GetNodeByName(g19_numbered(n.icon_open, i));
         w.icon_closed = vorn_engine::GetNodeByName(g19_numbered(n.icon_closed, i));
@@ -168,13 +173,10 @@ void g19_show_entry(bool animate) {
     g19_panel->AddChild(g19_descriptions[slot], false);
 
     gallery_battle_live = false;
-    if (s == g19_hero_side) {
-        g19_battle_button->StartFx("noalpha");
-    } else if (open) {
-        g19_battle_button->StartFx("nofx");
-        gallery_battle_live = true;
-    } else {
-        g19_battle_button->StartFx("button_no_active");
+    const char* battle_look = s == g19_hero_side ? "noalpha" : open ? "nofx" : "button_no_active";
+    if (g19_battle_button) {
+        g19_battle_button->StartFx(battle_look);
+        gallery_battle_live = s == g19_monster_side && open;
     }
     g19_names[slot]->SetTextUtf8(g19_entry_title(s, gallery_index, open));
 
@@ -202,14 +204,14 @@ void g19_build(bool show_hero, int index) {
     gallery_show_hero = g19_gallery_prev_show_hero = show_hero;
     gallery_index = std::clamp(index, 0, g19_sides[g19_shown_side()].count - 1);
     g19_layout_logged = false;
-    g19_battle_button = gui_button_get("a19_battle");
+    g19_battle_button = g19_button("a19_battle");
     if (g19_battle_button) g19_battle_button->SetOnClick([](vorn_engine::Gui::Button*) { A19_OnBattle(); });
     gallery_battle_live = false;
     g19_sky = vorn_engine::GetNodeByName("sky_main");
     g19_rays = vorn_engine::GetNodeByName("rays_01_light");
     g19_cloud_cover = vorn_engine::GetNodeByName("a19_cloud_cover");
     g19_back_node = vorn_engine::GetNodeByName("a19_button_back");
-    g19_back_button = gui_button_get("a19_back");
+    g19_back_button = g19_button("a19_back");
     if (g19_back_button) {
         g19_back_button->SetOnClick([](vorn_engine::Gui::Button*) { A19_OnBack(); });
         g19_back_node->AddChild(g19_back_button, false);
