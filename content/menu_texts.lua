@@ -46,7 +46,6 @@ texts.g_int_common = {
 	lt_level_1_09_gold = "Storm and Thunder",
 	lt_level_castle_normal_03 = "The Castle Courtyard",
 	lt_level_castle_puzzle_01 = "The Castle Riddle",
-	lt_level_gallery_battle_1 = "A Rematch",
 }
 local land_names = { "", "the Marsh", "the Hills", "the Coast", "the Peaks", "the Ash", "the Deep Sea" }
 for chapter = 2, 7 do
@@ -56,3 +55,4 @@ for chapter = 2, 7 do
 	texts.g_int_common[prefix .. "20_battle"] = "The Guardian of " .. land_names[chapter]
 end
 texts.g_int_common.lt_level_2_02_mosaic = "The Mosaic of the Marsh"
+for monster = 1, 7 do texts.g_int_common["lt_level_" .. monster .. "_battle"] = "A Rematch" end

@@ -1,5 +1,5 @@
 -- What the stand-in screens show until the real ones are built: their name and what leads
--- on, over the backdrop (screens) or on a panel (windows).
+-- on, over the backdrop.
 
 local white = { 255, 255, 255, 255 }
 local function at(x, y, z)
@@ -15,18 +15,8 @@ local function note(id, y)
 end
 
 NODES.standin_backdrop = { type = 1, id = "standin_backdrop", image = "img_backdrop", layer = 0, node_data = at(0, 0) }
--- The panel's own paint lets a little through: an opaque backing inside its rounded border
--- keeps what lies under the window from showing through the words.
-local backing = at(0, 0)
-backing.hscale, backing.vscale = (512 - 24) / 16, (384 - 24) / 16
-NODES.standin_window_panel = { type = 0, id = "standin_window_panel", layer = 0, node_data = at(512, 384), children = {
-	{ type = 1, image = "img_shadow", layer = 0, node_data = backing },
-	{ type = 1, image = "img_panel", layer = 0, node_data = at(0, 0) },
-} }
 NODES.standin_screen_title = title("standin_screen_title", 90)
 NODES.standin_screen_note = note("standin_screen_note", 160)
-NODES.standin_window_title = title("standin_window_title", 330)
-NODES.standin_window_note = note("standin_window_note", 420)
 
 -- The level's own art: the board's stand-in cell in group "100", loaded while a level runs,
 -- and the interface's in group "102".

@@ -64,6 +64,7 @@ local standin_screens = loadfile("standin_screens.lua"); if standin_screens then
 local menu_texts = loadfile("menu_texts.lua"); if menu_texts then menu_texts() end  -- texts the menu screens format
 local minigames = loadfile("minigames.lua"); if minigames then minigames() end  -- the mini-game screen and the crash game
 local mosaic_nodes = loadfile("mosaic_nodes.lua"); if mosaic_nodes then mosaic_nodes() end  -- the mosaic game's pictures, tiles, tips, effects and sounds
+local menu_extras = loadfile("menu_extras.lua"); if menu_extras then menu_extras() end  -- the gallery, view mode and the hidden window
 local board_nodes = loadfile("board_nodes.lua"); if board_nodes then board_nodes() end  -- the board's cells, elements, borders, debris and their effects
 local arrival_nodes = loadfile("arrival_nodes.lua"); if arrival_nodes then arrival_nodes() end  -- stones, chests, keys, doors and coins leaving or landing
 local task_panel = loadfile("task_panel.lua"); if task_panel then task_panel() end  -- the level's task slots, their effects, sounds and texts

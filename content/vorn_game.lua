@@ -122,6 +122,21 @@ a3_map = a3_map or {}
 a3_map.color_button_play_active = { 255, 255, 255, 255 }
 a3_map.color_button_play_noactive = { 160, 110, 110, 110 }
 
+-- The gallery: the panel's place on the hero and on the monster side, and the entry buttons'
+-- places (heroes in a row on the left, monsters on the right, under the panel).
+a19_heroes = {
+	panel_pos_hero = { 700, 320 }, panel_pos_monster = { 300, 320 },
+	button_pos_hero = {}, button_pos_monster = {},
+}
+for i = 1, 8 do a19_heroes.button_pos_hero[i] = { 60 + (i - 1) * 62, 700 } end
+for i = 1, 7 do a19_heroes.button_pos_monster[i] = { 560 + (i - 1) * 66, 700 } end
+
+-- View mode: how long its panel stays once the cursor has left it (ms), and its places.
+a31_view = {
+	show_time = 3000,
+	panel_show_pos = { 512, 708 }, panel_hide_pos = { 512, 860 },
+}
+
 -- The credits: seconds between the starts of two lines.
 a12_credits = {
 	string_pause = 2,

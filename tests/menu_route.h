@@ -8,6 +8,7 @@ namespace menu_route {
 // Where the main menu's buttons sit once its panels have slid in.
 constexpr int kPlayX = 170, kPlayY = 260;
 constexpr int kTreasuresX = 170, kTreasuresY = 425;
+constexpr int kHeroesX = 170, kHeroesY = 495;
 // A place of the menu where a click does nothing.
 constexpr int kRestX = 700, kRestY = 520;
 

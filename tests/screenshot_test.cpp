@@ -354,6 +354,62 @@ TEST_F(ScreenshotTest, TheMainMenuAndTheExitWindowOverItWithItsShadow) {
     EXPECT_EQ(program_->WaitExit(std::chrono::seconds(30)), 0);
 }
 
+// A player who has beaten the first two monsters: the gallery on the second, an open monster,
+// with its battle button on the panel that slid to the monster side.
+TEST_F(ScreenshotTest, TheGalleryShowsAnOpenMonsterBesideItsPanelWithTheBattleButton) {
+    RestartWithProfile([](std::string& profile) {
+        const std::string monsters = "is_monster_open = { false,false,";
+        profile.replace(profile.find(monsters), monsters.size(), "is_monster_open = { true,true,");
+    });
+    ASSERT_NE(window_, 0u) << "no window after the restart";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
+    const int gallery = 19;
+    ASSERT_TRUE(ClickUntil(menu_route::kHeroesX, menu_route::kHeroesY, "the gallery",
+                           [](const GameState& s) { return s.ScreenOpen(gallery) && s.Still(); }));
+    // The second monster's icon along the bottom; the cursor then away from the panel.
+    Click(626, 700);
+    MoveMouse(560, 600);
+    const auto green = [](uint32_t c) { return Green(c) > 150 && Red(c) < 120 && Blue(c) < 120; };
+    const auto dark_glass = [](uint32_t c) { return Red(c) < 60 && Green(c) < 60 && Blue(c) < 100; };
+    const auto teal = [](uint32_t c) { return Green(c) > 90 && Blue(c) > 80 && Red(c) < 80; };
+    const auto light_letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 180; };
+    const Screen shown = WaitFor([&](const Screen& s) {
+        return s.Count(690, 200, 790, 430, green) > 5000 && s.Count(90, 170, 510, 470, dark_glass) > 40000;
+    });
+    EXPECT_GT(shown.Count(690, 200, 790, 430, green), 5000) << "the monster's picture on the right";
+    EXPECT_GT(shown.Count(90, 170, 510, 470, dark_glass), 40000) << "the panel slid to the left";
+    EXPECT_GT(shown.Count(240, 418, 360, 452, teal), 1500) << "the battle button";
+    EXPECT_GT(shown.Count(110, 210, 490, 380, light_letters), 800) << "the monster's story";
+    EXPECT_LT(shown.Count(560, 170, 930, 470, dark_glass), 20000) << "no panel on the hero side";
+}
+
+// Three clicks on the clouds in order: the dated scroll with a picture over a dimmed menu; a
+// click beside it leaves it, Escape closes it.
+TEST_F(ScreenshotTest, TheHiddenWindowShowsItsDateAndAPictureUntilEscape) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
+    const int hidden = 47;
+    const std::pair<int, int> places[] = {{180, 155}, {520, 112}, {865, 210}};
+    for (const auto& [x, y] : places) {
+        Click(x, y);
+        WaitFrames(input_frames);
+    }
+    ASSERT_TRUE(Await("the hidden window", [](const GameState& s) { return s.ScreenOpen(hidden); }));
+    const auto parchment = [](uint32_t c) { return Red(c) > 200 && Green(c) > 180 && Blue(c) > 120 && Blue(c) < 225; };
+    const auto ink = [](uint32_t c) { return Red(c) < 110 && Green(c) < 90 && Blue(c) < 70; };
+    const Screen window = WaitFor([&](const Screen& s) {
+        return s.Count(260, 240, 760, 560, parchment) > 80000 && s.Count(380, 270, 650, 530, ink) > 600;
+    });
+    EXPECT_GT(window.Count(260, 240, 760, 560, parchment), 80000) << "the scroll";
+    EXPECT_GT(window.Count(370, 175, 660, 205, ink), 150) << "the date line";
+    EXPECT_GT(window.Count(380, 270, 650, 530, ink), 600) << "the picture";
+    Click(40, 700);
+    WaitFrames(30);
+    ASSERT_TRUE(Await("still up", [](const GameState& s) { return s.ScreenOpen(hidden); }));
+    Press("Escape");
+    EXPECT_TRUE(Await("the window closed", [](const GameState& s) { return !s.ScreenOpen(hidden); }));
+}
+
 TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_NO_FATAL_FAILURE(ReachMainMenu());

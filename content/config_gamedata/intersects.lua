@@ -27,6 +27,11 @@ a2_mainmenu = {
 	teleport = { nr = 0, nc = 1, np = 0, sx = 0, sy = 0, circ = { { 760, 430, 60 } } },
 }
 
+-- View mode: its panel as shown.
+a31_view = {
+	main = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 362, 663, 300, 90 } } },
+}
+
 -- The level's task slots: each slot where it shows (task_slot_N) and where it lies open,
 -- drawn larger (task_full_N); g_interface places the slots.
 g_int = {}

@@ -45,16 +45,13 @@ levels_levels.chapter_2.levels[3][4], levels_levels.chapter_2.levels[3][5] = 11,
 table.insert(levels_levels.chapter_2.levels, 2, { "level_2_02_mosaic", "", "lt_level_2_02_mosaic", 7, 1 })
 for _, chapter in pairs(levels_levels) do chapter.num_levels = #chapter.levels end
 
--- Picked on the castle level map (name, index into the castle's level states) and in the gallery.
+-- Picked on the castle level map (name, index into the castle's level states).
 standin_castle_levels = { { "level_castle_normal_03", 0 }, { "level_castle_puzzle_01", 1 } }
-standin_gallery_battle = "level_gallery_battle_1"
--- The gallery's battle is against the third monster (index 2).
-standin_gallery_monster = 2
 
 local modes = {
 	level_1_01_weapon = "weapon", level_1_02_gold = "normal", level_1_03_gold = "normal", level_1_04_object = "object",
 	level_1_05_puzzle = "puzzle", level_1_08_gold = "normal", level_1_09_gold = "normal", level_1_10_gold = "normal", level_1_15_gold = "normal", level_1_16_gold = "normal", level_1_06_bonus = "bonus", level_1_07_crash = "p_crash", level_1_19_battle = "battle",
-	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle", level_gallery_battle_1 = "battle",
+	level_castle_normal_03 = "normal", level_castle_puzzle_01 = "puzzle",
 	level_1_11_gold = "normal", level_1_12_bonus = "bonus",
 	level_1_13_gold = "normal", level_1_14_gold = "normal", level_1_17_gold = "normal",
 	level_1_18_mosaic = "p_mosaic", level_2_02_mosaic = "p_mosaic",
@@ -65,6 +62,8 @@ for chapter = 2, 7 do
 	modes[prefix .. "11_gold"] = "normal"
 	modes[prefix .. "20_battle"] = "battle"
 end
+-- The gallery's rematches, one per monster.
+for monster = 1, 7 do modes["level_" .. monster .. "_battle"] = "battle" end
 
 local all_levels = {}
 for name in pairs(modes) do all_levels[#all_levels + 1] = name end
@@ -212,7 +211,7 @@ levels_back = {
 	level_7_20_battle = { name = "g_back_e7_selena", scenario = 1 },
 	level_castle_normal_03 = { name = "g_back_e6_phoenix", scenario = 2 },
 	level_castle_puzzle_01 = { name = "g_back_e3_siren", scenario = 1 },
-	level_gallery_battle_1 = { name = "g_back_e4_ghost", scenario = 1 },
+	level_3_battle = { name = "g_back_e4_ghost", scenario = 1 },
 }
 local first_chapter = { "g_back_e0_titan", "g_back_e1_forest", "g_back_e1_labirint", "g_back_e1_view", "g_back_olive",
 	"g_back_orange", "g_back_vodoley" }

@@ -88,7 +88,7 @@ bool run_level_script() {
 bool level_choose() {
     call_record("level_choose");
     if (gallery_battle_flag) {
-        picked_elsewhere(gallery_battle_name, 0);
+        picked_elsewhere(gallery_battle_level, 0);
     } else if (castle_level_flag) {
         castle_level_index = checked(castle_level_index, 0, castle_level_count - 1, "castle level");
         picked_elsewhere(castle_level_name, castle_resource_id);

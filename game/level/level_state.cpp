@@ -36,8 +36,9 @@ bool level_start_refused = false;
 bool gallery_battle_flag = false;
 std::string castle_level_name;
 int castle_level_index = 0;
-std::string gallery_battle_name;
+std::string gallery_battle_level;
 int gallery_battle_monster = 0;
+bool gallery_reopen_show_hero = false;
 int gallery_battle_dif = 0;
 
 bonus_chest_record bonus_chest_list;
@@ -81,8 +82,9 @@ void level_state_reset() {
     level_forced_drop_flag = chain_cycle = 0;
     castle_level_flag = gallery_battle_flag = false;
     castle_level_name.clear();
-    gallery_battle_name.clear();
+    gallery_battle_level.clear();
     gallery_battle_monster = gallery_battle_dif = 0;
+    gallery_reopen_show_hero = false;
     castle_level_index = 0;
     level_active_flag = level_play_enabled = field_shown = level_timed = false;
     level_start_saved = level_start_refused = false;

@@ -32,9 +32,11 @@ extern bool level_start_refused;
 extern bool gallery_battle_flag;
 extern std::string castle_level_name;
 extern int castle_level_index;
-extern std::string gallery_battle_name;
-// The gallery's battle: its monster's index and the difficulty the player chose (1 to 3).
+// The gallery's battle: its level, its monster's index and the difficulty the player chose
+// (1 to 3); the gallery opens again on that monster after it.
+extern std::string gallery_battle_level;
 extern int gallery_battle_monster;
+extern bool gallery_reopen_show_hero;
 extern int gallery_battle_dif;
 
 // The windows that halt the level while they are up. Each sets and clears only its own flag;

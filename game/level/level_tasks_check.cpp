@@ -3,6 +3,7 @@
 
 #include "game_globals.h"
 #include "id_tables.h"
+#include "player_progress.h"
 #include "task_kinds.h"
 
 #include "vorn_log.h"
@@ -89,8 +90,8 @@ std::vector<content_level> content_levels() {
         const StackValue entry = castle.GetAt(i);
         levels.push_back({first(entry).ToString(), content_level::castle_entry, 0, entry.IsTable() ? entry.GetAt(2).ToInt() : 0});
     }
-    const std::string gallery = table("standin_gallery_battle").ToString();
-    if (!gallery.empty()) levels.push_back({gallery, content_level::gallery_entry, 0, 0});
+    for (int monster = 0; monster < chapter_count; ++monster)
+        levels.push_back({(boost::format("level_%1%_battle") % (monster + 1)).str(), content_level::gallery_entry, 0, monster});
     return levels;
 }
 

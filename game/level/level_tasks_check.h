@@ -6,7 +6,7 @@
 #include <vector>
 
 // A level as the game's tables place it: entry `index` (from 0) of chapter `chapter` (from 0),
-// the castle level of castle index `index`, or the gallery's battle.
+// the castle level of castle index `index`, or the gallery's battle with monster `index`.
 struct content_level {
     enum place_kind { chapter_entry, castle_entry, gallery_entry };
     std::string name;
@@ -15,7 +15,7 @@ struct content_level {
     int index = 0;
 };
 
-// The levels the chapter tables, the castle levels and the gallery's battle name, in that order.
+// The levels the chapter tables, the castle levels and the gallery's battles name, in that order.
 std::vector<content_level> content_levels();
 // The level's mode from levels_mode; empty when it has none.
 std::string content_level_mode(const std::string& level);

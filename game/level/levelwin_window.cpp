@@ -139,7 +139,7 @@ void levelwin_window_build() {
     const bool first_level = chapter == 0 && player_progress.level_common == 0;
     level_win();
     if (level_mode == "battle")
-        monster_window(gallery_battle_flag ? gallery_return_battle : chapter);
+        monster_window(gallery_battle_flag ? gallery_battle_monster : chapter);
     else
         resource_window(res.level_result_amount, castle_finished, first_level);
 }

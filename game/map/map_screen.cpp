@@ -17,6 +17,7 @@
 #include "screen_table.h"
 #include "transition_kinds.h"
 #include "transitions.h"
+#include "view_mode.h"
 #include "reel_player.h"
 #include "standins/standin_map.h"
 #include "standins/standin_menus.h"

@@ -21,7 +21,7 @@ namespace {
 
 const float unset = vorn_engine::kFxUnsetCoord;
 // The scroll drops in from the top, then settles.
-const float scroll_x = 512, scroll_top = 50, scroll_low = 410, scroll_rest = 380;
+const scroll_drop drop = {512, 50, 410, 380};
 
 dialog_frame credits_dialog;
 std::array<vorn_engine::TextNodePtr, credits_max_lines> line_nodes;
@@ -62,16 +62,6 @@ void read_lines() {
     }
 }
 
-bool frame_animation_done() {
-    const vorn_engine::FxPtr& fx = credits_dialog.frame ? credits_dialog.frame->GetFx() : vorn_engine::FxPtr();
-    return !fx || fx->IsFinished();
-}
-
-void restart_frame_motion(float x0, float y0, float y1) {
-    if (const vorn_engine::FxPtr& fx = credits_dialog.frame->GetFx())
-        fx->StartMode(x0, y0, scroll_x, y1, vorn_engine::Fx::START_RESTART_ALL);
-}
-
 void lines_step() {
     bool all_done = true;
     for (int i = 0; i < line_count; ++i) {
@@ -102,7 +92,7 @@ void credits_window_open() {
     };
     credits_dialog.on_closed = [] { options_child_open = false; };
     dialog_show(credits_dialog);
-    restart_frame_motion(scroll_x, scroll_top, scroll_low);
+    dialog_scroll_drop_start(credits_dialog, drop);
     options_child_open = true;
     credits_lines_restart();
 }
@@ -132,15 +122,8 @@ void A12_Input() { dialog_input(credits_dialog); }
 
 void A12_Frame() {
     if (!credits_dialog.frame) return;
-    // The second drop runs from wherever the first left the scroll.
-    if (credits_dialog.appearing && credits_dialog.appear_phase == 0 && frame_animation_done()) {
-        credits_dialog.appear_phase = 1;
-        const vorn_engine::NodeData at = credits_dialog.frame->GetData();
-        credits_dialog.frame->StartFx("win_scrool_app2_norm");
-        restart_frame_motion(at.x, at.y, scroll_rest);
-    }
     const bool was_closing = credits_dialog.closing;
-    dialog_frame_step(credits_dialog);
+    dialog_scroll_frame_step(credits_dialog, drop);
     if (was_closing && !credits_dialog.closing) return;
     lines_step();
 }

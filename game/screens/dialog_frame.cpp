@@ -157,6 +157,29 @@ void dialog_frame_step(dialog_frame& dialog) {
     if (!dialog.switches.screen_closes_first) screen_close(dialog.screen);
 }
 
+namespace {
+
+void restart_motion(const dialog_frame& dialog, float x0, float y0, float x1, float y1) {
+    if (const vorn_engine::FxPtr& fx = dialog.frame->GetFx()) fx->StartMode(x0, y0, x1, y1, vorn_engine::Fx::START_RESTART_ALL);
+}
+
+}  // namespace
+
+void dialog_scroll_drop_start(dialog_frame& dialog, const scroll_drop& drop) {
+    if (dialog.frame) restart_motion(dialog, drop.x, drop.top, drop.x, drop.low);
+}
+
+void dialog_scroll_frame_step(dialog_frame& dialog, const scroll_drop& drop) {
+    if (!dialog.frame) return;
+    if (dialog.appearing && dialog.appear_phase == 0 && frame_animation_done(dialog)) {
+        dialog.appear_phase = 1;
+        const vorn_engine::NodeData at = dialog.frame->GetData();
+        dialog.frame->StartFx(entry_of(dialog.kind).appear_second);
+        restart_motion(dialog, at.x, at.y, drop.x, drop.rest);
+    }
+    dialog_frame_step(dialog);
+}
+
 void dialog_render(const dialog_frame& dialog) {
     if (!dialog.frame) return;
     if (!dialog.saved_modal || dialog_always_shadowed(dialog.screen)) vorn_engine::UpdateAndRenderNode(dialog.shadow);

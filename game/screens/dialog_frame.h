@@ -71,6 +71,15 @@ void dialog_input(dialog_frame& dialog);
 void dialog_begin_close(dialog_frame& dialog);
 // Finishes the appear, and the close once its animation has run out.
 void dialog_frame_step(dialog_frame& dialog);
+// A wk_scroll dialog that drops in: the first appear runs from (x, top) to (x, low), the
+// second from wherever the first left the scroll to (x, rest).
+struct scroll_drop {
+    float x, top, low, rest;
+};
+// After dialog_show: the first drop.
+void dialog_scroll_drop_start(dialog_frame& dialog, const scroll_drop& drop);
+// dialog_frame_step with the second drop's motion.
+void dialog_scroll_frame_step(dialog_frame& dialog, const scroll_drop& drop);
 void dialog_render(const dialog_frame& dialog);
 // A transition ends the dialog: no animation, no sound.
 void dialog_close_at_once(dialog_frame& dialog);

@@ -21,6 +21,8 @@
 #include "transitions.h"
 #include "exit_window.h"
 #include "credits_window.h"
+#include "hidden_window.h"
+#include "view_mode.h"
 #include "difficulty_window.h"
 #include "new_player_window.h"
 #include "options_window.h"
@@ -36,6 +38,7 @@
 #include "abort_window.h"
 #include "logos_screen.h"
 #include "main_menu.h"
+#include "gallery_screen.h"
 #include "map_screen.h"
 #include "menu_blocks.h"
 #include "pause_overlay.h"
@@ -162,6 +165,8 @@ bool game_exit() {
     exit_window_release();
     options_window_release();
     credits_window_release();
+    hidden_window_release();
+    view_mode_release();
     profiles_window_release();
     new_player_window_release();
     player_delete_window_release();
@@ -175,6 +180,7 @@ bool game_exit() {
     player_name_window_release();
     difficulty_window_release();
     pause_overlay_release();
+    gallery_release();
     standin_screens_release();
     standin_level_screens_release();
     game_field_destroy();

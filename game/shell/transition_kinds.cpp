@@ -4,14 +4,17 @@
 #include "gameplay_log_lines.h"
 #include "level_choose.h"
 #include "level_services.h"
+#include "level_state.h"
 #include "player_progress.h"
 #include "profile_list.h"
 #include "screen_table.h"
 #include "abort_window.h"
+#include "gallery_screen.h"
 #include "ingame_menu.h"
 #include "level_failed_window.h"
 #include "logos_screen.h"
 #include "main_menu.h"
+#include "view_mode.h"
 #include "map_screen.h"
 #include "new_player_window.h"
 #include "profiles_window.h"
@@ -49,7 +52,7 @@ void start_chosen_level() {
 void back_to_gallery() {
     A2_Open(from_nowhere);
     close_menu_and_temple();
-    A19_Open(0, gallery_return_battle);
+    A19_Open(gallery_reopen_show_hero, gallery_battle_monster);
 }
 
 void abort_level() {
@@ -107,7 +110,7 @@ void menu_to_castle() {
 
 void menu_to_gallery() {
     close_menu_and_temple();
-    A19_Open(1, 0);
+    A19_Open(true, 0);
 }
 
 void map_to_menu() {
@@ -177,7 +180,7 @@ void trophy_room_to_gallery() {
     A25_Close();
     A2_Open(from_nowhere);
     screen_close(screen_main_menu);
-    A19_Open(0, gallery_return_battle);
+    A19_Open(gallery_reopen_show_hero, gallery_battle_monster);
 }
 
 void trophy_room_to_level() {

@@ -64,7 +64,7 @@ TEST_F(LevelChooseTest, CastleLevelsAndGalleryBattlesComeFromTheirScreensAndTheG
         castle_level_flag = p.castle;
         gallery_battle_flag = p.gallery;
         castle_level_name = "lv_castle";
-        gallery_battle_name = "lv_gallery";
+        gallery_battle_level = "lv_gallery";
         level_reel = "left over";
         level_resource_amount = 9;
         ASSERT_TRUE(level_choose());

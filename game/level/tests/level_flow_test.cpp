@@ -1,6 +1,7 @@
 // A player's way through the levels in the whole game: the main menu, the map's player figure,
 // the start window and the board; a win back to the map, a fail and its restart, leaving a
 // level; a castle level and the gallery's battle.
+#include "gallery_screen.h"
 #include "level_route.h"
 
 #include "game_field.h"
@@ -213,10 +214,12 @@ TEST_F(LevelFlowTest, ACastleLevelStartsAtOnceAndItsWinLeadsBackToTheCastleLevel
 
 TEST_F(LevelFlowTest, TheGalleryBattleChangesNoProgressAndLeadsBackToTheGallery) {
     int frame = Menu();
+    At(frame, [] { player_progress.is_monster_open[2] = true; });
     frame = MenuButton(frame, transition_menu_to_gallery);
     bool in_gallery = false;
     At(frame, [&] { in_gallery = Only({screen_gallery}, {screen_main_menu}); });
-    frame = Tap(frame + 1, platform::HGEK_ENTER, 30);
+    frame = ClickElement(frame + 1, "a19_monster2_3", 40);
+    frame = ClickElement(frame, "a19_battle", 30);
     frame = ClickElement(frame, "a11_battle_dif_1", 40 + transition_frames);
     frame = Tap(frame + battle_intro_frames, platform::HGEK_ESCAPE, battle_intro_close_frames + intro_frames);
     std::string battle;
@@ -224,7 +227,7 @@ TEST_F(LevelFlowTest, TheGalleryBattleChangesNoProgressAndLeadsBackToTheGallery)
     At(frame + 1, [] { level_route::battle_strikes(); });
     frame = CloseWinWindow(frame + 1 + level_route::monster_beaten_frames);
     bool back = false;
-    At(frame, [&] { back = Only({screen_gallery}, {screen_level}); });
+    At(frame, [&] { back = Only({screen_gallery}, {screen_level}) && !gallery_show_hero && gallery_index == 2; });
     ASSERT_EQ(Run(frame + 1), 0);
     EXPECT_TRUE(in_gallery);
     EXPECT_EQ(battle, (level_names::gallery_battle + " battle shown"));

@@ -253,7 +253,7 @@ TEST_F(LevelScreenTest, StartLinesPerKindOfLevel) {
          "--- LEVEL START - BATTLE - lv_battle (chapter=0, common_num=3) ---\n"},
         {"castle normal", [this] { Castle("lv_castle"); A1_Open(); }, "--- LEVEL START - CASTLE NORMAL - lv_castle ---\n"},
         {"castle puzzle", [this] { Castle("lv_castle_puzzle"); A1_Open(); }, "--- LEVEL START - CASTLE PUZZLE - lv_castle_puzzle ---\n"},
-        {"gallery", [this] { gallery_battle_flag = true; gallery_battle_name = "lv_gallery"; OpenChapterLevel(); },
+        {"gallery", [this] { gallery_battle_flag = true; gallery_battle_level = "lv_gallery"; OpenChapterLevel(); },
          "--- LEVEL START - BATTLE - lv_gallery (chapter=0, common_num=0) ---\n"},
     };
     for (const kind& k : kinds) {

@@ -31,7 +31,7 @@ const int battle_intro_frames = 170;
 
 // Places in the tables a test gives a case each: room for the levels they name, and more, so
 // a level added later is played without touching a test.
-const int level_places = 44;
+const int level_places = 56;
 
 inline std::vector<int> place_numbers() {
     std::vector<int> all;
@@ -119,7 +119,8 @@ private:
         gallery_battle_flag = level.place == content_level::gallery_entry;
         castle_level_name = castle_level_flag ? level.name : std::string();
         castle_level_index = castle_level_flag ? level.index : 0;
-        gallery_battle_name = gallery_battle_flag ? level.name : std::string();
+        gallery_battle_level = gallery_battle_flag ? level.name : std::string();
+        gallery_battle_monster = gallery_battle_flag ? level.index : 0;
         player_progress.chapter = level.place == content_level::chapter_entry ? level.chapter : 0;
         player_progress.level_common = level.place == content_level::chapter_entry ? level.index : 0;
     }

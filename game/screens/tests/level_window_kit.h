@@ -44,7 +44,7 @@ protected:
     // The gallery's battle against the monster of that index starts at the frame.
     void StartGalleryBattleAt(int frame, int monster) {
         At(frame, [monster] {
-            gallery_battle_name = level_names::gallery_battle;
+            gallery_battle_level = level_names::gallery_battle;
             gallery_battle_monster = monster;
             gallery_battle_flag = true;
             castle_level_flag = false;

@@ -11,6 +11,7 @@
 #include "standins/standin_level_screens.h"
 #include "minigame_screen.h"
 #include "standins/standin_screen_changes.h"
+#include "gallery_screen.h"
 #include "level_names.h"
 
 #include <gmock/gmock.h>
@@ -57,8 +58,8 @@ protected:
             break;
         case asker::gallery:
             At(2, [] {
-                gallery_battle_name = level_names::gallery_battle;
-                A19_Open(1, 0);
+                gallery_battle_level = level_names::gallery_battle;
+                A19_Open(true, 0);
             });
             break;
         case asker::castle_puzzle_failed:

@@ -66,14 +66,6 @@ void castle_level_launch(const std::string& name, int index) {
     castle_level_flag = true;
 }
 
-void gallery_battle_pick() {
-    standin_record("gallery_battle_pick");
-    gallery_battle_name = game_table("standin_gallery_battle").ToString();
-    gallery_battle_monster = game_table("standin_gallery_monster").ToInt();
-    castle_level_flag = false;
-    A11_Open(qk_battle_dif, 0);
-}
-
 void castle_picker_open() {
     picker& p = castle_levels;
     p.entries.clear();

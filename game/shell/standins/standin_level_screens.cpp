@@ -56,13 +56,6 @@ void render(int screen, const std::string& note) {
         if (text) vorn_engine::UpdateAndRenderNode(text);
 }
 
-bool pressed(int key) {
-    static std::map<int, vorn_engine::KeyGroup> groups;
-    auto found = groups.find(key);
-    if (found == groups.end()) found = groups.emplace(key, key_group({key})).first;
-    return found->second.AnyReleased();
-}
-
 // Input is taken while no transition runs.
 bool input_open() { return !transition_busy(); }
 
@@ -90,26 +83,6 @@ void A18_Input() {
 }
 void A18_Frame() {}
 void A18_Render() { render(screen_castle_map, castle_picker_text()); }
-
-void A19_Open(int, int) {
-    standin_record("A19_Open");
-    show(screen_gallery, "Gallery of heroes");
-}
-
-void A19_Close() {
-    standin_record("A19_Close");
-    hide(screen_gallery);
-}
-
-void A19_Input() {
-    if (!input_open() || gallery_question_open) return;
-    if (keys_cancel.AnyReleased())
-        start_transition(transition_gallery_to_menu);
-    else if (pressed(platform::HGEK_ENTER))
-        gallery_battle_pick();
-}
-void A19_Frame() {}
-void A19_Render() { render(screen_gallery, "Enter: the monster battle (asks its difficulty) \xC2\xB7 Escape: the menu"); }
 
 void standin_level_screens_release() {
     shown.clear();

@@ -7,14 +7,6 @@
 
 // The main menu's state value.
 extern int main_menu_state;
-// View mode (31): origin 0 the main menu, 1 the map (its panels slide out and its input
-// waits); by_idle when the mouse rested, and then a move of over a pixel ends it.
-void A31_Open(int origin, bool by_idle);
-bool view_mode_mouse_moved();
-// The view mode's window has closed: the map's panels come back and its input with them.
-void view_mode_end();
-// The hidden window (47), which takes input alone while it is up.
-void hidden_window_open();
 // The hero presentation (6): it opens and, at its next frame step, closes and lets a waiting
 // reel go on.
 void A6_Open(const std::string& hero, const std::string& text_key, int origin);

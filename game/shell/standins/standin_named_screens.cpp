@@ -1,11 +1,8 @@
 #include "standin_named_screens.h"
 
 #include "key_sets.h"
-#include "main_menu.h"
-#include "menu_blocks.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standin_menus.h"
 #include "standin_trophy_room.h"
 #include "transition_kinds.h"
 #include "transitions.h"
@@ -16,10 +13,8 @@
 #include "vorn_node_factory.h"
 #include "vorn_text_node.h"
 
-
 #include <array>
 #include <map>
-#include <set>
 
 namespace {
 
@@ -30,25 +25,18 @@ struct standin_entry {
     // Null: nothing of its own is drawn (the temple under the menu shows the backdrop only).
     const char* title;
     const char* note;
-    // Screens lie over the backdrop; windows on a panel over what is below.
-    bool window;
-    // The transitions that leave it; a window closes on Escape or a click instead.
+    // The transitions that leave it.
     int escape_transition;
     int click_transition;
-    int enter_transition;
-    // The window's opener slid the menu's panels out.
-    bool shows_menu_again;
 };
 
-const std::array<standin_entry, 6> entries = {{
+const std::array<standin_entry, 4> entries = {{
     // The hero window after the last battle names the hero; a click leads to the main menu.
-    {6, "Hero", "Click: the main menu", false, none, 30, none, false},
+    {6, "Hero", "Click: the main menu", none, 30},
     // The intro leads on to the main menu, whose story reel asks the new player's name.
-    {23, "Comics", "The story begins", false, none, none, none, false},
-    {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
-    {34, nullptr, nullptr, false, none, none, none, false},
-    {31, "View mode", "Escape or a click: back", true, none, none, none, false},
-    {47, "Hidden window", "Escape or a click: back", true, none, none, none, false},
+    {23, "Comics", "The story begins", none, none},
+    {25, "Trophy room", "Escape: the menu", 22, none},
+    {34, nullptr, nullptr, none, none},
 }};
 
 const standin_entry* entry_of(int screen) {
@@ -63,23 +51,9 @@ struct standin_nodes {
     vorn_engine::TextNodePtr note;
 };
 std::map<int, standin_nodes> shown;
-// Windows opened this frame: the release that opened one does not close it too.
-std::set<int> fresh;
 // The intro leads on once its opening transition has ended.
 bool intro_name_due = false;
 
-
-void close_window(const standin_entry& e) {
-    standin_screen_hide(e.screen);
-    main_menu_blocked = false;
-    if (e.shows_menu_again) A2_Show();
-    if (e.screen == screen_view_mode) view_mode_end();
-}
-
-bool enter_released() {
-    static const vorn_engine::KeyGroup enter = key_group({platform::HGEK_ENTER});
-    return enter.AnyReleased();
-}
 
 }  // namespace
 
@@ -87,13 +61,12 @@ void standin_screen_show(int screen) {
     screen_open(screen);
     const standin_entry* e = entry_of(screen);
     if (!e) return;
-    fresh.insert(screen);
     standin_nodes& nodes = shown[screen];
-    nodes.ground = vorn_engine::GetNodeByName(e->window ? "standin_window_panel" : "standin_backdrop");
+    nodes.ground = vorn_engine::GetNodeByName("standin_backdrop");
     if (e->title) {
-        nodes.title = vorn_engine::GetTextNode(e->window ? "standin_window_title" : "standin_screen_title");
+        nodes.title = vorn_engine::GetTextNode("standin_screen_title");
         nodes.title->SetTextUtf8(e->title);
-        nodes.note = vorn_engine::GetTextNode(e->window ? "standin_window_note" : "standin_screen_note");
+        nodes.note = vorn_engine::GetTextNode("standin_screen_note");
         nodes.note->SetTextUtf8(e->note);
     }
     if (screen == screen_trophy_room) trophy_samples_open();
@@ -113,25 +86,16 @@ void standin_screen_hide(int screen) {
 void standin_screen_input(int screen) {
     const standin_entry* e = entry_of(screen);
     if (!e || transition_busy()) return;
-    if (e->window) {
-        if (fresh.count(screen)) return;
-        const bool moved = screen == screen_view_mode && view_mode_mouse_moved();
-        if (moved || keys_cancel.AnyReleased() || keys_click.AnyReleased()) close_window(*e);
-        return;
-    }
     if (screen == screen_trophy_room && trophy_samples_input()) return;
     if (e->escape_transition != none && keys_cancel.AnyReleased())
         start_transition(e->escape_transition);
     else if (e->click_transition != none && keys_click.AnyReleased())
         start_transition(e->click_transition);
-    else if (e->enter_transition != none && enter_released())
-        start_transition(e->enter_transition);
 }
 
 void standin_intro_begin() { intro_name_due = true; }
 
 void standin_screen_frame(int screen) {
-    fresh.erase(screen);
     if (screen == screen_comics && intro_name_due && !transition_busy()) {
         intro_name_due = false;
         start_transition(transition_comics_to_menu);
@@ -162,6 +126,4 @@ void standin_screens_release() {
 
 STANDIN_NAMED_SCREEN(23)
 STANDIN_NAMED_SCREEN(25)
-STANDIN_NAMED_SCREEN(31)
 STANDIN_NAMED_SCREEN(34)
-STANDIN_NAMED_SCREEN(47)

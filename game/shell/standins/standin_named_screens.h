@@ -1,7 +1,6 @@
-// Stand-ins for the screens and windows a player can reach before they are built: each shows
-// its name and what leads on, over the backdrop (screens) or on a panel (windows), and
-// leaves the way the real one will: by its transitions, or, for a window over the main
-// menu, by closing and giving the menu back.
+// Stand-ins for the screens a player can reach before they are built: each shows its name
+// and what leads on over the backdrop, and leaves the way the real one will, by its
+// transitions.
 #pragma once
 
 #include <string>

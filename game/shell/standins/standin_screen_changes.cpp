@@ -9,7 +9,6 @@
 #include <initializer_list>
 
 int trophy_room_origin = 0;
-int gallery_return_battle = 0;
 
 namespace {
 
@@ -24,8 +23,6 @@ void closes(const char* call, std::initializer_list<int> screens) {
 }
 
 }  // namespace
-
-void A31_Close() { closes("A31_Close", {31}); }
 
 void A23_Open(const std::string& scenes) {
     opens("A23_Open", {23});

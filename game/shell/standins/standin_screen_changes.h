@@ -8,18 +8,11 @@
 // Level flow: the level screen.
 #include "level_screen.h"
 
-// Menu screens and windows.
-void A31_Close();
-
 // Map and progression.
 extern int trophy_room_origin;
-extern int gallery_return_battle;
-// The castle level map and the gallery have stand-ins of their own
-// (standin_level_screens.cpp).
+// The castle level map has a stand-in of its own (standin_level_screens.cpp).
 void A18_Open(int kind);
 void A18_Close();
-void A19_Open(int origin, int battle);
-void A19_Close();
 void A23_Open(const std::string& set);
 void A23_Close();
 void A25_Open();

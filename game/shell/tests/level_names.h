@@ -40,6 +40,6 @@ inline const std::string battle_7 = "level_7_20_battle";
 // The castle's levels and the gallery's battle.
 inline const std::string castle_normal = "level_castle_normal_03";
 inline const std::string castle_puzzle = "level_castle_puzzle_01";
-inline const std::string gallery_battle = "level_gallery_battle_1";
+inline const std::string gallery_battle = "level_3_battle";
 
 }  // namespace level_names
