@@ -19,6 +19,7 @@
 #include "transitions.h"
 #include "reel_player.h"
 #include "standins/standin_map.h"
+#include "name_card.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 

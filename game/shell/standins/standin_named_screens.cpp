@@ -7,7 +7,6 @@
 #include "screen_table.h"
 #include "standin_menus.h"
 #include "standin_trophy_room.h"
-#include "transition_kinds.h"
 #include "transitions.h"
 
 #include "input.h"
@@ -40,11 +39,7 @@ struct standin_entry {
     bool shows_menu_again;
 };
 
-const std::array<standin_entry, 6> entries = {{
-    // The hero window after the last battle names the hero; a click leads to the main menu.
-    {6, "Hero", "Click: the main menu", false, none, 30, none, false},
-    // The intro leads on to the main menu, whose story reel asks the new player's name.
-    {23, "Comics", "The story begins", false, none, none, none, false},
+const std::array<standin_entry, 4> entries = {{
     {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
     {34, nullptr, nullptr, false, none, none, none, false},
     {31, "View mode", "Escape or a click: back", true, none, none, none, false},
@@ -65,9 +60,6 @@ struct standin_nodes {
 std::map<int, standin_nodes> shown;
 // Windows opened this frame: the release that opened one does not close it too.
 std::set<int> fresh;
-// The intro leads on once its opening transition has ended.
-bool intro_name_due = false;
-
 
 void close_window(const standin_entry& e) {
     standin_screen_hide(e.screen);
@@ -99,11 +91,6 @@ void standin_screen_show(int screen) {
     if (screen == screen_trophy_room) trophy_samples_open();
 }
 
-void standin_screen_title(int screen, const std::string& title) {
-    const auto found = shown.find(screen);
-    if (found != shown.end() && found->second.title) found->second.title->SetTextUtf8(title);
-}
-
 void standin_screen_hide(int screen) {
     screen_close(screen);
     shown.erase(screen);
@@ -128,14 +115,8 @@ void standin_screen_input(int screen) {
         start_transition(e->enter_transition);
 }
 
-void standin_intro_begin() { intro_name_due = true; }
-
 void standin_screen_frame(int screen) {
     fresh.erase(screen);
-    if (screen == screen_comics && intro_name_due && !transition_busy()) {
-        intro_name_due = false;
-        start_transition(transition_comics_to_menu);
-    }
     if (screen == screen_trophy_room) trophy_samples_frame();
 }
 
@@ -160,7 +141,6 @@ void standin_screens_release() {
     void A##n##_Frame() { standin_screen_frame(n); }   \
     void A##n##_Render() { standin_screen_render(n); }
 
-STANDIN_NAMED_SCREEN(23)
 STANDIN_NAMED_SCREEN(25)
 STANDIN_NAMED_SCREEN(31)
 STANDIN_NAMED_SCREEN(34)

@@ -3,8 +3,6 @@
 // reports its call and shows or hides its screen as standin_named_screens does.
 #pragma once
 
-#include <string>
-
 // Level flow: the level screen.
 #include "level_screen.h"
 
@@ -20,8 +18,6 @@ void A18_Open(int kind);
 void A18_Close();
 void A19_Open(int origin, int battle);
 void A19_Close();
-void A23_Open(const std::string& set);
-void A23_Close();
 void A25_Open();
 void A25_Close();
 
