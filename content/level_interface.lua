@@ -144,7 +144,6 @@ SOUNDS.g_level_win_music = SOUNDS.snd_combo_3
 SOUNDS.g_level_failed = SOUNDS.snd_error
 SOUNDS.win_small_app = SOUNDS.menu_show
 SOUNDS.win_normal_dis = SOUNDS.menu_hide
-SOUNDS.music_hero = SOUNDS.mus_theme
 for n = 1, 5 do
 	SOUNDS["g_int_levelwin_fw_move_" .. n] = SOUNDS.snd_whoosh
 	SOUNDS["g_int_levelwin_fw_boom_" .. n] = SOUNDS["snd_combo_" .. (n % 3 + 1)]

@@ -49,4 +49,5 @@ texts.a30_reel = {
 	e1_again = "The valley greets you once more! The tips will help you on the way again.",
 	e1_again_no_tips = "The valley greets you once more! This time you know the way.",
 	castle_done = "The castle stands whole again. Its gates are open to all.",
+	e7_final = "The sky is calm and the valley thrives. Thank you, friend: the story is yours to play again.",
 }

@@ -58,6 +58,7 @@ local map_screen = loadfile("map_screen.lua"); if map_screen then map_screen() e
 local story_reels = loadfile("story_reels.lua"); if story_reels then story_reels() end  -- the story reels' buttons, arrow, click prompts and texts
 local lands = loadfile("lands.lua"); if lands then lands() end  -- the land layer's figure, level points and bubbles, and land f1
 local player_screens = loadfile("player_screens.lua"); if player_screens then player_screens() end  -- profiles, name, difficulty, options, credits
+local story_screens = loadfile("story_screens.lua"); if story_screens then story_screens() end  -- the intro comic, the hero presentation, the name cards
 local level_windows = loadfile("level_windows.lua"); if level_windows then level_windows() end  -- question, level start, battle intro, failed, in-game menu, abort
 local tips_help = loadfile("tips_help.lua"); if tips_help then tips_help() end  -- the tip window and the game help
 local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- the stand-in screens' names

@@ -9,9 +9,10 @@ debug = {
 	-- The main menu shows the program's version.
 	is_draw_ver = true,
 	is_show_fps = false,
-	-- The name card screen: mode 3 shows no card; its four phase times in ms.
-	a49_is_mode3_empty = false,
-	a49_time = { 500, 2000, 500, 300 },
+	-- The name cards: how long a card holds the first, second, third and later times it
+	-- shows (ms); from the fourth time on it passes unseen.
+	a49_is_mode3_empty = true,
+	a49_time = { 2500, 1500, 800, 300 },
 	-- Lines of text may break after any character, not only at spaces.
 	is_text_auto_division_after_any_symbol = false,
 }
@@ -34,6 +35,9 @@ a30_reel = {
 
 -- The story reels.
 local reels = loadfile("gamedata/reels.lua"); if reels then reels() end
+
+-- The intro comic and the hero presentation.
+local story = loadfile("gamedata/story.lua"); if story then story() end
 
 -- The level interface's tuning.
 g_interface = {

@@ -135,6 +135,8 @@ protected:
             if (s.step == "main_menu") return true;
             bool acted = false;
             if (s.step == "logos") acted = Tap("Return");
+            if (s.step == "comics_close") acted = Tap("Escape");
+            if (s.step == "comics") acted = Xdo("click 1");
             if (s.step == "name") acted = Tap("a n n Return");
             if (s.step == "difficulty") acted = ClickElement("a20_timed");
             if (s.step == "reel") acted = ReelAnswer(s).empty() ? Xdo("click 1") : ClickElement(ReelAnswer(s));

@@ -1,5 +1,7 @@
 #include "menu_route.h"
 
+#include "game_state_file.h"
+
 #include "x11_window.h"
 
 #include <array>
@@ -80,12 +82,15 @@ bool NameNewPlayer(unsigned long window, const char* name) {
            Xdo(std::string("type --delay 40 ") + name) && Xdo("key Return");
 }
 
-bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed) {
+bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed, const std::filesystem::path& state_file) {
     // A new player on the way names themselves and picks timed (or relaxed) play; elsewhere
     // the typing and the click at the difficulty button do nothing.
     // The name goes in only once its window stands: typed into a window still coming up, the
     // first letters would be lost and a shorter name taken.
-    const auto new_player = [window, relaxed] {
+    const auto new_player = [window, relaxed, state_file] {
+        GameState state;
+        if (!state_file.empty() && ReadState(state_file, &state) && state.step == "comics_close")
+            Xdo("windowfocus " + std::to_string(window) + " key Escape");
         if (NameWindowShown(window)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             NameNewPlayer(window, "Ann");

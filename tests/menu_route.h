@@ -3,6 +3,8 @@
 // the new player of an empty per-user folder, until the main menu's play button shows.
 #pragma once
 
+#include <filesystem>
+
 namespace menu_route {
 
 // Where the main menu's buttons sit once its panels have slid in.
@@ -25,8 +27,10 @@ bool NameWindowShown(unsigned long window);
 bool MainMenuShown(unsigned long window);
 // Clicks at the rest place until the main menu shows; false when it does not in time. The menu
 // shows through the transition's clouds: it takes input once the game's state file says its
-// step is "main_menu".
-bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed = false);
+// step is "main_menu". The intro comic on the way is clicked on, and, once the game's state file
+// (when given) says its close button shows, left by Escape.
+bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed = false,
+                   const std::filesystem::path& state_file = std::filesystem::path());
 // Clicks at (x, y) with the button held long enough for a slow program to see it.
 bool Click(unsigned long window, int x, int y);
 // From the main menu to the trophy room; false when its test picture does not show in time.

@@ -148,6 +148,9 @@ protected:
 
     bool Act(const std::string& step, const GameState& s) {
         if (step == "logos") return Key("Return");
+        // The intro comic as a player passes it: clicks, and Escape once its close button shows.
+        if (step == "comics") return ClickInPlace();
+        if (step == "comics_close" || step == "hero") return Key("Escape");
         if (step == "name") return menu_route::NameNewPlayer(window_, "Ann");
         if (step == "difficulty") return ClickElement(s, "a20_relax");
         if (step == "reel") {
@@ -263,8 +266,8 @@ TEST_F(PlaythroughWindowTest, FromAnEmptyFolderTheFirstLevelIsWonWithRealDragsAn
     std::vector<std::string> first;
     for (const std::string& s : steps_)
         if (s != "reel" && std::find(first.begin(), first.end(), s) == first.end()) first.push_back(s);
-    EXPECT_EQ(first, (std::vector<std::string>{"logos", "name", "difficulty", "menu_play", "figure", "start_window",
-                                               "tip", "chain", "win_window", "map_menu", "menu_exit", "exit_yes"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"logos", "comics", "comics_close", "name", "difficulty", "menu_play", "figure", "start_window",
+                                               "tip", "chain", "win_window", "hero", "map_menu", "menu_exit", "exit_yes"}));
     EXPECT_GE(std::count(steps_.begin(), steps_.end(), "tip"), 2) << "the chain tip, then the tile tip";
     EXPECT_GE(std::count(steps_.begin(), steps_.end(), "chain"), 2) << "chains drawn until the win";
 

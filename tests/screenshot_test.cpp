@@ -214,7 +214,7 @@ protected:
     // Clicks through the logos, and a new player's name and difficulty, to the main menu that
     // takes input.
     void ReachMainMenu(bool relaxed = false) const {
-        ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000, relaxed)) << "no main menu";
+        ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000, relaxed, UserFolder() / kStateFile)) << "no main menu";
         ASSERT_TRUE(AwaitStep("main_menu"));
     }
 
@@ -676,8 +676,10 @@ private:
             } else {
                 ClickInPlace();
             }
-        } else if (s.step == "win_window") {
+        } else if (s.step == "win_window" || s.step == "comics") {
             ClickInPlace();
+        } else if (s.step == "comics_close" || s.step == "hero") {
+            Press("Escape");
         }
     }
 };
@@ -1016,6 +1018,18 @@ TEST_F(StateScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAnd
     const auto waits_for_ok = [](const GameState& s) {
         return s.step == "reel" && s.Value("reel_action") == "win_ok";
     };
+    // The level's hero is presented first: the sky, the portrait in its white tunic, the panel.
+    const GameState hero_step = Drive([](const GameState& s) { return s.step == "hero"; }, 400);
+    ASSERT_EQ(hero_step.step, "hero") << "no hero presentation in the reel";
+    const auto tunic = [](uint32_t c) { return Red(c) > 215 && Green(c) > 205 && Blue(c) > 175 && Blue(c) < 220; };
+    const auto sky_blue = [](uint32_t c) { return Blue(c) > Red(c) + 40; };
+    const auto hero_shows = [&](const Screen& s) {
+        return s.Count(490, 300, 534, 400, tunic) > 2500 && s.Count(150, 150, 350, 250, sky_blue) > 10000;
+    };
+    const Screen hero = WaitFor(hero_shows);
+    EXPECT_GT(hero.Count(490, 300, 534, 400, tunic), 2500) << "the hero's portrait";
+    EXPECT_GT(hero.Count(150, 150, 350, 250, sky_blue), 10000) << "the sky behind the hero";
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) hero.Write(fs::path(shot) / "hero.ppm");
     const GameState reel = Drive(waits_for_ok, 400);
     ASSERT_EQ(reel.step, "reel") << "the level was not won into the map's reel";
     MoveMouse(1000, 300);
@@ -1050,6 +1064,32 @@ TEST_F(StateScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAnd
     const Screen panels = WaitFor(play_shown);
     EXPECT_TRUE(play_shown(panels)) << "the play button";
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) panels.Write(fs::path(shot) / "map_reel_panels.ppm");
+}
+
+// A new player's intro comic: its first panel's sky, the elder beside it and the first text
+// over the night-blue page; clicks and Escape pass it, as a player would, to the name.
+TEST_F(StateScreenshotTest, TheIntroComicShowsItsPicturesPeopleAndTextThenAsksTheName) {
+    ASSERT_NE(window_, 0u) << "no window";
+    const auto at_comic = [this](const GameState& s) {
+        if (s.step == "logos") Press("Return");
+        return s.step == "comics";
+    };
+    ASSERT_TRUE(Await("the comic's first click", at_comic));
+    MoveMouse(1000, 20);
+    const auto sky = [](uint32_t c) { return Blue(c) > 200 && Green(c) > 150 && Red(c) < 200; };
+    const auto page = [](uint32_t c) { return Blue(c) > Red(c) + 10 && Red(c) < 80 && Green(c) < 80; };
+    const auto letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; };
+    const auto comic_shows = [&](const Screen& s) {
+        return s.Count(60, 40, 460, 110, sky) > 15000 && s.Count(200, 690, 824, 722, letters) > 300;
+    };
+    const Screen comic = WaitFor(comic_shows);
+    EXPECT_GT(comic.Count(60, 40, 460, 110, sky), 15000) << "the first panel's sky";
+    EXPECT_GT(comic.Count(200, 690, 824, 722, letters), 300) << "the first text";
+    EXPECT_GT(comic.Count(505, 100, 519, 300, page), 2000) << "the page between the panels";
+    EXPECT_LT(comic.Count(865, 485, 985, 635, page), 9000) << "the elder stands at the right";
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) comic.Write(fs::path(shot) / "comic.ppm");
+    const GameState named = Drive([](const GameState& s) { return s.step == "name"; }, 150);
+    EXPECT_EQ(named.step, "name") << "the comic did not lead to the name";
 }
 
 // The crash level, the first chapter's seventh entry: its tip, a part picked up

@@ -49,7 +49,7 @@ std::string WindowFixture::ReadUserFile(const std::string& name) const {
 }
 
 void WindowFixture::ReachMainMenu() const {
-    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 120000)) << "no main menu";
+    ASSERT_TRUE(menu_route::ReachMainMenu(window_, 120000, false, UserFolder() / kStateFile)) << "no main menu";
     ASSERT_TRUE(AwaitStep("main_menu"));
 }
 

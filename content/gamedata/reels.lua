@@ -19,6 +19,8 @@ local function pointing(x, y) return { arrow_name = "a30_arrow_up", arrow_pos = 
 a30_reel.reel_1_weapon = { area = "a3_map", actions = {
 	{ type = "a3_forb", data = "all" },
 	{ type = "int_buttons", data = "hide_a3_but", ttime = 900 },
+	-- The first level's hero steps forward before the elder speaks.
+	{ type = "a3_open_hero", face = "h01_ger", data = "a6_h01_ger", ttime = -2 },
 	window("win_ok", "c1_welcome", "elder", -2, ok),
 	{ type = "res_new", res_id = 0 }, { type = "res_new", res_id = 1 },
 	{ type = "res_new", res_id = 2 }, { type = "res_new", res_id = 3 },
@@ -113,15 +115,24 @@ a30_reel.a2_castle_hint = { area = "a2_mainmenu", actions = {
 -- A new play-through, with and without the tips.
 a30_reel.e1_start = { area = "a2_mainmenu", actions = {
 	window("win_ok", "e1_again", "elder", -2, ok),
+	{ type = "a2_open_hero", face = "h01_ger", data = "a6_h01_again", ttime = -2 },
 	{ type = "reel", data = "" },
 } }
 a30_reel.e1_start_no_tips = { area = "a2_mainmenu", actions = {
 	window("win_ok", "e1_again_no_tips", "elder", -2, ok),
+	{ type = "a2_open_hero", face = "h01_ger", data = "a6_h01_again", ttime = -2 },
 	{ type = "reel", data = "" },
 } }
 
 -- The castle's last upgrade is built.
 a30_reel.castle_finish = { area = "a26_castle", actions = {
 	window("win_ok", "castle_done", "smith", -2, ok),
+	{ type = "a26_open_hero", face = "h04_bel", data = "a6_castle_guard", ttime = -2 },
+	{ type = "reel", data = "" },
+} }
+
+-- The game is won: over the main menu the elder thanks the player.
+a30_reel.e7_final_a = { area = "a2_mainmenu", actions = {
+	window("win_ok", "e7_final", "elder", -2, ok),
 	{ type = "reel", data = "" },
 } }

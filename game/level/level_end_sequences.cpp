@@ -13,6 +13,7 @@
 #include "options_file.h"
 #include "player_progress.h"
 #include "res_panel.h"
+#include "hero_window.h"
 #include "standin_menus.h"
 #include "level_failed_window.h"
 #include "standin_level_windows.h"
@@ -79,7 +80,7 @@ void win_leave() {
     else if (gallery_battle_flag)
         start_transition(transition_ended_level_to_gallery);
     else if (level_mode == "battle" && player_progress.is_game_ending)
-        A6_Open("h08_zeu", "a6_zeus_start", 2);
+        A6_Open("h08_zeu", "a6_zeus_start", hwo_final_battle);
     else if (level_mode == "battle")
         start_transition(transition_ended_level_to_menu);
     else

@@ -20,6 +20,7 @@
 #include "view_mode.h"
 #include "reel_player.h"
 #include "standins/standin_map.h"
+#include "name_card.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 

@@ -10,6 +10,7 @@
 #include "screen_table.h"
 #include "land_layer.h"
 #include "standins/standin_map.h"
+#include "hero_window.h"
 #include "standins/standin_menus.h"
 
 namespace {
@@ -17,8 +18,7 @@ namespace {
 const char* const menu_area = "a2_mainmenu";
 const char* const map_area = "a3_map";
 
-// The hero window's modes by the action that opens it.
-const int hero_over_menu = 0, hero_over_map = 1, hero_over_castle = 4;
+// The name window's mode for a new player's name.
 const int new_player_mode = 0;
 
 // A panel command over the main menu and over the map; the map's button commands act on the
@@ -66,9 +66,9 @@ struct action_entry {
 const action_entry action_table[] = {
     {"a3_forb", [](const reel_action& a) { reel_state.a3_forb = a.data; }},
     {"new_player", [](const reel_action&) { A16_Open(new_player_mode); }},
-    {"a2_open_hero", [](const reel_action& a) { A6_Open(a.face, a.data, hero_over_menu); }},
-    {"a3_open_hero", [](const reel_action& a) { A6_Open(a.face, a.data, hero_over_map); }},
-    {"a26_open_hero", [](const reel_action& a) { A6_Open(a.face, a.data, hero_over_castle); }},
+    {"a2_open_hero", [](const reel_action& a) { A6_Open(a.face, a.data, hwo_menu_reel); }},
+    {"a3_open_hero", [](const reel_action& a) { A6_Open(a.face, a.data, hwo_map_reel); }},
+    {"a26_open_hero", [](const reel_action& a) { A6_Open(a.face, a.data, hwo_castle_reel); }},
     {"reel", &next_reel},
     {"temple_event", [](const reel_action& a) { temple_run_event(a.data, a.num); }},
     {"res_new", [](const reel_action& a) { map_task_new(a.res_id); }},

@@ -24,6 +24,8 @@
 #include "view_mode.h"
 #include "reel_player.h"
 #include "standins/standin_map.h"
+#include "hero_window.h"
+#include "name_card.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
@@ -374,7 +376,7 @@ bool main_menu_built() { return logo_node != nullptr; }
 void A2_Input() {
     if (!main_menu_built() || main_menu_blocked || transition_busy() || screen_is_active(screen_hero_window)) return;
     if (player_progress.is_game_ending) {
-        A6_Open("h08_zeu", "a6_zeus_start", 3);
+        A6_Open("h08_zeu", "a6_zeus_start", hwo_menu_final);
         return;
     }
     const reel_input_mode mode = reel_input();

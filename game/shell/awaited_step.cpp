@@ -1,6 +1,8 @@
 #include "awaited_step.h"
 
 #include "chain_pick.h"
+#include "comics_player.h"
+#include "hero_window.h"
 #include "level_interface.h"
 #include "level_services.h"
 #include "level_state.h"
@@ -11,6 +13,14 @@
 #include "transitions.h"
 
 namespace {
+
+// The comic takes Escape while its close button shows, a click where it allows one.
+std::string comics_step_name() {
+    const comics_view c = comics_state();
+    if (c.finished) return std::string();
+    if (c.close_enabled) return "comics_close";
+    return c.click_allowed && !c.text_block ? "comics" : std::string();
+}
 
 // A reel runs an action on its own time; one that waits for a signal waits for the player.
 bool reel_playing() {
@@ -46,6 +56,13 @@ std::string awaited_step() {
     };
     for (const screen_step_name& s : over_others)
         if (screen_is_active(s.screen)) return s.step;
+    if (screen_is_active(screen_comics)) return comics_step_name();
+    // The hero takes its back button or Escape once it stands; a name card passes alone.
+    if (screen_is_active(screen_hero_window)) {
+        const hero_window_view hero = hero_window_state();
+        return hero.appear_step < 0 && hero.leave_step < 0 ? "hero" : std::string();
+    }
+    if (screen_is_active(screen_name_card)) return std::string();
     if (awaited_reel_action()) return "reel";
     if (screen_is_active(screen_level_start_window)) return "start_window";
     if (screen_is_active(screen_level)) {

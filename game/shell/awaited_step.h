@@ -6,7 +6,8 @@
 
 #include <string>
 
-// The screen or state that asks: "logos", "exit_window", "name", "difficulty", "reel",
+// The screen or state that asks: "logos", "exit_window", "comics" (a click), "comics_close"
+// (Escape), "hero", "name", "difficulty", "reel",
 // "start_window", "win_window", "tip", "chain", "map", "main_menu"; empty while the game is busy on
 // its own (a transition, a reel's timed action, a turn on the board, an animation to its end).
 std::string awaited_step();

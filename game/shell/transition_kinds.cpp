@@ -18,6 +18,7 @@
 #include "map_screen.h"
 #include "new_player_window.h"
 #include "profiles_window.h"
+#include "comics_player.h"
 #include "standins/standin_screen_changes.h"
 #include "minigame_screen.h"
 

@@ -24,6 +24,7 @@
 #include "minigame_art.h"
 #include "music.h"
 #include "sounds.h"
+#include "story_art.h"
 #include "task_art.h"
 #include "panel_art.h"
 #include "hero_art.h"
@@ -302,6 +303,37 @@ void ProduceHeroArt(ContentWriter& out) {
     out.Cursor("cursor_hero_aim", "gfx/cursor_hero_aim.png", art::AimCursor(), "cross");
 }
 
+// The intro comic's scenes, frames, voices and tunes (group "23", the comic's), and the heroes'
+// portraits with their music (group "6", the hero presentation's, which stays loaded).
+void ProduceStoryArt(ContentWriter& out) {
+    using namespace story_art;
+    const auto picture = [&](const std::string& name, const Canvas& canvas, const char* group) {
+        out.Texture("tex_" + name, "gfx/" + name + ".png", canvas, group);
+        out.Image("img_" + name, ImageEntry("tex_" + name, {0, 0, canvas.Width(), canvas.Height()}).HotRelative(0.5, 0.5));
+    };
+    for (int i = 0; i < kSceneCount; ++i) picture("a23_scene_" + std::to_string(i + 1), Scene(i), "23");
+    for (int i = 0; i < kWideCount; ++i) picture("a23_wide_" + std::to_string(i + 1), WideScene(i), "23");
+    picture("a23_back", ComicBack(), "23");
+    picture("a6_sky", HeroSky(), "6");
+    picture("a23_frame", PanelFrame(kSceneW + 16, kSceneH + 16), "23");
+    picture("a23_frame_wide", PanelFrame(kWideW + 16, kWideH + 16), "23");
+    for (const hero_art::HeroLook& look : hero_art::HeroLooks()) picture("a6_portrait_" + look.id, Portrait(look), "6");
+    // The story's people, as the map's windows show them.
+    out.Texture("tex_a23_pers", "gfx/a23_pers.png", art::GiverFaces(), "23");
+    const char* const people[art::kGiverCount] = {"elder", "smith", "healer"};
+    for (int f = 0; f < art::kGiverCount; ++f)
+        out.Image(std::string("img_a23_pers_") + people[f],
+                  ImageEntry("tex_a23_pers", {f * art::kGiverW, 0, art::kGiverW, art::kGiverH}).HotRelative(0.5, 0.5));
+    for (int line = 0; line < 12; ++line) {
+        char name[32];
+        std::snprintf(name, sizeof name, "a23_voice_%02d", line + 1);
+        out.Sound(name, std::string("sfx/") + name + ".wav", sounds::Voice(line % 3, line), kEffects, false, 90);
+    }
+    out.Module("music_comics_start_1", "music/comics_1.mod", mod::Encode(ComicsModule(1)), 100);
+    out.Module("music_comics_start_2", "music/comics_2.mod", mod::Encode(ComicsModule(2)), 100);
+    out.Module("music_hero", "music/hero.mod", mod::Encode(ComicsModule(3)), 100);
+}
+
 // The timer vessel and the resources panel (group "102", the level interface's) and their
 // sounds. The liquids are cut from the top, so their hot spot is their top-left corner.
 void ProduceTimerArt(ContentWriter& out) {
@@ -433,6 +465,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceMosaicArt(out);
     ProduceTimerArt(out);
     ProducePanelArt(out);
+    ProduceStoryArt(out);
 
     out.Font("font_main", "gfx/font_main.png",
              RenderFontSheet({font_dir + "/DejaVuSans.ttf", 24, 512, StandardCodePoints()}));

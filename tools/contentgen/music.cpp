@@ -130,5 +130,10 @@ mod::Module ThemeModule() { return Variation("quorvane theme", 6, {0, 1, 0, 2});
 mod::Module LevelModule() { return Variation("quorvane level", 5, {1, 2, 1, 0}); }
 mod::Module BattleModule() { return Variation("quorvane battle", 4, {2, 1, 2, 1}); }
 mod::Module MinigameModule() { return Variation("quorvane picture", 7, {2, 0, 2, 1}); }
+mod::Module ComicsModule(int part) {
+    if (part == 1) return Variation("quorvane story", 8, {2, 2, 0, 1});
+    if (part == 2) return Variation("quorvane heroes", 4, {0, 1, 1, 2});
+    return Variation("quorvane new hero", 5, {1, 0, 1, 2});
+}
 
 }  // namespace contentgen

@@ -228,4 +228,23 @@ Signal PuzzleTurn() {
     return Finished(Render(0.25, [&](double t) { return drop.Next(900.0 - 1400.0 * t) * Decay(t, 0.07); }), 0.7);
 }
 
+Signal Voice(int speaker, int line) {
+    Oscillator buzz(Wave::Saw);
+    BandPass low, high;
+    const double pitch = 110.0 + 45.0 * speaker;
+    const int syllables = 5 + line % 4;
+    const double syllable = 0.22;
+    return Finished(Render(syllables * syllable + 0.2,
+                           [&](double t) {
+                               const int n = int(t / syllable);
+                               const double local = t - n * syllable;
+                               const double gate = n < syllables ? AttackRelease(local, 0.03, 0.06, syllable * 0.8) : 0.0;
+                               // Each syllable has its own vowel: the formants move with its number.
+                               const double f1 = 400 + 250 * ((n * 3 + line) % 4), f2 = 1100 + 300 * ((n * 5 + line) % 5);
+                               const double in = buzz.Next(pitch * (1.0 + 0.06 * std::sin(t * 3.0 + line)));
+                               return (low.Next(in, f1, 6) + 0.6 * high.Next(in, f2, 8)) * gate;
+                           }),
+                    0.6);
+}
+
 }  // namespace contentgen::sounds

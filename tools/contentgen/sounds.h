@@ -30,5 +30,7 @@ Signal Lightning();
 Signal Blast(bool mega);
 // Loops seamlessly: every component repeats a whole number of times.
 Signal Ambience();
+// A murmured line of speech: syllables on a band-passed buzz, pitched by the speaker.
+Signal Voice(int speaker, int line);
 
 }  // namespace contentgen::sounds

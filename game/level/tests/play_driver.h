@@ -44,8 +44,8 @@ protected:
         for (int f = 1; f < frames; ++f) window_->At(f, [this, f] { Step(f); });
     }
 
-    // The steps taken, in order: "logos", "name", "difficulty", "reel", "menu_play",
-    // "figure", "start_window", "chain", "win_window", "map_menu", "menu_exit", "exit_yes".
+    // The steps taken, in order: "logos", "comics", "comics_close", "name", "difficulty", "reel", "menu_play",
+    // "figure", "start_window", "chain", "win_window", "hero", "map_menu", "menu_exit", "exit_yes".
     std::vector<std::string> steps_;
     // Each name typed into the name entry.
     std::string player_name_ = "Ann";
@@ -131,6 +131,9 @@ private:
             return frame + 60;
         }
         if (step == "logos") return Tap(frame, platform::HGEK_ENTER);
+        // The intro comic as a player passes it: clicks, and Escape once its close button shows.
+        if (step == "comics") return ClickInPlace(frame);
+        if (step == "comics_close" || step == "hero") return Tap(frame, platform::HGEK_ESCAPE);
         if (step == "name") {
             for (size_t i = 0; i < player_name_.size(); ++i)
                 window_->TypeChar(frame + 1 + static_cast<int>(i), static_cast<unsigned char>(player_name_[i]));

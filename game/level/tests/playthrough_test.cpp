@@ -75,9 +75,9 @@ TEST_F(PlaythroughTest, FromAnEmptyFolderTheFirstLevelIsWonAndTheGameEndsCleanly
     Drive(road_frames);
     ASSERT_EQ(Run(road_frames), 0);
     EXPECT_LT(window_->FramesRun(), road_frames) << "the exit question's yes ended the game";
-    EXPECT_EQ(FirstSteps(), (std::vector<std::string>{"logos", "name", "difficulty", "menu_play", "figure",
-                                                      "start_window", "tip", "chain", "win_window", "map_menu",
-                                                      "menu_exit", "exit_yes"}));
+    EXPECT_EQ(FirstSteps(), (std::vector<std::string>{"logos", "comics", "comics_close", "name", "difficulty",
+                                                      "menu_play", "figure", "start_window", "tip", "chain",
+                                                      "win_window", "hero", "map_menu", "menu_exit", "exit_yes"}));
     EXPECT_EQ(common_after_win, 1) << "the win opened the chapter's second level";
     EXPECT_TRUE(only_map) << "the reel after the win ran to its end";
     EXPECT_EQ(spot_after_win, 1) << "the second level's point shows";

@@ -268,19 +268,25 @@ TEST_F(ReelTest, AnAnsweredWaitStaysUsedUpWhenAJumpComesBack) {
     EXPECT_EQ(reel_state.index, 2);
 }
 
-TEST_F(ReelTest, SignalsOfTheHeroAndTempleStandInsTakeEffectInTheFrameTheyCome) {
-    PlayOverMap("{ type = 'feat_event' }, { type = 'a3_open_hero', face = 'h01', data = 'x', ttime = -2 }, "
+TEST_F(ReelTest, TheHeroWindowHoldsTheReelUntilItsLeaveEndsAndTheTempleResumesAtOnce) {
+    PlayOverMap("{ type = 'feat_event' }, { type = 'a3_open_hero', face = 'h01_ger', data = 'a6_h01_ger', ttime = -2 }, "
                 "{ type = 'temple_event', data = 'show', ttime = -2 }, " + std::string(hold));
+    // The back button is in after about three seconds; Escape then sends the hero off.
+    const int escape = open_frame + 4 * second;
+    Release(escape, platform::HGEK_ESCAPE);
     std::vector<int> trace;
-    TraceIndex(open_frame, open_frame + 10, &trace);
-    ASSERT_EQ(Run(open_frame + 10), 0);
+    TraceIndex(open_frame, escape + 3 * second, &trace);
+    int index_before_escape = -1;
+    At(escape, [&] { index_before_escape = reel_state.index; });
+    ASSERT_EQ(Run(escape + 3 * second), 0);
     EXPECT_EQ(FrameOf("A6_Open"), open_frame);
-    // The hero window ends at its next frame step; its resume moves the reel on in that frame,
-    // to the temple, which resumes at once.
-    EXPECT_EQ(CallsIn(open_frame + 1, "reel_resume").size(), 2u);
+    EXPECT_EQ(index_before_escape, 1) << "the reel waits for the hero";
+    // The leave sequence takes about 2.4 s; its end resumes the reel, and the temple resumes
+    // it again in the frame after.
+    const int resumed = FrameOfIndex(trace, open_frame, 2);
+    EXPECT_GT(resumed, escape + 2 * second);
+    EXPECT_EQ(FrameOfIndex(trace, open_frame, 3), resumed + 1);
     EXPECT_EQ(CountOf("reel_resume"), 2);
-    EXPECT_EQ(FrameOfIndex(trace, open_frame, 2), open_frame + 2);
-    EXPECT_EQ(FrameOfIndex(trace, open_frame, 3), open_frame + 3);
     EXPECT_EQ(CountOf("temple_run_event"), 1);
     EXPECT_FALSE(screen_is_active(screen_hero_window));
 }

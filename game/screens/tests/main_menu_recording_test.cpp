@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         ScreenKit::SetUp();
         WithPlayer(1, "Mira");
-        StartOn(open_frame, [] { A2_Open(3); });
+        // From a screen that brings no title card.
+        StartOn(open_frame, [] { A2_Open(0); });
     }
 };
 

@@ -99,7 +99,8 @@ TEST_F(MainMenuTest, ViewModeOpensAfterTheMouseRestsAndAOnePixelMoveIsRest) {
     for (int step : {1, 2}) {
         ResetBackend();
         AppendToScript("vorn_game.lua", "a2_mainmenu.idle_time = 500");
-        OpenMenu();
+        // From a screen that brings no title card: the menu takes input at once.
+        OpenMenu(0);
         window_->MouseMove(open_frame + 1, 600, 500);
         // Back and forth by the step every 10 frames.
         for (int frame = open_frame + 10; frame < open_frame + 2 * second; frame += 10)

@@ -4,6 +4,8 @@
 // new-player window without a placeholder).
 #include "player_kit.h"
 
+#include "comics_player.h"
+
 #include "main_menu.h"
 #include "menu_blocks.h"
 #include "player_name_rules.h"
@@ -61,9 +63,12 @@ TEST_F(PlayerNameWindowTest, ANewPlayerTakesTheFirstFreeSlotAndTheSmallestFreeFi
     // The intro leads on to the main menu, whose reel greets the player and then asks the name.
     int typing = -1, back_kind = -1;
     std::string list_after_name, profile_after_name;
-    for (int f = yes + 2; f < yes + 600; ++f)
+    for (int f = yes + 2; f < yes + 1500; ++f)
         At(f, [&, f] {
             if (transition_kind() == kind_intro_to_menu) back_kind = kind_intro_to_menu;
+            // The comic is passed as a player does: clicks, and Escape once its close button shows.
+            if (f % 40 == 0 && screen_is_active(screen_comics))
+                comics_state().close_enabled ? Release(f, platform::HGEK_ESCAPE) : ClickAt(f, 20, 20);
             if (typing >= 0 || !screen_is_active(screen_player_name) || transition_kind() != -1) return;
             typing = f + dialog_time;
             Type(typing, "Zed");
@@ -74,7 +79,7 @@ TEST_F(PlayerNameWindowTest, ANewPlayerTakesTheFirstFreeSlotAndTheSmallestFreeFi
             });
             ClickElement(typing + 6 + 2 * dialog_time, "a20_relax");
         });
-    ASSERT_EQ(Run(yes + 800), 0);
+    ASSERT_EQ(Run(yes + 1700), 0);
 
     ASSERT_GE(typing, 0) << "the name window never opened";
     EXPECT_LT(FrameOf("A2_Open"), FrameOf("A16_Open"));
@@ -104,7 +109,11 @@ TEST_F(PlayerNameWindowTest, AnEmptyUserFolderLeadsThroughTheNameAndTheDifficult
     bool typed = false, chosen = false;
     for (int f = 10; f < 1200; ++f)
         At(f, [this, f, &typed, &chosen] {
-            if (f % 40 == 0 && !screen_is_active(screen_comics)) ClickAt(f, 20, 20);
+            // The comic is passed as a player does: clicks, and Escape once its close button shows.
+            if (f % 40 == 0 && screen_is_active(screen_comics) && comics_state().close_enabled)
+                Release(f, platform::HGEK_ESCAPE);
+            else if (f % 40 == 0)
+                ClickAt(f, 20, 20);
             if (!typed && screen_is_active(screen_player_name) && transition_kind() == -1) {
                 typed = true;
                 Type(f + dialog_time, "Mia");

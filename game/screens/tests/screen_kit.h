@@ -51,11 +51,13 @@ protected:
         });
     }
 
-    // At the frame the active player is named and `edit` changes the profile.
+    // At the frame the active player is named and `edit` changes the profile. The player has
+    // seen every name card often, so that a card passes unseen unless `edit` says otherwise.
     void WithPlayer(int frame, const std::string& name,
                     std::function<void(player_progress_record&)> edit = std::function<void(player_progress_record&)>()) {
         window_->At(frame, [name, edit] {
             profile_slots.name[static_cast<size_t>(std::max(profile_slots.active_num, 0))] = name;
+            player_progress.name_mode.fill(name_card_show_limit);
             if (edit) edit(player_progress);
         });
     }

@@ -4,7 +4,6 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "standin_trophy_room.h"
-#include "transition_kinds.h"
 #include "transitions.h"
 
 #include "input.h"
@@ -31,10 +30,6 @@ struct standin_entry {
 };
 
 const std::array<standin_entry, 4> entries = {{
-    // The hero window after the last battle names the hero; a click leads to the main menu.
-    {6, "Hero", "Click: the main menu", none, 30},
-    // The intro leads on to the main menu, whose story reel asks the new player's name.
-    {23, "Comics", "The story begins", none, none},
     {25, "Trophy room", "Escape: the menu", 22, none},
     {34, nullptr, nullptr, none, none},
 }};
@@ -51,9 +46,6 @@ struct standin_nodes {
     vorn_engine::TextNodePtr note;
 };
 std::map<int, standin_nodes> shown;
-// The intro leads on once its opening transition has ended.
-bool intro_name_due = false;
-
 
 }  // namespace
 
@@ -72,11 +64,6 @@ void standin_screen_show(int screen) {
     if (screen == screen_trophy_room) trophy_samples_open();
 }
 
-void standin_screen_title(int screen, const std::string& title) {
-    const auto found = shown.find(screen);
-    if (found != shown.end() && found->second.title) found->second.title->SetTextUtf8(title);
-}
-
 void standin_screen_hide(int screen) {
     screen_close(screen);
     shown.erase(screen);
@@ -93,13 +80,7 @@ void standin_screen_input(int screen) {
         start_transition(e->click_transition);
 }
 
-void standin_intro_begin() { intro_name_due = true; }
-
 void standin_screen_frame(int screen) {
-    if (screen == screen_comics && intro_name_due && !transition_busy()) {
-        intro_name_due = false;
-        start_transition(transition_comics_to_menu);
-    }
     if (screen == screen_trophy_room) trophy_samples_frame();
 }
 
@@ -124,6 +105,5 @@ void standin_screens_release() {
     void A##n##_Frame() { standin_screen_frame(n); }   \
     void A##n##_Render() { standin_screen_render(n); }
 
-STANDIN_NAMED_SCREEN(23)
 STANDIN_NAMED_SCREEN(25)
 STANDIN_NAMED_SCREEN(34)

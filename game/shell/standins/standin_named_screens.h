@@ -3,19 +3,13 @@
 // transitions.
 #pragma once
 
-#include <string>
-
 // Opens the screen's flags and builds what it shows; a screen without an entry only opens.
 void standin_screen_show(int screen);
-// The shown screen's title in place of its own.
-void standin_screen_title(int screen, const std::string& title);
 // Closes the screen's flags and drops what it shows.
 void standin_screen_hide(int screen);
 // The stand-in's input, frame and drawing, for the screen steps.
 void standin_screen_input(int screen);
 void standin_screen_frame(int screen);
 void standin_screen_render(int screen);
-// The intro opened: its name question comes once the screen shows.
-void standin_intro_begin();
 // Drops every stand-in's nodes (before the engine frees the resources they use).
 void standin_screens_release();

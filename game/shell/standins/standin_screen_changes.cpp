@@ -1,8 +1,6 @@
 #include "standin_screen_changes.h"
 
 #include "screen_table.h"
-#include "level_state.h"
-#include "player_progress.h"
 #include "standin_named_screens.h"
 #include "standin_record.h"
 
@@ -24,13 +22,6 @@ void closes(const char* call, std::initializer_list<int> screens) {
 
 }  // namespace
 
-void A23_Open(const std::string& scenes) {
-    opens("A23_Open", {23});
-    if (scenes != "intro") return;
-    player_progress.reel_name = "gamestart";
-    standin_intro_begin();
-}
-void A23_Close() { closes("A23_Close", {23}); }
 void A25_Open() { opens("A25_Open", {25}); }
 void A25_Close() { closes("A25_Close", {25}); }
 

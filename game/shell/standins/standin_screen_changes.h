@@ -3,8 +3,6 @@
 // reports its call and shows or hides its screen as standin_named_screens does.
 #pragma once
 
-#include <string>
-
 // Level flow: the level screen.
 #include "level_screen.h"
 
@@ -13,8 +11,6 @@ extern int trophy_room_origin;
 // The castle level map has a stand-in of its own (standin_level_screens.cpp).
 void A18_Open(int kind);
 void A18_Close();
-void A23_Open(const std::string& set);
-void A23_Close();
 void A25_Open();
 void A25_Close();
 

@@ -38,11 +38,13 @@ inline void battle_strikes() {
 }
 
 // The main menu alone from that frame on (the screens before it closed, their transitions
-// stopped); the frame after it.
+// stopped); the frame after it. The player has seen every name card often: a chapter's card
+// passes the map by in a few frames.
 inline int menu_alone(platform::HeadlessWindow& window, int frame = 1) {
     window.At(frame, [] {
         screen_table_clear();
         transition_reset();
+        player_progress.name_mode.fill(name_card_show_limit);
         A2_Open(-1);
     });
     return frame + 2;
