@@ -18,7 +18,7 @@
 #include "transition_kinds.h"
 #include "transitions.h"
 #include "reel_player.h"
-#include "standins/standin_map.h"
+#include "temple.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 

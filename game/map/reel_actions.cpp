@@ -9,7 +9,7 @@
 #include "reel_player.h"
 #include "screen_table.h"
 #include "land_layer.h"
-#include "standins/standin_map.h"
+#include "temple.h"
 #include "standins/standin_menus.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "new_player_window.h"
 #include "profiles_window.h"
 #include "standins/standin_screen_changes.h"
+#include "trophy_room.h"
 #include "minigame_screen.h"
 
 #include "vorn_core.h"
@@ -84,7 +85,6 @@ void menu_to_trophy_room() {
     if (screen_is_active(screen_view_mode)) A31_Close();
     close_menu_and_temple();
     A25_Open();
-    trophy_room_origin = 0;
 }
 
 void menu_to_map() {

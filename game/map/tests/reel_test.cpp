@@ -270,13 +270,13 @@ TEST_F(ReelTest, AnAnsweredWaitStaysUsedUpWhenAJumpComesBack) {
 
 TEST_F(ReelTest, SignalsOfTheHeroAndTempleStandInsTakeEffectInTheFrameTheyCome) {
     PlayOverMap("{ type = 'feat_event' }, { type = 'a3_open_hero', face = 'h01', data = 'x', ttime = -2 }, "
-                "{ type = 'temple_event', data = 'show', ttime = -2 }, " + std::string(hold));
+                "{ type = 'temple_event', data = 'statue_upgrade', num = 9, ttime = -2 }, " + std::string(hold));
     std::vector<int> trace;
     TraceIndex(open_frame, open_frame + 10, &trace);
     ASSERT_EQ(Run(open_frame + 10), 0);
     EXPECT_EQ(FrameOf("A6_Open"), open_frame);
     // The hero window ends at its next frame step; its resume moves the reel on in that frame,
-    // to the temple, which resumes at once.
+    // to the temple, which refuses the statue out of range and resumes at once.
     EXPECT_EQ(CallsIn(open_frame + 1, "reel_resume").size(), 2u);
     EXPECT_EQ(CountOf("reel_resume"), 2);
     EXPECT_EQ(FrameOfIndex(trace, open_frame, 2), open_frame + 2);

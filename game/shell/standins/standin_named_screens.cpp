@@ -6,7 +6,6 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "standin_menus.h"
-#include "standin_trophy_room.h"
 #include "transition_kinds.h"
 #include "transitions.h"
 
@@ -27,7 +26,6 @@ const int none = -1;
 
 struct standin_entry {
     int screen;
-    // Null: nothing of its own is drawn (the temple under the menu shows the backdrop only).
     const char* title;
     const char* note;
     // Screens lie over the backdrop; windows on a panel over what is below.
@@ -40,13 +38,11 @@ struct standin_entry {
     bool shows_menu_again;
 };
 
-const std::array<standin_entry, 6> entries = {{
+const std::array<standin_entry, 4> entries = {{
     // The hero window after the last battle names the hero; a click leads to the main menu.
     {6, "Hero", "Click: the main menu", false, none, 30, none, false},
     // The intro leads on to the main menu, whose story reel asks the new player's name.
     {23, "Comics", "The story begins", false, none, none, none, false},
-    {25, "Trophy room", "Escape: the menu", false, 22, none, none, false},
-    {34, nullptr, nullptr, false, none, none, none, false},
     {31, "View mode", "Escape or a click: back", true, none, none, none, false},
     {47, "Hidden window", "Escape or a click: back", true, none, none, none, false},
 }};
@@ -96,7 +92,6 @@ void standin_screen_show(int screen) {
         nodes.note = vorn_engine::GetTextNode(e->window ? "standin_window_note" : "standin_screen_note");
         nodes.note->SetTextUtf8(e->note);
     }
-    if (screen == screen_trophy_room) trophy_samples_open();
 }
 
 void standin_screen_title(int screen, const std::string& title) {
@@ -107,7 +102,6 @@ void standin_screen_title(int screen, const std::string& title) {
 void standin_screen_hide(int screen) {
     screen_close(screen);
     shown.erase(screen);
-    if (screen == screen_trophy_room) trophy_samples_release();
 }
 
 void standin_screen_input(int screen) {
@@ -119,7 +113,6 @@ void standin_screen_input(int screen) {
         if (moved || keys_cancel.AnyReleased() || keys_click.AnyReleased()) close_window(*e);
         return;
     }
-    if (screen == screen_trophy_room && trophy_samples_input()) return;
     if (e->escape_transition != none && keys_cancel.AnyReleased())
         start_transition(e->escape_transition);
     else if (e->click_transition != none && keys_click.AnyReleased())
@@ -136,7 +129,6 @@ void standin_screen_frame(int screen) {
         intro_name_due = false;
         start_transition(transition_comics_to_menu);
     }
-    if (screen == screen_trophy_room) trophy_samples_frame();
 }
 
 void standin_screen_render(int screen) {
@@ -144,7 +136,6 @@ void standin_screen_render(int screen) {
     if (found == shown.end()) return;
     standin_nodes& nodes = found->second;
     vorn_engine::UpdateAndRenderNode(nodes.ground);
-    if (screen == screen_trophy_room) trophy_samples_render();
     if (!nodes.title) return;
     vorn_engine::UpdateAndRenderNode(nodes.title);
     vorn_engine::UpdateAndRenderNode(nodes.note);
@@ -152,7 +143,6 @@ void standin_screen_render(int screen) {
 
 void standin_screens_release() {
     shown.clear();
-    trophy_samples_release();
 }
 
 #define STANDIN_NAMED_SCREEN(n)                         \
@@ -161,7 +151,5 @@ void standin_screens_release() {
     void A##n##_Render() { standin_screen_render(n); }
 
 STANDIN_NAMED_SCREEN(23)
-STANDIN_NAMED_SCREEN(25)
 STANDIN_NAMED_SCREEN(31)
-STANDIN_NAMED_SCREEN(34)
 STANDIN_NAMED_SCREEN(47)

@@ -8,7 +8,6 @@
 
 #include <initializer_list>
 
-int trophy_room_origin = 0;
 int gallery_return_battle = 0;
 
 namespace {
@@ -34,6 +33,4 @@ void A23_Open(const std::string& scenes) {
     standin_intro_begin();
 }
 void A23_Close() { closes("A23_Close", {23}); }
-void A25_Open() { opens("A25_Open", {25}); }
-void A25_Close() { closes("A25_Close", {25}); }
 

@@ -12,7 +12,6 @@
 void A31_Close();
 
 // Map and progression.
-extern int trophy_room_origin;
 extern int gallery_return_battle;
 // The castle level map and the gallery have stand-ins of their own
 // (standin_level_screens.cpp).
@@ -22,7 +21,5 @@ void A19_Open(int origin, int battle);
 void A19_Close();
 void A23_Open(const std::string& set);
 void A23_Close();
-void A25_Open();
-void A25_Close();
 
 // Mini-games.
