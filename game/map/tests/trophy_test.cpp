@@ -290,6 +290,23 @@ TEST_F(TrophyRoomKit, EachHoverWindowShowsCounterStarsAndABarFromTheLeft) {
     }
 }
 
+TEST_F(TrophyRoomKit, TheRoomDrawsBackdropTrophiesInItsOrderThenThePlate) {
+    const int open = screen_test::open_frame, drawn = open + 3;
+    OpenRoom(open, nullptr);
+    ASSERT_EQ(Run(drawn + 1), 0);
+    // Top left corners: the backdrop; the monolith, first of the trophies; the chip's first
+    // star, drawn before its image; the herorank, last; the OK button's plate.
+    const int back = DrawIndex(drawn, 0, 0), monolith = DrawIndex(drawn, 338, 108);
+    const int chip_star = DrawIndex(drawn, 126, 246), chip = DrawIndex(drawn, 110, 108);
+    const int herorank = DrawIndex(drawn, 338, 520), plate = DrawIndex(drawn, 845, 696);
+    for (int index : {back, monolith, chip_star, chip, herorank, plate}) ASSERT_GE(index, 0);
+    EXPECT_LT(back, monolith);
+    EXPECT_LT(monolith, chip_star);
+    EXPECT_LT(chip_star, chip);
+    EXPECT_LT(chip, herorank);
+    EXPECT_LT(herorank, plate);
+}
+
 TEST_F(TrophyRoomKit, EscapeLeavesForTheMenuAndTheTempleAndTakesTheFrame) {
     const int open = screen_test::open_frame, escape = open + 10;
     int kind = -1;
