@@ -12,19 +12,18 @@ NODES.a34_c_portal_cover = image("a34_c_portal_cover", "img_a34_terrace", at(0, 
 NODES.a34_teleport = image("a34_teleport", "img_a34_teleport", at(760, 430))
 for n = 1, 7 do
 	NODES["a34_a" .. n .. "_portal"] = image("a34_a" .. n .. "_portal", "img_a34_portal_" .. n, at(portal_x, portal_base))
-	NODES["a34_select_" .. n] = image("a34_select_" .. n, "img_a34_select", at(portal_x, portal_base - 4, 0, 0.7 + 0.05 * n))
+	NODES["a34_select_" .. n] = image("a34_select_" .. n, "img_a34_select", at(portal_x, portal_base - 4))
 end
 
--- Each pillar's foot and size; the statue stands before it, the pennant flies on top.
-local pillars = {
-	{ 640, 640, 1.0 }, { 880, 640, 1.0 }, { 550, 628, 0.9 }, { 965, 628, 0.9 }, { 465, 616, 0.8 }, { 385, 604, 0.7 },
-}
+-- Each pillar's foot, the farther ones higher up; the statue stands before it, the pennant
+-- flies on top. Nothing is scaled: the whole-temple fades would reset a scale.
+local pillars = { { 640, 640 }, { 880, 640 }, { 550, 628 }, { 965, 628 }, { 465, 616 }, { 385, 604 } }
 for n, p in ipairs(pillars) do
-	local x, base, scale = p[1], p[2], p[3]
-	NODES["a34_c_pillar_" .. n] = image("a34_c_pillar_" .. n, "img_a34_pillar", at(x, base, 0, scale))
-	NODES["a34_c_flag_" .. n] = image("a34_c_flag_" .. n, "img_a34_pennant", at(x, base - 296 * scale, 0, scale))
-	NODES["a34_sta" .. n] = image("a34_sta" .. n, "img_a34_statue_ruined", at(x, base + 8, 0, 0.85 * scale))
-	NODES["a34_stb" .. n] = image("a34_stb" .. n, "img_a34_statue_restored", at(x, base + 8, 0, 0.85 * scale))
+	local x, base = p[1], p[2]
+	NODES["a34_c_pillar_" .. n] = image("a34_c_pillar_" .. n, "img_a34_pillar", at(x, base))
+	NODES["a34_c_flag_" .. n] = image("a34_c_flag_" .. n, "img_a34_pennant", at(x, base - 296))
+	NODES["a34_sta" .. n] = image("a34_sta" .. n, "img_a34_statue_ruined", at(x, base + 8))
+	NODES["a34_stb" .. n] = image("a34_stb" .. n, "img_a34_statue_restored", at(x, base + 8))
 	NODES["a34_upgrade_fx_statue_" .. n] = image("a34_upgrade_fx_statue_" .. n, "img_a34_glow", at(x, base - 50))
 end
 for n = 1, 7 do

@@ -12,7 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,6 +86,27 @@ TEST_F(TempleTest, TheTeleportPhasesFollowEachOtherOnTheLastUpgrade) {
     ASSERT_EQ(Run(open + 1 + frames_for(13800) + 2), 0);
     EXPECT_THAT(phases, ::testing::ElementsAre(phase_portal, phase_teleport_start, phase_teleport_start,
                                                phase_teleport_main, phase_teleport_main, phase_end, phase_end));
+}
+
+TEST_F(TempleTest, TheSceneDrawsInItsOrderAndAStatueInBothLooksWhileRestored) {
+    // Top left corners: the front pillars 2 and 1, the portal, the select ring, the terrace;
+    // the first statue's two looks lie on each other.
+    const float statue_x = 605, statue_y = 528;
+    const int before = open + 2, during = open + 200, after = open + 1 + frames_for(6000) + 2;
+    OpenWith(nullptr, "statue_upgrade", 0);
+    std::vector<int> order;
+    int statue_before = -1, statue_during = -1;
+    ASSERT_EQ(Run(after + 1), 0);
+    for (const auto& corner : std::vector<std::pair<float, float>>{{856, 340}, {616, 340}, {650, 312}, {640, 604}, {0, 650}})
+        order.push_back(DrawIndex(before, corner.first, corner.second));
+    statue_before = QuadsAt(open, statue_x, statue_y);
+    statue_during = QuadsAt(during, statue_x, statue_y);
+    for (int index : order) ASSERT_GE(index, 0);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(statue_before, 1) << "the ruined look only";
+    EXPECT_EQ(statue_during, 2) << "both looks while it is restored";
+    EXPECT_EQ(QuadsAt(after, statue_x, statue_y), 1) << "the restored look only";
+    EXPECT_EQ(player_progress.temple_statue[0], 1);
 }
 
 struct command_case {
