@@ -25,15 +25,4 @@ IMAGES.img_level_cell = {
 	tex = "tex_level_cell", x = 0, y = 0, w = 70, h = 62, hot_spot = { 35, 31 },
 	frames = 1, blend_mode = 2, name = "img_level_cell",
 }
--- The title of the stand-in trophy room, and what a player can do there.
-NODES.standin_trophy_room_title = {
-	type = 4, id = "standin_trophy_room_title", layer = 0,
-	node_data = { x = 512, y = 50, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
-	font = "font_title", h_al = 1, v_al = 1, max_width = 0, text = "Trophy room",
-}
-NODES.standin_trophy_room_hint = {
-	type = 4, id = "standin_trophy_room_hint", layer = 0,
-	node_data = { x = 512, y = 100, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
-	font = "font_main", h_al = 1, v_al = 1, max_width = 0, text = "Click for a burst \194\183 Escape: back to the main menu",
-}
 TEXTURES.tex_level_interface = { file = "gfx\\panel.png", group = "102" }

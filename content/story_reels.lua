@@ -44,6 +44,7 @@ texts.a30_reel = {
 	c1_ask_again = "Shall I tell you once more what the valley needs?",
 	c1_go_play = "Then off you go! Press Play, or click the figure, to start the next level.",
 	c1_second = "Good work! The road to the coast is open now.",
+	c1_temple_call = "The storm's master is beaten! Go back to the menu: the old temple stirs.",
 	gs_welcome = "Welcome, traveller! Before our story begins, tell us your name.",
 	gs_menu_tour = "Play leads back to the map of the valley; your castle and treasures wait below it.",
 	e1_again = "The valley greets you once more! The tips will help you on the way again.",

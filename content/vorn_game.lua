@@ -33,6 +33,9 @@ a30_reel = {
 	fm_del_ttime = 700,
 }
 
+-- The trophies.
+local treasures = loadfile("gamedata/treasures.lua"); if treasures then treasures() end
+
 -- The story reels.
 local reels = loadfile("gamedata/reels.lua"); if reels then reels() end
 

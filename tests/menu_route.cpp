@@ -104,12 +104,14 @@ bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed, const std
 }
 
 bool ReachTrophyRoom(unsigned long window, int timeout_ms) {
-    // The test picture's magenta frame at (40, 40).
-    const auto picture_shown = [window] {
+    // The wooden shelf under the first row of trophies, where the menu shows its title.
+    const auto shelf_shown = [window] {
         uint32_t c = 0;
-        return PixelAt(window, 43, 43, &c) && (c & 0xFFFFFF) == 0xFF00FF;
+        if (!PixelAt(window, 720, 251, &c)) return false;
+        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        return r > 90 && r < 180 && r > g + 25 && g > b + 15 && b < 80;
     };
-    return ClickUntil(window, kTreasuresX, kTreasuresY, timeout_ms, picture_shown);
+    return ClickUntil(window, kTreasuresX, kTreasuresY, timeout_ms, shelf_shown);
 }
 
 }  // namespace menu_route

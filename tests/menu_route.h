@@ -33,7 +33,7 @@ bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed = false,
                    const std::filesystem::path& state_file = std::filesystem::path());
 // Clicks at (x, y) with the button held long enough for a slow program to see it.
 bool Click(unsigned long window, int x, int y);
-// From the main menu to the trophy room; false when its test picture does not show in time.
+// From the main menu to the trophy room; false when its shelves do not show in time.
 bool ReachTrophyRoom(unsigned long window, int timeout_ms);
 
 }  // namespace menu_route

@@ -99,11 +99,14 @@ protected:
         // does, full screen; the game's own drawn cursor.
         if (Windowed()) std::ofstream(user / "config.lua") << "CONFIG = {\nfullscreen = 0;\n};\n";
         std::ofstream(user / "options.lua") << "is_cursor_system = false;\n";
+        WritePlayer(user);
         program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
         window_ = x11_window::WaitForWindow("Quorvane", 20000);
     }
 
     virtual bool Windowed() const { return true; }
+    // A player the test starts with in the per-user folder; none: the game starts as for a new one.
+    virtual void WritePlayer(const fs::path&) const {}
     // The program to run: a copy of its folder that writes the debug state file, which tells
     // the test what the game is doing however slowly the machine plays.
     fs::path Program() {
@@ -410,47 +413,84 @@ TEST_F(ScreenshotTest, TheHiddenWindowShowsItsDateAndAPictureUntilEscape) {
     EXPECT_TRUE(Await("the window closed", [](const GameState& s) { return !s.ScreenOpen(hidden); }));
 }
 
-TEST_F(ScreenshotTest, TheTrophyRoomShowsPictureSheetTextAndCursor) {
+TEST_F(ScreenshotTest, TheTrophyRoomShowsItsTrophiesAndAHoverWindowWithTheBar) {
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
     ASSERT_TRUE(Await("the transition's end", [](const GameState& s) { return s.Still(); }));
-    // The cursor away from (700, 150), then there: the first picture once it shows there.
-    MoveMouse(150, 620);
-    const Screen away = Capture();
-    MoveMouse(700, 150);
-    const Screen first = WaitFor([&](const Screen& s) { return s.Differences(away, 700, 150, 720, 175) > 40; });
-    ASSERT_EQ(first.width, 1024);
-    ASSERT_EQ(first.height, 768);
+    MoveMouse(1000, 400);
+    const Screen room = Capture();
+    ASSERT_EQ(room.width, 1024);
+    ASSERT_EQ(room.height, 768);
+    // A new player's twelve trophies stand empty: grey stone emblems on their pedestals, in
+    // four columns and three rows, and a grey star row under each.
+    const auto stone = [](uint32_t c) {
+        const int hi = std::max({Red(c), Green(c), Blue(c)}), lo = std::min({Red(c), Green(c), Blue(c)});
+        return hi - lo < 30 && Red(c) > 45 && Red(c) < 120;
+    };
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const int x = 170 + column * 228, y = 178 + row * 206;
+            EXPECT_GT(room.Count(x - 12, y - 24, x + 12, y, stone), 200) << "trophy " << column << "," << row;
+            EXPECT_GT(room.Count(x - 40, y + 76, x + 40, y + 92, stone), 60) << "stars " << column << "," << row;
+        }
+    // Nothing internal on the wall: no white debug text between the rows.
+    const auto white = [](uint32_t c) { return Red(c) > 235 && Green(c) > 235 && Blue(c) > 235; };
+    EXPECT_LT(room.Count(40, 290, 980, 300, white), 10);
 
-    // The generated test picture at (40, 40): frame, corners and disc in their colours.
-    EXPECT_TRUE(Near(first.At(43, 43), 0xFF00FF)) << std::hex << first.At(43, 43);
-    EXPECT_TRUE(Near(first.At(56, 56), 0xFF0000)) << std::hex << first.At(56, 56);
-    EXPECT_TRUE(Near(first.At(279, 56), 0x00FF00)) << std::hex << first.At(279, 56);
-    EXPECT_TRUE(Near(first.At(56, 279), 0x0000FF)) << std::hex << first.At(56, 279);
-    EXPECT_TRUE(Near(first.At(279, 279), 0xFFFFFF)) << std::hex << first.At(279, 279);
-    EXPECT_TRUE(Near(first.At(168, 168), 0xFFFF00)) << std::hex << first.At(168, 168);
+    // Resting on the chip trophy: its window comes up beside the cursor with the description,
+    // the counter and the trough of the bar on a dark blue plate.
+    MoveMouse(170, 170);
+    const auto plate = [](uint32_t c) { return Blue(c) > Red(c) + 25 && Blue(c) > 45 && Blue(c) < 110; };
+    const Screen hover = WaitFor([&](const Screen& s) { return s.Count(200, 200, 520, 380, plate) > 20000; });
+    EXPECT_GT(hover.Count(200, 200, 520, 380, plate), 20000) << "no hover window";
+    const auto letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 180; };
+    EXPECT_GT(hover.Count(200, 220, 520, 300, letters), 300) << "no description or counter";
+    EXPECT_LT(hover.Count(200, 220, 520, 300, letters), 320 * 80 / 2) << "glyphs, not a white block";
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) hover.Write(fs::path(shot) / "trophy_room_hover.ppm");
+}
 
-    // The wrapped text in the generated font: white glyph pixels in lines over the sky.
-    const auto white = [](uint32_t c) { return Red(c) > 230 && Green(c) > 230 && Blue(c) > 230; };
-    const int ink = first.Count(260, 300, 640, 430, white);
-    EXPECT_GT(ink, 1500);
-    EXPECT_LT(ink, 380 * 130 / 2) << "glyphs, not a white block";
+// A player who has earned the coin trophy's first star since the last visit to the room.
+class StarScreenshotTest : public ScreenshotTest {
+protected:
+    void WritePlayer(const fs::path& user) const override {
+        std::ofstream(user / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                                                    "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };\n";
+        std::ofstream(user / "profile_0.lua") << "uin = 1;\nis_play = 1;\nstat_coins = 7;\n"
+                                                 "trophy = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
+                                                 "trophy_new = { -1,-1,-1,-1,-1,0,-1,-1,-1,-1,-1,-1 };\n";
+    }
+};
 
-    // The animated gem sheet at (900, 120): green, and a different frame a moment later.
-    const auto gem_green = [](uint32_t c) { return Green(c) > Red(c) + 60 && Green(c) > Blue(c); };
-    EXPECT_GT(first.Count(870, 90, 930, 150, gem_green), 300);
-    // A loaded machine may draw no new frame for a while.
-    const Screen later = WaitFor([&](const Screen& s) { return s.Differences(first, 870, 90, 930, 150) > 50; });
-    EXPECT_GT(later.Differences(first, 870, 90, 930, 150), 50) << "the sheet does not animate";
+TEST_F(StarScreenshotTest, TheTrophyRoomLightsTheNewStarOfTheCoinTrophy) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
+    ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
+    ASSERT_TRUE(Await("the transition's end", [](const GameState& s) { return s.Still(); }));
+    MoveMouse(1000, 400);
+    // The coin trophy (second column, second row): its first star gold, its emblem in colour.
+    const auto gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 140 && Blue(c) < 120; };
+    const int x = 170 + 228, y = 178 + 206;
+    const Screen room = WaitFor([&](const Screen& s) { return s.Count(x - 44, y + 70, x - 16, y + 96, gold) > 40; });
+    EXPECT_GT(room.Count(x - 44, y + 70, x - 16, y + 96, gold), 40) << "the new star";
+    EXPECT_LT(room.Count(x + 16, y + 70, x + 44, y + 96, gold), 10) << "no third star";
+    EXPECT_GT(room.Count(x - 20, y - 40, x + 20, y, gold), 400) << "the gold coin";
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) room.Write(fs::path(shot) / "trophy_room_star.ppm");
+}
 
-    // The drawn cursor follows the mouse, once the program has drawn a frame since.
-    MoveMouse(150, 620);
-    const Screen moved = WaitFor([&](const Screen& s) {
-        return s.Differences(first, 700, 150, 720, 175) > 40 && s.Differences(first, 150, 620, 170, 645) > 40;
-    });
-    EXPECT_GT(moved.Differences(first, 700, 150, 720, 175), 40) << "no cursor left the old place";
-    EXPECT_GT(moved.Differences(first, 150, 620, 170, 645), 40) << "no cursor at the new place";
+TEST_F(ScreenshotTest, TheMainMenuStandsOverTheTempleSkyPillarsAndPortal) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
+    MoveMouse(menu_route::kRestX, menu_route::kRestY);
+    const Screen menu = WaitFor(MainMenuShows);
+    const auto sky = [](uint32_t c) { return Blue(c) > Red(c) + 40 && Blue(c) > 100; };
+    const auto marble = [](uint32_t c) { return Red(c) > 190 && Green(c) > 185 && Blue(c) > 175; };
+    const auto opening = [](uint32_t c) { return Red(c) < 90 && Green(c) < 80 && Blue(c) < 110; };
+    EXPECT_GT(menu.Count(880, 20, 1000, 80, sky), 5000) << "the sky";
+    EXPECT_GT(menu.Count(630, 420, 650, 600, marble), 1000) << "the front pillar";
+    EXPECT_GT(menu.Count(740, 520, 780, 600, opening), 2000) << "the portal's opening";
+    EXPECT_GT(menu.Count(0, 680, 1024, 700, marble), 8000) << "the terrace";
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) menu.Write(fs::path(shot) / "menu_temple.ppm");
 }
 
 
@@ -931,52 +971,6 @@ TEST_F(ScreenshotTest, BoatsCrossTheSirensSeaBehindTheBoard) {
         shot.Write(shots / c.shot);
         EXPECT_TRUE(seen(shot)) << c.what;
     }
-}
-
-TEST_F(ScreenshotTest, TheTrophyRoomShowsItsParticlesTheGalleryRowAndABurstAtAClick) {
-    ASSERT_NE(window_, 0u) << "no window";
-    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
-    ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
-    ASSERT_TRUE(Await("the transition's end", [](const GameState& s) { return s.Still(); }));
-    MoveMouse(1000, 20);
-
-    // The orange trail circling in the middle and the violet cloud on the right.
-    const auto orange = [](uint32_t c) { return Red(c) > 200 && Green(c) > 100 && Green(c) < 190 && Blue(c) < 90; };
-    const auto violet = [](uint32_t c) { return Red(c) > 150 && Green(c) < 130 && Blue(c) > 200; };
-    const auto yellow_spark = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 150; };
-    const auto shows_demos = [&](const Screen& s) {
-        return s.Count(330, 330, 640, 620, orange) > 150 && s.Count(680, 330, 980, 620, violet) > 150;
-    };
-    const Screen room = WaitFor(shows_demos);
-    EXPECT_GT(room.Count(330, 330, 640, 620, orange), 150) << "no trail";
-    EXPECT_GT(room.Count(680, 330, 980, 620, violet), 150) << "no carried cloud";
-    // The light blue fountain on the left.
-    const auto blue = [](uint32_t c) { return Blue(c) > 230 && Green(c) > 180 && Red(c) < 170; };
-    EXPECT_GT(room.Count(20, 380, 330, 640, blue), 150) << "no fountain";
-
-    // The gallery row along the bottom: the green box, the yellow sparks of the disc, the cyan
-    // ring and the pink sparks of the polygon outline, each in its place.
-    const auto green = [](uint32_t c) { return Green(c) > 200 && Red(c) < 170 && Blue(c) < 170; };
-    const auto cyan = [](uint32_t c) { return Red(c) < 160 && Green(c) > 200 && Blue(c) > 200; };
-    const auto pink = [](uint32_t c) { return Red(c) > 200 && Green(c) < 180 && Blue(c) > 170; };
-    const auto shows_gallery = [&](const Screen& s) {
-        return s.Count(120, 650, 230, 735, green) > 40 && s.Count(340, 650, 455, 735, yellow_spark) > 20 &&
-               s.Count(450, 640, 570, 735, cyan) > 40 && s.Count(780, 630, 910, 735, pink) > 20;
-    };
-    const Screen gallery = WaitFor(shows_gallery);
-    EXPECT_GT(gallery.Count(120, 650, 230, 735, green), 40) << "no rect";
-    EXPECT_GT(gallery.Count(340, 650, 455, 735, yellow_spark), 20) << "no ellipse";
-    EXPECT_GT(gallery.Count(450, 640, 570, 735, cyan), 40) << "no ellipse_border";
-    EXPECT_GT(gallery.Count(780, 630, 910, 735, pink), 20) << "no poly_border";
-
-    // A click in the empty sky between the jets: yellow sparks there. The sky is empty once the
-    // sparks of the clicks that opened the room have faded.
-    const auto yellow = [](uint32_t c) { return Red(c) > 220 && Green(c) > 200 && Blue(c) < 170; };
-    const Screen sky = WaitFor([&](const Screen& s) { return s.Count(480, 120, 580, 200, yellow) < 20; });
-    EXPECT_LT(sky.Count(480, 120, 580, 200, yellow), 20);
-    Click(530, 160);
-    const Screen burst = WaitFor([&](const Screen& s) { return s.Count(440, 80, 620, 260, yellow) > 200; });
-    EXPECT_GT(burst.Count(440, 80, 620, 260, yellow), 200) << "no burst at the click";
 }
 
 // A first start is full screen. With no window manager (as under Xvfb) the window keeps its

@@ -98,3 +98,19 @@ for _, hero in ipairs({ "h02_the", "boreas", "h04_bel", "h05_her", "h06_ody", "h
 		managers.g_heroes[#managers.g_heroes + 1] = { "g_heroes", hero .. word }
 	end
 end
+
+-- The trophy room's hover windows, one per trophy over its zone; the room fills them.
+covernodes.a25_treasures = panel_covers(300)
+covernodes.a25_treasures.default_win = "win_a25_trophy"
+covernodes.a25_treasures.default_intersect_group = "a25_treasures"
+managers.a25_treasures_trophies = {}
+windows.win_a25_trophy = {
+	node = { left_up = "a25_cover_frame", right_up = "a25_cover_frame", right_down = "a25_cover_frame",
+		left_down = "a25_cover_frame" },
+	hotspot = { left_up = { 190, 110 }, right_up = { -190, 110 }, right_down = { -190, -110 }, left_down = { 190, -110 } },
+}
+for _, name in ipairs({ "chip", "monolith", "tile", "gem", "chest", "coin", "nozeus", "bomb", "phoenix", "herorank",
+	"hero", "puzzle" }) do
+	covernodes.a25_treasures["trophy_" .. name] = { intersect = "trophy_" .. name, node = "empty" }
+	managers.a25_treasures_trophies[#managers.a25_treasures_trophies + 1] = { "a25_treasures", "trophy_" .. name }
+end

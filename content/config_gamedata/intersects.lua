@@ -74,3 +74,11 @@ p_common.mosaic_part_6x5 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 
 map = {
 	a33_level_spot = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -32, -84, 64, 96 } } },
 }
+
+-- The trophy room: each trophy with its star row, in the room's grid (gamedata/treasures.lua).
+a25_treasures = {}
+for i, name in ipairs({ "chip", "monolith", "tile", "gem", "chest", "coin", "nozeus", "bomb", "phoenix", "herorank",
+	"hero", "puzzle" }) do
+	local x, y = 170 + ((i - 1) % 4) * 228, 178 + math.floor((i - 1) / 4) * 206
+	a25_treasures["trophy_" .. name] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { x - 65, y - 72, 130, 170 } } }
+end

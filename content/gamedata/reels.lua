@@ -92,7 +92,25 @@ a30_reel.reel_1_09 = reel({ figure_on(9), land(5, 1, 2200) })
 for won = 10, 17 do a30_reel[string.format("reel_1_%02d", won)] = reel({ figure_on(won) }) end
 a30_reel.reel_1_12 = reel({ figure_on(12), land(6, 1, 3700) })
 a30_reel.reel_1_mosaic = reel({ figure_on(18) })
-a30_reel.reel_1_battle = reel({})
+-- The chapter's battle is won: the elder sends the player to the menu, where the temple waits.
+a30_reel.reel_1_battle = reel({ window("win_ok", "c1_temple_call", "elder", -2, ok) }, "a2_temple_1")
+
+-- Over the main menu after a chapter is won: the panels step aside, the chapter's statue is
+-- restored and the temple's portal grows one stage, each waiting for the temple's signal.
+for chapter = 1, 6 do
+	a30_reel["a2_temple_" .. chapter] = { area = "a2_mainmenu", actions = {
+		{ type = "a3_forb", data = "all" },
+		{ type = "int_buttons", data = "hide_all", ttime = 900 },
+		{ type = "temple_event", data = "hide_select" },
+		{ type = "temple_event", data = "statue_upgrade", num = chapter - 1, ttime = -2 },
+		{ type = "temple_event", data = "power_node" },
+		{ type = "temple_event", data = "temple_upgrade", num = chapter - 1, ttime = -2 },
+		{ type = "temple_event", data = "show_select" },
+		{ type = "int_buttons", data = "show_all", ttime = 900 },
+		{ type = "a3_forb", data = "" },
+		{ type = "reel", data = "" },
+	} }
+end
 
 -- A new game: over the main menu, hidden at first, the new player is greeted and named.
 a30_reel.gamestart = { area = "a2_mainmenu", actions = {
@@ -107,7 +125,7 @@ a30_reel.gamestart = { area = "a2_mainmenu", actions = {
 -- shows, and the smith points at the castle below Play.
 a30_reel.a2_castle_hint = { area = "a2_mainmenu", actions = {
 	{ type = "a3_forb", data = "play" },
-	{ type = "temple_event", data = "show", ttime = -2 },
+	{ type = "temple_event", data = "show", ttime = 800 },
 	window("win_empty", "gs_menu_tour", "smith", 4000, { pos = { 640, 420 } }),
 	{ type = "reel", data = "" },
 } }

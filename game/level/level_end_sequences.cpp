@@ -16,7 +16,6 @@
 #include "hero_window.h"
 #include "standin_menus.h"
 #include "level_failed_window.h"
-#include "standin_level_windows.h"
 #include "hero_panel.h"
 #include "hero_panel.h"
 #include "standin_record.h"

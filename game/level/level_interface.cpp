@@ -12,7 +12,6 @@
 #include "player_progress.h"
 #include "res_flyouts.h"
 #include "res_panel.h"
-#include "standin_level_services.h"
 #include "tip_manager.h"
 #include "tip_window.h"
 #include "hero_panel.h"

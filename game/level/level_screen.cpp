@@ -19,7 +19,7 @@
 #include "level_timer.h"
 #include "res_panel.h"
 #include "game_help.h"
-#include "standin_level_windows.h"
+#include "trophy_registry.h"
 #include "tip_manager.h"
 #include "tip_window.h"
 #include "standin_record.h"

@@ -6,7 +6,6 @@
 #include "level_state.h"
 #include "options_file.h"
 #include "level_start_window.h"
-#include "standin_level_windows.h"
 #include "standin_record.h"
 
 #include "vorn_sound.h"

@@ -4,7 +4,7 @@
 #include "level_state.h"
 #include "player_progress.h"
 #include "res_panel.h"
-#include "standin_level_services.h"
+#include "trophy_registry.h"
 #include "task_panel.h"
 
 #include "vorn_sound.h"

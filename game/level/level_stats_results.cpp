@@ -3,7 +3,7 @@
 
 #include "level_state.h"
 #include "player_progress.h"
-#include "standin_level_services.h"
+#include "trophy_registry.h"
 #include "standin_record.h"
 
 #include <algorithm>

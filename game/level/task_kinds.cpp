@@ -7,7 +7,6 @@
 #include "level_state.h"
 #include "player_progress.h"
 #include "res_flyouts.h"
-#include "standin_level_services.h"
 
 #include <boost/format.hpp>
 

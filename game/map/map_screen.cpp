@@ -19,8 +19,8 @@
 #include "transitions.h"
 #include "view_mode.h"
 #include "reel_player.h"
-#include "standins/standin_map.h"
 #include "name_card.h"
+#include "temple.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 

@@ -9,8 +9,8 @@
 #include "reel_player.h"
 #include "screen_table.h"
 #include "land_layer.h"
-#include "standins/standin_map.h"
 #include "hero_window.h"
+#include "temple.h"
 #include "standins/standin_menus.h"
 
 namespace {

@@ -23,9 +23,9 @@
 #include "transitions.h"
 #include "view_mode.h"
 #include "reel_player.h"
-#include "standins/standin_map.h"
 #include "hero_window.h"
 #include "name_card.h"
+#include "temple.h"
 #include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 

@@ -46,6 +46,9 @@
 #include "level_state.h"
 #include "level_tasks_check.h"
 #include "land_layer.h"
+#include "temple.h"
+#include "trophy_registry.h"
+#include "trophy_room.h"
 #include "standins/standin_level_screens.h"
 #include "reel_player.h"
 #include "reel_window.h"
@@ -182,6 +185,9 @@ bool game_exit() {
     pause_overlay_release();
     gallery_release();
     standin_screens_release();
+    trophy_room_release();
+    temple_release_nodes();
+    trophy_registry_release();
     standin_level_screens_release();
     game_field_destroy();
     node_instance_list_destroy(panel_instances);

@@ -2,7 +2,7 @@
 
 #include "sound_registry.h"
 #include "tip_manager.h"
-#include "standins/standin_loader_services.h"
+#include "trophy_registry.h"
 
 #include "platform.h"
 #include "vorn_node_factory.h"

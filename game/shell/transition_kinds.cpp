@@ -20,6 +20,7 @@
 #include "profiles_window.h"
 #include "comics_player.h"
 #include "standins/standin_screen_changes.h"
+#include "trophy_room.h"
 #include "minigame_screen.h"
 
 #include "vorn_core.h"
@@ -88,7 +89,6 @@ void menu_to_trophy_room() {
     if (screen_is_active(screen_view_mode)) A31_Close();
     close_menu_and_temple();
     A25_Open();
-    trophy_room_origin = 0;
 }
 
 void menu_to_map() {

@@ -29,6 +29,8 @@
 #include "panel_art.h"
 #include "hero_art.h"
 #include "timer_art.h"
+#include "temple_art.h"
+#include "trophy_art.h"
 #include "tracker.h"
 #include "writer.h"
 
@@ -351,6 +353,68 @@ void ProduceTimerArt(ContentWriter& out) {
     out.Sound("snd_puzzle_turn", "sfx/puzzle_turn.wav", sounds::PuzzleTurn(), kEffects, false, 80);
 }
 
+// The trophies: the popup's plate and icons in the start-up group (a level shows them), the
+// room's pictures and its sounds in its group "25".
+void ProduceTrophyArt(ContentWriter& out) {
+    using namespace art;
+    out.Texture("tex_a25_info_panel", "gfx/trophy_info_panel.png", TrophyInfoPanel());
+    out.Image("img_a25_info_panel", ImageEntry("tex_a25_info_panel", {0, 0, kInfoPanelW, kInfoPanelH}).HotRelative(0.5, 0.5));
+    out.Texture("tex_a25_info_icons", "gfx/trophy_info_icons.png", TrophyIcons());
+    for (int k = 0; k < kTrophyKinds; ++k) {
+        const Rect cell = {(k % kTrophyIconColumns) * kTrophyW, (k / kTrophyIconColumns) * kTrophyH, kTrophyW, kTrophyH};
+        out.Image(std::string("img_a25_info_") + kTrophyNames[k], ImageEntry("tex_a25_info_icons", cell).HotRelative(0.5, 0.5));
+    }
+    out.Texture("tex_a25_back", "gfx/trophy_room.jpg", TrophyRoomBack(), "25", Packing::kOwnFile);
+    out.Image("img_a25_back", ImageEntry("tex_a25_back", {0, 0, kRoomW, kRoomH}).HotRelative(0.5, 0.5));
+    out.Texture("tex_a25_dust", "gfx/trophy_dust.png", TrophyDust(), "25");
+    out.Image("img_a25_dust", ImageEntry("tex_a25_dust", {0, 0, kDustW, kDustH}).HotRelative(0.5, 0.5));
+    const char* const looks[4] = {"_e", "_f_1", "_f_2", "_f_3"};
+    for (int k = 0; k < kTrophyKinds; ++k) {
+        const std::string name = std::string("a25_trophy_") + kTrophyNames[k];
+        out.Texture("tex_" + name, "gfx/" + name + ".png", TrophyLooks(k), "25");
+        for (int l = 0; l < 4; ++l)
+            out.Image("img_" + name + looks[l],
+                      ImageEntry("tex_" + name, {l * kTrophyW, 0, kTrophyW, kTrophyH}).HotRelative(0.5, 0.5));
+    }
+    out.Texture("tex_a25_parts", "gfx/trophy_room_parts.png", TrophyRoomParts(), "25");
+    const struct {
+        const char* name;
+        Rect rect;
+    } parts[] = {{"img_a25_button_plate", kButtonPlate}, {"img_a25_star_e", kStarEmpty}, {"img_a25_star_f", kStarFull},
+                 {"img_a25_star_glow", kStarGlow}, {"img_a25_cover_panel", kCoverPanel}};
+    for (const auto& part : parts) out.Image(part.name, ImageEntry("tex_a25_parts", part.rect).HotRelative(0.5, 0.5));
+    // The bars start at their left edge; the full one is cut from the right.
+    out.Image("img_a25_bar_empty", ImageEntry("tex_a25_parts", kBarEmpty).HotRelative(0, 0.5));
+    out.Image("img_a25_bar_full", ImageEntry("tex_a25_parts", kBarFull).HotRelative(0, 0.5));
+    out.Sound("snd_a25_info_show", "sfx/trophy_popup.wav", sounds::Sparkle(3, 880), kEffects, false, 90);
+    out.Sound("snd_a25_trophy_app_1", "sfx/trophy_star.wav", sounds::Sparkle(5, 660), kEffects, false, 90);
+    out.Sound("snd_a25_trophy_app_2", "sfx/trophy_fanfare.wav", sounds::Fanfare(), kEffects, false, 85);
+}
+
+// The temple behind the main menu, in its group "34", and its sounds.
+void ProduceTempleArt(ContentWriter& out) {
+    using namespace art;
+    out.Texture("tex_a34_terrace", "gfx/temple_terrace.png", TempleTerrace(), "34", Packing::kOwnFile);
+    out.Image("img_a34_terrace", ImageEntry("tex_a34_terrace", {0, 0, kTempleW, kTerraceH}));
+    for (int s = 0; s < kPortalStages; ++s) {
+        const std::string n = std::to_string(s + 1);
+        out.Texture("tex_a34_portal_" + n, "gfx/temple_portal_" + n + ".png", TemplePortal(s), "34");
+        out.Image("img_a34_portal_" + n, ImageEntry("tex_a34_portal_" + n, {0, 0, kPortalW, kPortalH}).HotRelative(0.5, 1));
+    }
+    out.Texture("tex_a34_parts", "gfx/temple_parts.png", TempleParts(), "34");
+    out.Image("img_a34_pillar", ImageEntry("tex_a34_parts", kPillar).HotRelative(0.5, 1));
+    out.Image("img_a34_pennant", ImageEntry("tex_a34_parts", kPennant).HotRelative(0.1, 1));
+    out.Image("img_a34_statue_ruined", ImageEntry("tex_a34_parts", kStatueRuined).HotRelative(0.5, 1));
+    out.Image("img_a34_statue_restored", ImageEntry("tex_a34_parts", kStatueRestored).HotRelative(0.5, 1));
+    out.Image("img_a34_select", ImageEntry("tex_a34_parts", kSelectRing).HotRelative(0.5, 0.5));
+    out.Image("img_a34_teleport", ImageEntry("tex_a34_parts", kTeleport).HotRelative(0.5, 0.5));
+    out.Image("img_a34_glow", ImageEntry("tex_a34_parts", kTempleGlow).HotRelative(0.5, 0.5));
+    out.Sound("snd_a34_rumble", "sfx/temple_rumble.wav", sounds::Rumble(2.2), kEffects, false, 90);
+    out.Sound("snd_a34_restored", "sfx/temple_restored.wav", sounds::Sparkle(6, 523.3), kEffects, false, 90);
+    out.Sound("snd_a34_fanfare", "sfx/temple_fanfare.wav", sounds::Fanfare(), kEffects, false, 85);
+    out.Sound("snd_a34_teleport", "sfx/temple_teleport.wav", sounds::Sparkle(8, 330), kEffects, false, 85);
+}
+
 // The map's pictures, all in its resource group "3".
 void ProduceMapArt(ContentWriter& out) {
     using namespace art;
@@ -456,6 +520,8 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceLevelWindowArt(out);
     ProduceTipArt(out);
     ProduceMapArt(out);
+    ProduceTrophyArt(out);
+    ProduceTempleArt(out);
     ProduceLandArt(out);
     ProduceBoard(out);
     ProduceBlastArt(out);

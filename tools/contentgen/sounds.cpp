@@ -69,6 +69,49 @@ Signal Chime() {
     return Finished(Render(1.4, [&](double t) { return bell(t, 1318.5) + 0.8 * bell(t - 0.12, 1975.5); }), 0.7);
 }
 
+Signal Sparkle(int notes, double base) {
+    constexpr double kStep = 0.09;
+    return Finished(Render(kStep * notes + 0.9,
+                           [&](double t) {
+                               double v = 0;
+                               for (int n = 0; n < notes; ++n) {
+                                   const double u = t - n * kStep;
+                                   if (u < 0) break;
+                                   const double f = base * std::pow(2.0, (n * 4 % 12 + 12 * (n * 4 / 12)) / 12.0);
+                                   v += (std::sin(2 * kPi * f * u) + 0.3 * std::sin(2 * kPi * f * 3 * u)) * Decay(u, 0.35);
+                               }
+                               return v;
+                           }),
+                    0.6);
+}
+
+Signal Fanfare() {
+    Oscillator a(Wave::Saw), b(Wave::Saw), c(Wave::Saw);
+    LowPass lp;
+    const double chords[3][3] = {{392.0, 493.9, 587.3}, {440.0, 554.4, 659.3}, {523.3, 659.3, 784.0}};
+    return Finished(Render(1.5,
+                           [&](double t) {
+                               const int k = t < 0.25 ? 0 : t < 0.5 ? 1 : 2;
+                               const double start = k * 0.25, length = k == 2 ? 0.95 : 0.2;
+                               const double gate = AttackRelease(t - start, 0.02, 0.15, length);
+                               const double v = a.Next(chords[k][0]) + b.Next(chords[k][1]) + c.Next(chords[k][2]);
+                               return lp.Next(v, 2400) * gate;
+                           }),
+                    0.6);
+}
+
+Signal Rumble(double seconds) {
+    Noise noise(0x57A7);
+    LowPass lp, lp2;
+    return Finished(Render(seconds,
+                           [&](double t) {
+                               const double swell = AttackRelease(t, 0.3, 0.8, seconds - 0.8);
+                               const double grit = 0.5 + 0.5 * std::sin(2 * kPi * 7 * t);
+                               return lp2.Next(lp.Next(noise.Next(), 260), 400) * swell * (0.6 + 0.4 * grit);
+                           }),
+                    0.8);
+}
+
 Signal ErrorBuzz() {
     Oscillator a(Wave::Square), b(Wave::Saw);
     LowPass lp;

@@ -28,6 +28,12 @@ Signal PuzzleTurn();
 Signal Lightning();
 // A bomb's blast: a thump and a rumble; the mega bomb's is deeper and longer.
 Signal Blast(bool mega);
+// A rising run of bell notes from a base frequency: a star appears, a statue is restored.
+Signal Sparkle(int notes, double base);
+// Three brass-like chords, the last held: a trophy or the temple is complete.
+Signal Fanfare();
+// Stone grinding and settling for the given time.
+Signal Rumble(double seconds);
 // Loops seamlessly: every component repeats a whole number of times.
 Signal Ambience();
 // A murmured line of speech: syllables on a band-passed buzz, pitched by the speaker.

@@ -10,7 +10,7 @@
 #include "map_screen.h"
 #include "map_tasks.h"
 #include "level_interface.h"
-#include "standins/standin_map.h"
+#include "temple.h"
 #include "reel_player.h"
 
 #include <algorithm>

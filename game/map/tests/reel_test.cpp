@@ -270,7 +270,7 @@ TEST_F(ReelTest, AnAnsweredWaitStaysUsedUpWhenAJumpComesBack) {
 
 TEST_F(ReelTest, TheHeroWindowHoldsTheReelUntilItsLeaveEndsAndTheTempleResumesAtOnce) {
     PlayOverMap("{ type = 'feat_event' }, { type = 'a3_open_hero', face = 'h01_ger', data = 'a6_h01_ger', ttime = -2 }, "
-                "{ type = 'temple_event', data = 'show', ttime = -2 }, " + std::string(hold));
+                "{ type = 'temple_event', data = 'statue_upgrade', num = 9, ttime = -2 }, " + std::string(hold));
     // The back button is in after about three seconds; Escape then sends the hero off.
     const int escape = open_frame + 4 * second;
     Release(escape, platform::HGEK_ESCAPE);
@@ -281,8 +281,8 @@ TEST_F(ReelTest, TheHeroWindowHoldsTheReelUntilItsLeaveEndsAndTheTempleResumesAt
     ASSERT_EQ(Run(escape + 3 * second), 0);
     EXPECT_EQ(FrameOf("A6_Open"), open_frame);
     EXPECT_EQ(index_before_escape, 1) << "the reel waits for the hero";
-    // The leave sequence takes about 2.4 s; its end resumes the reel, and the temple resumes
-    // it again in the frame after.
+    // The leave sequence takes about 2.4 s; its end resumes the reel, and the temple, which
+    // refuses a statue out of range, resumes it again in the frame after.
     const int resumed = FrameOfIndex(trace, open_frame, 2);
     EXPECT_GT(resumed, escape + 2 * second);
     EXPECT_EQ(FrameOfIndex(trace, open_frame, 3), resumed + 1);

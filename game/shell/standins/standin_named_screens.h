@@ -1,15 +1,10 @@
-// Stand-ins for the screens a player can reach before they are built: each shows its name
-// and what leads on over the backdrop, and leaves the way the real one will, by its
-// transitions.
+// Stand-ins for the screens the screen changes switch to before they are built: each only
+// opens and closes its flags.
 #pragma once
 
-// Opens the screen's flags and builds what it shows; a screen without an entry only opens.
+// Opens the screen's flags.
 void standin_screen_show(int screen);
-// Closes the screen's flags and drops what it shows.
+// Closes the screen's flags.
 void standin_screen_hide(int screen);
-// The stand-in's input, frame and drawing, for the screen steps.
-void standin_screen_input(int screen);
-void standin_screen_frame(int screen);
-void standin_screen_render(int screen);
-// Drops every stand-in's nodes (before the engine frees the resources they use).
+// Drops what the stand-ins hold (before the engine frees the resources they use).
 void standin_screens_release();

@@ -6,7 +6,6 @@
 
 #include <initializer_list>
 
-int trophy_room_origin = 0;
 
 namespace {
 
@@ -22,6 +21,4 @@ void closes(const char* call, std::initializer_list<int> screens) {
 
 }  // namespace
 
-void A25_Open() { opens("A25_Open", {25}); }
-void A25_Close() { closes("A25_Close", {25}); }
 

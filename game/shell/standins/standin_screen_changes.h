@@ -7,11 +7,8 @@
 #include "level_screen.h"
 
 // Map and progression.
-extern int trophy_room_origin;
 // The castle level map has a stand-in of its own (standin_level_screens.cpp).
 void A18_Open(int kind);
 void A18_Close();
-void A25_Open();
-void A25_Close();
 
 // Mini-games.

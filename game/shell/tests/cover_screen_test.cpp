@@ -1,7 +1,9 @@
-// The sample hover window in the stand-in trophy room of the running game.
+// A hover window of the trophy room in the running game: it comes up over a trophy once the
+// cursor has rested there for the configured time, and nowhere else.
 #include "game_fixture.h"
 
-#include "standins/standin_screen_changes.h"
+#include "trophy_registry.h"
+#include "trophy_room.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +11,19 @@ namespace {
 
 class CoverScreenTest : public shell_test::GameFixture {
 protected:
+    void TearDown() override {
+        trophy_room_release();
+        trophy_registry_release();
+        GameFixture::TearDown();
+    }
     // Quads of the last of that many frames, with the cursor resting at (x, y).
     int LastFrameQuads(float x, float y, int frames) {
         ResetBackend();
         OnlyOpenAt(0, {});
-        window_->At(0, [] { A25_Open(); });
+        window_->At(0, [] {
+            trophies_load();
+            A25_Open();
+        });
         window_->MouseMove(0, x, y);
         EXPECT_EQ(Run(frames), 0);
         int quads = 0;
@@ -22,12 +32,14 @@ protected:
     }
 };
 
-TEST_F(CoverScreenTest, TheWindowComesUpOverTheTestPictureAfterHalfASecond) {
-    // Frames of 16 ms: the delay has run in the 32nd.
-    const int off_picture = LastFrameQuads(600, 600, 40);
-    EXPECT_EQ(LastFrameQuads(100, 100, 30), LastFrameQuads(600, 600, 30));
-    // The panel and the letters of its text.
-    EXPECT_GT(LastFrameQuads(100, 100, 40), off_picture + 20);
+TEST_F(CoverScreenTest, TheWindowComesUpOverATrophyAfterItsDelay) {
+    // Frames of 16 ms: the 300 ms delay has run by the 20th. Between the trophies' rows and
+    // columns no window comes.
+    const float between_x = 512, between_y = 295, chip_x = 170, chip_y = 170;
+    const int off_trophy = LastFrameQuads(between_x, between_y, 40);
+    EXPECT_EQ(LastFrameQuads(chip_x, chip_y, 15), LastFrameQuads(between_x, between_y, 15));
+    // The plate, the letters of its texts, the stars and the bar.
+    EXPECT_GT(LastFrameQuads(chip_x, chip_y, 40), off_trophy + 20);
 }
 
 }  // namespace
