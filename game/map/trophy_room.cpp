@@ -38,7 +38,7 @@ const char* const cover_group = "a25_treasures";
 const int room_effects_layer = 51;
 const int first_sound_ms = 1150, second_sound_ms = 1600;
 // Below this the bar would vanish; a started trophy always shows a sliver.
-const float least_bar_width = 2.0f;
+const float least_trophy_bar_width = 2.0f;
 
 using room_point = std::pair<float, float>;
 
@@ -150,7 +150,7 @@ float room_bar_width(int seen, int counter, int threshold) {
     // A threshold of 0 or less can only be reached: the bar shows full.
     if (seen >= trophy_stars - 1 || threshold <= 0) return full;
     const float b = static_cast<float>(counter) * 100.0f / static_cast<float>(threshold) * full * 0.01f;
-    return std::min(std::max(b, least_bar_width), full);
+    return std::min(std::max(b, least_trophy_bar_width), full);
 }
 
 void room_fill_cover(int i) {

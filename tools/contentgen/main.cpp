@@ -367,7 +367,7 @@ void ProduceTrophyArt(ContentWriter& out) {
     out.Texture("tex_a25_back", "gfx/trophy_room.jpg", TrophyRoomBack(), "25", Packing::kOwnFile);
     out.Image("img_a25_back", ImageEntry("tex_a25_back", {0, 0, kRoomW, kRoomH}).HotRelative(0.5, 0.5));
     out.Texture("tex_a25_dust", "gfx/trophy_dust.png", TrophyDust(), "25");
-    out.Image("img_a25_dust", ImageEntry("tex_a25_dust", {0, 0, kDustW, kDustH}).HotRelative(0.5, 0.5));
+    out.Image("img_a25_dust", ImageEntry("tex_a25_dust", {0, 0, kStarDustW, kStarDustH}).HotRelative(0.5, 0.5));
     const char* const looks[4] = {"_e", "_f_1", "_f_2", "_f_3"};
     for (int k = 0; k < kTrophyKinds; ++k) {
         const std::string name = std::string("a25_trophy_") + kTrophyNames[k];

@@ -184,14 +184,14 @@ Canvas TrophyRoomBack() {
 }
 
 Canvas TrophyDust() {
-    Canvas c(kDustW, kDustH);
+    Canvas c(kStarDustW, kStarDustH);
     uint32_t seed = 20261216;
     auto next = [&seed](int range) {
         seed = seed * 1664525u + 1013904223u;
         return int((seed >> 8) % uint32_t(range));
     };
     for (int i = 0; i < 70; ++i) {
-        const double x = next(kDustW), y = next(kDustH), r = 0.6 + next(10) / 10.0;
+        const double x = next(kStarDustW), y = next(kStarDustH), r = 0.6 + next(10) / 10.0;
         c.FillShape(shape::Circle(x, y, r), Solid(Rgba(255, 240, 200, 90 + next(100))), 1.4);
     }
     return c;

@@ -23,7 +23,7 @@ Canvas TrophyInfoPanel();
 
 constexpr int kRoomW = 1024, kRoomH = 768;
 Canvas TrophyRoomBack();
-constexpr int kDustW = 256, kDustH = 192;
+constexpr int kStarDustW = 256, kStarDustH = 192;
 Canvas TrophyDust();
 
 // The room's small pieces on one sheet.
