@@ -55,6 +55,7 @@ local transitions = loadfile("transitions.lua"); if transitions then transitions
 local staged_loading = loadfile("staged_loading.lua"); if staged_loading then staged_loading() end  -- rays, sound effects, shared groups
 local menu_screens = loadfile("menu_screens.lua"); if menu_screens then menu_screens() end  -- logos, main menu, dialogs, pause
 local map_screen = loadfile("map_screen.lua"); if map_screen then map_screen() end  -- the map's panels, task slots and info window
+local castle_map = loadfile("castle_map.lua"); if castle_map then castle_map() end  -- the castle level map's panels, buttons and heroes
 local story_reels = loadfile("story_reels.lua"); if story_reels then story_reels() end  -- the story reels' buttons, arrow, click prompts and texts
 local lands = loadfile("lands.lua"); if lands then lands() end  -- the land layer's figure, level points and bubbles, and land f1
 local player_screens = loadfile("player_screens.lua"); if player_screens then player_screens() end  -- profiles, name, difficulty, options, credits

@@ -61,3 +61,15 @@ end
 map = {
 	a33_level_spot = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -32, -84, 64, 96 } } },
 }
+
+-- The castle level map: its level buttons in the pack's grid as shown (a18_extra's pos_init
+-- around the pack's centre, 512, 355), the build button and the coin text.
+a18_extra = {
+	button_build = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 207, 686, 210, 56 } } },
+	coins = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 192, 642, 240, 32 } } },
+}
+for i = 1, 30 do
+	local column, row = (i - 1) % 6, math.floor((i - 1) / 6)
+	local x, y = 512 - 300 + column * 120, 355 - 190 + row * 95
+	a18_extra[string.format("pack_level_%02d", i)] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { x - 48, y - 42, 96, 84 } } }
+end

@@ -41,8 +41,7 @@ levels_levels.chapter_2.levels[2][4], levels_levels.chapter_2.levels[2][5] = 0, 
 levels_levels.chapter_2.levels[3][4], levels_levels.chapter_2.levels[3][5] = 11, 1
 for _, chapter in pairs(levels_levels) do chapter.num_levels = #chapter.levels end
 
--- Picked on the castle level map (name, index into the castle's level states) and in the gallery.
-standin_castle_levels = { { "level_castle_normal_03", 0 }, { "level_castle_puzzle_01", 1 } }
+-- Picked in the gallery.
 standin_gallery_battle = "level_gallery_battle_1"
 -- The gallery's battle is against the third monster (index 2).
 standin_gallery_monster = 2

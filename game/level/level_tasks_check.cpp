@@ -2,6 +2,7 @@
 #include "level_tasks_check.h"
 
 #include "game_globals.h"
+#include "castle_levels.h"
 #include "id_tables.h"
 #include "task_kinds.h"
 
@@ -84,10 +85,10 @@ std::vector<content_level> content_levels() {
         for (int i = 1; entries.IsTable() && i <= entries.Length(); ++i)
             levels.push_back({first(entries.GetAt(i)).ToString(), content_level::chapter_entry, c, i - 1});
     }
-    const StackValue castle = table("standin_castle_levels");
-    for (int i = 1; castle.IsTable() && i <= castle.Length(); ++i) {
-        const StackValue entry = castle.GetAt(i);
-        levels.push_back({first(entry).ToString(), content_level::castle_entry, 0, entry.IsTable() ? entry.GetAt(2).ToInt() : 0});
+    const StackValue castle = table("a18_extra");
+    for (int i = 0; i < castle_level_count; ++i) {
+        const StackValue entry = field(castle, castle_level_key("level", i + 1));
+        if (entry.IsTable()) levels.push_back({entry.GetField("level").ToString(), content_level::castle_entry, 0, i});
     }
     const std::string gallery = table("standin_gallery_battle").ToString();
     if (!gallery.empty()) levels.push_back({gallery, content_level::gallery_entry, 0, 0});

@@ -1,5 +1,6 @@
 #include "awaited_step.h"
 
+#include "castle_map.h"
 #include "chain_pick.h"
 #include "level_interface.h"
 #include "level_services.h"
@@ -63,6 +64,7 @@ std::string awaited_step() {
     }
     if (reel_playing()) return std::string();
     if (screen_is_active(screen_map)) return "map";
+    if (screen_is_active(screen_castle_map)) return castle_map_step();
     if (screen_is_active(screen_main_menu)) return "main_menu";
     return std::string();
 }

@@ -36,6 +36,7 @@
 #include "abort_window.h"
 #include "logos_screen.h"
 #include "main_menu.h"
+#include "castle_map.h"
 #include "map_screen.h"
 #include "menu_blocks.h"
 #include "pause_overlay.h"
@@ -43,6 +44,7 @@
 #include "level_state.h"
 #include "level_tasks_check.h"
 #include "land_layer.h"
+#include "standins/standin_castle.h"
 #include "standins/standin_level_screens.h"
 #include "reel_player.h"
 #include "reel_window.h"
@@ -157,6 +159,8 @@ bool game_exit() {
     logos_release();
     main_menu_release();
     map_release();
+    castle_map_release();
+    standin_castle_release();
     reel_window_release();
     land_layer_release();
     exit_window_release();

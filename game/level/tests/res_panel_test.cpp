@@ -4,6 +4,7 @@
 #include "hero_hold.h"
 #include "timer_kit.h"
 
+#include "castle_levels.h"
 #include "standin_level_launch.h"
 #include "level_names.h"
 

@@ -10,6 +10,7 @@
 #include "level_state.h"
 #include "level_stats.h"
 #include "player_progress.h"
+#include "castle_levels.h"
 #include "standin_level_launch.h"
 #include "level_interface.h"
 #include "task_panel.h"

@@ -68,29 +68,6 @@ bool input_open() { return !transition_busy(); }
 
 }  // namespace
 
-void A18_Open(int) {
-    standin_record("A18_Open");
-    castle_picker_open();
-    show(screen_castle_map, "Castle level map");
-    screen_open(26);
-}
-
-void A18_Close() {
-    standin_record("A18_Close");
-    hide(screen_castle_map);
-    screen_close(26);
-}
-
-void A18_Input() {
-    if (!input_open() || a18_blocked) return;
-    if (keys_cancel.AnyReleased())
-        start_transition(transition_castle_to_menu);
-    else
-        castle_picker_input();
-}
-void A18_Frame() {}
-void A18_Render() { render(screen_castle_map, castle_picker_text()); }
-
 void A19_Open(int, int) {
     standin_record("A19_Open");
     show(screen_gallery, "Gallery of heroes");

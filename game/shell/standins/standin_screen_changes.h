@@ -14,10 +14,9 @@ void A31_Close();
 // Map and progression.
 extern int trophy_room_origin;
 extern int gallery_return_battle;
-// The castle level map and the gallery have stand-ins of their own
+// The castle level map is built (castle_map.h); the gallery has a stand-in of its own
 // (standin_level_screens.cpp).
-void A18_Open(int kind);
-void A18_Close();
+#include "castle_map.h"
 void A19_Open(int origin, int battle);
 void A19_Close();
 void A23_Open(const std::string& set);
