@@ -10,6 +10,8 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
+
 namespace {
 
 using vorn_engine::StackValue;
@@ -88,7 +90,13 @@ std::vector<content_level> content_levels() {
     const StackValue castle = table("a18_extra");
     for (int i = 0; i < castle_level_count; ++i) {
         const StackValue entry = field(castle, castle_level_key("level", i + 1));
-        if (entry.IsTable()) levels.push_back({entry.GetField("level").ToString(), content_level::castle_entry, 0, i});
+        if (!entry.IsTable()) continue;
+        // Buttons may share a level: each level once, at its first button.
+        const std::string name = entry.GetField("level").ToString();
+        const bool seen = std::any_of(levels.begin(), levels.end(), [&name](const content_level& l) {
+            return l.place == content_level::castle_entry && l.name == name;
+        });
+        if (!seen) levels.push_back({name, content_level::castle_entry, 0, i});
     }
     const std::string gallery = table("standin_gallery_battle").ToString();
     if (!gallery.empty()) levels.push_back({gallery, content_level::gallery_entry, 0, 0});
