@@ -57,6 +57,7 @@ local menu_screens = loadfile("menu_screens.lua"); if menu_screens then menu_scr
 local map_screen = loadfile("map_screen.lua"); if map_screen then map_screen() end  -- the map's panels, task slots and info window
 local trophies = loadfile("trophies.lua"); if trophies then trophies() end  -- the trophy popup and the trophy room
 local temple = loadfile("temple.lua"); if temple then temple() end  -- the temple behind the main menu
+local castle_map = loadfile("castle_map.lua"); if castle_map then castle_map() end  -- the castle level map's panels, buttons and heroes
 local story_reels = loadfile("story_reels.lua"); if story_reels then story_reels() end  -- the story reels' buttons, arrow, click prompts and texts
 local lands = loadfile("lands.lua"); if lands then lands() end  -- the land layer's figure, level points and bubbles, and land f1
 local player_screens = loadfile("player_screens.lua"); if player_screens then player_screens() end  -- profiles, name, difficulty, options, credits

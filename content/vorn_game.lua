@@ -17,10 +17,6 @@ debug = {
 	is_text_auto_division_after_any_symbol = false,
 }
 
-a26_castle = {
-	max_upgrades = 30,
-}
-
 -- Story reel timings in ms: resources appearing, added and removed, level points and
 -- features added and removed.
 a30_reel = {
@@ -86,6 +82,7 @@ run_tables("gamedata/tasks.lua")
 run_tables("gamedata/tips.lua")  -- the mentor's tips and the game help's pages
 run_tables("gamedata/heroes.lua")
 run_tables("gamedata/lands.lua")  -- the lands' level points and bubbles
+run_tables("gamedata/castle.lua")  -- the castle level map and the castle's upgrades
 
 -- The map (3): where its panels and the four places of the task row lie when shown and
 -- hidden, a task icon's place in its slot, the gain text's offset from its slot, the mouse's

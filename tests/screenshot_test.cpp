@@ -1505,3 +1505,47 @@ TEST_F(ScreenshotTest, TheMosaicCarriesPartsHomeThenSelectsATileOfItsShuffledGri
     const auto gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 170 && Blue(c) < 120; };
     EXPECT_GT(selected.Count(237, 210, 347, 310, gold), 200) << "the selection frame";
 }
+
+// The castle level map from the main menu's Castle button: a new player meets the first hero
+// on its cloud beside its window; with the branch open (as after the game's end) the pack of
+// level buttons shows between its panels.
+namespace castle {
+constexpr int kCastleX = 170, kCastleY = 355;
+bool Blue(uint32_t c) { return ::Blue(c) > 150 && Red(c) < 120; }
+bool White(uint32_t c) { return Red(c) > 190 && Green(c) > 190 && ::Blue(c) > 210; }
+bool Parchment(uint32_t c) { return Red(c) > 150 && Green(c) > 120 && Red(c) - ::Blue(c) > 30; }
+bool Brown(uint32_t c) { return Red(c) > 30 && Red(c) < 110 && ::Blue(c) < 60 && Red(c) > ::Blue(c); }
+}  // namespace castle
+
+TEST_F(ScreenshotTest, TheCastleLevelMapShowsItsFirstHeroAndWithTheBranchOpenItsButtons) {
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
+    ASSERT_TRUE(menu_route::Click(window_, castle::kCastleX, castle::kCastleY));
+    ASSERT_TRUE(AwaitStep("castle_hero"));
+    MoveMouse(1000, 20);
+    const Screen hero = Capture();
+    crash::WriteShot(hero, "castle_first_hero.ppm");
+    EXPECT_GT(hero.Count(200, 420, 300, 520, castle::Blue), 2000) << "the messenger's robe";
+    EXPECT_GT(hero.Count(150, 540, 350, 600, castle::White), 3000) << "the cloud";
+    EXPECT_GT(hero.Count(500, 320, 760, 440, castle::Parchment), 10000) << "the hero's window";
+
+    RestartWithProfile([](std::string& profile) {
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"extra_num = 0;", "extra_num = 1;"},
+                                       {"is_extra_first_time = 1;", "is_extra_first_time = 0;"},
+                                       {"is_extra_start_time = 1;", "is_extra_start_time = 0;"},
+                                       {"extra_levels = { 1,", "extra_levels = { 2,"},
+                                       {"castle_coins = 0;", "castle_coins = 3;"},
+                                       {"castle_coins_draw = 0;", "castle_coins_draw = 3;"}})
+            profile.replace(profile.find(from), from.size(), to);
+    });
+    ASSERT_NE(window_, 0u) << "no window after the restart";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
+    ASSERT_TRUE(menu_route::Click(window_, castle::kCastleX, castle::kCastleY));
+    ASSERT_TRUE(AwaitStep("castle_map"));
+    MoveMouse(1000, 20);
+    const Screen map = WaitFor([](const Screen& s) { return s.Count(100, 130, 150, 580, castle::Parchment) > 15000; });
+    crash::WriteShot(map, "castle_level_map.ppm");
+    EXPECT_GT(map.Count(100, 130, 150, 580, castle::Parchment), 15000) << "the pack";
+    EXPECT_GT(map.Count(170, 130, 250, 200, castle::Blue), 1500) << "the first button";
+    EXPECT_GT(map.Count(160, 640, 860, 750, castle::Brown), 20000) << "the build panel";
+}

@@ -70,8 +70,30 @@ windows = {
 	},
 }
 
+-- The castle level map's covers: the build button open or closed, the coins, and each locked
+-- level button.
+covernodes.a18_extra = {
+	default_ttime = 600,
+	default_win = "win_cover_sample",
+	default_intersect_group = "a18_extra",
+	default_fx_app = "fx_cover_app",
+	default_fx_dis = "fx_cover_dis",
+	sound_app_name = "snd_hover",
+	sound_dis_name = "snd_whoosh",
+	button_build_yes = { intersect = "button_build", node = "a18_cover_build_yes" },
+	button_build_no = { intersect = "button_build", node = "a18_cover_build_no" },
+	coins = { intersect = "coins", node = "a18_cover_coins" },
+}
+local castle_covers = { { "a18_extra", "button_build_yes" }, { "a18_extra", "button_build_no" }, { "a18_extra", "coins" } }
+for i = 1, 30 do
+	local entry = string.format("pack_level_%02d", i)
+	covernodes.a18_extra[entry] = { intersect = entry, node = "a18_cover_locked" }
+	castle_covers[#castle_covers + 1] = { "a18_extra", entry }
+end
+
 managers = {
 	a3_map_info = { { "a3_map_info", "play" }, { "a3_map_info", "menu" } },
+	a18_extra = castle_covers,
 	a13_sample = { { "a13_sample", "test_picture" } },
 }
 

@@ -82,3 +82,15 @@ for i, name in ipairs({ "chip", "monolith", "tile", "gem", "chest", "coin", "noz
 	local x, y = 170 + ((i - 1) % 4) * 228, 178 + math.floor((i - 1) / 4) * 206
 	a25_treasures["trophy_" .. name] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { x - 65, y - 72, 130, 170 } } }
 end
+
+-- The castle level map: its level buttons in the pack's grid as shown (a18_extra's pos_init
+-- around the pack's centre, 512, 355), the build button and the coin text.
+a18_extra = {
+	button_build = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 207, 686, 210, 56 } } },
+	coins = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 192, 642, 240, 32 } } },
+}
+for i = 1, 30 do
+	local column, row = (i - 1) % 6, math.floor((i - 1) / 6)
+	local x, y = 512 - 300 + column * 120, 355 - 190 + row * 95
+	a18_extra[string.format("pack_level_%02d", i)] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { x - 48, y - 42, 96, 84 } } }
+end

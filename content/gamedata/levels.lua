@@ -45,8 +45,6 @@ levels_levels.chapter_2.levels[3][4], levels_levels.chapter_2.levels[3][5] = 11,
 table.insert(levels_levels.chapter_2.levels, 2, { "level_2_02_mosaic", "", "lt_level_2_02_mosaic", 7, 1 })
 for _, chapter in pairs(levels_levels) do chapter.num_levels = #chapter.levels end
 
--- Picked on the castle level map (name, index into the castle's level states).
-standin_castle_levels = { { "level_castle_normal_03", 0 }, { "level_castle_puzzle_01", 1 } }
 
 local modes = {
 	level_1_01_weapon = "weapon", level_1_02_gold = "normal", level_1_03_gold = "normal", level_1_04_object = "object",

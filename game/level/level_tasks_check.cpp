@@ -2,6 +2,7 @@
 #include "level_tasks_check.h"
 
 #include "game_globals.h"
+#include "castle_levels.h"
 #include "id_tables.h"
 #include "player_progress.h"
 #include "task_kinds.h"
@@ -9,6 +10,8 @@
 #include "vorn_log.h"
 
 #include <boost/format.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,10 +88,16 @@ std::vector<content_level> content_levels() {
         for (int i = 1; entries.IsTable() && i <= entries.Length(); ++i)
             levels.push_back({first(entries.GetAt(i)).ToString(), content_level::chapter_entry, c, i - 1});
     }
-    const StackValue castle = table("standin_castle_levels");
-    for (int i = 1; castle.IsTable() && i <= castle.Length(); ++i) {
-        const StackValue entry = castle.GetAt(i);
-        levels.push_back({first(entry).ToString(), content_level::castle_entry, 0, entry.IsTable() ? entry.GetAt(2).ToInt() : 0});
+    const StackValue castle = table("a18_extra");
+    for (int i = 0; i < castle_level_count; ++i) {
+        const StackValue entry = field(castle, castle_level_key("level", i + 1));
+        if (!entry.IsTable()) continue;
+        // Buttons may share a level: each level once, at its first button.
+        const std::string name = entry.GetField("level").ToString();
+        const bool seen = std::any_of(levels.begin(), levels.end(), [&name](const content_level& l) {
+            return l.place == content_level::castle_entry && l.name == name;
+        });
+        if (!seen) levels.push_back({name, content_level::castle_entry, 0, i});
     }
     for (int monster = 0; monster < chapter_count; ++monster)
         levels.push_back({(boost::format("level_%1%_battle") % (monster + 1)).str(), content_level::gallery_entry, 0, monster});

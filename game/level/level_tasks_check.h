@@ -15,7 +15,8 @@ struct content_level {
     int index = 0;
 };
 
-// The levels the chapter tables, the castle levels and the gallery's battles name, in that order.
+// The levels the chapter tables, the castle levels (each level once) and the gallery's battles
+// name, in that order.
 std::vector<content_level> content_levels();
 // The level's mode from levels_mode; empty when it has none.
 std::string content_level_mode(const std::string& level);

@@ -14,7 +14,7 @@
 #include "screen_table.h"
 #include "transition_kinds.h"
 #include "transitions.h"
-#include "standins/standin_level_launch.h"
+#include "castle_levels.h"
 #include "standins/standin_record.h"
 
 #include "vorn_log.h"

@@ -1,5 +1,6 @@
 #include "awaited_step.h"
 
+#include "castle_map.h"
 #include "chain_pick.h"
 #include "comics_player.h"
 #include "hero_window.h"
@@ -80,6 +81,7 @@ std::string awaited_step() {
     }
     if (reel_playing()) return std::string();
     if (screen_is_active(screen_map)) return "map";
+    if (screen_is_active(screen_castle_map)) return castle_map_step();
     if (screen_is_active(screen_main_menu)) return "main_menu";
     return std::string();
 }

@@ -39,6 +39,7 @@
 #include "logos_screen.h"
 #include "main_menu.h"
 #include "gallery_screen.h"
+#include "castle_map.h"
 #include "map_screen.h"
 #include "menu_blocks.h"
 #include "pause_overlay.h"
@@ -49,6 +50,7 @@
 #include "temple.h"
 #include "trophy_registry.h"
 #include "trophy_room.h"
+#include "standins/standin_castle.h"
 #include "standins/standin_level_screens.h"
 #include "reel_player.h"
 #include "reel_window.h"
@@ -163,6 +165,8 @@ bool game_exit() {
     logos_release();
     main_menu_release();
     map_release();
+    castle_map_release();
+    standin_castle_release();
     reel_window_release();
     land_layer_release();
     exit_window_release();

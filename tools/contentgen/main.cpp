@@ -17,6 +17,7 @@
 #include "board_art.h"
 #include "font_sheet.h"
 #include "land_art.h"
+#include "castle_art.h"
 #include "map_art.h"
 #include "level_window_art.h"
 #include "tip_art.h"
@@ -415,6 +416,27 @@ void ProduceTempleArt(ContentWriter& out) {
     out.Sound("snd_a34_teleport", "sfx/temple_teleport.wav", sounds::Sparkle(8, 330), kEffects, false, 85);
 }
 
+// The castle level map's pictures, all in its resource group "18".
+void ProduceCastleMapArt(ContentWriter& out) {
+    using namespace art;
+    out.Texture("tex_a18_castle", "gfx/castle_map.png", CastleMapSheet(), "18");
+    const char* const looks[kCastleButtonLooks] = {"normal_open", "normal_done", "puzzle_open", "puzzle_done",
+                                                   "puzzle_skip"};
+    for (int look = 0; look < kCastleButtonLooks; ++look)
+        out.Image(std::string("img_a18_level_") + looks[look],
+                  ImageEntry("tex_a18_castle", {look * 100, kCastleButtonY, kCastleButtonW, kCastleButtonH})
+                      .HotRelative(0.5, 0.5));
+    SheetImages(out, "tex_a18_castle",
+                {{"img_a18_back_panel", kCastleBackPanel, true},   {"img_a18_build_panel", kCastleBuildPanel, true},
+                 {"img_a18_level_cover", kCastleButtonCover, true}, {"img_a18_level_shadow", kCastleButtonShadow, true},
+                 {"img_a18_lock", kCastleLock, true},             {"img_a18_plate", kCastlePlate, true},
+                 {"img_a18_flash", kCastleFlash, true},           {"img_a18_overlay", kCastleOverlay, true},
+                 {"img_a18_burst", kCastleBurst, true},           {"img_a18_cloud", kCastleCloud, true},
+                 {"img_a18_hero_window", kCastleHeroWindow, true}, {"img_a18_help", kCastleHelp, true},
+                 {"img_a18_messenger", kCastleHeroMessenger, true}, {"img_a18_smith", kCastleHeroSmith, true},
+                 {"img_a18_pack", kCastlePack, true}});
+}
+
 // The map's pictures, all in its resource group "3".
 void ProduceMapArt(ContentWriter& out) {
     using namespace art;
@@ -522,6 +544,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceMapArt(out);
     ProduceTrophyArt(out);
     ProduceTempleArt(out);
+    ProduceCastleMapArt(out);
     ProduceLandArt(out);
     ProduceBoard(out);
     ProduceBlastArt(out);

@@ -4,7 +4,8 @@
 #include "hero_hold.h"
 #include "timer_kit.h"
 
-#include "standin_level_launch.h"
+#include "castle_levels.h"
+#include "castle_levels.h"
 #include "level_names.h"
 
 namespace {

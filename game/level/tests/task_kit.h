@@ -10,7 +10,8 @@
 #include "level_state.h"
 #include "level_stats.h"
 #include "player_progress.h"
-#include "standin_level_launch.h"
+#include "castle_levels.h"
+#include "castle_levels.h"
 #include "level_interface.h"
 #include "task_panel.h"
 

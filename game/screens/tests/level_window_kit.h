@@ -11,7 +11,8 @@
 #include "level_start_window.h"
 #include "level_state.h"
 #include "player_progress.h"
-#include "standin_level_launch.h"
+#include "castle_levels.h"
+#include "castle_levels.h"
 #include "level_interface.h"
 #include "level_names.h"
 

@@ -127,8 +127,9 @@ TEST_F(MainMenuTest, TheHighlightsBlinkByTheirPeriods) {
     const row rows[] = {
         {false, false, 0, 2000, 0},
         {true, false, 0, 5000, 0},
-        {true, true, 10, 0, 5000},
-        {true, true, 30, 0, 0},
+        {true, true, 5, 0, 5000},
+        // The castle's ten upgrades are built.
+        {true, true, 10, 0, 0},
     };
     for (const row& r : rows) {
         ResetBackend();

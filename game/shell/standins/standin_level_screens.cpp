@@ -1,91 +1,11 @@
+// What is left of the level's screens to release when the game ends.
 #include "standin_level_screens.h"
-#include "transition_kinds.h"
 
 #include "back_manager.h"
-#include "key_sets.h"
-#include "level_state.h"
-#include "menu_blocks.h"
-#include "screen_steps.h"
-#include "screen_table.h"
 #include "game_field.h"
 #include "level_interface.h"
-#include "standin_level_launch.h"
-#include "standin_record.h"
-#include "standin_screen_changes.h"
-#include "transitions.h"
-
-#include "input.h"
-#include "window.h"
-#include "vorn_node_factory.h"
-#include "vorn_text_node.h"
-
-#include <map>
-#include <string>
-
-namespace {
-
-struct shown_screen {
-    vorn_engine::NodePtr ground;
-    vorn_engine::TextNodePtr title;
-    vorn_engine::TextNodePtr note;
-};
-std::map<int, shown_screen> shown;
-
-// The screens cover everything.
-void show(int screen, const char* title) {
-    screen_open(screen);
-    shown_screen& s = shown[screen];
-    s.ground = vorn_engine::GetNodeByName("standin_backdrop");
-    s.title = vorn_engine::GetTextNode("standin_screen_title");
-    s.note = vorn_engine::GetTextNode("standin_screen_note");
-    if (s.title) s.title->SetTextUtf8(title);
-}
-
-void hide(int screen) {
-    screen_close(screen);
-    shown.erase(screen);
-}
-
-void render(int screen, const std::string& note) {
-    const auto found = shown.find(screen);
-    if (found == shown.end()) return;
-    shown_screen& s = found->second;
-    if (s.note) s.note->SetTextUtf8(note);
-    if (s.ground) vorn_engine::UpdateAndRenderNode(s.ground);
-    for (const vorn_engine::TextNodePtr& text : {s.title, s.note})
-        if (text) vorn_engine::UpdateAndRenderNode(text);
-}
-
-// Input is taken while no transition runs.
-bool input_open() { return !transition_busy(); }
-
-}  // namespace
-
-void A18_Open(int) {
-    standin_record("A18_Open");
-    castle_picker_open();
-    show(screen_castle_map, "Castle level map");
-    screen_open(26);
-}
-
-void A18_Close() {
-    standin_record("A18_Close");
-    hide(screen_castle_map);
-    screen_close(26);
-}
-
-void A18_Input() {
-    if (!input_open() || a18_blocked) return;
-    if (keys_cancel.AnyReleased())
-        start_transition(transition_castle_to_menu);
-    else
-        castle_picker_input();
-}
-void A18_Frame() {}
-void A18_Render() { render(screen_castle_map, castle_picker_text()); }
 
 void standin_level_screens_release() {
-    shown.clear();
     interface_level_exit();
     board.game_field_clear();
     unload_back();

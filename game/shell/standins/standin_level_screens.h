@@ -1,7 +1,5 @@
-// Stand-in for the castle level map (18) until it is built: it shows its name and its keys
-// and starts its levels.
+// The level's nodes, released when the game ends.
 #pragma once
 
-// Drops the nodes of these stand-ins and of the level's (before the engine frees the
-// resources they use).
+// Drops the level's nodes (before the engine frees the resources they use).
 void standin_level_screens_release();

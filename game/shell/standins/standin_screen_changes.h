@@ -7,8 +7,7 @@
 #include "level_screen.h"
 
 // Map and progression.
-// The castle level map has a stand-in of its own (standin_level_screens.cpp).
-void A18_Open(int kind);
-void A18_Close();
+// The castle level map is built (castle_map.h).
+#include "castle_map.h"
 
 // Mini-games.
