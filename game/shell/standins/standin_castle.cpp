@@ -9,6 +9,7 @@
 #include "menu_blocks.h"
 #include "screen_script.h"
 #include "screen_steps.h"
+#include "screen_table.h"
 #include "standin_record.h"
 #include "transitions.h"
 
