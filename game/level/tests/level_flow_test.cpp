@@ -1,6 +1,7 @@
 // A player's way through the levels in the whole game: the main menu, the map's player figure,
 // the start window and the board; a win back to the map, a fail and its restart, leaving a
 // level; a castle level and the gallery's battle.
+#include "castle_levels.h"
 #include "gallery_screen.h"
 #include "level_route.h"
 
@@ -191,8 +192,12 @@ TEST_F(LevelFlowTest, ACastleLevelStartsAtOnceAndItsWinLeadsBackToTheCastleLevel
     frame = MenuButton(frame, transition_menu_to_castle);
     bool on_castle_map = false;
     At(frame, [&] { on_castle_map = Only({screen_castle_map}, {screen_main_menu}); });
-    // L plays the castle level at once (Enter asks first while no castle level is won).
-    frame = Tap(frame + 1, 'L', transition_frames + intro_frames);
+    // The first level's button starts it (the castle level map's own tests click its buttons).
+    At(frame + 1, [] {
+        a18_chosen_level = 0;
+        castle_level_launch();
+    });
+    frame += 1 + transition_frames + intro_frames;
     bool playing = false;
     At(frame, [&] {
         playing = Only({screen_level}, {screen_castle_map, screen_level_start_window}) && field_shown && level_play_enabled;
