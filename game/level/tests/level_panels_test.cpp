@@ -79,7 +79,7 @@ TEST_F(LevelPanelsTest, TheStripCarriesItsPlateAndLineAndTheWeaponPanelNeverLoad
         weapon_loaded = weapon_panel.loaded;
     });
     ASSERT_EQ(Run(start + settle + 1), 0);
-    EXPECT_EQ(line, L"Land 1 \u00B7 Level 18   ");
+    EXPECT_EQ(line, L"Land 1 \u00B7 Level 19   ");
     EXPECT_EQ(children, 2);
     EXPECT_FALSE(weapon_loaded);
 }

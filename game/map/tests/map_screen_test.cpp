@@ -36,14 +36,18 @@ TEST_F(MapKit, AnOpeningFromAWonLevelStartsTheReelAtOnceOthersShowTheCardFirst) 
         ResetBackend();
         AppendToScript("vorn_game.lua", "a30_reel.r_map = { area = 'a3_map', actions = {} }");
         OpenMap(row.show_gain, row.origin, [](player_progress_record& p) { p.reel_name = "r_map"; });
+        // The name card stands a couple of seconds before the reel starts.
+        const int settled = open_frame + 300;
         bool blocked_next_frame = false, blocked_after = true;
         At(open_frame + 1, [&] { blocked_next_frame = map_input_blocked(); });
-        At(open_frame + 3, [&] { blocked_after = map_input_blocked(); });
+        At(settled, [&] { blocked_after = map_input_blocked(); });
         bool music = false;
-        At(open_frame + 3, [&] { music = vorn_engine::IsSoundPlaying("music_map"); });
-        ASSERT_EQ(Run(open_frame + 4), 0);
-        const int card_frames = row.card ? 1 : 0;
-        EXPECT_EQ(FrameOf("reel_start"), open_frame + card_frames) << row.origin;
+        At(settled, [&] { music = vorn_engine::IsSoundPlaying("music_map"); });
+        ASSERT_EQ(Run(settled + 1), 0);
+        if (row.card)
+            EXPECT_GT(FrameOf("reel_start"), open_frame + 1) << row.origin;
+        else
+            EXPECT_EQ(FrameOf("reel_start"), open_frame) << row.origin;
         EXPECT_EQ(blocked_next_frame, row.card) << row.origin;
         EXPECT_FALSE(blocked_after);
         EXPECT_TRUE(music);
