@@ -745,9 +745,9 @@ TEST_F(StateScreenshotTest, TheTaskSlotsShowTheirFramesAndABarFillsPartlyWithACh
         return slots;
     };
     MoveMouse(1000, 700);
-    // Three tasks: blue chips, green chips and coins.
-    const Screen level = WaitFor([&](const Screen& s) { return slot_borders(s) == 3; });
-    EXPECT_EQ(slot_borders(level), 3);
+    // Four tasks: blue chips, green chips, coins and Hermes' optional one.
+    const Screen level = WaitFor([&](const Screen& s) { return slot_borders(s) == 4; });
+    EXPECT_EQ(slot_borders(level), 4);
     // The slots' bars: the first from x 93, 130 wide, around y 168; the others a slot lower each.
     const int bar_left = 93, bar_right = 223, bar_top = 164, bar_height = 8;
     const auto bar_gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 120 && Blue(c) < 110; };
