@@ -104,7 +104,7 @@ FX.a6_map_sky_dis = fade(700, 255, 0)
 local cloud_places = { { 80, 90 }, { 300, 40 }, { 720, 40 }, { 950, 100 }, { 60, 700 }, { 330, 760 }, { 700, 760 }, { 970, 690 } }
 local clouds = {}
 for i, p in ipairs(cloud_places) do clouds[i] = image(nil, "img_cloud_" .. (i % 5 + 1), at(p[1], p[2], 0, 3.2)) end
-NODES.a19_cloud_cover = group("a19_cloud_cover", at(0, 0, 9), clouds)
+NODES.a6_cloud_cover = group("a6_cloud_cover", at(0, 0, 9), clouds)
 FX.a6_map_cover_app = fade(600, 0, 255)
 FX.a6_map_cover_dis = fade(700, 255, 0)
 
@@ -112,15 +112,18 @@ local hero_ids = { "h01_ger", "h02_the", "h03_per", "h04_bel", "h05_her", "h06_o
 local hero_tints = { { 255, 250, 230, 120 }, { 255, 150, 220, 120 }, { 255, 160, 200, 255 }, { 255, 255, 180, 220 },
 	{ 255, 255, 160, 120 }, { 255, 130, 230, 230 }, { 255, 255, 210, 150 }, { 255, 255, 255, 200 } }
 for i, id in ipairs(hero_ids) do
-	-- The picture holds its place; the portrait is its child, as the gallery shows it too.
-	NODES["a19_hero_" .. id] = group("a19_hero_" .. id, at(512, 290, 2), {})
-	NODES["hero_" .. id] = image("hero_" .. id, "img_a6_portrait_" .. id, at(0, 0))
+	-- The picture holds its place; the portrait is its child. The gallery has pictures of its
+	-- own under the gallery's names.
+	NODES["a6_hero_" .. id] = group("a6_hero_" .. id, at(512, 290, 2), {})
+	NODES["a6_portrait_" .. id] = image("a6_portrait_" .. id, "img_a6_portrait_" .. id, at(0, 0))
 	NODES["a6_heroapp_" .. id] = group(nil, at(512, 290, 3), { image(nil, "img_spark", at(0, 0, 0, 4, hero_tints[i])) }, "a6_heroapp")
 	NODES["a6_herodis_" .. id] = group(nil, at(512, 290, 3), { image(nil, "img_spark", at(0, 0, 0, 4, hero_tints[i])) }, "a6_herodis")
 end
 NODES.a6_panel = group("a6_panel", at(512, 575, 4), { image(nil, "img_a8_panel", at(0, 0)) })
-NODES.nt_a6_hero_win_text = text("nt_a6_hero_win_text", "font_main", "", at(0, 0, 1), 400)
-NODES.nt_a6_hero_win_con = text("nt_a6_hero_win_con", "font_main", "A new hero!", at(0, -90, 1, 0.8))
+-- Dark ink on the light panel.
+local ink = { 255, 70, 45, 25 }
+NODES.nt_a6_hero_win_text = text("nt_a6_hero_win_text", "font_main", "", at(0, 0, 1, 1, ink), 400)
+NODES.nt_a6_hero_win_con = text("nt_a6_hero_win_con", "font_main", "A new hero!", at(0, -90, 1, 0.8, ink))
 FX.a6_panel_app = fade(500, 0, 255)
 NODES.a6_button_back = group("a6_button_back", at(0, 0, 6), {})
 h.small_button("a6_ok", 0, 0, "Go on")

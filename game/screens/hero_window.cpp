@@ -109,7 +109,7 @@ std::string first_text(const std::string& key) {
 }
 
 void build() {
-    cloud_cover = vorn_engine::GetNodeByName("a19_cloud_cover");
+    cloud_cover = vorn_engine::GetNodeByName("a6_cloud_cover");
     back_node = vorn_engine::GetNodeByName("a6_button_back");
     const vorn_engine::StackValue table = screen_table("a6_heroopen");
     if (!table.IsTable()) log_missing("a6_heroopen");
@@ -126,13 +126,13 @@ void build() {
     hero_panel_node = vorn_engine::GetNodeByName("a6_panel");
     const vorn_engine::TextNodePtr text = vorn_engine::GetTextNode("nt_a6_hero_win_text");
     hero_panel_node->AddChild(text, false);
-    hero_panel_node->AddChild(vorn_engine::GetTextNode("nt_a6_hero_win_text"), false);
     hero_panel_node->AddChild(vorn_engine::GetTextNode("nt_a6_hero_win_con"), false);
     hero_panel_node->StartFx("noalpha");
     shown_text = first_text(text_key);
     text->SetTextUtf8(shown_text);
-    hero_picture = vorn_engine::GetNodeByName("a19_hero_" + hero_id);
-    hero_picture->AddChild(vorn_engine::GetNodeByName("hero_" + hero_id), false);
+    // Its own nodes: the gallery's pictures stand elsewhere and look otherwise.
+    hero_picture = vorn_engine::GetNodeByName("a6_hero_" + hero_id);
+    hero_picture->AddChild(vorn_engine::GetNodeByName("a6_portrait_" + hero_id), false);
     hero_picture->StartFx("noalpha");
     sequence_start(hero_appear);
     hero_sky = vorn_engine::GetNodeByName("sky_main_openhero");
