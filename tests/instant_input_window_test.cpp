@@ -174,6 +174,10 @@ TEST_F(InstantInputWindowTest, InstantClicksAndKeyTapsActOnEveryMenuAndWindow) {
     ASSERT_TRUE(Click(state_.figure));
     ASSERT_TRUE(AwaitStep("start_window", {}, start_window_frames));
     ASSERT_TRUE(Tap("Escape"));
+    // A newcomer's first board brings the chain tip soon after it is ready: closed first, so
+    // that it cannot come up over the taps that follow and take one of them.
+    ASSERT_TRUE(AwaitStep("tip"));
+    ASSERT_TRUE(Tap("Escape"));
     ASSERT_TRUE(AwaitStep("chain"));
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(Tap("Escape"));
