@@ -418,16 +418,25 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsTrophiesAndAHoverWindowWithTheBar) {
     ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     ASSERT_TRUE(menu_route::ReachTrophyRoom(window_, 30000)) << "no trophy room";
     ASSERT_TRUE(Await("the transition's end", [](const GameState& s) { return s.Still(); }));
+    // Away from the trophies: a hover window the cursor opened on its way in fades out.
     MoveMouse(1000, 400);
-    const Screen room = Capture();
-    ASSERT_EQ(room.width, 1024);
-    ASSERT_EQ(room.height, 768);
     // A new player's twelve trophies stand empty: grey stone emblems on their pedestals, in
     // four columns and three rows, and a grey star row under each.
     const auto stone = [](uint32_t c) {
         const int hi = std::max({Red(c), Green(c), Blue(c)}), lo = std::min({Red(c), Green(c), Blue(c)});
         return hi - lo < 30 && Red(c) > 45 && Red(c) < 120;
     };
+    const auto emblems = [&](const Screen& s) {
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 4; ++column)
+                if (s.Count(170 + column * 228 - 12, 178 + row * 206 - 24, 170 + column * 228 + 12, 178 + row * 206, stone) <= 200)
+                    return false;
+        return true;
+    };
+    const Screen room = WaitFor(emblems);
+    if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) room.Write(fs::path(shot) / "trophy_room.ppm");
+    ASSERT_EQ(room.width, 1024);
+    ASSERT_EQ(room.height, 768);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 4; ++column) {
             const int x = 170 + column * 228, y = 178 + row * 206;
