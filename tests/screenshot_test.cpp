@@ -480,7 +480,10 @@ TEST_F(StarScreenshotTest, TheTrophyRoomLightsTheNewStarOfTheCoinTrophy) {
     // The coin trophy (second column, second row): its first star gold, its emblem in colour.
     const auto gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 140 && Blue(c) < 120; };
     const int x = 170 + 228, y = 178 + 206;
-    const Screen room = WaitFor([&](const Screen& s) { return s.Count(x - 44, y + 70, x - 16, y + 96, gold) > 40; });
+    // A hover window the cursor opened on its way in may still cover the trophy: it fades.
+    const Screen room = WaitFor([&](const Screen& s) {
+        return s.Count(x - 44, y + 70, x - 16, y + 96, gold) > 40 && s.Count(x - 20, y - 40, x + 20, y, gold) > 400;
+    });
     EXPECT_GT(room.Count(x - 44, y + 70, x - 16, y + 96, gold), 40) << "the new star";
     EXPECT_LT(room.Count(x + 16, y + 70, x + 44, y + 96, gold), 10) << "no third star";
     EXPECT_GT(room.Count(x - 20, y - 40, x + 20, y, gold), 400) << "the gold coin";
