@@ -1186,13 +1186,15 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
     EXPECT_GT(map.Count(810, 660, 990, 720, gold), 5000) << "the map's play button";
 }
 
-// A program folder of its own in which every battle monster falls to one strike and the
-// chapter's battle drops its chests in at once, up to three on the board.
+// A program folder of its own in which every battle monster falls to one strike and never
+// fires, and the chapter's battle drops its chests in at once, up to three on the board. On a
+// slow machine a firing monster locks whole columns faster than chains break them.
 class BattleScreenshotTest : public StateScreenshotTest {
 protected:
     void ChangeProgram(const fs::path& folder) const override {
         std::ofstream(folder / "gamedata" / "battle.lua", std::ios::app)
-            << "\nfor _, m in pairs(g_battle) do if type(m) == 'table' and m.hp then m.hp = { 1, 1, 1 } end end\n";
+            << "\nfor _, m in pairs(g_battle) do if type(m) == 'table' and m.hp then"
+               " m.hp = { 1, 1, 1 }; m.fire_all_max = { 0, 0, 0 } end end\n";
         std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app)
             << "\nlevels_ver." + level_names::battle_1 + ".sunduk = { 1, 3, 1, 1, 100 }\n";
     }
