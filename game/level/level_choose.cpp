@@ -4,6 +4,8 @@
 #include "game_globals.h"
 #include "level_state.h"
 #include "level_tables.h"
+#include "level_tasks_check.h"
+#include "minigame_games.h"
 #include "player_progress.h"
 #include "standin_record.h"
 
@@ -125,4 +127,16 @@ int chest_list_next() {
         value = list.values[list.count - 1];
     if (list.read_position < INT_MAX) ++list.read_position;
     return value;
+}
+
+int chapter_level_number(int chapter, int level_common) {
+    const StackValue tables = game_script().GetGlobal("levels_levels");
+    const std::string key = (boost::format("chapter_%1%") % (chapter + 1)).str();
+    const StackValue entries = tables.IsTable() && tables.GetField(key).IsTable() ? tables.GetField(key).GetField("levels") : tables;
+    int number = level_common + 1;
+    for (int i = 1; i <= level_common && entries.IsTable(); ++i) {
+        const StackValue entry = entries.GetAt(i);
+        if (entry.IsTable() && minigame_game_of(content_level_mode(entry.GetAt(1).ToString()))) --number;
+    }
+    return number;
 }

@@ -10,3 +10,6 @@ bool level_choose();
 // Fills bonus_chest_list for the chosen level: its levels_bonus_chest values in a bonus level,
 // else a single 0.
 void bonus_chest_list_fill();
+// The number a player sees for entry `level_common` (from 0) of chapter `chapter` (from 0): one
+// more than the entries before it that are levels; the picture games between take no number.
+int chapter_level_number(int chapter, int level_common);

@@ -1,6 +1,8 @@
 // The top panel: its strip and line, built at every level start, and its slides.
 #include "up_panel.h"
 
+#include "level_choose.h"
+
 #include "level_state.h"
 #include "node_instances.h"
 #include "player_progress.h"
@@ -54,7 +56,7 @@ std::string up_panel_line(int chapter, int level_common, const std::string& mode
             log_bad_line((boost::format("[%1%] does not take three values") % pattern).str());
             return std::string();
         }
-        return (line % (chapter + 1) % (level_common + 1) % up_panel_mode_text(mode)).str();
+        return (line % (chapter + 1) % chapter_level_number(chapter, level_common) % up_panel_mode_text(mode)).str();
     } catch (const boost::io::format_error& e) {
         log_bad_line((boost::format("[%1%] is bad: %2%") % pattern % e.what()).str());
         return std::string();

@@ -17,7 +17,7 @@ extern up_panel_record up_panel;
 // The mode's words from texts.g_int_common: "normal" and "object" share one, "weapon" and
 // "crash" another; "battle" and the mini-game modes have none.
 std::string up_panel_mode_text(const std::string& mode);
-// up_text fed with chapter + 1, level + 1 and the mode's words; a missing pattern, or one
+// up_text fed with chapter + 1, the level's number in its chapter and the mode's words; a missing pattern, or one
 // that does not take exactly those three, logs and gives an empty line.
 std::string up_panel_line(int chapter, int level_common, const std::string& mode);
 

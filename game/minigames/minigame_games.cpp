@@ -16,10 +16,12 @@ const minigame_game_ops games[] = {
 
 }  // namespace
 
-const minigame_game_ops* minigame_game() {
+const minigame_game_ops* minigame_game_of(const std::string& mode) {
     for (const minigame_game_ops& g : games)
-        if (level_mode == g.mode) return &g;
+        if (mode == g.mode) return &g;
     return nullptr;
 }
+
+const minigame_game_ops* minigame_game() { return minigame_game_of(level_mode); }
 
 bool minigame_in_part_stage() { return level_mode == "p_mosaic" && mosaic_stage() == mosaic_part_stage; }

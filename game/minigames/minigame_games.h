@@ -16,6 +16,8 @@ struct minigame_game_ops {
     void (*reset)();
 };
 
+// The row of a level mode; null for a mode that is no picture game.
+const minigame_game_ops* minigame_game_of(const std::string& mode);
 // The row of the running level's mode; null for any other mode.
 const minigame_game_ops* minigame_game();
 // The mosaic is in its part stage: its win leads on to the tile stage and records nothing.

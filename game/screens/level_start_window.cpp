@@ -1,5 +1,7 @@
 #include "level_start_window.h"
 
+#include "level_choose.h"
+
 #include "battle_intro.h"
 #include "countdown_timer.h"
 #include "dialog_frame.h"
@@ -43,9 +45,6 @@ const start_window_row start_rows[] = {
     {"crash", "a35_win_crash", "a35_logo_crash", "notext"},
     {"object", "a35_win_obj%1%", "a35_logo_obj%1%", "notext"},
 };
-
-// From this level_common on, the chapter's shown numbers are one less (chapters 1 to 7).
-const int number_thresholds[] = {9, 10, 8, 5, 10, 13, 14};
 
 const int chapter_last = 6;
 const float start_scroll_x = 512, start_scroll_top = 50, start_scroll_drop = 410, start_scroll_rest = 380;
@@ -160,12 +159,6 @@ void window_input() {
 
 }  // namespace
 
-int level_start_number(int chapter_number, int level_common) {
-    const int shown = level_common + 1;
-    if (chapter_number < 1 || chapter_number > static_cast<int>(std::size(number_thresholds))) return shown;
-    return level_common >= number_thresholds[chapter_number - 1] ? shown - 1 : shown;
-}
-
 void A35_Open() {
     call_record("A35_Open");
     level_start_dismissed = false;
@@ -191,7 +184,7 @@ void A35_Open() {
     const int chapter_number = chapter_index() + 1;
     level_line = format_text(text_of("a35_levelstart", "level"),
                              {std::to_string(chapter_number),
-                              std::to_string(level_start_number(chapter_number, player_progress.level_common))});
+                              std::to_string(chapter_level_number(chapter_number - 1, player_progress.level_common))});
     set_text(level_text, level_line);
     name_text = vorn_engine::GetTextNode("nt_a35_name");
     const std::string key = level_name_key();

@@ -15,9 +15,6 @@ extern bool continue_armed;
 
 void A35_Open();
 void A35_StartClose();
-// The level number the window shows: level_common + 1, one less from the chapter's threshold
-// on (chapters 1 to 7; other chapters as they are).
-int level_start_number(int chapter_number, int level_common);
 // What the window variant shows: its texts, which task slots hold an icon (its node's id),
 // and the ids of its window and logo nodes.
 struct level_start_view {

@@ -79,7 +79,8 @@ TEST_F(LevelPanelsTest, TheStripCarriesItsPlateAndLineAndTheWeaponPanelNeverLoad
         weapon_loaded = weapon_panel.loaded;
     });
     ASSERT_EQ(Run(start + settle + 1), 0);
-    EXPECT_EQ(line, L"Land 1 \u00B7 Level 19   ");
+    // The chapter's nineteenth entry: its two picture games before it take no number.
+    EXPECT_EQ(line, L"Land 1 \u00B7 Level 17   ");
     EXPECT_EQ(children, 2);
     EXPECT_FALSE(weapon_loaded);
 }

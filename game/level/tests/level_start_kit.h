@@ -44,11 +44,16 @@ protected:
     // Long runs of level frames; tests that read quads turn recording on for a moment.
     LevelStartFixture() { record_quads_ = false; }
 
-    // The levels the shipped tables name, read from a short run of the game.
+    // The levels the shipped tables name, read from a short run of the game once per process:
+    // every case starts on the same shipped content, and a game start is a good part of a case.
     std::vector<content_level> ContentLevels() {
-        std::vector<content_level> levels;
-        window_->At(1, [&] { levels = content_levels(); });
-        EXPECT_EQ(Run(2), 0);
+        static std::vector<content_level> levels;
+        static bool read = false;
+        if (!read) {
+            window_->At(1, [&] { levels = content_levels(); });
+            EXPECT_EQ(Run(2), 0);
+            read = true;
+        }
         EXPECT_LE(levels.size(), static_cast<size_t>(level_places)) << "the tables name more levels than level_places";
         return levels;
     }

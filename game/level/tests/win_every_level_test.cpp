@@ -91,15 +91,20 @@ TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
                      << " chains";
 }
 
-std::vector<win_case> cases(bool timed) {
+// The places of one half of the tables: each half is a suite of its own, so that the test
+// runner plays the four long suites side by side.
+std::vector<win_case> cases(bool timed, bool late) {
     std::vector<win_case> all;
-    for (int place : level_start_kit::place_numbers()) all.push_back({timed, place});
+    for (int place : level_start_kit::place_numbers())
+        if ((place >= level_start_kit::level_places / 2) == late) all.push_back({timed, place});
     return all;
 }
 
 std::string case_name(const ::testing::TestParamInfo<win_case>& info) { return "place_" + std::to_string(info.param.place); }
 
-INSTANTIATE_TEST_SUITE_P(Relaxed, WinEveryLevelTest, ::testing::ValuesIn(cases(false)), case_name);
-INSTANTIATE_TEST_SUITE_P(Timed, WinEveryLevelTest, ::testing::ValuesIn(cases(true)), case_name);
+INSTANTIATE_TEST_SUITE_P(RelaxedEarly, WinEveryLevelTest, ::testing::ValuesIn(cases(false, false)), case_name);
+INSTANTIATE_TEST_SUITE_P(RelaxedLate, WinEveryLevelTest, ::testing::ValuesIn(cases(false, true)), case_name);
+INSTANTIATE_TEST_SUITE_P(TimedEarly, WinEveryLevelTest, ::testing::ValuesIn(cases(true, false)), case_name);
+INSTANTIATE_TEST_SUITE_P(TimedLate, WinEveryLevelTest, ::testing::ValuesIn(cases(true, true)), case_name);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "level_window_kit.h"
 
 #include "task_panel.h"
+#include "level_choose.h"
 #include "level_names.h"
 
 #include <gmock/gmock.h>
@@ -115,17 +116,27 @@ TEST_F(LevelStartWindowTest, TheWindowLogoAndTasksFollowTheLevelsMode) {
     }
 }
 
-TEST_F(LevelStartWindowTest, TheShownNumberDropsByOneFromEachChaptersThreshold) {
+// A chapter's picture games take no number: the levels after them count on from the last
+// level before, so no two levels of a chapter show the same number.
+TEST_F(LevelStartWindowTest, TheShownNumberSkipsThePictureGamesBeforeTheLevel) {
+    AppendToScript("vorn_game.lua",
+                   "levels_levels.chapter_7 = { levels = { { 'level_1_02_gold' }, { 'level_1_07_crash' },"
+                   " { 'level_1_03_gold' }, { 'level_1_18_mosaic' }, { 'level_1_18_mosaic' }, { 'level_1_08_gold' } } }");
     struct Case {
         int chapter, common, shown;
     };
     const Case cases[] = {
-        {1, 7, 8},   {1, 8, 9},   {1, 9, 9},   {1, 10, 10}, {2, 9, 10},  {2, 10, 10}, {3, 7, 8},
-        {3, 8, 8},   {4, 4, 5},   {4, 5, 5},   {5, 9, 10},  {5, 10, 10}, {6, 12, 13}, {6, 13, 13},
-        {7, 13, 14}, {7, 14, 14}, {7, 20, 20}, {8, 20, 21}, {0, 20, 21},
+        {6, 0, 1}, {6, 1, 2}, {6, 2, 2}, {6, 3, 3}, {6, 5, 3}, {6, 9, 7},
+        // A chapter the tables lack counts every entry.
+        {8, 4, 5},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(level_start_number(c.chapter, c.common), c.shown) << c.chapter << " " << c.common;
+    std::vector<int> shown;
+    At(start_frame, [&] {
+        for (const Case& c : cases) shown.push_back(chapter_level_number(c.chapter, c.common));
+    });
+    ASSERT_EQ(Run(start_frame + 1), 0);
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], cases[i].shown) << "chapter " << cases[i].chapter << " entry " << cases[i].common;
 }
 
 TEST_F(LevelStartWindowTest, MissingTextsShowEmptyAndAreLoggedOnce) {
