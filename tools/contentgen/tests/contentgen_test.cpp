@@ -155,14 +155,15 @@ std::pair<int, int> FramePosition(int x, int y, int w, int h, int sheet_w, int n
     return {fx, fy};
 }
 
+// What the build generated for the program folder: a run of the generator costs as much as
+// the rest of these tests together, so only the repeat run makes one.
 class ContentgenTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = MakeTempDir();
-        status_ = RunGenerator(dir_);
+        dir_ = CONTENTGEN_OUTPUT;
+        status_ = fs::is_directory(dir_) && !fs::is_empty(dir_) ? 0 : -1;
     }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
-    void SetUp() override { ASSERT_EQ(status_, 0) << "contentgen failed"; }
+    void SetUp() override { ASSERT_EQ(status_, 0) << "the build generated no content in " << dir_; }
 
     // The decoded texture of an IMAGES entry, given as a Lua expression.
     // Many images share an atlas page: each page is decoded once.
