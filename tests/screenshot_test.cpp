@@ -1329,6 +1329,98 @@ TEST_F(StateScreenshotTest, TheInGameMenusHelpShowsTheScrollWithItsPage) {
     EXPECT_GT(shown.Count(300, 560, 700, 600, parchment), 8000) << "the page's parchment";
 }
 
+// The level's top band: the strip with its line (chapter, level and mode) and the menu panel
+// with its three buttons. View slides both out of the screen and hides the board; a later
+// click or Escape brings them back.
+namespace panels {
+// The strip, 560 by 26 centred at (380, 13), and the menu panel, 340 by 28 centred at (846, 14).
+constexpr int kStripX0 = 100, kStripX1 = 660, kMenuX0 = 676, kMenuX1 = 1016, kBandY1 = 26;
+// The shown and the hidden place of the menu panel's buttons.
+constexpr int kShownY = 14, kHiddenY = -30;
+// The panels' dark blue plate, and the light letters on it.
+bool Plate(uint32_t c) { return Red(c) < 70 && Green(c) < 80 && Blue(c) > Red(c) + 25 && Blue(c) < 130; }
+bool Letter(uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 190; }
+int StripPlate(const Screen& s) { return s.Count(kStripX0, 0, kStripX1, kBandY1, Plate); }
+int StripLetters(const Screen& s) { return s.Count(kStripX0 + 20, 4, kStripX1 - 20, kBandY1 - 4, Letter); }
+int MenuPlate(const Screen& s) { return s.Count(kMenuX0, 0, kMenuX1, kBandY1, Plate); }
+int MenuLetters(const Screen& s) { return s.Count(kMenuX0 + 10, 4, kMenuX1 - 10, kBandY1 - 4, Letter); }
+bool Shown(const Screen& s) {
+    return StripPlate(s) > 560 * 26 / 3 && StripLetters(s) > 150 && MenuPlate(s) > 1500 && MenuLetters(s) > 100;
+}
+bool Gone(const Screen& s) { return StripPlate(s) < 300 && StripLetters(s) < 20 && MenuPlate(s) < 300 && MenuLetters(s) < 20; }
+// Where the state file puts the menu panel's View button; none: far off.
+int ViewY(const GameState& s) {
+    const auto found = s.elements.find("g_view");
+    return found == s.elements.end() ? -1000 : found->second.y;
+}
+}  // namespace panels
+
+TEST_F(StateScreenshotTest, TheTopStripAndMenuPanelShowAndViewSlidesThemOutWithTheBoardUntilAClickOrEscape) {
+    ASSERT_NE(window_, 0u) << "no window";
+    // level_1_02_gold, the chapter's second entry.
+    const GameState board = OpenBoard(1);
+    ASSERT_EQ(board.step, "chain") << "the board never took a chain";
+    GameState shown;
+    ASSERT_TRUE(Await("the menu panel in place", [](const GameState& s) { return panels::ViewY(s) == panels::kShownY; }, &shown));
+    const Point view = shown.elements.at("g_view");
+    MoveMouse(1000, 740);
+    const int cells = static_cast<int>(board.cells.size());
+    const auto chips_shown = [&board](const Screen& s) {
+        int chips = 0;
+        for (const Cell& c : board.cells) chips += ChipAt(c.column, c.row)(s) ? 1 : 0;
+        return chips;
+    };
+    const Screen level = WaitFor([&](const Screen& s) { return panels::Shown(s) && chips_shown(s) == cells; });
+    const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
+    const fs::path shots(shot_dir ? shot_dir : xdg_.string());
+    level.Write(shots / "level_panels.ppm");
+    EXPECT_GT(panels::StripPlate(level), 560 * 26 / 3) << "the top strip";
+    EXPECT_GT(panels::StripLetters(level), 150) << "the strip's line";
+    EXPECT_GT(panels::MenuPlate(level), 1500) << "the menu panel";
+    EXPECT_GT(panels::MenuLetters(level), 100) << "the buttons' words";
+    EXPECT_EQ(chips_shown(level), cells);
+    // Cells that still show what they showed with the board at rest.
+    const auto chips_kept = [&board, &level](const Screen& s) {
+        int kept = 0;
+        for (const Cell& c : board.cells) {
+            const int x = CellX(c.column), y = CellY(c.column, c.row) + 20;
+            kept += Near(s.At(x, y), level.At(x, y), 30) ? 1 : 0;
+        }
+        return kept;
+    };
+
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+        const char* shot;
+    } cases[] = {{"a click", [this] { Click(512, 740); }, "view_mode.ppm"},
+                 {"Escape", [this] { Press("Escape"); }, "view_mode_again.ppm"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ClickUntil(view.x, view.y, "view mode", [](const GameState& s) { return panels::ViewY(s) < panels::kShownY; }))
+            << c.how;
+        ASSERT_TRUE(Await("the panels out", [](const GameState& s) { return panels::ViewY(s) == panels::kHiddenY; })) << c.how;
+        MoveMouse(1000, 740);
+        const Screen viewing = WaitFor([&](const Screen& s) { return panels::Gone(s) && chips_kept(s) < cells / 5; });
+        viewing.Write(shots / c.shot);
+        EXPECT_LT(panels::StripPlate(viewing), 300) << "the strip slid out, " << c.how;
+        EXPECT_LT(panels::MenuPlate(viewing), 300) << "the menu panel slid out, " << c.how;
+        EXPECT_LT(chips_kept(viewing), cells / 5) << "the board hidden, " << c.how;
+        EXPECT_GT(viewing.Differences(level, 0, 0, 1024, panels::kBandY1), 1024 * panels::kBandY1 / 2) << c.how;
+        // It stays so until the player acts.
+        WaitFrames(60);
+        GameState still;
+        ASSERT_TRUE(Await("a frame", [](const GameState&) { return true; }, &still));
+        EXPECT_EQ(panels::ViewY(still), panels::kHiddenY) << c.how;
+        ASSERT_TRUE(ActUntil(UserFolder() / kStateFile, c.leave, "view mode left by " + std::string(c.how),
+                             [](const GameState& s) { return panels::ViewY(s) > panels::kHiddenY; }));
+        ASSERT_TRUE(Await("the panels back", [](const GameState& s) { return panels::ViewY(s) == panels::kShownY; })) << c.how;
+        MoveMouse(1000, 740);
+        const Screen back = WaitFor([&](const Screen& s) { return panels::Shown(s) && chips_shown(s) == cells; });
+        EXPECT_TRUE(panels::Shown(back)) << "the panels back after " << c.how;
+        EXPECT_EQ(chips_shown(back), cells) << "the board back after " << c.how;
+    }
+}
+
 // A program folder of its own in which Theseus needs one chip for his first rank and stands
 // alone, so that the state file's hero values are his.
 class HeroScreenshotTest : public StateScreenshotTest {
