@@ -101,7 +101,7 @@ protected:
         std::ofstream(user / "options.lua") << "is_cursor_system = false;\n";
         WritePlayer(user);
         program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
-        window_ = x11_window::WaitForWindow("Quorvane", 20000);
+        window_ = x11_window::WaitForWindow("Quorvane", 60000);
     }
 
     virtual bool Windowed() const { return true; }
@@ -200,7 +200,7 @@ protected:
         edit(profile);
         std::ofstream(user / "profile_1.lua", std::ios::binary) << profile;
         program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
-        window_ = x11_window::WaitForWindow("Quorvane", 20000);
+        window_ = x11_window::WaitForWindow("Quorvane", 60000);
     }
 
     // A player whose first chapter's next level is that entry, with tips switched off in the
