@@ -946,16 +946,21 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
 }
 
 // Beside the board of the third chapter's gold level boats cross the sirens' sea at several
-// depths.
-TEST_F(ScreenshotTest, BoatsCrossTheSirensSeaBehindTheBoard) {
-    // By their hue, as the level's mask dims them: red hulls.
+// depths; beside the sixth chapter's first level firebirds fly over the phoenix's trees.
+TEST_F(ScreenshotTest, BoatsAndBirdsCrossTheirScenesBehindTheBoard) {
+    // By their hue, as the level's mask dims them: red hulls, orange birds.
     const auto boat = [](uint32_t c) { return Red(c) > 80 && 2 * Red(c) > 5 * Green(c) && Red(c) > 2 * Blue(c); };
+    const auto bird = [](uint32_t c) { return Red(c) > 80 && Red(c) > 2 * Green(c) && 2 * Red(c) > 5 * Blue(c); };
     const struct {
         const char* what;
         int chapter, entry;
         std::function<bool(uint32_t)> traveller;
+        // Pixels of their hue that must have come: a small bird, half behind the board, shows
+        // fewer than a boat.
+        int least;
         const char* shot;
-    } cases[] = {{"boats on the sirens' sea", 2, 1, boat, "siren_boats.ppm"}};
+    } cases[] = {{"boats on the sirens' sea", 2, 1, boat, 300, "siren_boats.ppm"},
+                 {"birds over the phoenix's trees", 5, 0, bird, 100, "phoenix_birds.ppm"}};
     const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
     const fs::path shots(shot_dir ? shot_dir : fs::temp_directory_path().string());
     for (const auto& c : cases) {
@@ -975,11 +980,20 @@ TEST_F(ScreenshotTest, BoatsCrossTheSirensSeaBehindTheBoard) {
         CloseStartWindow();
         ASSERT_TRUE(AwaitStep("chain")) << c.what;
         MoveMouse(1000, 20);
-        // The background shows left and right of the board; travellers pass there one after another.
-        const auto seen = [&c](const Screen& s) {
-            return s.Count(0, 150, 225, 700, c.traveller) + s.Count(955, 150, 1024, 700, c.traveller) > 300;
+        // The background shows left and right of the board; travellers pass there one after
+        // another, to places that showed none of their hue at first (a panel's icon stays put).
+        const Screen first = Capture();
+        const auto arrived = [&c, &first](const Screen& s) {
+            const auto fresh = [&](int x0, int x1) {
+                int n = 0;
+                for (int y = 150; y < 700; ++y)
+                    for (int x = x0; x < x1; ++x) n += c.traveller(s.At(x, y)) && !c.traveller(first.At(x, y)) ? 1 : 0;
+                return n;
+            };
+            return fresh(0, 225) + fresh(955, 1024);
         };
-        const Screen shot = WaitFor(seen);
+        const auto seen = [&](const Screen& s) { return arrived(s) > c.least; };
+        const Screen shot = WaitFor(seen, 120);
         shot.Write(shots / c.shot);
         EXPECT_TRUE(seen(shot)) << c.what;
     }
