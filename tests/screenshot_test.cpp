@@ -1585,6 +1585,23 @@ namespace mosaic {
 // Starts and slots of the four parts (content/gamedata/minigames.lua).
 constexpr int kStarts[4][2] = {{905, 520}, {120, 300}, {905, 300}, {120, 520}};
 constexpr int kPlaces[4][2] = {{351, 310}, {651, 320}, {381, 510}, {671, 520}};
+// The 5 by 4 grid of 110 by 100 tiles centred at (512, 410): cell n's centre, row by row.
+constexpr int kColumns = 5, kCells = 20, kTileW = 110, kTileH = 100;
+int CellX(int n) { return 292 + (n % kColumns) * kTileW; }
+int CellY(int n) { return 260 + (n / kColumns) * kTileH; }
+// A tile not yet home wears a pale veil over its picture. How far the middle of cell `to` in one
+// screen is from that of cell `from` in another, as the sum of the three channels' mean changes.
+int Change(const Screen& a, int from, const Screen& b, int to) {
+    long sum[3] = {0, 0, 0};
+    for (int dy = -30; dy < 30; ++dy)
+        for (int dx = -40; dx < 40; ++dx) {
+            const uint32_t p = a.At(CellX(from) + dx, CellY(from) + dy), q = b.At(CellX(to) + dx, CellY(to) + dy);
+            sum[0] += Red(q) - Red(p);
+            sum[1] += Green(q) - Green(p);
+            sum[2] += Blue(q) - Blue(p);
+        }
+    return static_cast<int>((std::labs(sum[0]) + std::labs(sum[1]) + std::labs(sum[2])) / (80 * 60));
+}
 }  // namespace mosaic
 
 TEST_F(ScreenshotTest, TheMosaicCarriesPartsHomeThenSelectsATileOfItsShuffledGrid) {
@@ -1624,6 +1641,32 @@ TEST_F(ScreenshotTest, TheMosaicCarriesPartsHomeThenSelectsATileOfItsShuffledGri
     crash::WriteShot(selected, "mosaic_tiles.ppm");
     const auto gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 170 && Blue(c) < 120; };
     EXPECT_GT(selected.Count(237, 210, 347, 310, gold), 200) << "the selection frame";
+
+    // The cell holding (0, 0)'s own tile, swapped with it, sends that tile home: it opens, its
+    // veil gone, and stays open and locked while another tile is selected. The tile sent the
+    // other way keeps its veil.
+    GameState grid;
+    ASSERT_TRUE(Await("the grid", [](const GameState& s) { return !s.Value("mosaic.first_tile").empty(); }, &grid));
+    const int first = std::atoi(grid.Value("mosaic.first_tile").c_str());
+    ASSERT_GT(first, 0) << "no tile starts home";
+    ASSERT_EQ(grid.Value("mosaic.home"), "0");
+    const Screen before = Capture();
+    ASSERT_TRUE(ClickUntil(mosaic::CellX(first), mosaic::CellY(first), "the swap with cell " + std::to_string(first),
+                           [](const GameState& s) { return s.Value("mosaic.selected") == "0"; }));
+    ASSERT_TRUE(Await("the first tile home", [](const GameState& s) {
+        return s.Value("mosaic.flying") == "0" && s.Value("mosaic.home") == "1" && s.Value("mosaic.first_tile") == "0";
+    }));
+    const int other = first == mosaic::kCells - 1 ? 1 : first + 1;
+    ASSERT_TRUE(ClickUntil(mosaic::CellX(other), mosaic::CellY(other), "another tile selected",
+                           [](const GameState& s) { return s.Value("mosaic.selected") == "1"; }));
+    MoveMouse(900, 740);
+    const auto home_changed = [&](const Screen& s) { return mosaic::Change(before, first, s, 0); };
+    const Screen both = WaitFor([&](const Screen& s) { return home_changed(s) > 60; });
+    crash::WriteShot(both, "mosaic_tile_opened.ppm");
+    EXPECT_GT(home_changed(both), 60) << "the tile that came home shows its picture unveiled";
+    EXPECT_LT(mosaic::Change(before, 0, both, first), 20) << "the other keeps its veil";
+    const int x0 = mosaic::CellX(other) - mosaic::kTileW / 2, y0 = mosaic::CellY(other) - mosaic::kTileH / 2;
+    EXPECT_GT(both.Count(x0, y0, x0 + mosaic::kTileW, y0 + mosaic::kTileH, gold), 200) << "the selection frame";
 }
 
 // The castle level map from the main menu's Castle button: a new player meets the first hero
