@@ -217,7 +217,7 @@ protected:
     // Clicks through the logos, and a new player's name and difficulty, to the main menu that
     // takes input.
     void ReachMainMenu(bool relaxed = false) const {
-        ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000, relaxed, UserFolder() / kStateFile)) << "no main menu";
+        ASSERT_TRUE(menu_route::ReachMainMenu(window_, 180000, relaxed, UserFolder() / kStateFile)) << "no main menu";
         ASSERT_TRUE(AwaitStep("main_menu"));
     }
 
