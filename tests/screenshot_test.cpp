@@ -1428,6 +1428,8 @@ TEST_F(StateScreenshotTest, TheTopStripAndMenuPanelShowAndViewSlidesThemOutWithT
         ASSERT_TRUE(ActUntil(UserFolder() / kStateFile, c.leave, "view mode left by " + std::string(c.how),
                              [](const GameState& s) { return panels::ViewY(s) > panels::kHiddenY; }));
         ASSERT_TRUE(Await("the panels back", [](const GameState& s) { return panels::ViewY(s) == panels::kShownY; })) << c.how;
+        // The board's wave has brought every chip back once it takes a chain again.
+        ASSERT_TRUE(AwaitStep("chain")) << c.how;
         MoveMouse(1000, 740);
         const Screen back = WaitFor([&](const Screen& s) { return panels::Shown(s) && chips_shown(s) == cells; });
         EXPECT_TRUE(panels::Shown(back)) << "the panels back after " << c.how;
