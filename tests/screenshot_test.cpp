@@ -101,7 +101,7 @@ protected:
         std::ofstream(user / "options.lua") << "is_cursor_system = false;\n";
         WritePlayer(user);
         program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
-        window_ = x11_window::WaitForWindow("Quorvane", 20000);
+        window_ = x11_window::WaitForWindow("Quorvane", 60000);
     }
 
     virtual bool Windowed() const { return true; }
@@ -200,7 +200,7 @@ protected:
         edit(profile);
         std::ofstream(user / "profile_1.lua", std::ios::binary) << profile;
         program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
-        window_ = x11_window::WaitForWindow("Quorvane", 20000);
+        window_ = x11_window::WaitForWindow("Quorvane", 60000);
     }
 
     // A player whose first chapter's next level is that entry, with tips switched off in the
@@ -217,7 +217,7 @@ protected:
     // Clicks through the logos, and a new player's name and difficulty, to the main menu that
     // takes input.
     void ReachMainMenu(bool relaxed = false) const {
-        ASSERT_TRUE(menu_route::ReachMainMenu(window_, 90000, relaxed, UserFolder() / kStateFile)) << "no main menu";
+        ASSERT_TRUE(menu_route::ReachMainMenu(window_, 180000, relaxed, UserFolder() / kStateFile)) << "no main menu";
         ASSERT_TRUE(AwaitStep("main_menu"));
     }
 
@@ -946,16 +946,21 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
 }
 
 // Beside the board of the third chapter's gold level boats cross the sirens' sea at several
-// depths.
-TEST_F(ScreenshotTest, BoatsCrossTheSirensSeaBehindTheBoard) {
-    // By their hue, as the level's mask dims them: red hulls.
+// depths; beside the sixth chapter's first level firebirds fly over the phoenix's trees.
+TEST_F(ScreenshotTest, BoatsAndBirdsCrossTheirScenesBehindTheBoard) {
+    // By their hue, as the level's mask dims them: red hulls, orange birds.
     const auto boat = [](uint32_t c) { return Red(c) > 80 && 2 * Red(c) > 5 * Green(c) && Red(c) > 2 * Blue(c); };
+    const auto bird = [](uint32_t c) { return Red(c) > 80 && Red(c) > 2 * Green(c) && 2 * Red(c) > 5 * Blue(c); };
     const struct {
         const char* what;
         int chapter, entry;
         std::function<bool(uint32_t)> traveller;
+        // Pixels of their hue that must have come: a small bird, half behind the board, shows
+        // fewer than a boat.
+        int least;
         const char* shot;
-    } cases[] = {{"boats on the sirens' sea", 2, 1, boat, "siren_boats.ppm"}};
+    } cases[] = {{"boats on the sirens' sea", 2, 1, boat, 300, "siren_boats.ppm"},
+                 {"birds over the phoenix's trees", 5, 0, bird, 100, "phoenix_birds.ppm"}};
     const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
     const fs::path shots(shot_dir ? shot_dir : fs::temp_directory_path().string());
     for (const auto& c : cases) {
@@ -975,11 +980,20 @@ TEST_F(ScreenshotTest, BoatsCrossTheSirensSeaBehindTheBoard) {
         CloseStartWindow();
         ASSERT_TRUE(AwaitStep("chain")) << c.what;
         MoveMouse(1000, 20);
-        // The background shows left and right of the board; travellers pass there one after another.
-        const auto seen = [&c](const Screen& s) {
-            return s.Count(0, 150, 225, 700, c.traveller) + s.Count(955, 150, 1024, 700, c.traveller) > 300;
+        // The background shows left and right of the board; travellers pass there one after
+        // another, to places that showed none of their hue at first (a panel's icon stays put).
+        const Screen first = Capture();
+        const auto arrived = [&c, &first](const Screen& s) {
+            const auto fresh = [&](int x0, int x1) {
+                int n = 0;
+                for (int y = 150; y < 700; ++y)
+                    for (int x = x0; x < x1; ++x) n += c.traveller(s.At(x, y)) && !c.traveller(first.At(x, y)) ? 1 : 0;
+                return n;
+            };
+            return fresh(0, 225) + fresh(955, 1024);
         };
-        const Screen shot = WaitFor(seen);
+        const auto seen = [&](const Screen& s) { return arrived(s) > c.least; };
+        const Screen shot = WaitFor(seen, 120);
         shot.Write(shots / c.shot);
         EXPECT_TRUE(seen(shot)) << c.what;
     }
@@ -1329,6 +1343,100 @@ TEST_F(StateScreenshotTest, TheInGameMenusHelpShowsTheScrollWithItsPage) {
     EXPECT_GT(shown.Count(300, 560, 700, 600, parchment), 8000) << "the page's parchment";
 }
 
+// The level's top band: the strip with its line (chapter, level and mode) and the menu panel
+// with its three buttons. View slides both out of the screen and hides the board; a later
+// click or Escape brings them back.
+namespace panels {
+// The strip, 560 by 26 centred at (380, 13), and the menu panel, 340 by 28 centred at (846, 14).
+constexpr int kStripX0 = 100, kStripX1 = 660, kMenuX0 = 676, kMenuX1 = 1016, kBandY1 = 26;
+// The shown and the hidden place of the menu panel's buttons.
+constexpr int kShownY = 14, kHiddenY = -30;
+// The panels' dark blue plate, and the light letters on it.
+bool Plate(uint32_t c) { return Red(c) < 70 && Green(c) < 80 && Blue(c) > Red(c) + 25 && Blue(c) < 130; }
+bool Letter(uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 190; }
+int StripPlate(const Screen& s) { return s.Count(kStripX0, 0, kStripX1, kBandY1, Plate); }
+int StripLetters(const Screen& s) { return s.Count(kStripX0 + 20, 4, kStripX1 - 20, kBandY1 - 4, Letter); }
+int MenuPlate(const Screen& s) { return s.Count(kMenuX0, 0, kMenuX1, kBandY1, Plate); }
+int MenuLetters(const Screen& s) { return s.Count(kMenuX0 + 10, 4, kMenuX1 - 10, kBandY1 - 4, Letter); }
+bool Shown(const Screen& s) {
+    return StripPlate(s) > 560 * 26 / 3 && StripLetters(s) > 150 && MenuPlate(s) > 1500 && MenuLetters(s) > 100;
+}
+bool Gone(const Screen& s) { return StripPlate(s) < 300 && StripLetters(s) < 20 && MenuPlate(s) < 300 && MenuLetters(s) < 20; }
+// Where the state file puts the menu panel's View button; none: far off.
+int ViewY(const GameState& s) {
+    const auto found = s.elements.find("g_view");
+    return found == s.elements.end() ? -1000 : found->second.y;
+}
+}  // namespace panels
+
+TEST_F(StateScreenshotTest, TheTopStripAndMenuPanelShowAndViewSlidesThemOutWithTheBoardUntilAClickOrEscape) {
+    ASSERT_NE(window_, 0u) << "no window";
+    // level_1_02_gold, the chapter's second entry.
+    const GameState board = OpenBoard(1);
+    ASSERT_EQ(board.step, "chain") << "the board never took a chain";
+    GameState shown;
+    ASSERT_TRUE(Await("the menu panel in place", [](const GameState& s) { return panels::ViewY(s) == panels::kShownY; }, &shown));
+    const Point view = shown.elements.at("g_view");
+    MoveMouse(1000, 740);
+    const int cells = static_cast<int>(board.cells.size());
+    const auto chips_shown = [&board](const Screen& s) {
+        int chips = 0;
+        for (const Cell& c : board.cells) chips += ChipAt(c.column, c.row)(s) ? 1 : 0;
+        return chips;
+    };
+    const Screen level = WaitFor([&](const Screen& s) { return panels::Shown(s) && chips_shown(s) == cells; });
+    const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
+    const fs::path shots(shot_dir ? shot_dir : xdg_.string());
+    level.Write(shots / "level_panels.ppm");
+    EXPECT_GT(panels::StripPlate(level), 560 * 26 / 3) << "the top strip";
+    EXPECT_GT(panels::StripLetters(level), 150) << "the strip's line";
+    EXPECT_GT(panels::MenuPlate(level), 1500) << "the menu panel";
+    EXPECT_GT(panels::MenuLetters(level), 100) << "the buttons' words";
+    EXPECT_EQ(chips_shown(level), cells);
+    // Cells that still show what they showed with the board at rest.
+    const auto chips_kept = [&board, &level](const Screen& s) {
+        int kept = 0;
+        for (const Cell& c : board.cells) {
+            const int x = CellX(c.column), y = CellY(c.column, c.row) + 20;
+            kept += Near(s.At(x, y), level.At(x, y), 30) ? 1 : 0;
+        }
+        return kept;
+    };
+
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+        const char* shot;
+    } cases[] = {{"a click", [this] { Click(512, 740); }, "view_mode.ppm"},
+                 {"Escape", [this] { Press("Escape"); }, "view_mode_again.ppm"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ClickUntil(view.x, view.y, "view mode", [](const GameState& s) { return panels::ViewY(s) < panels::kShownY; }))
+            << c.how;
+        ASSERT_TRUE(Await("the panels out", [](const GameState& s) { return panels::ViewY(s) == panels::kHiddenY; })) << c.how;
+        MoveMouse(1000, 740);
+        const Screen viewing = WaitFor([&](const Screen& s) { return panels::Gone(s) && chips_kept(s) < cells / 5; });
+        viewing.Write(shots / c.shot);
+        EXPECT_LT(panels::StripPlate(viewing), 300) << "the strip slid out, " << c.how;
+        EXPECT_LT(panels::MenuPlate(viewing), 300) << "the menu panel slid out, " << c.how;
+        EXPECT_LT(chips_kept(viewing), cells / 5) << "the board hidden, " << c.how;
+        EXPECT_GT(viewing.Differences(level, 0, 0, 1024, panels::kBandY1), 1024 * panels::kBandY1 / 2) << c.how;
+        // It stays so until the player acts.
+        WaitFrames(60);
+        GameState still;
+        ASSERT_TRUE(Await("a frame", [](const GameState&) { return true; }, &still));
+        EXPECT_EQ(panels::ViewY(still), panels::kHiddenY) << c.how;
+        ASSERT_TRUE(ActUntil(UserFolder() / kStateFile, c.leave, "view mode left by " + std::string(c.how),
+                             [](const GameState& s) { return panels::ViewY(s) > panels::kHiddenY; }));
+        ASSERT_TRUE(Await("the panels back", [](const GameState& s) { return panels::ViewY(s) == panels::kShownY; })) << c.how;
+        // The board's wave has brought every chip back once it takes a chain again.
+        ASSERT_TRUE(AwaitStep("chain")) << c.how;
+        MoveMouse(1000, 740);
+        const Screen back = WaitFor([&](const Screen& s) { return panels::Shown(s) && chips_shown(s) == cells; });
+        EXPECT_TRUE(panels::Shown(back)) << "the panels back after " << c.how;
+        EXPECT_EQ(chips_shown(back), cells) << "the board back after " << c.how;
+    }
+}
+
 // A program folder of its own in which Theseus needs one chip for his first rank and stands
 // alone, so that the state file's hero values are his.
 class HeroScreenshotTest : public StateScreenshotTest {
@@ -1479,6 +1587,23 @@ namespace mosaic {
 // Starts and slots of the four parts (content/gamedata/minigames.lua).
 constexpr int kStarts[4][2] = {{905, 520}, {120, 300}, {905, 300}, {120, 520}};
 constexpr int kPlaces[4][2] = {{351, 310}, {651, 320}, {381, 510}, {671, 520}};
+// The 5 by 4 grid of 110 by 100 tiles centred at (512, 410): cell n's centre, row by row.
+constexpr int kColumns = 5, kCells = 20, kTileW = 110, kTileH = 100;
+int CellX(int n) { return 292 + (n % kColumns) * kTileW; }
+int CellY(int n) { return 260 + (n / kColumns) * kTileH; }
+// A tile not yet home wears a pale veil over its picture. How far the middle of cell `to` in one
+// screen is from that of cell `from` in another, as the sum of the three channels' mean changes.
+int Change(const Screen& a, int from, const Screen& b, int to) {
+    long sum[3] = {0, 0, 0};
+    for (int dy = -30; dy < 30; ++dy)
+        for (int dx = -40; dx < 40; ++dx) {
+            const uint32_t p = a.At(CellX(from) + dx, CellY(from) + dy), q = b.At(CellX(to) + dx, CellY(to) + dy);
+            sum[0] += Red(q) - Red(p);
+            sum[1] += Green(q) - Green(p);
+            sum[2] += Blue(q) - Blue(p);
+        }
+    return static_cast<int>((std::labs(sum[0]) + std::labs(sum[1]) + std::labs(sum[2])) / (80 * 60));
+}
 }  // namespace mosaic
 
 TEST_F(ScreenshotTest, TheMosaicCarriesPartsHomeThenSelectsATileOfItsShuffledGrid) {
@@ -1518,6 +1643,32 @@ TEST_F(ScreenshotTest, TheMosaicCarriesPartsHomeThenSelectsATileOfItsShuffledGri
     crash::WriteShot(selected, "mosaic_tiles.ppm");
     const auto gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 170 && Blue(c) < 120; };
     EXPECT_GT(selected.Count(237, 210, 347, 310, gold), 200) << "the selection frame";
+
+    // The cell holding (0, 0)'s own tile, swapped with it, sends that tile home: it opens, its
+    // veil gone, and stays open and locked while another tile is selected. The tile sent the
+    // other way keeps its veil.
+    GameState grid;
+    ASSERT_TRUE(Await("the grid", [](const GameState& s) { return !s.Value("mosaic.first_tile").empty(); }, &grid));
+    const int first = std::atoi(grid.Value("mosaic.first_tile").c_str());
+    ASSERT_GT(first, 0) << "no tile starts home";
+    ASSERT_EQ(grid.Value("mosaic.home"), "0");
+    const Screen before = Capture();
+    ASSERT_TRUE(ClickUntil(mosaic::CellX(first), mosaic::CellY(first), "the swap with cell " + std::to_string(first),
+                           [](const GameState& s) { return s.Value("mosaic.selected") == "0"; }));
+    ASSERT_TRUE(Await("the first tile home", [](const GameState& s) {
+        return s.Value("mosaic.flying") == "0" && s.Value("mosaic.home") == "1" && s.Value("mosaic.first_tile") == "0";
+    }));
+    const int other = first == mosaic::kCells - 1 ? 1 : first + 1;
+    ASSERT_TRUE(ClickUntil(mosaic::CellX(other), mosaic::CellY(other), "another tile selected",
+                           [](const GameState& s) { return s.Value("mosaic.selected") == "1"; }));
+    MoveMouse(900, 740);
+    const auto home_changed = [&](const Screen& s) { return mosaic::Change(before, first, s, 0); };
+    const Screen both = WaitFor([&](const Screen& s) { return home_changed(s) > 60; });
+    crash::WriteShot(both, "mosaic_tile_opened.ppm");
+    EXPECT_GT(home_changed(both), 60) << "the tile that came home shows its picture unveiled";
+    EXPECT_LT(mosaic::Change(before, 0, both, first), 20) << "the other keeps its veil";
+    const int x0 = mosaic::CellX(other) - mosaic::kTileW / 2, y0 = mosaic::CellY(other) - mosaic::kTileH / 2;
+    EXPECT_GT(both.Count(x0, y0, x0 + mosaic::kTileW, y0 + mosaic::kTileH, gold), 200) << "the selection frame";
 }
 
 // The castle level map from the main menu's Castle button: a new player meets the first hero

@@ -103,20 +103,22 @@ std::string tip_line() {
 
 bool fx_running(const vorn_engine::NodePtr& node) { return node && node->GetFx() && !node->GetFx()->IsFinished(); }
 
-// The mosaic: its stage, whether an intro or a flight runs, the parts in slots, a selected tile
-// and the cells holding their own tile.
+// The mosaic: its stage, whether an intro or a flight runs, the parts in slots, a selected tile,
+// the cells holding their own tile and the cell (counted row by row) holding the first cell's.
 std::string mosaic_line() {
     const mosaic_game_state& g = mosaic_game;
     const auto begin = g.parts.begin();
     const auto placed = std::count_if(begin, begin + g.num_parts, [](const mosaic_part& p) { return p.placed; });
-    int home = 0;
+    int home = 0, first_tile = -1;
     for (int r = 0; r < g.field_h; ++r)
         for (int c = 0; c < g.field_w; ++c) {
             const mosaic_cell& cell = g.cells[static_cast<size_t>(c)][static_cast<size_t>(r)];
             home += cell.home_col == c && cell.home_row == r ? 1 : 0;
+            if (cell.home_col == 0 && cell.home_row == 0) first_tile = r * g.field_w + c;
         }
-    return (boost::format("mosaic stage=%1% intro=%2% flying=%3% held=%4% placed=%5% selected=%6% home=%7%\n") %
-            g.stage % (g.intro ? 1 : 0) % (g.flying ? 1 : 0) % (g.dragging ? 1 : 0) % placed % (g.selected ? 1 : 0) % home)
+    return (boost::format("mosaic stage=%1% intro=%2% flying=%3% held=%4% placed=%5% selected=%6% home=%7% first_tile=%8%\n") %
+            g.stage % (g.intro ? 1 : 0) % (g.flying ? 1 : 0) % (g.dragging ? 1 : 0) % placed % (g.selected ? 1 : 0) % home %
+            first_tile)
         .str();
 }
 

@@ -3,6 +3,7 @@
 #include "screen_kit.h"
 
 #include "level_stats.h"
+#include "profile_file.h"
 #include "screen_steps.h"
 #include "transition_kinds.h"
 #include "trophy_registry.h"
@@ -13,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -319,6 +322,55 @@ TEST_F(TrophyRoomKit, EscapeLeavesForTheMenuAndTheTempleAndTakesTheFrame) {
     EXPECT_TRUE(screen_is_active(screen_main_menu));
     EXPECT_TRUE(screen_is_active(screen_temple));
     EXPECT_FALSE(screen_is_active(screen_trophy_room));
+}
+
+// The presentation copies the new stars as seen in memory only: through the visit and the way
+// back to the menu the profile file keeps its bytes and its time, and the next save (the
+// game's exit) writes the stars as seen.
+TEST_F(TrophyRoomKit, TheProfileFileStaysUntouchedUntilTheNextSaveWritesTheSeenStars) {
+    namespace fs = std::filesystem;
+    const int open = screen_test::open_frame, escape = open + 110;
+    fs::path file;
+    std::string saved;
+    fs::file_time_type saved_time;
+    WithPlayer(1, "Mira");
+    OpenRoom(open, [&](player_progress_record& p) {
+        p.trophy_new[chip] = 0;
+        p.trophy_new[coin] = 2;
+        save_profile();
+        file = GameUserFolder() / profile_file_name(active_profile_file_number());
+        // An hour back: a rewrite within one tick of the file system's clock keeps the time otherwise.
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        saved_time = fs::last_write_time(file);
+        saved = ReadGameUserFile(file.filename().string());
+    });
+    Release(escape, platform::HGEK_ESCAPE);
+    struct look {
+        const char* when;
+        int frame;
+        bool seen_in_memory = false, same_bytes = false, same_time = false;
+    };
+    // The stars lit, both sounds played, the menu and the temple back.
+    std::vector<look> looks = {{"presented", open + 1}, {"sounds played", open + 102}, {"menu back", escape + 200}};
+    for (look& l : looks)
+        At(l.frame, [&l, &file, &saved, &saved_time, this] {
+            l.seen_in_memory = player_progress.trophy[chip] == 0 && player_progress.trophy[coin] == 2;
+            l.same_bytes = ReadGameUserFile(file.filename().string()) == saved;
+            l.same_time = fs::last_write_time(file) == saved_time;
+        });
+    bool menu_back = false;
+    At(escape + 200, [&menu_back] { menu_back = screen_is_active(screen_main_menu) && !screen_is_active(screen_trophy_room); });
+    ASSERT_EQ(Run(escape + 201), 0);
+    ASSERT_THAT(saved, ::testing::HasSubstr("trophy = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };"));
+    EXPECT_TRUE(menu_back);
+    for (const look& l : looks) {
+        EXPECT_TRUE(l.seen_in_memory) << l.when;
+        EXPECT_TRUE(l.same_bytes) << l.when;
+        EXPECT_TRUE(l.same_time) << l.when;
+    }
+    EXPECT_NE(fs::last_write_time(file), saved_time) << "the exit saves";
+    EXPECT_THAT(ReadGameUserFile(file.filename().string()),
+                ::testing::HasSubstr("trophy = { 0,-1,-1,-1,-1,2,-1,-1,-1,-1,-1,-1 };"));
 }
 
 }  // namespace

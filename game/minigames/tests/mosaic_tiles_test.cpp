@@ -1,8 +1,12 @@
 // The mosaic's tile stage, from a player whose mark starts each chapter's mosaic there: the
 // shuffle leaves no tile home under any draws, the last tile's trade, the longer wait of a
-// direct start, hover, select, deselect and swap, the flight's speed and end, the solve and
-// the one recorded win.
+// direct start, hover, select, deselect and swap, the flight's speed and end, the solve, the
+// one recorded win, and a mosaic left by Menu in the tile stage starting there when played again.
 #include "mosaic_kit.h"
+
+#include "map_screen.h"
+#include "screen_table.h"
+#include "transitions.h"
 
 #include <gmock/gmock.h>
 
@@ -195,6 +199,81 @@ TEST_P(MosaicTilesTest, TheSolveInTheTileStageWinsTheLevelOnce) {
     EXPECT_EQ(player_progress.level_common, GetParam().index + 1);
     EXPECT_TRUE(mosaic_game.big->IsVisible());
     EXPECT_EQ(mosaic_game.win_step, 1);
+}
+
+// The part stage played to its win and its click into the tile stage; there Menu and the
+// question's yes leave for the main menu, the mark kept. Its Play and the map's launch start
+// the mosaic again in the tile stage.
+TEST_P(MosaicTilesTest, LeftByMenuInTheTileStageItStartsThereWhenPlayedAgain) {
+    const mosaic_entry& e = GetParam();
+    OpenMosaic(e);
+    int frame = parts_play_frame;
+    for (int n = 1; n <= 4; ++n, frame += 12) At(frame, [this, frame, n] { CarryAt(frame, n, MPlace(n).x, MPlace(n).y); });
+    // Each step acts once what it waits for shows, the screens' animations over; clicks land
+    // three frames on.
+    const auto click_element = [this](int f, const char* name) {
+        const vorn_engine::Gui::ElementPtr element = gui_live_element(name);
+        if (element) ClickAt(f, element->GetWorldData().x, element->GetWorldData().y);
+        return element != nullptr;
+    };
+    // The frames in a row a step's screen has stood still; the steps come one after another.
+    int still = 0;
+    const auto still_for = [&still](bool holds, int frames) {
+        still = holds ? still + 1 : 0;
+        if (still < frames) return false;
+        still = 0;
+        return true;
+    };
+    int step = 0, tiles_at = -1, again_at = -1, mark_in_menu = -1, stage_again = -1, intro_step_again = -1;
+    bool intro_again = false;
+    std::string menu_log;
+    EachFrameUntil(frame, frame + 3000, [&](int f) {
+        switch (step) {
+            case 0:
+                if (p_main.win_sequence.step != 3) return false;
+                ClickAt(f, 512, 700);
+                break;
+            case 1:
+                if (mosaic_game.stage != mosaic_tile_stage || mosaic_game.intro || p_main.minigame_busy || p_main.tip_shown)
+                    return false;
+                tiles_at = f;
+                if (!click_element(f, "p_menu")) return true;
+                break;
+            case 2:
+                if (!still_for(p_main.question_open, 40) || !click_element(f, "a11_p_menu_yes")) return false;
+                break;
+            case 3:
+                if (!still_for(screen_is_active(screen_main_menu) && !transition_busy(), 90)) return false;
+                mark_in_menu = player_progress.mg_mosaic[static_cast<size_t>(e.mark)];
+                menu_log = GameplayLog();
+                if (!click_element(f, "a2_play")) return true;
+                break;
+            case 4:
+                if (!still_for(screen_is_active(screen_map) && !transition_busy(), 90)) return false;
+                // As the map's play button or a click on the player figure does.
+                level_launch();
+                break;
+            default:
+                if (!p_main.is_open) return false;
+                again_at = f;
+                stage_again = mosaic_game.stage;
+                intro_again = mosaic_game.intro;
+                intro_step_again = mosaic_game.intro_step;
+                return true;
+        }
+        ++step;
+        return false;
+    });
+    ASSERT_EQ(Run(frame + 3000), 0);
+    ASSERT_GE(tiles_at, 0) << "the tile stage never took input; step " << step;
+    ASSERT_GE(again_at, 0) << "the mosaic never opened again; step " << step;
+    EXPECT_EQ(mark_in_menu, 1);
+    EXPECT_THAT(menu_log, ::testing::HasSubstr("--- ABORT MINIGAME ---"));
+    EXPECT_EQ(level_name, *e.level);
+    EXPECT_EQ(stage_again, mosaic_tile_stage);
+    EXPECT_TRUE(intro_again);
+    EXPECT_EQ(intro_step_again, 0) << "the stone waits on a direct start";
+    EXPECT_EQ(player_progress.level_common, e.index) << "leaving won nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, MosaicTilesTest, ::testing::ValuesIn(mosaic_entries),
