@@ -9,7 +9,7 @@ local dark = { 255, 45, 45, 60 }
 
 local heroes = { "h01_ger", "h02_the", "h03_per", "h04_bel", "h05_her", "h06_ody", "h07_jas", "h08_zeu" }
 local monsters = { "m01_min", "m02_med", "m03_him", "m04_cer", "m05_cyc", "m06_dra", "m07_kro" }
-local hero_names = { "Hercules", "Theseus", "Perseus", "Bellerophon", "Hermes", "Odysseus", "Jason", "Zeus" }
+local hero_names = { "Hermes", "Theseus", "Perseus", "Bellerophon", "Heracles", "Odysseus", "Jason", "Zeus" }
 local monster_names = { "Minotaur", "Medusa", "Chimera", "Cerberus", "Cyclops", "Dragon", "Kraken" }
 
 ---------------------------------------------------------------------------------------------
@@ -51,11 +51,11 @@ texts.hero_names = { num = hero_names, closed = "Not yet met" }
 texts.monster_names = { num = monster_names }
 
 local hero_texts = {
-	"Hercules breaks blocks and locks with his bare hands.",
+	"Hermes, the swift messenger, swaps the chips on the board faster than the eye can follow.",
 	"Theseus found his way out of the maze once. He clears a path through any board.",
 	"Perseus flies on winged sandals and breaks the stones that block his way.",
 	"Bellerophon rides Pegasus high over the board and strikes from above.",
-	"Hermes, the swift messenger, carries the gods' word across the seven lands.",
+	"Heracles breaks blocks and locks with his bare hands.",
 	"Odysseus is wise in every trick: he turns stones to the colour you need.",
 	"Jason sailed for the golden fleece and gathers gold wherever he lands.",
 	"The king of the gods throws his lightning across the whole board.",

@@ -131,10 +131,10 @@ h.small_button("a6_ok", 0, 0, "Go on")
 texts = texts or {}
 texts.a6_heroopen = {
 	a6_zeus_start = { "The storm is broken for good! The lord of the sky comes down to the valley to thank you." },
-	a6_h01_ger = { "Zeus joins you! Chain his stones, then click him to throw lightning." },
+	a6_h01_ger = { "Hermes joins you! Chain his stones, then click him: pairs of chips swap places." },
 	a6_h02_the = { "Theseus joins you! He clears a path through the board." },
 	a6_h03_per = { "Perseus joins you! He breaks the blocks in your way." },
-	a6_h01_again = { "Zeus stands by you once more, ready to throw his lightning." },
+	a6_h01_again = { "Hermes stands by you once more, ready to swap your chips." },
 	a6_castle_guard = { "Bellerophon flies in to guard the castle's new gates." },
 }
 

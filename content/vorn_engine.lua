@@ -77,7 +77,5 @@ local level_interface = loadfile("level_interface.lua"); if level_interface then
 local timer_panel = loadfile("timer_panel.lua"); if timer_panel then timer_panel() end  -- the timer vessel, the resources panel, their effects, sounds and texts
 local level_panels = loadfile("level_panels.lua"); if level_panels then level_panels() end  -- the top strip, the menu panel and the battle monster panel
 local collect_flyouts = loadfile("collect_flyouts.lua"); if collect_flyouts then collect_flyouts() end  -- gold, parts and strikes flying into the panels, eye hints
-local particle_samples = loadfile("particle_samples.lua"); if particle_samples then particle_samples() end  -- particle templates and nodes of the trophy room
-local ps_gallery = loadfile("ps_gallery.lua"); if ps_gallery then ps_gallery() end  -- one particle template per emitter shape, and their row
 local back_nodes = loadfile("back_nodes.lua"); if back_nodes then back_nodes() end  -- nodes and effects of the level backgrounds
 local blast_nodes = loadfile("blast_nodes.lua"); if blast_nodes then blast_nodes() end  -- lightning rays, explosions and the bomb nodes

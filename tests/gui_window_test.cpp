@@ -1,6 +1,6 @@
 // The options window of the real program, its check box clicked and its sound slider dragged
-// through the X server with xdotool, as a player would (typing into an edit field is the name
-// window's, on the way to the main menu).
+// through the X server with xdotool, as a player would, and the volume saved (typing into an
+// edit field is the name window's, on the way to the main menu).
 #include "running_program.h"
 #include "window_fixture.h"
 #include "x11_window.h"
@@ -57,12 +57,13 @@ protected:
         return Capture();
     }
 
-    // Centre of the slider's knob, to a few pixels: the only light pixels just below the track.
+    // Centre of the slider's knob, to a few pixels: just below the track only the knob's light
+    // steel-blue body lies on the window's warm parchment.
     static int KnobX(const Shot& shot) {
         for (int x = kTrackLeft - 12; x <= kTrackRight + 12; ++x) {
             const uint32_t c = shot.At(x, kBelowTrackY);
-            const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-            if (r > 120 && g > 120 && b > 120) return x + 12;
+            const int r = (c >> 16) & 0xFF, b = c & 0xFF;
+            if (r > 120 && b > r + 15) return x + 10;
         }
         return -1;
     }
@@ -80,17 +81,19 @@ TEST_F(GuiWindowTest, AClickAndADragChangeTheOptionsWindow) {
     const Shot start = CaptureUntil(window_, [](const Shot& shot) { return KnobX(shot) != -1; });
     ASSERT_NE(KnobX(start), -1) << "the options window did not show";
     const Shot shown = Settled();
+    EXPECT_NEAR(KnobX(shown), (kTrackLeft + kTrackRight) / 2, 4) << "the knob at volume 50";
 
     // The check box shows its other button.
     ASSERT_TRUE(Click(kTipsBox.x0 + 16, kTipsBox.y0 + 16));
     const Shot box = CaptureUntil(window_, [&](const Shot& s) { return Cut(s, kTipsBox) != Cut(shown, kTipsBox); });
     EXPECT_NE(Cut(box, kTipsBox), Cut(shown, kTipsBox)) << "the check box";
 
-    // The knob dragged past the track's left end stays there.
+    // The knob dragged past the track's left end stays there, also when the button is let go
+    // as the pointer arrives.
     const int knob = KnobX(Settled());
     ASSERT_GE(knob, kTrackLeft - 1) << "no knob on the track";
     ASSERT_TRUE(Xdo(At(knob, kTrackY) + " sleep 1 mousedown 1 sleep 1 " + At(knob - 60, kTrackY) + " sleep 1 " +
-                    At(300, kTrackY) + " sleep 1 mouseup 1 sleep 1 " + At(kRestX, kRestY)));
+                    At(300, kTrackY) + " mouseup 1 sleep 1 " + At(kRestX, kRestY)));
     const auto at_left_end = [](const Shot& shot) { return std::abs(KnobX(shot) - kTrackLeft) <= 6; };
     EXPECT_TRUE(at_left_end(CaptureUntil(window_, at_left_end))) << "the knob at the left end";
     ASSERT_TRUE(Click(kOkX, kOkY));
@@ -98,6 +101,7 @@ TEST_F(GuiWindowTest, AClickAndADragChangeTheOptionsWindow) {
 
     ASSERT_TRUE(x11_window::RequestClose(window_));
     EXPECT_EQ(program.WaitExit(milliseconds(30000)), 0);
+    EXPECT_NE(ReadUserFile("options.lua").find("sound_volume = 0;"), std::string::npos) << ReadUserFile("options.lua");
 }
 
 }  // namespace

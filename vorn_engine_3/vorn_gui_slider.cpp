@@ -53,12 +53,15 @@ void Slider::SetValue(int value) {
     if (on_change_) on_change_(this, value_);
 }
 
+// The pointer's place counts in every frame of the drag, the one the button is let go in too:
+// a quick hand lets go as the pointer arrives.
 void Slider::DoInput() {
+    if (dragging_) FollowPointer();
     if (IsKeyReleased(platform::HGEK_LBUTTON)) dragging_ = false;
-    if (!dragging_) {
-        if (button_) button_->Input();
-        return;
-    }
+    if (!dragging_ && button_) button_->Input();
+}
+
+void Slider::FollowPointer() {
     float mouse_x = 0, mouse_y = 0;
     GetMousePos(&mouse_x, &mouse_y);
     const float half = track_width_ * 0.5f;

@@ -36,6 +36,7 @@ protected:
 
 private:
     void StartDrag() { dragging_ = true; }
+    void FollowPointer();
 
     ImageNodePtr background_, foreground_;
     LuaRect foreground_rect_;

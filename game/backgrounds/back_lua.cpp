@@ -28,3 +28,9 @@ bool back_table_check(const vorn_engine::StackValue& value, const std::string& w
     VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("background: %1% is not a table, skipped") % what);
     return false;
 }
+
+int back_script_run(vorn_engine::LuaState& state, const std::string& config_folder, const std::string& name) {
+    const std::string folder = config_folder + "g_back\\";
+    state.DoSandboxedFile(folder + "back_tables.lua");
+    return state.DoSandboxedFile(folder + name + ".lua");
+}

@@ -102,8 +102,7 @@ bool load_back_config(const std::string& name, int scenario) {
     // background's groups, sounds or mask.
     back_lua_state_reset();
     vorn_engine::LuaState& state = back_lua_state();
-    const std::string script = "config_gamedata\\g_back\\" + name + ".lua";
-    if (state.DoSandboxedFile(script) != 0) {
+    if (back_script_run(state, "config_gamedata\\", name) != 0) {
         VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("background %1%: script failed, the background stays empty") % name);
         back_lua_state_reset();
         back_manager.textures_loaded = true;

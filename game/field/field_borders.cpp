@@ -2,6 +2,7 @@
 // in the background's colour; a side that comes to face a new cell fades out, later the farther
 // it lies from the cell that made it.
 #include "game_field.h"
+#include "back_lua.h"
 #include "geometry_2d.h"
 #include "level_services.h"
 #include "random_range.h"
@@ -30,7 +31,7 @@ vorn_engine::ColorRGBA border_color() {
     if (known != colors.end()) return known->second;
     vorn_engine::LuaState state(vorn_engine::LuaLibraries::Sandboxed);
     const std::string folder = vorn_engine::LuaState::Instance().GetGlobal("shared_config_dir").ToString();
-    state.DoSandboxedFile(folder + "g_back\\" + level_background + ".lua");
+    back_script_run(state, folder, level_background);
     const vorn_engine::StackValue value = state.GetGlobal("border_color");
     vorn_engine::ColorRGBA color;
     if (value.IsTable())

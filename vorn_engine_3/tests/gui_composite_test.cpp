@@ -84,7 +84,8 @@ TEST_F(GuiCompositeTest, TheSliderValueFollowsTheMouseWhileTheKnobIsDragged) {
     window_->MouseMove(0, 200, 300);
     window_->KeyDown(2, kLeft);
     const float xs[] = {300, 200, 150, 400, 450, 250, 350, 350};
-    const int values[] = {50, 0, 0, 100, 100, 25, 75, 75};
+    // The last one in the frame the knob is let go in, where the pointer still is.
+    const int values[] = {50, 0, 0, 100, 100, 25, 75, 75, 75};
     for (int i = 0; i < 8; ++i) window_->MouseMove(3 + i, xs[i], 300);
     // Released away from where the knob was pressed: no click, and the drag is over.
     window_->KeyUp(11, kLeft);
@@ -95,6 +96,36 @@ TEST_F(GuiCompositeTest, TheSliderValueFollowsTheMouseWhileTheKnobIsDragged) {
     EXPECT_EQ(changes, std::vector<int>(std::begin(values), std::end(values)));
     EXPECT_EQ(slider->GetValue(), 75);
     EXPECT_EQ(clicks, 0);
+}
+
+// A hand that lets go as the pointer arrives: the place of that last frame is the value, also
+// when the whole drag comes in the frame after the press, and the knob takes no click.
+TEST_F(GuiCompositeTest, TheSliderTakesThePlaceOfTheFrameTheKnobIsLetGoIn) {
+    const struct {
+        float x;
+        int value;
+    } cases[] = {{150, 0}, {200, 0}, {250, 25}, {400, 100}, {450, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        roots_.clear();
+        const Gui::SliderPtr slider = Root<Gui::Slider>("slider");
+        slider->SetValue(50);
+        int clicks = 0;
+        std::static_pointer_cast<Gui::Button>(slider->GetChild(2))->SetOnClick([&](Gui::Button*) { ++clicks; });
+        const int start = window_->FramesRun();
+        window_->MouseMove(start, 300, 300);
+        window_->KeyDown(start + 1, kLeft);
+        window_->MouseMove(start + 2, c.x, 300);
+        window_->KeyUp(start + 2, kLeft);
+        RunFrames(4);
+        EXPECT_EQ(slider->GetValue(), c.value);
+        EXPECT_FLOAT_EQ(KnobX(slider), static_cast<float>(c.value) * 2.0f - 100.0f);
+        EXPECT_EQ(clicks, 0);
+        // The drag is over: the pointer moves the knob no more.
+        window_->MouseMove(window_->FramesRun(), 300, 300);
+        RunFrames(2);
+        EXPECT_EQ(slider->GetValue(), c.value);
+    }
 }
 
 TEST_F(GuiCompositeTest, SetValueClampsAndPlacesTheKnobAndTheFill) {

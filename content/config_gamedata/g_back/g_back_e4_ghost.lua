@@ -1,31 +1,7 @@
 -- The e4_ghost background: a grey sea where ghostly boats cross at several depths.
-max_textures = 2
-tex_num = { 14, 100 }
+usual_scene(14, "snd_gb_creak", "snd_gb_gust")
 
-sounds = {
-	sound_surr_num = 2,
-	sound_surr_name = { "snd_gb_creak", "snd_gb_gust" },
-	sound_surr_time = { { 4000, 9000 }, { 8000, 16000 } },
-}
-
-mask_color = { 150, 20, 10, 40 }
-border_color = { 255, 250, 220, 170 }
-
-effectc_cloud_1 = {
-	dir_border = 1, limit_border_min = 400, limit_border_max = 3000,
-	num_clouds = 3,
-	clouds = {
-		{ node = "gb_cloud_3", fx = "gb_cloud_drift_slow", move_type = 1, is_random_appear = true,
-		  rect_start_area = { 1160, 70, 1240, 110 }, rect_end_area = { -400, 70, -340, 110 },
-		  rect_full_area = { 100, 70, 1000, 110 }, pos_start = { 0, 0 } },
-		{ node = "gb_cloud_2", fx = "gb_cloud_drift", move_type = 1, is_random_appear = true,
-		  rect_start_area = { 1160, 95, 1240, 135 }, rect_end_area = { -400, 95, -340, 135 },
-		  rect_full_area = { 100, 95, 1000, 135 }, pos_start = { 0, 0 } },
-		{ node = "gb_cloud_1", fx = "gb_cloud_drift_fast", move_type = 1, is_random_appear = true,
-		  rect_start_area = { 1160, 120, 1240, 160 }, rect_end_area = { -400, 120, -340, 160 },
-		  rect_full_area = { 100, 120, 1000, 160 }, pos_start = { 0, 0 } },
-	},
-}
+effectc_cloud_1 = cloud_band(70)
 
 -- The travellers of each scenario: chance per tick, most at once, scale and height ranges and
 -- the depth layer among the scene's pictures.

@@ -1,15 +1,5 @@
 -- The e6_tree background: a great tree over hills; in the second season the land rushes past a cart.
-max_textures = 2
-tex_num = { 12, 100 }
-
-sounds = {
-	sound_surr_num = 2,
-	sound_surr_name = { "snd_gb_hooves", "snd_gb_gust" },
-	sound_surr_time = { { 4000, 9000 }, { 8000, 16000 } },
-}
-
-mask_color = { 150, 20, 10, 40 }
-border_color = { 255, 250, 220, 170 }
+usual_scene(12, "snd_gb_hooves", "snd_gb_gust")
 
 effectw_s2_far_1 = { node = "gb12_band_far_1", start_pos = { 0, 300 }, vel = 0.2, dir = 1 }
 effectw_s2_far_2 = { node = "gb12_band_far_2", start_pos = { 0, 360 }, vel = 0.35, dir = 1 }

@@ -189,6 +189,34 @@ TEST_F(BackManagerTest, AFailedScriptLeavesAnEmptyBackgroundNotThePreviousOne) {
     EXPECT_EQ(LastFrameDrawList(), std::vector<std::string>{"gb_mask"});
 }
 
+TEST_F(BackManagerTest, AScriptBuildsOnTheSharedTablesAndFailsCleanlyWithoutThem) {
+    WriteBackScript("g_back_shared", R"(
+        usual_scene(12, "snd_gb_gust", "snd_gb_surf")
+        border_color = { 255, 1, 2, 3 }
+        effectc_cloud_1 = cloud_band(200, { "gb_cloud_1", "gb_cloud_3" }))");
+    load_back_config("g_back_shared", 1);
+    EXPECT_EQ(back_manager.group_count, 2);
+    EXPECT_EQ(back_manager.groups[0], 12);
+    EXPECT_EQ(back_manager.groups[1], 100);
+    EXPECT_EQ(back_manager.sounds[1].name, "snd_gb_surf");
+    EXPECT_EQ(back_manager.sounds[1].longest_ms, 16000);
+    EXPECT_EQ(static_cast<int>(back_manager.mask_color.a * 255.0f + 0.5f), 150);
+    vorn_engine::LuaState& state = back_lua_state();
+    EXPECT_EQ(state.GetGlobal("border_color").GetAt(2).ToInt(), 1);
+    const vorn_engine::StackValue clouds = state.GetGlobal("effectc_cloud_1").GetField("clouds");
+    EXPECT_EQ(state.GetGlobal("effectc_cloud_1").GetField("num_clouds").ToInt(), 2);
+    EXPECT_EQ(clouds.GetAt(1).GetField("fx").ToString(), "gb_cloud_drift_fast");
+    EXPECT_EQ(clouds.GetAt(2).GetField("fx").ToString(), "gb_cloud_drift_slow");
+    EXPECT_EQ(clouds.GetAt(2).GetField("rect_start_area").GetAt(2).ToInt(), 225);
+    EXPECT_EQ(clouds.GetAt(2).GetField("rect_start_area").GetAt(4).ToInt(), 265);
+
+    // Without the program's shared tables a scene that calls them fails as a broken script does.
+    std::filesystem::remove(root_ / "program" / "config_gamedata" / "g_back" / "back_tables.lua");
+    load_back_config("g_back_shared", 1);
+    EXPECT_EQ(back_manager.group_count, 0);
+    EXPECT_EQ(LogCount("background g_back_shared: script failed"), 1);
+}
+
 TEST_F(BackManagerTest, AGlobalOfAnEarlierScriptDoesNotLinger) {
     load_back_config("g_back_bull", 1);
     WriteBackScript("g_back_bare", "mask_color = { 0, 0, 0, 0 }");

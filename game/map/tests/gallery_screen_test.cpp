@@ -80,13 +80,13 @@ struct change_row {
 
 TEST_F(GalleryTest, AnEntryChangeSwapsSlotsSlidesOnlyOnASideChangeAndSetsTheBattleButton) {
     const change_row rows[] = {
-        {"the hero shown", true, 0, true, 0, false, false, 0, hero_panel_x, L"Hercules", nullptr},
+        {"the hero shown", true, 0, true, 0, false, false, 0, hero_panel_x, L"Hermes", nullptr},
         {"an open hero", true, 0, true, 2, true, false, 0, hero_panel_x, L"Perseus", nullptr},
         {"a closed hero", true, 0, true, 5, true, false, 0, hero_panel_x, L"Not yet met", nullptr},
         {"an open monster", true, 0, false, 1, true, true, 1, monster_panel_x, L"Medusa", "m02_med_attack"},
         {"a closed monster", true, 0, false, 4, true, false, 90.0f / 255, monster_panel_x, L"Not yet met", nullptr},
         {"another monster", false, 1, false, 2, true, true, 1, monster_panel_x, L"Chimera", "m03_him_attack"},
-        {"back to a hero", false, 1, true, 0, true, false, 0, hero_panel_x, L"Hercules", nullptr},
+        {"back to a hero", false, 1, true, 0, true, false, 0, hero_panel_x, L"Hermes", nullptr},
     };
     for (const change_row& r : rows) {
         ResetBackend();

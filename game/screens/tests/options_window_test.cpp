@@ -101,6 +101,65 @@ TEST_F(OptionsWindowTest, ControlsActAtOnceAndTheChangesStayAfterTheClose) {
     EXPECT_THAT(ReadGameUserFile("options.lua"), HasSubstr("music_volume = 20;"));
 }
 
+// The knob is pressed where it rests, dragged to a place along the track (0 its left end, 1 its
+// right, beyond them the knob stops at the end) and let go; the volume shown is the one saved.
+// A quick drag lets go in the frame the pointer arrives, as a fast hand or a scripted pointer does.
+TEST_F(OptionsWindowTest, ADraggedVolumeIsTheOneLoggedAndSaved) {
+    struct drag_case {
+        const char* slider;
+        float along;
+        bool quick;
+        int sound, music;
+    };
+    const drag_case cases[] = {
+        {"a5_sound", -0.5f, false, 0, 50},  {"a5_sound", 0.0f, false, 0, 50},   {"a5_sound", 0.01f, false, 1, 50},
+        {"a5_sound", 0.25f, false, 25, 50}, {"a5_sound", 1.0f, false, 100, 50}, {"a5_sound", 1.5f, false, 100, 50},
+        {"a5_sound", 0.0f, true, 0, 50},    {"a5_sound", 1.0f, true, 100, 50},  {"a5_music", -0.5f, false, 50, 0},
+        {"a5_music", 0.0f, false, 50, 0},   {"a5_music", 0.75f, false, 50, 75}, {"a5_music", 1.0f, false, 50, 100},
+        {"a5_music", 0.0f, true, 50, 0},    {"a5_music", 1.0f, true, 50, 100},
+    };
+    for (const drag_case& c : cases) {
+        const std::string what = std::string(c.slider) + " to " + std::to_string(c.along) + (c.quick ? " quickly" : "");
+        ResetRun();
+        std::filesystem::remove(GameUserFolder() / "options.lua");
+        OpenOptions();
+        At(shown, [this, c] {
+            const vorn_engine::Gui::ElementPtr slider = gui_live_element(c.slider);
+            ASSERT_TRUE(slider) << c.slider;
+            const float left = slider->GetWorldData().x - 128.0f;
+            const float y = slider->GetWorldData().y;
+            // The knob rests at 50, the middle of the 256-pixel track.
+            window_->MouseMove(shown + 1, left + 128.0f, y);
+            window_->KeyDown(shown + 2, platform::HGEK_LBUTTON);
+            const int last = c.quick ? shown + 3 : shown + 4;
+            if (!c.quick) window_->MouseMove(shown + 3, left + 128.0f + (c.along * 256.0f - 128.0f) / 2.0f, y);
+            window_->MouseMove(last, left + c.along * 256.0f, y);
+            window_->KeyUp(last, platform::HGEK_LBUTTON);
+        });
+        Release(shown + 8, platform::HGEK_ESCAPE);
+        ASSERT_EQ(Run(shown + 10 + dialog_time), 0) << what;
+        EXPECT_EQ(GameLogLinesWith((boost::format("sound vol = %1%, music vol = %2%,") % c.sound % c.music).str()), 1)
+            << what;
+        const std::string saved = ReadGameUserFile("options.lua");
+        EXPECT_THAT(saved, HasSubstr((boost::format("sound_volume = %1%;") % c.sound).str())) << what;
+        EXPECT_THAT(saved, HasSubstr((boost::format("music_volume = %1%;") % c.music).str())) << what;
+
+        // The next start shows and keeps them.
+        ResetRun();
+        OpenOptions();
+        int sound_shown = -1, music_shown = -1;
+        At(shown, [&] {
+            sound_shown = live<vorn_engine::Gui::Slider>("a5_sound")->GetValue();
+            music_shown = live<vorn_engine::Gui::Slider>("a5_music")->GetValue();
+        });
+        ClickElement(shown, "a5_ok");
+        ASSERT_EQ(Run(shown + 5 + dialog_time), 0) << what;
+        EXPECT_EQ(sound_shown, c.sound) << what;
+        EXPECT_EQ(music_shown, c.music) << what;
+        EXPECT_EQ(ReadGameUserFile("options.lua"), saved) << what;
+    }
+}
+
 TEST_F(OptionsWindowTest, FullScreenAtOnceWhereAWindowFits) {
     OpenOptions();
     ClickElement(shown, "a5_fullscreen");

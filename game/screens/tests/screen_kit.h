@@ -142,17 +142,6 @@ protected:
         return found;
     }
 
-    // The index among the frame's quads of the first whose top left corner is (x, y); -1 for none.
-    int DrawIndex(int frame, float x, float y) const {
-        int index = 0;
-        for (const platform::RecordedQuad& q : graphics_->Quads()) {
-            if (q.frame != frame) continue;
-            if (q.quad.v[0].x == x && q.quad.v[0].y == y) return index;
-            ++index;
-        }
-        return -1;
-    }
-
     // Quads of the frame whose top left corner is (x, y).
     int QuadsAt(int frame, float x, float y) const {
         int n = 0;
@@ -166,18 +155,6 @@ protected:
         for (const platform::RecordedQuad& q : graphics_->Quads())
             if (q.frame >= from && q.quad.v[0].x == x && q.quad.v[0].y == y) return q.frame;
         return -1;
-    }
-
-    int FrameOf(const std::string& name) const {
-        for (const shell_test::recorded_call& call : calls_)
-            if (call.name == name) return call.frame;
-        return -1;
-    }
-
-    int CountOf(const std::string& name) const {
-        int n = 0;
-        for (const shell_test::recorded_call& call : calls_) n += call.name == name;
-        return n;
     }
 
     // Installs the hook that records calls and runs the hosted dialogs; call before Run.

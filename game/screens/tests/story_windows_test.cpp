@@ -159,7 +159,7 @@ TEST_F(HeroWindowTest, AClickOnTheBackButtonSendsTheHeroOff) {
     At(open_frame + 256, [&] { leave = hero_window_state().leave_step; });
     ASSERT_EQ(Run(open_frame + 257), 0);
     EXPECT_GE(leave, 0);
-    EXPECT_EQ(hero_window_state().text, "Zeus joins you! Chain his stones, then click him to throw lightning.");
+    EXPECT_EQ(hero_window_state().text, "Hermes joins you! Chain his stones, then click him: pairs of chips swap places.");
 }
 
 class NameCardTest : public ScreenKit {};

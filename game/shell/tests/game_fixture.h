@@ -132,6 +132,31 @@ protected:
         return names;
     }
 
+    // The frame of the first call of that name; -1 for none.
+    int FrameOf(const std::string& name) const {
+        for (const recorded_call& call : calls_)
+            if (call.name == name) return call.frame;
+        return -1;
+    }
+
+    // How many calls of that name were reported.
+    int CountOf(const std::string& name) const {
+        int n = 0;
+        for (const recorded_call& call : calls_) n += call.name == name;
+        return n;
+    }
+
+    // The index among the frame's quads of the first whose top left corner is (x, y); -1 for none.
+    int DrawIndex(int frame, float x, float y) const {
+        int index = 0;
+        for (const platform::RecordedQuad& q : graphics_->Quads()) {
+            if (q.frame != frame) continue;
+            if (q.quad.v[0].x == x && q.quad.v[0].y == y) return index;
+            ++index;
+        }
+        return -1;
+    }
+
     static std::vector<std::string> StepNames(std::initializer_list<int> screens, const char* kind) {
         std::vector<std::string> names;
         for (int n : screens) names.push_back((boost::format("A%1%_%2%") % n % kind).str());

@@ -37,28 +37,6 @@ protected:
     }
 
     // The first frame that reported the call; -1 when none did.
-    int FrameOf(const std::string& name) const {
-        for (const shell_test::recorded_call& call : calls_)
-            if (call.name == name) return call.frame;
-        return -1;
-    }
-
-    int CountOf(const std::string& name) const {
-        return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
-                                              [&](const shell_test::recorded_call& call) { return call.name == name; }));
-    }
-
-    // The index among the frame's quads of the first one whose corner is at (x, y); -1 for none.
-    int QuadAt(int frame, float x, float y) const {
-        int index = 0;
-        for (const platform::RecordedQuad& q : graphics_->Quads()) {
-            if (q.frame != frame) continue;
-            if (q.quad.v[0].x == x && q.quad.v[0].y == y) return index;
-            ++index;
-        }
-        return -1;
-    }
-
     // The width of the loading bar's fill in each frame it was drawn.
     std::vector<float> BarWidths() const {
         std::vector<float> widths;
@@ -111,9 +89,9 @@ TEST_F(GameTransitionTest, EffectIsDrawnOverTheScreensAndUnderTheBorders) {
     ASSERT_EQ(Run(3), 0);
     // Frame 2 of the opening fade: the backdrop of the logos screen, then the black over the
     // whole screen, then the left border.
-    const int backdrop = QuadAt(2, 0, 0);
-    const int fade = QuadAt(2, -16, -12);
-    const int border = QuadAt(2, -512, 0);
+    const int backdrop = DrawIndex(2, 0, 0);
+    const int fade = DrawIndex(2, -16, -12);
+    const int border = DrawIndex(2, -512, 0);
     EXPECT_EQ(backdrop, 0);
     EXPECT_GT(fade, backdrop);
     EXPECT_GT(border, fade);
