@@ -121,6 +121,7 @@ void upgrade_select_finish() {
     upgrade_choice_record& u = upgrade_choice;
     vorn_engine::UnloadResourceGroup(group_name);
     modal_window_open = u.saved_modal;
+    u.modal_held = false;
     A18_HeroModePartChosen(u.variants[u.choice]);
     screen_close(choice_screen);
 }
@@ -146,6 +147,7 @@ void upgrade_select_open(bool is_new, int slot) {
     u.opening = true;
     u.saved_modal = modal_window_open;
     modal_window_open = true;
+    u.modal_held = true;
     vorn_engine::PlaySoundByName("win_normal_app", vorn_engine::kDefaultFade);
 }
 
@@ -180,6 +182,9 @@ void upgrade_choice_render() {
 }
 
 void upgrade_choice_release() {
+    // A choice left open when the game ends gives the flag back too.
+    if (upgrade_choice.modal_held) modal_window_open = upgrade_choice.saved_modal;
+    upgrade_choice = upgrade_choice_record();
     buttons.fill(nullptr);
     shadow = scroll = nullptr;
     empty_marks.fill(nullptr);

@@ -15,6 +15,8 @@ struct upgrade_choice_record {
     bool opening = false;
     bool closing = false;
     bool saved_modal = false;
+    // The choice holds modal_window_open until it gives it back.
+    bool modal_held = false;
 };
 extern upgrade_choice_record upgrade_choice;
 

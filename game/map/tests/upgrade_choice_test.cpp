@@ -141,6 +141,8 @@ TEST_F(UpgradeChoiceTest, WithoutItsOkButtonTheChoiceLogsItAndStillOffersTheVari
     ASSERT_EQ(Run(choice + 7), 0);
     EXPECT_GE(LogLinesWith("a27_ok"), 1);
     EXPECT_EQ(selected, 1);
+    // Left open at the game's end, the choice still gives the modal flag back.
+    EXPECT_FALSE(modal_window_open);
 }
 
 }  // namespace
