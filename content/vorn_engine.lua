@@ -58,6 +58,7 @@ local map_screen = loadfile("map_screen.lua"); if map_screen then map_screen() e
 local trophies = loadfile("trophies.lua"); if trophies then trophies() end  -- the trophy popup and the trophy room
 local temple = loadfile("temple.lua"); if temple then temple() end  -- the temple behind the main menu
 local castle_map = loadfile("castle_map.lua"); if castle_map then castle_map() end  -- the castle level map's panels, buttons and heroes
+local castle = loadfile("castle.lua"); if castle then castle() end  -- the castle, its parts and the upgrade choice
 local story_reels = loadfile("story_reels.lua"); if story_reels then story_reels() end  -- the story reels' buttons, arrow, click prompts and texts
 local lands = loadfile("lands.lua"); if lands then lands() end  -- the land layer's figure, level points and bubbles, and land f1
 local player_screens = loadfile("player_screens.lua"); if player_screens then player_screens() end  -- profiles, name, difficulty, options, credits

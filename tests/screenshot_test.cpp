@@ -1714,3 +1714,67 @@ TEST_F(ScreenshotTest, TheCastleLevelMapShowsItsFirstHeroAndWithTheBranchOpenIts
     EXPECT_GT(map.Count(170, 130, 250, 200, castle::Blue), 1500) << "the first button";
     EXPECT_GT(map.Count(160, 640, 860, 750, castle::Brown), 20000) << "the build panel";
 }
+
+// The castle itself: a player with six parts built and coins for the seventh views the castle
+// (the parts stand on the rock in front of the trees), then builds: the choice's scroll shows
+// the two variants of the second tower.
+class CastleScreenshotTest : public ScreenshotTest {
+protected:
+    void BuiltCastle() {
+        RestartWithProfile([](std::string& profile) {
+            const std::string names = "castle_name = { \"\",\"\",\"\",\"\",\"\",\"\",";
+            profile.replace(profile.find(names), names.size(),
+                            "castle_name = { \"castle_wall_stone\",\"castle_gate_wood\",\"castle_tower_stone\","
+                            "\"castle_keep_stone\",\"castle_bridge_wood\",\"castle_rampart_stone\",");
+            for (const auto& [from, to] : {std::pair<std::string, std::string>{"extra_num = 0;", "extra_num = 11;"},
+                                           {"is_extra_first_time = 1;", "is_extra_first_time = 0;"},
+                                           {"is_extra_start_time = 1;", "is_extra_start_time = 0;"},
+                                           {"castle_upgrade = 0;", "castle_upgrade = 6;"},
+                                           {"castle_coins = 0;", "castle_coins = 60;"},
+                                           {"castle_coins_draw = 0;", "castle_coins_draw = 60;"}})
+                profile.replace(profile.find(from), from.size(), to);
+        });
+    }
+    // The castle level map's view and build buttons, and the choice's second variant and ok.
+    static constexpr int kViewX = 622, kViewY = 702, kBuildX = 312, kBuildY = 714;
+};
+
+TEST_F(CastleScreenshotTest, TheCastleShowsItsBuiltPartsAndTheChoiceOffersTwoVariants) {
+    ASSERT_NE(window_, 0u) << "no window";
+    BuiltCastle();
+    ASSERT_NE(window_, 0u) << "no window after the restart";
+    ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
+    ASSERT_TRUE(menu_route::Click(window_, castle::kCastleX, castle::kCastleY));
+    ASSERT_TRUE(AwaitStep("castle_map"));
+    ASSERT_TRUE(ClickUntil(kViewX, kViewY, "the castle's view", [](const GameState& s) { return s.step == "castle"; }));
+    MoveMouse(1000, 740);
+    // Grey stone of the wall, keep and tower; the brown timber of the gate; green ground.
+    const auto stone = [](uint32_t c) {
+        const int hi = std::max({Red(c), Green(c), Blue(c)}), lo = std::min({Red(c), Green(c), Blue(c)});
+        return hi - lo < 25 && Red(c) > 110 && Red(c) < 215;
+    };
+    const auto timber = [](uint32_t c) { return Red(c) > 100 && Red(c) - Blue(c) > 60 && Green(c) < Red(c); };
+    const auto grass = [](uint32_t c) { return Green(c) > Red(c) + 30 && Green(c) > Blue(c) + 30; };
+    const Screen view = WaitFor([&](const Screen& s) { return s.Count(390, 200, 630, 460, stone) > 25000; });
+    crash::WriteShot(view, "castle_view.ppm");
+    EXPECT_GT(view.Count(390, 200, 630, 460, stone), 25000) << "the keep";
+    EXPECT_GT(view.Count(240, 320, 360, 570, stone), 12000) << "the tower";
+    EXPECT_GT(view.Count(450, 400, 575, 560, timber), 5000) << "the wooden gate";
+    EXPECT_GT(view.Count(0, 620, 1024, 768, grass), 60000) << "the ground";
+
+    Press("Escape");
+    ASSERT_TRUE(AwaitStep("castle_map"));
+    ASSERT_TRUE(ClickUntil(kBuildX, kBuildY, "the choice", [](const GameState& s) { return s.step == "upgrade_choice"; }));
+    MoveMouse(1000, 740);
+    const auto parchment = castle::Parchment;
+    // The scroll stands right of the smith, the variants' frames at x 525 and 755.
+    const Screen choice = WaitFor([&](const Screen& s) { return s.Count(380, 190, 900, 550, parchment) > 60000; });
+    crash::WriteShot(choice, "castle_choice.ppm");
+    EXPECT_GT(choice.Count(380, 190, 900, 550, parchment), 60000) << "the scroll";
+    // The first variant's golden mark, and the two icons in their frames.
+    const auto gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 150 && Blue(c) < 100; };
+    EXPECT_GT(choice.Count(450, 300, 600, 450, gold), 1500) << "the mark on the first variant";
+    EXPECT_LT(choice.Count(680, 300, 830, 450, gold), 300) << "no mark on the second";
+    EXPECT_GT(choice.Count(480, 320, 570, 430, stone), 800) << "the stone tower's icon";
+    EXPECT_GT(choice.Count(710, 320, 800, 430, timber), 800) << "the wooden tower's icon";
+}

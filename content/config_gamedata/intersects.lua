@@ -94,3 +94,14 @@ for i = 1, 30 do
 	local x, y = 512 - 300 + column * 120, 355 - 190 + row * 95
 	a18_extra[string.format("pack_level_%02d", i)] = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { x - 48, y - 42, 96, 84 } } }
 end
+-- The castle's parts as drawn (castle.lua): each part's zone, named by its intersect key.
+local castle_parts = {
+	castle_wall = { { 312, 415, 400, 145 } }, castle_gate = { { 440, 380, 144, 186 } },
+	castle_tower = { { 238, 300, 124, 278 } }, castle_keep = { { 384, 175, 256, 295 } },
+	castle_bridge = { { 428, 568, 168, 87 } }, castle_rampart = { { 232, 305, 560, 127 } },
+	castle_tower2 = { { 662, 300, 124, 278 } }, castle_turrets = { { 366, 182, 68, 148 }, { 590, 182, 68, 148 } },
+	castle_banner = { { 408, 426, 48, 106 }, { 568, 426, 48, 106 } }, castle_finish = { { 470, 80, 84, 92 } },
+}
+for name, rects in pairs(castle_parts) do
+	a18_extra[name] = { nr = #rects, nc = 0, np = 0, sx = 0, sy = 0, rect = rects }
+end

@@ -8,7 +8,8 @@
 #include "menu_blocks.h"
 #include "player_progress.h"
 #include "question_dialog.h"
-#include "standins/standin_castle.h"
+#include "castle_screen.h"
+#include "upgrade_choice.h"
 #include "vorn_log.h"
 #include "vorn_node_factory.h"
 #include "vorn_sound.h"
@@ -88,6 +89,8 @@ void upgrade_done() {
         VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("castle upgrade slot [%1%] is out of range") % h.upgrade);
         return;
     }
+    // The choice found no part to offer: the hero leaves with nothing.
+    if (h.part.empty()) return;
     p.castle_name[static_cast<size_t>(h.upgrade)] = h.part;
     if (h.from_map) p.castle_upgrade = std::min(p.castle_upgrade + 1, game_settings.castle_max_upgrades);
     castle_build_step(h.from_map, h.upgrade);
@@ -155,6 +158,7 @@ void A18_HeroModeInput() {
 void A18_HeroModeRender() {
     if (castle_hero.phase < hero_coming) return;
     if (!upgrading()) vorn_engine::UpdateAndRenderNode(window_back);
+    if (upgrading() && castle_hero.choice_up) upgrade_choice_render();
     vorn_engine::UpdateAndRenderNode(hero);
     vorn_engine::UpdateAndRenderNode(cloud);
 }

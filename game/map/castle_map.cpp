@@ -5,19 +5,21 @@
 #include "castle_coins.h"
 #include "castle_hero.h"
 #include "castle_levels.h"
+#include "castle_screen.h"
 #include "game_settings.h"
 #include "key_sets.h"
 #include "menu_blocks.h"
 #include "menu_gui.h"
 #include "player_progress.h"
 #include "question_dialog.h"
+#include "reel_player.h"
 #include "screen_script.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standins/standin_castle.h"
 #include "standins/standin_record.h"
 #include "transition_kinds.h"
 #include "transitions.h"
+#include "upgrade_choice.h"
 
 #include "vorn_node_factory.h"
 #include "vorn_resource_manager.h"
@@ -311,7 +313,13 @@ void A18_Render() {
 
 std::string castle_map_step() {
     const castle_map_state& m = castle_map;
-    if (castle_hero.shown) return castle_hero.phase == hero_waiting && castle_hero.kind != "upgrade" ? "castle_hero" : "";
+    if (castle_hero.shown) {
+        if (castle_hero.kind == "upgrade") return upgrade_choice_waiting() ? "upgrade_choice" : "";
+        return castle_hero.phase == hero_waiting ? "castle_hero" : "";
+    }
+    // The castle's own view: its parts and back button take input.
+    const castle_screen_record& c = castle_screen;
+    if (a18_blocked && !castle_input_locked && !c.building && !c.help_shown && !reel_state.reel_active) return "castle";
     const bool input = !a18_blocked && !m.showing && !m.hiding && !m.help_shown && !m.help_pending;
     return input && screen_has_input(screen_castle_map) ? "castle_map" : "";
 }
@@ -325,4 +333,6 @@ void castle_map_release() {
     castle_levels_release();
     castle_coins_release();
     castle_hero_release();
+    castle_screen_release();
+    upgrade_choice_release();
 }

@@ -59,7 +59,8 @@ std::pair<float, float> castle_map_pair(const std::string& key);
 void castle_map_move(const vorn_engine::NodePtr& node, const char* fx, const std::pair<float, float>& to);
 
 // What the screen waits for, for a program that plays it: "castle_hero" while a hero waits
-// for a click, "castle_map" while the buttons take input, empty otherwise.
+// for a click, "upgrade_choice" while the choice takes clicks, "castle" while the castle's
+// own view does, "castle_map" while the buttons take input, empty otherwise.
 std::string castle_map_step();
 
 // Drops the nodes (before the engine frees the resources they use).

@@ -50,7 +50,6 @@
 #include "temple.h"
 #include "trophy_registry.h"
 #include "trophy_room.h"
-#include "standins/standin_castle.h"
 #include "standins/standin_level_screens.h"
 #include "reel_player.h"
 #include "reel_window.h"
@@ -166,7 +165,6 @@ bool game_exit() {
     main_menu_release();
     map_release();
     castle_map_release();
-    standin_castle_release();
     reel_window_release();
     land_layer_release();
     exit_window_release();

@@ -3,6 +3,11 @@
 #include "debug_state.h"
 #include "game_globals.h"
 #include "gameplay_log.h"
+#include "player_progress.h"
+
+#include "vorn_log.h"
+
+#include <boost/format.hpp>
 
 #include <utility>
 
@@ -36,6 +41,12 @@ int script_int_at(const vorn_engine::StackValue& table, const char* key, int i) 
 void game_settings_read(vorn_engine::LuaState& game_script, vorn_engine::LuaState& engine_script) {
     game_settings_record& s = game_settings;
     s.castle_max_upgrades = script_int(game_script.GetGlobal("a26_castle"), "max_upgrades");
+    // The profile holds this many part keys; more slots than that cannot be kept.
+    if (s.castle_max_upgrades > castle_part_count) {
+        VORN_LOGF(vorn_engine::LOG_WARNING,
+                  boost::format("castle max_upgrades [%1%] above %2%: %2% used") % s.castle_max_upgrades % castle_part_count);
+        s.castle_max_upgrades = castle_part_count;
+    }
 
     const vorn_engine::StackValue debug = game_script.GetGlobal("debug");
     gameplay_log_enable(script_bool(debug, "is_gamelog"));

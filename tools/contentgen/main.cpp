@@ -31,6 +31,7 @@
 #include "hero_art.h"
 #include "timer_art.h"
 #include "temple_art.h"
+#include "castle_parts_art.h"
 #include "trophy_art.h"
 #include "tracker.h"
 #include "writer.h"
@@ -545,6 +546,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     ProduceTrophyArt(out);
     ProduceTempleArt(out);
     ProduceCastleMapArt(out);
+    ProduceCastleArt(out);
     ProduceLandArt(out);
     ProduceBoard(out);
     ProduceBlastArt(out);

@@ -9,11 +9,13 @@
 #include "castle_hero.h"
 #include "castle_levels.h"
 #include "castle_map.h"
-#include "standins/standin_castle.h"
+#include "castle_screen.h"
+#include "upgrade_choice.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace castle_test {
 
@@ -39,6 +41,28 @@ protected:
 
     // Frames of 16 ms that a time in ms takes to run out, counted from the frame it starts.
     static int FramesOf(int ms) { return ms / 16 + 1; }
+    // The upgrade choice takes clicks from this frame, the hero called (or Build clicked) at `called`.
+    static int ChoiceFrame(int called) { return called + 4 + FramesOf(100) + FramesOf(3000) + FramesOf(500) + 4; }
+    // The chosen part is stored and the castle builds it by this frame, ok clicked at `ok`.
+    static int StoredFrame(int ok) { return ok + 4 + FramesOf(400) + FramesOf(2000) + 4; }
+
+    // A castle of these parts by slot, every one counted as built.
+    static profile_edit Built(std::vector<std::string> parts) {
+        return [parts](player_progress_record& p) {
+            open_branch(p);
+            for (size_t i = 0; i < parts.size(); ++i) p.castle_name[i] = parts[i];
+            p.castle_upgrade = static_cast<int>(parts.size());
+        };
+    }
+    // The castle level map opened on a castle of these parts, its view shown.
+    void OpenCastleView(const std::vector<std::string>& parts) {
+        OpenCastle(castle_from_level, Built(parts));
+        ClickElement(shown_frame, "a18_view");
+    }
+    // The castle's view takes input from here (the view button clicked at shown_frame).
+    static constexpr int view_frame = shown_frame + 6;
+
+    void MoveMouse(int frame, float x, float y) { window_->MouseMove(frame, x, y); }
 
     void OpenCastle(int kind, profile_edit edit = profile_edit()) {
         WithPlayer(1, "Mira", [edit](player_progress_record& p) {

@@ -224,7 +224,10 @@ TEST_F(CastleKit, AnUpgradeStoresThePartCountsANewOneUpToTheCapAndBuildsIt) {
             ClickElement(shown_frame, "a18_build");
         else
             At(shown_frame, [slot] { A18_HeroModeOpen("upgrade", false, slot); });
-        const int end = shown_frame + 4 + FramesOf(100) + FramesOf(3000) + FramesOf(2000) + 6;
+        // The choice is answered with its first variant.
+        const int ok = ChoiceFrame(shown_frame);
+        if (row.slot < 10) ClickElement(ok, "a27_ok");
+        const int end = StoredFrame(ok);
         player_progress_record seen;
         bool blocked = false;
         At(end, [&] {
