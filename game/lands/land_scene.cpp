@@ -73,6 +73,14 @@ void land_names_numbered(std::vector<std::string>& names, const std::string& pre
     for (int i = 1; i <= count; ++i) names.push_back((boost::format("%1%%2%%3%") % prefix % i % suffix).str());
 }
 
+void land_names_gold(std::vector<std::string>& names, const std::string& prefix, int count) {
+    for (int i = 1; i <= count; ++i) {
+        const std::string gold = (boost::format("%1%%2%") % prefix % i).str();
+        names.push_back(gold);
+        names.push_back(gold + "_shine");
+    }
+}
+
 bool land_scene_event(land_scene& scene, const std::vector<land_feature>& features, int index) {
     scene.land_stage = 0;
     countdown_timer_start(scene.land_lock_timer, head_ms);
@@ -124,6 +132,10 @@ void land_scene_update(land_scene& scene, const std::vector<land_feature>& featu
         else if (moved)
             moved(feature);
     }
+}
+
+void land_draw_by_y(std::vector<land_draw>& table, int first, int last) {
+    for (int n = first; n <= last; ++n) table.push_back({n, land_by_y});
 }
 
 void land_scene_draw(const land_scene& scene, const std::vector<land_draw>& table) {

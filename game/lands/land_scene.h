@@ -9,6 +9,7 @@
 #include "vorn_node.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct land_scene {
@@ -64,10 +65,12 @@ struct land_step {
 // A feature's reaction to its event (time 0: no reaction), the later steps of its sequence (none
 // for a feature of one timed step), and whether it is a position the land keeps itself.
 struct land_feature {
-    int ms = 0;
+    land_feature(int time_ms, land_play at_event, std::vector<land_step> later = {}, bool is_position = false)
+        : ms(time_ms), play(std::move(at_event)), steps(std::move(later)), position(is_position) {}
+    int ms;
     land_play play;
     std::vector<land_step> steps;
-    bool position = false;
+    bool position;
 };
 
 // Every busy flag false, done where land_features holds exactly 1 (features below the count),
@@ -80,6 +83,8 @@ void land_names_series(std::vector<std::string>& names, const std::string& prefi
 // The names "<prefix>1<suffix>" .. "<prefix>n<suffix>", unpadded.
 void land_names_numbered(std::vector<std::string>& names, const std::string& prefix, int count,
                          const std::string& suffix = "");
+// Gold piles "<prefix>1" .. "<prefix>n", each followed by its "_shine" twin.
+void land_names_gold(std::vector<std::string>& names, const std::string& prefix, int count);
 
 // The head of every feature event (step 0, the timer started with 1 ms), then the feature's
 // reaction if it has one: busy, the timer started with its time, its play. True when it reacted.
@@ -117,6 +122,9 @@ struct land_draw {
     int arg = 0;
 };
 const int land_by_y = 0;
+
+// Appends the nodes first..last, drawn by their y always.
+void land_draw_by_y(std::vector<land_draw>& table, int first, int last);
 
 // Adds the nodes whose rules hold to the depth draw queue, in the table's order.
 void land_scene_draw(const land_scene& scene, const std::vector<land_draw>& table);
