@@ -55,4 +55,22 @@ for chapter = 2, 7 do
 	texts.g_int_common[prefix .. "20_battle"] = "The Guardian of " .. land_names[chapter]
 end
 texts.g_int_common.lt_level_2_02_mosaic = "The Mosaic of the Marsh"
+-- Chapters 2 to 4's added board levels, named after the places of their lands.
+local land_places = {
+	[2] = { "Shore", "Village", "Stone Maidens", "Reeds", "Forest Edge", "Old Road", "Hill Pass", "Illusion",
+		"Snowline" },
+	[3] = { "Lava Shore", "Houses", "Stakes", "Burnt Wood", "Harpy Rocks", "Dark Woods", "Gate", "Fire Sea",
+		"Himera's Lair", "Ash Field", "High Path", "Dragon's Perch", "Summit" },
+	[4] = { "River Bank", "Ferry", "Torches", "Stalagmites", "Cerber's Gate", "Ghost Rise", "Fobos' Hall",
+		"Dark River", "Lava Lake", "Deep Hall", "Bone Path", "Far Gate", "Charon's Pier" },
+}
+local land_first_gold = { [2] = 3, [3] = 2, [4] = 2 }
+for chapter = 2, 4 do
+	local number = land_first_gold[chapter]
+	for _, place in ipairs(land_places[chapter]) do
+		if number == 11 then number = 12 end
+		texts.g_int_common[string.format("lt_level_%d_%02d_gold", chapter, number)] = "The " .. place
+		number = number + 1
+	end
+end
 for monster = 1, 7 do texts.g_int_common["lt_level_" .. monster .. "_battle"] = "A Rematch" end

@@ -1274,6 +1274,63 @@ TEST_F(ScreenshotTest, LandF1ShowsWhatThePlayerHasBuiltUnderTheMap) {
     EXPECT_GT(map.Count(kFigureX - 20, kFigureY - 10, kFigureX + 20, kFigureY + 40, coat), 100);
 }
 
+// Lands f2 to f4 under the maps of chapters 2 to 4, from players far into each chapter: a built
+// feature shows where it stands, and the fog over an early place has cleared.
+TEST_F(ScreenshotTest, TheLaterLandsShowABuiltFeatureAndClearedFogUnderTheMap) {
+    using Like = bool (*)(uint32_t);
+    struct Row {
+        const char* what;
+        int chapter, level_common;
+        const char* features;
+        // Where the built feature shows and how it looks; where the fog was.
+        int x0, y0, x1, y1;
+        Like built;
+        int least;
+        int fog_x0, fog_y0, fog_x1, fog_y1;
+    };
+    const Row rows[] = {
+        {"f2: the good earth's flowers where the illusion was", 1, 12, "1,1,1,1", 370, 120, 490, 200,
+         [](uint32_t c) { return Red(c) > 230 && Green(c) > 190 && Blue(c) < 130; }, 150, 210, 280, 270, 320},
+        {"f3: the lava coast's ground where the darkness was", 2, 15, "1,1,2,1,1", 520, 380, 600, 460,
+         [](uint32_t c) { return Red(c) > 90 && Red(c) > Blue(c) + 20; }, 3000, 170, 530, 230, 580},
+        {"f4: the open gate's light", 3, 15, "1,1,1,1", 845, 500, 875, 550,
+         [](uint32_t c) { return Red(c) > 190 && Green(c) > 170 && Red(c) > Blue(c) + 50; }, 300, 300, 600,
+         360, 640},
+    };
+    // Fog is a pale veil: light and nearly grey.
+    const auto fog = [](uint32_t c) {
+        return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200 && std::abs(Red(c) - Blue(c)) < 30;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NE(window_, 0u) << "no window";
+        RestartWithProfile([&row](std::string& profile) {
+            const size_t data = profile.find("feat_data = { \n");
+            size_t line = data;
+            for (int i = 0; i <= row.chapter; ++i) line = profile.find("\n", line) + 1;
+            profile.replace(line, std::string(" { 0,0,0,0,0").size(), std::string(" { ") + row.features);
+            const size_t points = profile.find("feat_lp = { \n");
+            line = points;
+            for (int i = 0; i <= row.chapter; ++i) line = profile.find("\n", line) + 1;
+            profile.replace(line, std::string(" { 0").size(), " { 1");
+            for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+                     {"chapter = 0;", "chapter = " + std::to_string(row.chapter) + ";"},
+                     {"level_common = 0;", "level_common = " + std::to_string(row.level_common) + ";"},
+                     {"is_show_tips = 1;", "is_show_tips = 0;"},
+                     {"name_mode = { 0,0,0,0,0,0,0,0 };", "name_mode = { 3,3,3,3,3,3,3,3 };"}})
+                profile.replace(profile.find(from), from.size(), to);
+        });
+        ASSERT_NE(window_, 0u) << "no window after the restart";
+        ReachMap();
+        const Screen map = WaitFor([&row](const Screen& s) { return s.Count(row.x0, row.y0, row.x1, row.y1, row.built) > row.least; });
+        map.Write(xdg_ / (std::string("land_f") + std::to_string(row.chapter + 1) + ".ppm"));
+        if (const char* shot = std::getenv("QUORVANE_SHOT_DIR"))
+            map.Write(fs::path(shot) / (std::string("land_f") + std::to_string(row.chapter + 1) + ".ppm"));
+        EXPECT_GT(map.Count(row.x0, row.y0, row.x1, row.y1, row.built), row.least);
+        EXPECT_LT(map.Count(row.fog_x0, row.fog_y0, row.fog_x1, row.fog_y1, fog), 200) << "the fog has cleared";
+    }
+}
+
 }  // namespace
 
 // level_1_09_gold: a red row that ends on a bomb beside a second bomb. On release the bomb bursts:

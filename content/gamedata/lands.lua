@@ -21,12 +21,57 @@ feat_1 = {
 	},
 }
 
--- Lands f2 to f7: a short path each, until their scenes are painted; f2's has a point more for
--- its chapter's mosaic.
-for land = 2, 7 do
+-- Land f2: the green hills' path from the southern shore past the mermaids and the forest to the
+-- mountains, a point for each level of chapter 2.
+feat_2 = {
+	level_points = {
+		{ "a3_spot_level", { 200, 660 } }, { "a3_spot_level", { 300, 600 } }, { "a3_spot_level", { 380, 640 } },
+		{ "a3_spot_level", { 470, 590 } }, { "a3_spot_level", { 540, 520 } }, { "a3_spot_level", { 460, 450 } },
+		{ "a3_spot_level", { 380, 390 } }, { "a3_spot_level", { 330, 300 } }, { "a3_spot_level", { 420, 230 } },
+		{ "a3_spot_level", { 540, 200 } }, { "a3_spot_level", { 650, 250 } }, { "a3_spot_level", { 740, 330 } },
+		{ "a3_spot_level", { 820, 250 } },
+	},
+	bubbles = {
+		{ "a3_bubble_1", { 300, 540 } }, { "a3_bubble_2", { 520, 160 } }, { "a3_bubble_3", { 760, 280 } },
+	},
+}
+
+-- Land f3: the fire coast's path from the lava shore past the dark woods to the dragon's heights,
+-- a point for each level of chapter 3.
+feat_3 = {
+	level_points = {
+		{ "a3_spot_level", { 180, 640 } }, { "a3_spot_level", { 260, 580 } }, { "a3_spot_level", { 340, 620 } },
+		{ "a3_spot_level", { 420, 560 } }, { "a3_spot_level", { 500, 600 } }, { "a3_spot_level", { 580, 540 } },
+		{ "a3_spot_level", { 520, 470 } }, { "a3_spot_level", { 430, 430 } }, { "a3_spot_level", { 350, 380 } },
+		{ "a3_spot_level", { 300, 300 } }, { "a3_spot_level", { 380, 230 } }, { "a3_spot_level", { 480, 190 } },
+		{ "a3_spot_level", { 580, 230 } }, { "a3_spot_level", { 680, 280 } }, { "a3_spot_level", { 780, 240 } },
+		{ "a3_spot_level", { 860, 170 } },
+	},
+	bubbles = {
+		{ "a3_bubble_1", { 260, 520 } }, { "a3_bubble_2", { 480, 140 } }, { "a3_bubble_3", { 800, 190 } },
+	},
+}
+
+-- Land f4: the underworld's path from the river bank past the ghosts to the far gate, a point for
+-- each level of chapter 4.
+feat_4 = {
+	level_points = {
+		{ "a3_spot_level", { 200, 600 } }, { "a3_spot_level", { 280, 650 } }, { "a3_spot_level", { 370, 610 } },
+		{ "a3_spot_level", { 450, 660 } }, { "a3_spot_level", { 540, 620 } }, { "a3_spot_level", { 600, 550 } },
+		{ "a3_spot_level", { 520, 490 } }, { "a3_spot_level", { 430, 460 } }, { "a3_spot_level", { 340, 420 } },
+		{ "a3_spot_level", { 280, 340 } }, { "a3_spot_level", { 340, 260 } }, { "a3_spot_level", { 440, 220 } },
+		{ "a3_spot_level", { 540, 260 } }, { "a3_spot_level", { 640, 300 } }, { "a3_spot_level", { 740, 250 } },
+		{ "a3_spot_level", { 830, 190 } },
+	},
+	bubbles = {
+		{ "a3_bubble_1", { 280, 540 } }, { "a3_bubble_2", { 440, 170 } }, { "a3_bubble_3", { 780, 200 } },
+	},
+}
+
+-- Lands f5 to f7: a short path each, until their scenes are painted.
+for land = 5, 7 do
 	_G["feat_" .. land] = {
 		level_points = { { "a3_spot_level", { 420, 600 } }, { "a3_spot_level", { 560, 480 } }, { "a3_spot_level", { 700, 380 } } },
 		bubbles = {},
 	}
 end
-table.insert(feat_2.level_points, { "a3_spot_level", { 820, 300 } })

@@ -29,7 +29,38 @@ levels_levels = {
 		{ "level_1_19_battle", "reel_1_battle", "lt_level_1_19_battle", 0, 0 },
 	} },
 }
-for chapter = 2, 7 do
+-- Chapters 2 to 4: a level for each point of their lands, the battle last; each won level's reel
+-- moves the figure on and plays the land's features (gamedata/reels.lua).
+local function chapter_levels(chapter, rows)
+	local levels = {}
+	for _, row in ipairs(rows) do
+		local name = string.format("level_%d_%s", chapter, row[1])
+		local reel = string.format("reel_%d_%s", chapter, row[1]:match("_battle$") and "battle" or row[1]:sub(1, 2))
+		levels[#levels + 1] = { name, reel, "lt_" .. name, row[2], row[3] }
+	end
+	return { levels = levels }
+end
+-- The second chapter pays what its map tasks ask for: an "mg", gold and an object; its mosaic
+-- comes early, after its weapon.
+levels_levels.chapter_2 = chapter_levels(2, {
+	{ "01_weapon", 6, 10 }, { "02_mosaic", 7, 1 }, { "03_gold", 3, 30 }, { "04_gold", 3, 30 }, { "05_gold", 3, 30 },
+	{ "06_gold", 3, 30 }, { "07_gold", 3, 30 }, { "08_gold", 3, 30 }, { "09_gold", 3, 30 }, { "10_gold", 3, 30 },
+	{ "11_gold", 0, 1500 }, { "12_gold", 3, 30 }, { "20_battle", 11, 1 },
+})
+for chapter = 3, 4 do
+	local rows = { { "01_weapon", 1, 1 } }
+	for n = 2, 15 do rows[#rows + 1] = { string.format("%02d_gold", n), 3, n == 11 and 50 or 30 } end
+	rows[#rows + 1] = { "20_battle", 0, 0 }
+	levels_levels["chapter_" .. chapter] = chapter_levels(chapter, rows)
+end
+-- The board levels that chapters 2 to 4 add to their weapon, gold, mosaic and battle.
+local land_gold_levels = {}
+for _, chapter in ipairs({ 2, 3, 4 }) do
+	for _, entry in ipairs(levels_levels["chapter_" .. chapter].levels) do
+		if entry[1]:match("_gold$") and not entry[1]:match("_11_gold$") then land_gold_levels[#land_gold_levels + 1] = entry[1] end
+	end
+end
+for chapter = 5, 7 do
 	local prefix = "level_" .. chapter .. "_"
 	levels_levels["chapter_" .. chapter] = { levels = {
 		{ prefix .. "01_weapon", "", "lt_" .. prefix .. "01_weapon", 1, 1 },
@@ -37,12 +68,6 @@ for chapter = 2, 7 do
 		{ prefix .. "20_battle", "", "lt_" .. prefix .. "20_battle", 0, 0 },
 	} }
 end
--- The second chapter pays what its map tasks ask for: an "mg", gold and an object.
-levels_levels.chapter_2.levels[1][4], levels_levels.chapter_2.levels[1][5] = 6, 10
-levels_levels.chapter_2.levels[2][4], levels_levels.chapter_2.levels[2][5] = 0, 1500
-levels_levels.chapter_2.levels[3][4], levels_levels.chapter_2.levels[3][5] = 11, 1
--- Chapter 2's mosaic comes early, after its weapon.
-table.insert(levels_levels.chapter_2.levels, 2, { "level_2_02_mosaic", "", "lt_level_2_02_mosaic", 7, 1 })
 for _, chapter in pairs(levels_levels) do chapter.num_levels = #chapter.levels end
 
 
@@ -60,6 +85,7 @@ for chapter = 2, 7 do
 	modes[prefix .. "11_gold"] = "normal"
 	modes[prefix .. "20_battle"] = "battle"
 end
+for _, name in ipairs(land_gold_levels) do modes[name] = "normal" end
 -- The gallery's rematches, one per monster.
 for monster = 1, 7 do modes["level_" .. monster .. "_battle"] = "battle" end
 

@@ -92,8 +92,44 @@ a30_reel.reel_1_09 = reel({ figure_on(9), land(5, 1, 2200) })
 for won = 10, 17 do a30_reel[string.format("reel_1_%02d", won)] = reel({ figure_on(won) }) end
 a30_reel.reel_1_12 = reel({ figure_on(12), land(6, 1, 3700) })
 a30_reel.reel_1_mosaic = reel({ figure_on(18) })
--- The chapter's battle is won: the elder sends the player to the menu, where the temple waits.
-a30_reel.reel_1_battle = reel({ window("win_ok", "c1_temple_call", "elder", -2, ok) }, "a2_temple_1")
+-- A chapter's battle is won and the next chapter's land lies under the map: its first point
+-- comes, the figure stands on it and a bubble rises; then the elder sends the player to the
+-- menu, where the temple waits. The "reel" action saves the land.
+local function land_opens()
+	return { { type = "lp_add", num = 0 }, { type = "fm_add", num = 0 }, { type = "bubble_add", num = 0, ttime = 600 } }
+end
+for chapter = 1, 4 do
+	a30_reel["reel_" .. chapter .. "_battle"] = reel({
+		land_opens(), window("win_ok", "c" .. chapter .. "_temple_call", "elder", -2, ok),
+	}, "a2_temple_" .. chapter)
+end
+
+-- Chapters 2 to 4: after the chapter's level `won` (counted from 1) the figure leaves that
+-- level's point, the point goes, the next level's point comes and the figure stands on it; some
+-- wins also play changes of the land, each waiting for its time. Fog and the monument follow
+-- the chapter's progress by themselves.
+local function move_on(won)
+	return { { type = "fm_del", num = 0 }, { type = "lp_del", num = won - 1 }, { type = "lp_add", num = won },
+		{ type = "fm_add", num = won } }
+end
+local land_changes = {
+	-- f2: the forest opens, the illusion lifts, the mermaids wake one by one, one leaves.
+	[2] = { [1] = { { type = "bubble_del", num = 0, ttime = 400 } }, [2] = { land(0, 1, 2000) },
+		[4] = { land(1, 1, 6000) }, [6] = { land(2, 1, 5800) }, [9] = { land(3, 1, 1000) } },
+	-- f3: a harpy flies off, the dragon comes and moves through its places, the darkness lifts,
+	-- the second harpy flies off.
+	[3] = { [1] = { { type = "bubble_del", num = 0, ttime = 400 } }, [2] = { land(0, 1, 8000) },
+		[4] = { land(1, 1, 6100) }, [6] = { land(2, 1, 1000) }, [8] = { land(4, 1, 6000) },
+		[10] = { land(2, 2, 1000) }, [12] = { land(3, 1, 8000) } },
+	-- f4: the gate opens, the boat crosses, the ghosts rise, Fobos leaves.
+	[4] = { [1] = { { type = "bubble_del", num = 0, ttime = 400 } }, [2] = { land(0, 1, 8500) },
+		[4] = { land(1, 1, 3000) }, [6] = { land(2, 1, 7100) }, [9] = { land(3, 1, 4000) } },
+}
+for chapter = 2, 4 do
+	for won = 1, 15 do
+		a30_reel[string.format("reel_%d_%02d", chapter, won)] = reel({ move_on(won), land_changes[chapter][won] or {} })
+	end
+end
 
 -- Over the main menu after a chapter is won: the panels step aside, the chapter's statue is
 -- restored and the temple's portal grows one stage, each waiting for the temple's signal.

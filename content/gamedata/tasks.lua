@@ -103,3 +103,13 @@ for chapter = 2, 7 do
 	levels_task[prefix .. "01_weapon"] = { { type = 8, num = 30, param = 0 }, { type = 17, optional = true } }
 	levels_task[prefix .. "11_gold"] = { { type = 8, num = 30, param = 1 }, { type = 8, num = 30, param = 2 } }
 end
+
+-- Chapters 2 to 4's added board levels: two colours to gather, changing from level to level.
+for chapter = 2, 4 do
+	for i, entry in ipairs(levels_levels["chapter_" .. chapter].levels) do
+		local name = entry[1]
+		if not levels_task[name] and name:match("_gold$") then
+			levels_task[name] = { { type = 8, num = 18 + i, param = i % 5 }, { type = 8, num = 15, param = (i + 2) % 5 } }
+		end
+	end
+end

@@ -2,6 +2,9 @@
 #include "lands.h"
 
 #include "land_f1.h"
+#include "land_f2.h"
+#include "land_f3.h"
+#include "land_f4.h"
 #include "player_progress.h"
 #include "standins/standin_lands.h"
 
@@ -25,5 +28,8 @@ const land_entry& land_entry_of(int land) { return lands[static_cast<size_t>(lan
 
 void lands_release() {
     land_f1_release();
+    land_f2_release();
+    land_f3_release();
+    land_f4_release();
     standin_lands_release();
 }

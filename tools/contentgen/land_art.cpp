@@ -23,6 +23,8 @@ const std::vector<shape::Point> kPathPoints = {{540, 700}, {460, 620}, {400, 540
                                                {560, 290}, {620, 230}, {700, 300}, {760, 400}, {820, 480},
                                                {880, 330}, {900, 200}};
 
+}  // namespace
+
 void Polyline(Canvas& c, const std::vector<shape::Point>& p, double width, Argb colour) {
     for (size_t i = 1; i < p.size(); ++i) c.Line(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, width, colour);
 }
@@ -97,15 +99,12 @@ void Burst(Canvas& c, Argb colour, int rays) {
     c.FillShape(shape::Circle(64, 64, 12), Solid(Mix(colour, Rgba(255, 255, 255), 0.5)));
 }
 
-struct PieceDraw {
-    const char* name;
-    double hot_x, hot_y;
-    Draw draw;
-};
+namespace {
+
 
 const double kFeet = 112.0 / kLandCell;
 
-std::vector<PieceDraw> Pieces() {
+std::vector<SheetCell> Pieces() {
     return {
         {"img_f1_tree", 0.5, kFeet, Tree},
         {"img_f1_tree_shadow", 0.5, 0.5, [](Canvas& c) { c.FillShape(shape::Box(24, 100, 80, 20, 10), Solid(Rgba(0, 0, 0, 90)), 4); }},
@@ -239,20 +238,21 @@ Canvas LandF1Coast() {
     return c;
 }
 
-Canvas LandPieces(std::vector<LandPiece>* pieces) {
-    const std::vector<PieceDraw> draws = Pieces();
+Canvas LandSheet(const std::vector<SheetCell>& cells, std::vector<LandPiece>* pieces) {
     const int columns = 8;
-    const int rows = static_cast<int>((draws.size() + columns - 1) / columns);
+    const int rows = static_cast<int>((cells.size() + columns - 1) / columns);
     Canvas sheet(columns * kLandCell, rows * kLandCell);
-    for (size_t i = 0; i < draws.size(); ++i) {
+    for (size_t i = 0; i < cells.size(); ++i) {
         Canvas cell(kLandCell, kLandCell);
-        draws[i].draw(cell);
+        cells[i].draw(cell);
         const Rect at = {static_cast<int>(i % columns) * kLandCell, static_cast<int>(i / columns) * kLandCell, kLandCell,
                          kLandCell};
         sheet.Blit(cell, {0, 0, kLandCell, kLandCell}, at.x, at.y);
-        pieces->push_back({draws[i].name, at, draws[i].hot_x, draws[i].hot_y});
+        pieces->push_back({cells[i].name, at, cells[i].hot_x, cells[i].hot_y});
     }
     return sheet;
 }
+
+Canvas LandPieces(std::vector<LandPiece>* pieces) { return LandSheet(Pieces(), pieces); }
 
 }  // namespace contentgen::art

@@ -17,6 +17,7 @@
 #include "board_art.h"
 #include "font_sheet.h"
 #include "land_art.h"
+#include "land_kinds_art.h"
 #include "castle_art.h"
 #include "map_art.h"
 #include "level_window_art.h"
@@ -486,6 +487,18 @@ void ProduceLandArt(ContentWriter& out) {
     out.Texture("tex_f1_pieces", "gfx/land_f1_pieces.png", LandPieces(&pieces), "33");
     for (const LandPiece& p : pieces)
         out.Image(p.name, ImageEntry("tex_f1_pieces", p.rect).HotRelative(p.hot_x, p.hot_y));
+    // The later lands: a sea, a back and a sheet of tinted pieces each.
+    for (const LaterLand& land : LaterLands()) {
+        const std::string f = "f" + std::to_string(land.number);
+        out.Texture("tex_" + f + "_sea", "gfx/land_" + f + "_sea.jpg", LandSea(land.tint), "33");
+        out.Image("img_" + f + "_sea", ImageEntry("tex_" + f + "_sea", {0, 0, kLandW, kLandH}));
+        out.Texture("tex_" + f + "_back", "gfx/land_" + f + "_back.png", LandBack(land.tint, land.path), "33");
+        out.Image("img_" + f + "_back", ImageEntry("tex_" + f + "_back", {0, 0, kLandW, kLandH}));
+        std::vector<LandPiece> kinds;
+        out.Texture("tex_" + f + "_pieces", "gfx/land_" + f + "_pieces.png", LandKinds(land.tint, f, &kinds), "33");
+        for (const LandPiece& p : kinds)
+            out.Image(p.name, ImageEntry("tex_" + f + "_pieces", p.rect).HotRelative(p.hot_x, p.hot_y));
+    }
 }
 
 void ProduceAll(ContentWriter& out, const std::string& font_dir) {

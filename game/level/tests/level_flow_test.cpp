@@ -118,8 +118,8 @@ TEST_F(LevelFlowTest, TheFigureStartsTheChaptersNextEntryInEveryChapter) {
         {0, 13, (level_names::signs + " normal")},          {0, 14, (level_names::ports + " normal")},
         {0, 15, (level_names::triggers + " normal")},       {0, 16, (level_names::heroes + " normal")},
         {0, 18, (level_names::battle_1 + " battle")},
-        {1, 0, (level_names::weapon_2 + " weapon")},      {2, 1, (level_names::gold_3 + " normal")},
-        {3, 2, (level_names::battle_4 + " battle")},      {4, 0, (level_names::weapon_5 + " weapon")},
+        {1, 0, (level_names::weapon_2 + " weapon")},      {2, 10, (level_names::gold_3 + " normal")},
+        {3, 15, (level_names::battle_4 + " battle")},     {4, 0, (level_names::weapon_5 + " weapon")},
         {5, 1, (level_names::gold_6 + " normal")},        {6, 2, (level_names::battle_7 + " battle")},
     };
     for (const row& r : rows) {

@@ -1,4 +1,4 @@
-// Lands f2 to f7 as stand-ins: the recorded call names and the shared backdrop.
+// Lands f5 to f7 as stand-ins: the recorded call names and the shared backdrop.
 #include "standin_lands.h"
 
 #include "depth_draw_queue.h"
@@ -28,9 +28,6 @@ void render(const char* call) {
     void land_f##n##_update() { standin_record("land_f" #n "_update"); }                   \
     void land_f##n##_feature_event(int, int) { standin_record("land_f" #n "_feature_event"); }
 
-STANDIN_LAND(2)
-STANDIN_LAND(3)
-STANDIN_LAND(4)
 STANDIN_LAND(5)
 STANDIN_LAND(6)
 STANDIN_LAND(7)
