@@ -1,6 +1,7 @@
 -- The land layer under the map (33): the level point, the player figure and the speech
 -- bubbles with their effects and sounds, and land f1, the coast of chapter 0, with its nodes,
--- effects and sounds. Its art is in resource group "33".
+-- effects and sounds; the later lands follow in files of their own. Its art is in resource
+-- group "33".
 
 -- The node helpers of the menu screens, and the map's swell-and-fade (map_screen.lua).
 local h = screen_nodes
@@ -45,10 +46,15 @@ FX.a3_bubble_dis_long = fade(1500, 255, 0)
 ---------------------------------------------------------------------------------------------
 -- Land f1
 
-local function piece(id, img, x, y, scale, fx)
-	return image(id, "img_f1_" .. img, at(x, y, 0, scale), fx)
+-- A land's pieces: images "img_<land>_<piece>" placed by their feet; `put` makes a node of one.
+function land_pieces(land)
+	local function piece(id, img, x, y, scale, fx)
+		return image(id, "img_" .. land .. "_" .. img, at(x, y, 0, scale), fx)
+	end
+	local function put(id, img, x, y, scale) NODES[id] = piece(id, img, x, y, scale) end
+	return piece, put
 end
-local function put(id, img, x, y, scale) NODES[id] = piece(id, img, x, y, scale) end
+local piece, put = land_pieces("f1")
 
 put("f1_water", "water", 0, 0)
 put("f1_back", "coast", 0, 0)
@@ -159,3 +165,7 @@ FX.f6_pers_dis = fade(1000, 255, 0)
 SOUNDS.f1_tree_chop = { "sfx\\back\\creak.wav", 0, false, 90 }
 SOUNDS.f1_boat_move = { "sfx\\back\\surf.wav", 0, false, 80 }
 SOUNDS.f1_rope_app = { "sfx\\whoosh.wav", 0, false, 80 }
+
+for _, land in ipairs({ "land_f5.lua", "land_f6.lua", "land_f7.lua" }) do
+	local script = loadfile(land); if script then script() end
+end

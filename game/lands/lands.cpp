@@ -2,6 +2,9 @@
 #include "lands.h"
 
 #include "land_f1.h"
+#include "land_f5.h"
+#include "land_f6.h"
+#include "land_f7.h"
 #include "player_progress.h"
 #include "standins/standin_lands.h"
 
@@ -25,5 +28,8 @@ const land_entry& land_entry_of(int land) { return lands[static_cast<size_t>(lan
 
 void lands_release() {
     land_f1_release();
+    land_f5_release();
+    land_f6_release();
+    land_f7_release();
     standin_lands_release();
 }

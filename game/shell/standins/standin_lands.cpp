@@ -1,4 +1,4 @@
-// Lands f2 to f7 as stand-ins: the recorded call names and the shared backdrop.
+// Lands f2 to f4 as stand-ins: the recorded call names and the shared backdrop.
 #include "standin_lands.h"
 
 #include "depth_draw_queue.h"
@@ -31,8 +31,5 @@ void render(const char* call) {
 STANDIN_LAND(2)
 STANDIN_LAND(3)
 STANDIN_LAND(4)
-STANDIN_LAND(5)
-STANDIN_LAND(6)
-STANDIN_LAND(7)
 
 void standin_lands_release() { backdrop.reset(); }
