@@ -2,15 +2,11 @@
 // busy features (the monument in two steps) and its drawing order by feature state.
 #include "land_f1.h"
 
-#include "depth_draw_queue.h"
 #include "land_layer.h"
 #include "player_progress.h"
 
-#include "vorn_node_factory.h"
-
-#include <boost/format.hpp>
-
 #include <string>
+#include <vector>
 
 land_f1_record land_f1;
 
@@ -40,55 +36,42 @@ const int boat_places = 4;
 const int gate_step_ms = 3700;
 const int gate_sound_delay_ms = 1000;
 
-std::string tree_name(int n) {
-    return (boost::format(n < 10 ? "f1_tree_0%1%" : "f1_tree_%1%") % n).str();
+const std::vector<std::string>& node_names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n(fixed_names, fixed_names + f1n_tree_1);
+        land_names_series(n, "f1_tree_", tree_count);
+        n.insert(n.end(), {"empty", "empty", "empty"});
+        return n;
+    }();
+    return names;
 }
 
-struct fx_start {
-    land_f1_node node;
-    const char* fx;
-};
-
-struct effect_start {
-    const char* node;
-    const char* fx;
-};
-
-// What a feature event plays: its time, the fx on its nodes, the effect slot it fills, the
-// effects on the land layer's list and its sound.
-struct reaction {
-    int ms;
-    std::array<fx_start, 6> fx;
-    int fx_count;
-    land_f1_node slot;
-    const char* slot_node;
-    std::array<effect_start, 3> effects;
-    int effect_count;
-    const char* sound;
-};
-
-const reaction reactions[f1_feature_count] = {
-    {1900, {{{tree_5, "f1_tree_chop1"}, {f1n_tree_05_shadow, "f1_tree_chop_shadow"}}}, 2,
-     f1n_chop_5_slot, "f1_tree_05_chop_fx", {}, 0, "f1_tree_chop"},
-    {1900, {{{tree_9, "f1_tree_chop2"}, {f1n_tree_09_shadow, "f1_tree_chop_shadow"}}}, 2,
-     f1n_chop_9_slot, "f1_tree_09_chop_fx", {}, 0, "f1_tree_chop"},
-    {7000, {{{f1n_bridge_full, "f1_build_app"}, {f1n_bridge_broken, "f1_build_dis"}}}, 2,
-     f1n_count, nullptr, {{{"f1_build_bridge", "f1_build_fx"}}}, 1, "f1_build"},
+// What each feature event plays: its time, the fx on its nodes, the effect slot it fills, the
+// effects on the land layer's list and its sound; the monument opens its gate in a second step.
+const std::vector<land_feature> features = {
+    {1900, {{{tree_5, "f1_tree_chop1"}, {f1n_tree_05_shadow, "f1_tree_chop_shadow"}},
+            {{f1n_chop_5_slot, "f1_tree_05_chop_fx", nullptr}}, {}, "f1_tree_chop"}},
+    {1900, {{{tree_9, "f1_tree_chop2"}, {f1n_tree_09_shadow, "f1_tree_chop_shadow"}},
+            {{f1n_chop_9_slot, "f1_tree_09_chop_fx", nullptr}}, {}, "f1_tree_chop"}},
+    {7000, {{{f1n_bridge_full, "f1_build_app"}, {f1n_bridge_broken, "f1_build_dis"}}, {},
+            {{"f1_build_bridge", "f1_build_fx"}}, "f1_build"}},
     {7000, {{{f1n_port_full, "f1_build_app"}, {f1n_port_broken, "f1_build_dis"},
              {f1n_boat_1_full, "f1_build_app"}, {f1n_boat_1_broken, "f1_build_dis"},
-             {f1n_boat_2_full, "f1_build_app"}, {f1n_boat_2_broken, "f1_build_dis"}}}, 6,
-     f1n_count, nullptr,
-     {{{"f1_build_port", "f1_build_fx"}, {"f1_build_boat1", "f1_build_fx"}, {"f1_build_boat2", "f1_build_fx"}}}, 3,
-     "f1_build"},
+             {f1n_boat_2_full, "f1_build_app"}, {f1n_boat_2_broken, "f1_build_dis"}}, {},
+            {{"f1_build_port", "f1_build_fx"}, {"f1_build_boat1", "f1_build_fx"}, {"f1_build_boat2", "f1_build_fx"}},
+            "f1_build"}},
     // The boat's fx follow its new place (boat_fx).
-    {1000, {}, 0, f1n_count, nullptr, {}, 0, "f1_boat_move"},
-    {2200, {{{f1n_gate_open, "noalpha"}, {f1n_mg_full_sign, "f1_mg_full_sign"}}}, 2,
-     f1n_count, nullptr, {{{"f1_mg_full_fx", "f1_mg_full_fx"}}}, 1, "f1_obelisk_active"},
-    {3700, {{{f1n_rope_1, "f1_rope_1_app"}, {f1n_rope_2, "f1_rope_2_app"}, {f1n_rope_3, "f1_rope_3_app"}}}, 3,
-     f1n_rope_slot, "f1_rope_fx", {}, 0, "f1_rope_app"},
+    {1000, {{}, {}, {}, "f1_boat_move"}, {}, true},
+    {2200, {{{f1n_gate_open, "noalpha"}, {f1n_mg_full_sign, "f1_mg_full_sign"}}, {},
+            {{"f1_mg_full_fx", "f1_mg_full_fx"}}, "f1_obelisk_active"},
+     {{gate_step_ms, {{{f1n_gate_open, "f1_gate_app"}, {f1n_gate_close, "f1_gate_dis"}}, {},
+                      {{"f1_change", "f1_change"}}, "f1_obelisk_change", land_sound_on::game_later,
+                      gate_sound_delay_ms}}}},
+    {3700, {{{f1n_rope_1, "f1_rope_1_app"}, {f1n_rope_2, "f1_rope_2_app"}, {f1n_rope_3, "f1_rope_3_app"}},
+            {{f1n_rope_slot, "f1_rope_fx", nullptr}}, {}, "f1_rope_app"}},
 };
 
-const NodePtr& node(int n) { return land_f1.nodes[static_cast<size_t>(n)]; }
+const NodePtr& node(int n) { return land_f1.scene.nodes[static_cast<size_t>(n)]; }
 
 // Boat 2's node at a place 0..4: the built boat at 0, else its place node.
 land_f1_node boat_at(int place) {
@@ -101,165 +84,90 @@ void boat_fx(int place) {
     node(boat_at(place))->StartFx("f1_boat_move_app");
 }
 
-void by_y(int n) { depth_draw_queue_add_by_y(node(n)); }
-void at_layer(int n, int layer) { depth_draw_queue_add_at_layer(node(n), layer); }
-
-// The monument's second step: the gate opens, and its sound comes a second later.
-void open_gate() {
-    land_f1.scene.land_stage = 1;
-    countdown_timer_start(land_f1.scene.land_lock_timer, gate_step_ms);
-    node(f1n_gate_open)->StartFx("f1_gate_app");
-    node(f1n_gate_close)->StartFx("f1_gate_dis");
-    node_instance_create_at(land_effects, "f1_change", "f1_change");
-    land_sound_later("f1_obelisk_change", gate_sound_delay_ms);
-}
-
-void update_monument() {
-    land_scene& scene = land_f1.scene;
-    bool& busy = land_f1.busy[f1_monument_lit];
-    if (!busy) return;
-    if (scene.land_stage == 0 && countdown_timer_update(scene.land_lock_timer)) open_gate();
-    // The step just reached polls its fresh timer at once.
-    if (scene.land_stage == 1 && countdown_timer_update(scene.land_lock_timer)) {
-        busy = false;
-        land_f1.done[f1_monument_lit] = true;
-    }
-}
-
-// Drawn while the feature is not done; its new variant too while it is busy.
-void by_state(int feature, land_f1_node old_node, land_f1_node new_node) {
-    if (land_f1.done[static_cast<size_t>(feature)]) {
-        by_y(new_node);
-        return;
-    }
-    by_y(old_node);
-    if (land_f1.busy[static_cast<size_t>(feature)]) by_y(new_node);
-}
-
-void render_port() {
-    if (!land_f1.done[f1_port_built]) {
-        for (land_f1_node n : {f1n_port_broken, f1n_boat_1_broken, f1n_boat_2_broken}) by_y(n);
-        if (land_f1.busy[f1_port_built])
-            for (land_f1_node n : {f1n_port_full, f1n_boat_1_full, f1n_boat_2_full}) by_y(n);
-        return;
-    }
-    by_y(f1n_port_full);
-    by_y(f1n_boat_1_full);
+void render_boat() {
+    if (!land_f1.scene.done[f1_port_built]) return;
     const int place = land_f1.boat_position;
     if (place < 0 || place > boat_places) return;
-    if (place > 0 && land_f1.busy[f1_boat_2_position]) by_y(boat_at(place - 1));
-    by_y(boat_at(place));
+    if (place > 0 && land_f1.scene.busy[f1_boat_2_position]) land_scene_add(land_f1.scene, boat_at(place - 1));
+    land_scene_add(land_f1.scene, boat_at(place));
 }
 
-void render_monument() {
-    const bool done = land_f1.done[f1_monument_lit];
-    by_y(done ? f1n_gate_open : f1n_gate_close);
-    if (done || land_f1.busy[f1_monument_lit]) {
-        if (!done) by_y(f1n_gate_open);
-        at_layer(f1n_mg_full_sign, 582);
-    }
-}
+using w = land_when;
 
-// Fog and the monument follow the chapter's progress: each drawn while level_common is at most
-// its value.
-struct progress_node {
-    land_f1_node node;
-    int up_to;
-};
-const progress_node progress_nodes[] = {
-    {f1n_hidden_2, 0}, {f1n_hidden_1, 1}, {f1n_hidden_sea_2, 6}, {f1n_hidden_sea_1, 7},
-};
-const int monument_full_above = 8;
-const int labyrinth_fog_up_to = 10;
+// Back planes and overlays, the scenery, the trees left standing, the bridge and the port, all
+// before the boat; the others after it.
+const std::vector<land_draw> before_boat = [] {
+    std::vector<land_draw> t = {
+        {f1n_water, 2}, {f1n_back, 3}, {f1n_dark_clouds, 761}, {f1n_flies_1, 760},
+        {f1n_lava_1, 760}, {f1n_lava_2, 760}, {f1n_rays_1, 761},
+    };
+    for (land_f1_node n : {f1n_bridge_torches, f1n_gold_1, f1n_gold_1_shine, f1n_gold_2, f1n_gold_2_shine, f1n_gold_3,
+                           f1n_gold_3_shine, f1n_island, f1n_island_tree, f1n_lighthouse, f1n_moun, f1n_p_ariadna,
+                           f1n_p_edip, f1n_p_fisher1, f1n_p_fisher2, f1n_p_minotaur, f1n_pillar, f1n_ruin_1,
+                           f1n_ruin_2, f1n_ruin_3, f1n_ruin_4, f1n_torch_1, f1n_torch_2, f1n_torch_3})
+        t.push_back({n, land_by_y});
+    for (int n = f1n_tree_1; n <= f1n_tree_11; ++n)
+        if (n != tree_5 && n != tree_9) t.push_back({n, land_by_y});
+    const std::vector<land_draw> rest = {
+        {f1n_wire, 607}, {f1n_chop_5_slot, 485}, {f1n_chop_9_slot, 366},
+        {tree_5, land_by_y, w::not_done, f1_tree_5_chopped}, {f1n_tree_05_shadow, land_by_y, w::not_done, f1_tree_5_chopped},
+        {tree_9, land_by_y, w::not_done, f1_tree_9_chopped}, {f1n_tree_09_shadow, land_by_y, w::not_done, f1_tree_9_chopped},
+        {f1n_bridge_broken, land_by_y, w::not_done, f1_bridge_built},
+        {f1n_bridge_full, land_by_y, w::done_or_busy, f1_bridge_built},
+        {f1n_port_broken, land_by_y, w::not_done, f1_port_built},
+        {f1n_boat_1_broken, land_by_y, w::not_done, f1_port_built},
+        {f1n_boat_2_broken, land_by_y, w::not_done, f1_port_built},
+        {f1n_port_full, land_by_y, w::busy_not_done, f1_port_built},
+        {f1n_boat_1_full, land_by_y, w::busy_not_done, f1_port_built},
+        {f1n_boat_2_full, land_by_y, w::busy_not_done, f1_port_built},
+        {f1n_port_full, land_by_y, w::done, f1_port_built},
+        {f1n_boat_1_full, land_by_y, w::done, f1_port_built},
+    };
+    t.insert(t.end(), rest.begin(), rest.end());
+    return t;
+}();
 
-void render_progress() {
-    const int level = player_progress.level_common;
-    for (const progress_node& p : progress_nodes)
-        if (level <= p.up_to) by_y(p.node);
-    by_y(level <= monument_full_above ? f1n_mg_broken : f1n_mg_full);
-    if (level <= labyrinth_fog_up_to) by_y(f1n_hidden_labirint);
-}
-
-const land_f1_node always_by_y[] = {
-    f1n_bridge_torches, f1n_gold_1, f1n_gold_1_shine, f1n_gold_2, f1n_gold_2_shine, f1n_gold_3, f1n_gold_3_shine,
-    f1n_island, f1n_island_tree, f1n_lighthouse, f1n_moun, f1n_p_ariadna, f1n_p_edip, f1n_p_fisher1,
-    f1n_p_fisher2, f1n_p_minotaur, f1n_pillar, f1n_ruin_1, f1n_ruin_2, f1n_ruin_3, f1n_ruin_4,
-    f1n_torch_1, f1n_torch_2, f1n_torch_3,
+// The monument's gate and sign, the ropes, and the fog and monument that follow the chapter's
+// progress (each drawn while level_common is at most its bound).
+const std::vector<land_draw> after_boat = {
+    {f1n_gate_close, land_by_y, w::not_done, f1_monument_lit},
+    {f1n_gate_open, land_by_y, w::done_or_busy, f1_monument_lit},
+    {f1n_mg_full_sign, 582, w::done_or_busy, f1_monument_lit},
+    {f1n_rope_1, 102, w::done_or_busy, f1_ropes_raised},
+    {f1n_rope_2, 101, w::done_or_busy, f1_ropes_raised},
+    {f1n_rope_3, 100, w::done_or_busy, f1_ropes_raised},
+    {f1n_rope_slot, 280, w::done_or_busy, f1_ropes_raised},
+    {f1n_hidden_2, land_by_y, w::up_to, 0},
+    {f1n_hidden_1, land_by_y, w::up_to, 1},
+    {f1n_hidden_sea_2, land_by_y, w::up_to, 6},
+    {f1n_hidden_sea_1, land_by_y, w::up_to, 7},
+    {f1n_mg_broken, land_by_y, w::up_to, 8},
+    {f1n_mg_full, land_by_y, w::above, 8},
+    {f1n_hidden_labirint, land_by_y, w::up_to, 10},
 };
-
-struct fixed_layer {
-    land_f1_node node;
-    int layer;
-};
-const fixed_layer back_and_overlays[] = {
-    {f1n_water, 2}, {f1n_back, 3}, {f1n_dark_clouds, 761}, {f1n_flies_1, 760},
-    {f1n_lava_1, 760}, {f1n_lava_2, 760}, {f1n_rays_1, 761},
-};
-const fixed_layer wire_and_chops[] = {{f1n_wire, 607}, {f1n_chop_5_slot, 485}, {f1n_chop_9_slot, 366}};
-const fixed_layer ropes[] = {{f1n_rope_1, 102}, {f1n_rope_2, 101}, {f1n_rope_3, 100}, {f1n_rope_slot, 280}};
 
 }  // namespace
 
 void land_f1_build() {
-    land_f1.busy.fill(false);
-    for (int k = 0; k < f1_feature_count; ++k) land_f1.done[static_cast<size_t>(k)] = land_features[static_cast<size_t>(k)] == 1;
-    land_f1.done[f1_boat_2_position] = false;
+    land_scene_build(land_f1.scene, node_names(), f1_feature_count);
+    land_f1.scene.done[f1_boat_2_position] = false;
     const int place = land_features[f1_boat_2_position];
     land_f1.boat_position = place > 0 ? place : 0;
-    for (int n = 0; n < f1n_tree_1; ++n) land_f1.nodes[static_cast<size_t>(n)] = vorn_engine::GetNodeByName(fixed_names[n]);
-    for (int t = 1; t <= tree_count; ++t)
-        land_f1.nodes[static_cast<size_t>(f1n_tree_1 + t - 1)] = vorn_engine::GetNodeByName(tree_name(t));
-    for (int slot : {f1n_chop_5_slot, f1n_chop_9_slot, f1n_rope_slot})
-        land_f1.nodes[static_cast<size_t>(slot)] = vorn_engine::GetNodeByName("empty");
 }
 
 void land_f1_feature_event(int index, int value) {
-    land_event_head(land_f1.scene);
-    if (index < 0 || index >= f1_feature_count) return;
-    const reaction& r = reactions[index];
     if (index == f1_boat_2_position) land_f1.boat_position = value;
-    land_f1.busy[static_cast<size_t>(index)] = true;
-    countdown_timer_start(land_f1.scene.land_lock_timer, r.ms);
-    for (int i = 0; i < r.fx_count; ++i) node(r.fx[static_cast<size_t>(i)].node)->StartFx(r.fx[static_cast<size_t>(i)].fx);
+    if (!land_scene_event(land_f1.scene, features, index)) return;
     if (index == f1_boat_2_position) boat_fx(value);
-    if (r.slot_node) land_f1.nodes[static_cast<size_t>(r.slot)] = vorn_engine::GetNodeByName(r.slot_node);
-    for (int i = 0; i < r.effect_count; ++i)
-        node_instance_create_at(land_effects, r.effects[static_cast<size_t>(i)].node, r.effects[static_cast<size_t>(i)].fx);
-    land_sound(r.sound);
 }
 
-void land_f1_update() {
-    for (int k = 0; k < f1_feature_count; ++k) {
-        if (k == f1_monument_lit) {
-            update_monument();
-            continue;
-        }
-        if (!land_feature_poll(land_f1.scene, land_f1.busy[static_cast<size_t>(k)])) continue;
-        // The boat only stops moving; its place stays.
-        if (k != f1_boat_2_position) land_f1.done[static_cast<size_t>(k)] = true;
-    }
-}
+// The boat, a position, only stops moving; its place stays.
+void land_f1_update() { land_scene_update(land_f1.scene, features); }
 
 void land_f1_render() {
-    for (const fixed_layer& f : back_and_overlays) at_layer(f.node, f.layer);
-    for (land_f1_node n : always_by_y) by_y(n);
-    for (int t = 0; t < tree_count; ++t)
-        if (f1n_tree_1 + t != tree_5 && f1n_tree_1 + t != tree_9) by_y(f1n_tree_1 + t);
-    for (const fixed_layer& f : wire_and_chops) at_layer(f.node, f.layer);
-    if (!land_f1.done[f1_tree_5_chopped]) {
-        by_y(tree_5);
-        by_y(f1n_tree_05_shadow);
-    }
-    if (!land_f1.done[f1_tree_9_chopped]) {
-        by_y(tree_9);
-        by_y(f1n_tree_09_shadow);
-    }
-    by_state(f1_bridge_built, f1n_bridge_broken, f1n_bridge_full);
-    render_port();
-    render_monument();
-    if (land_f1.done[f1_ropes_raised] || land_f1.busy[f1_ropes_raised])
-        for (const fixed_layer& f : ropes) at_layer(f.node, f.layer);
-    render_progress();
+    land_scene_draw(land_f1.scene, before_boat);
+    render_boat();
+    land_scene_draw(land_f1.scene, after_boat);
 }
 
-void land_f1_release() { land_f1.nodes.fill(nullptr); }
+void land_f1_release() { land_scene_release(land_f1.scene); }

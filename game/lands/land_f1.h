@@ -5,10 +5,6 @@
 
 #include "land_scene.h"
 
-#include "vorn_node.h"
-
-#include <array>
-
 // The land's features, indices into land_features.
 enum land_f1_feature : int {
     f1_tree_5_chopped,
@@ -42,11 +38,9 @@ enum land_f1_node : int {
 };
 
 struct land_f1_record {
+    // Nodes by land_f1_node, flags by land_f1_feature; the boat keeps its position instead of a
+    // done flag, and busy means moving.
     land_scene scene;
-    std::array<vorn_engine::NodePtr, f1n_count> nodes;
-    // Per feature; the boat keeps its position instead of a done flag, and busy means moving.
-    std::array<bool, f1_feature_count> done{};
-    std::array<bool, f1_feature_count> busy{};
     int boat_position = 0;
 };
 

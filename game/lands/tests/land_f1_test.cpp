@@ -125,8 +125,8 @@ TEST_F(LandF1Test, EachFeaturePlaysForItsTimeWithItsSoundAndThenStaysInItsNewSta
         Event(start, row.index, row.value);
         bool busy_late = false, done_after = false, sound = false;
         At(start + 1, [&] { sound = vorn_engine::IsSoundPlaying(row.sound); });
-        At(end - 2, [&] { busy_late = land_f1.busy[row.index] && !land_f1.done[row.index]; });
-        At(end + 2, [&] { done_after = !land_f1.busy[row.index] && land_f1.done[row.index]; });
+        At(end - 2, [&] { busy_late = land_f1.scene.busy[row.index] && !land_f1.scene.done[row.index]; });
+        At(end + 2, [&] { done_after = !land_f1.scene.busy[row.index] && land_f1.scene.done[row.index]; });
         drawn_list while_busy, after;
         WatchDrawing(start + 5, &while_busy);
         WatchDrawing(end + 3, &after);
@@ -191,8 +191,8 @@ TEST_F(LandF1Test, FeaturesBusyTogetherCompleteTogetherWhenTheSharedTimerRuns) {
     Event(ready + 30, 0, 1);
     const int end = ready + 30 + FramesOf(1900) / 2;
     bool both_busy = false, both_done = false;
-    At(end - 2, [&] { both_busy = land_f1.busy[2] && land_f1.busy[0]; });
-    At(end + 2, [&] { both_done = land_f1.done[2] && land_f1.done[0] && !land_f1.busy[2] && !land_f1.busy[0]; });
+    At(end - 2, [&] { both_busy = land_f1.scene.busy[2] && land_f1.scene.busy[0]; });
+    At(end + 2, [&] { both_done = land_f1.scene.done[2] && land_f1.scene.done[0] && !land_f1.scene.busy[2] && !land_f1.scene.busy[0]; });
     ASSERT_EQ(Run(end + 3), 0);
     EXPECT_TRUE(both_busy);
     EXPECT_TRUE(both_done) << "the bridge completes with the tree, long before its own 7000 ms";
@@ -210,9 +210,9 @@ TEST_F(LandF1Test, TheMonumentLightsThenOpensItsGateWithTheGateSoundASecondLater
     At(second_step + FramesOf(1000) - 4, [&] { gate_sound_early = vorn_engine::IsSoundPlaying("f1_obelisk_change"); });
     At(second_step + FramesOf(1000) + 3, [&] { gate_sound = vorn_engine::IsSoundPlaying("f1_obelisk_change"); });
     const int end = second_step + FramesOf(3700);
-    At(end - 3, [&] { busy_before_end = land_f1.busy[5] && !land_f1.done[5]; });
+    At(end - 3, [&] { busy_before_end = land_f1.scene.busy[5] && !land_f1.scene.done[5]; });
     At(end + 3, [&] {
-        done = land_f1.done[5] && !land_f1.busy[5];
+        done = land_f1.scene.done[5] && !land_f1.scene.busy[5];
         stage_done = land_f1.scene.land_stage;
     });
     drawn_list busy_drawn;
@@ -241,12 +241,12 @@ TEST_F(LandF1Test, AFeatureBusyAtTheMonumentsSecondStepWaitsForTheNextEvent) {
     const int monument_done = second_step + FramesOf(3700);
     bool tree_waiting = false, monument_finished = false, tree_done = false;
     At(monument_done + 3, [&] {
-        monument_finished = land_f1.done[5];
-        tree_waiting = land_f1.busy[0] && !land_f1.done[0];
+        monument_finished = land_f1.scene.done[5];
+        tree_waiting = land_f1.scene.busy[0] && !land_f1.scene.done[0];
     });
     // An event without a reaction sets the step back to 0 and the timer to 1 ms.
     Event(monument_done + 4, 12, 1);
-    At(monument_done + 7, [&] { tree_done = land_f1.done[0] && !land_f1.busy[0]; });
+    At(monument_done + 7, [&] { tree_done = land_f1.scene.done[0] && !land_f1.scene.busy[0]; });
     ASSERT_EQ(Run(monument_done + 8), 0);
     EXPECT_TRUE(monument_finished);
     EXPECT_TRUE(tree_waiting);
@@ -264,7 +264,7 @@ TEST_F(LandF1Test, ARebuildShowsTheSavedStateWithoutAnimationAndEmptySlots) {
     drawn_list drawn;
     WatchDrawing(ready + 8, &drawn);
     bool busy = true;
-    At(ready + 8, [&] { busy = land_f1.busy[0]; });
+    At(ready + 8, [&] { busy = land_f1.scene.busy[0]; });
     ASSERT_EQ(Run(ready + 10), 0);
     EXPECT_FALSE(busy);
     EXPECT_FALSE(Drawn(drawn, "f1_tree_05")) << "saved busy, so done at the next build";

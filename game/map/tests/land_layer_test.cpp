@@ -258,7 +258,7 @@ TEST_F(LandLayerTest, AFeatureEventStoresIndices0To19AndNothingElse) {
         land_feature_event(19, 4);
         land_feature_event(7, 3);
         after = land_features;
-        busy = std::any_of(land_f1.busy.begin(), land_f1.busy.end(), [](bool b) { return b; });
+        busy = std::any_of(land_f1.scene.busy.begin(), land_f1.scene.busy.end(), [](bool b) { return b; });
     });
     ASSERT_EQ(Run(ready + 1), 0);
     std::array<int, land_feature_count> expected{};
