@@ -3,10 +3,10 @@
 #include "land_f5.h"
 
 #include "land_layer.h"
-#include "land_play.h"
 #include "player_progress.h"
 
-#include "depth_draw_queue.h"
+#include <string>
+#include <vector>
 
 land_f5_record land_f5;
 
@@ -14,7 +14,7 @@ namespace {
 
 using vorn_engine::NodePtr;
 
-const char* const names[f5n_count] = {
+const std::vector<std::string> node_names = {
     "f5_water",
     "f5_icyclop", "f5_idownleft", "f5_idownright", "f5_ifirst", "f5_ifisher", "f5_igold", "f5_imoun", "f5_iobelisk",
     "f5_iup", "f5_iupright",
@@ -37,39 +37,32 @@ const char* const names[f5n_count] = {
 // The island's place once it has risen.
 const float island_x = 384, island_y = 650;
 
-const NodePtr* nodes() { return land_f5.nodes.data(); }
-
-struct reaction {
-    int ms;
-    land_play play;
-};
-
-// The boat's fx follow its new place (boat_fx); the hydra's sequence runs in the update.
-const reaction reactions[f5_feature_count] = {
-    {1000, {{}, {}, "f1_boat_move"}},
-    {7000, {{{f5n_lighthouse_full, "f1_build_app"}, {f5n_lighthouse_broken, "f1_build_dis"}},
-            {{"f5_lighthouse_build", "f1_build_fx"}}, "f1_build"}},
-    {100, {}},
-    {3100, {{{f5n_iweapon, "noalpha"}, {f5n_iweapon_reflex, "noalpha"}, {f5n_w_iweapon, "noalpha"},
-             {f5n_place_hidden_2, "noalpha"}, {f5n_place_hidden_3, "noalpha"}, {f5n_mg_full_sign, "f1_mg_full_sign"}},
-            {{"f5_mg_full_fx", "f1_mg_full_fx"}}, "f1_obelisk_active"}},
-};
-
 // The hydra's heads leave in the order 2, 3, 1.
 land_play head_leaves(land_f5_node head, const char* fx, const char* effect) {
-    return {{{head, fx}}, {{effect, "f5_p_hydra_fx_dis"}}, "f5_hydra_dis"};
+    return {{{head, fx}}, {}, {{effect, "f5_p_hydra_fx_dis"}}, "f5_hydra_dis"};
 }
-const std::vector<land_step> hydra_steps = {
-    {500, head_leaves(f5n_p_hydra2, "f5_p_hydra_23_dis", "f5_p_hydra2_dis")},
-    {800, head_leaves(f5n_p_hydra3, "f5_p_hydra_23_dis", "f5_p_hydra3_dis")},
-    {4000, head_leaves(f5n_p_hydra1, "f5_p_hydra_1_dis", "f5_p_hydra1_dis")},
+
+// What each feature event plays; the boat's fx follow its new place (boat_fx), the hydra
+// leaves in the update's steps after a short wait, and the island rises in a second step.
+const std::vector<land_feature> features = {
+    {1000, {{}, {}, {}, "f1_boat_move"}, {}, true},
+    {7000, {{{f5n_lighthouse_full, "f1_build_app"}, {f5n_lighthouse_broken, "f1_build_dis"}}, {},
+            {{"f5_lighthouse_build", "f1_build_fx"}}, "f1_build"}, {}},
+    {100, {},
+     {{500, head_leaves(f5n_p_hydra2, "f5_p_hydra_23_dis", "f5_p_hydra2_dis")},
+      {800, head_leaves(f5n_p_hydra3, "f5_p_hydra_23_dis", "f5_p_hydra3_dis")},
+      {4000, head_leaves(f5n_p_hydra1, "f5_p_hydra_1_dis", "f5_p_hydra1_dis")}}},
+    {3100, {{{f5n_iweapon, "noalpha"}, {f5n_iweapon_reflex, "noalpha"}, {f5n_w_iweapon, "noalpha"},
+             {f5n_place_hidden_2, "noalpha"}, {f5n_place_hidden_3, "noalpha"}, {f5n_mg_full_sign, "f1_mg_full_sign"}},
+            {}, {{"f5_mg_full_fx", "f1_mg_full_fx"}}, "f1_obelisk_active"},
+     {{6000, {{{f5n_iweapon, "f5_iweapon_app"}, {f5n_iweapon_reflex, "f5_iweapon_w_app"},
+               {f5n_w_iweapon, "f5_iweapon_w_app"}, {f5n_place_hidden_2, "f5_iweapon_w_app"},
+               {f5n_place_hidden_3, "f5_iweapon_w_app"}, {f5n_whirlpool, "f5_whirlpool_dis"}},
+              {}, {{"f5_whirlpool_dis2", "f5_whirlpool_fx_dis2"}, {"f5_whirlpool_dis", "f5_whirlpool_fx_dis"}},
+              "f5_whirlpool_dis"}}}},
 };
-const std::vector<land_step> island_steps = {
-    {6000, {{{f5n_iweapon, "f5_iweapon_app"}, {f5n_iweapon_reflex, "f5_iweapon_w_app"}, {f5n_w_iweapon, "f5_iweapon_w_app"},
-             {f5n_place_hidden_2, "f5_iweapon_w_app"}, {f5n_place_hidden_3, "f5_iweapon_w_app"},
-             {f5n_whirlpool, "f5_whirlpool_dis"}},
-            {{"f5_whirlpool_dis2", "f5_whirlpool_fx_dis2"}, {"f5_whirlpool_dis", "f5_whirlpool_fx_dis"}}, "f5_whirlpool_dis"}},
-};
+
+const NodePtr& node(int n) { return land_f5.scene.nodes[static_cast<size_t>(n)]; }
 
 bool on_boat_place(int place) { return place >= 0 && place < f5_boat_places; }
 int boat_at(int place) { return f5n_boat_0 + place; }
@@ -77,110 +70,109 @@ int boat_at(int place) { return f5n_boat_0 + place; }
 // A place outside 1 to 12 moves no boat: there is no place before 0 and none past 12.
 void boat_fx(int place) {
     if (place < 1 || !on_boat_place(place)) return;
-    land_f5.nodes[static_cast<size_t>(boat_at(place - 1))]->StartFx("f1_boat_move_dis");
-    land_f5.nodes[static_cast<size_t>(boat_at(place))]->StartFx("f1_boat_move_app");
+    node(boat_at(place - 1))->StartFx("f1_boat_move_dis");
+    node(boat_at(place))->StartFx("f1_boat_move_app");
 }
 
-const std::vector<land_pinned> islands = {
-    {f5n_water, 2},
-    {f5n_icyclop, 9}, {f5n_idownleft, 9}, {f5n_idownright, 9}, {f5n_ifirst, 9}, {f5n_ifisher, 9}, {f5n_igold, 9},
-    {f5n_imoun, 9}, {f5n_iobelisk, 620}, {f5n_iup, 9}, {f5n_iupright, 9},
-    {f5n_w_icyclop, 6}, {f5n_w_idownleft, 6}, {f5n_w_idownright, 6}, {f5n_w_ifirst, 6}, {f5n_w_ifisher, 6},
-    {f5n_w_igold, 6}, {f5n_w_imoun, 6}, {f5n_w_iobelisk, 6}, {f5n_w_iup, 6}, {f5n_w_iupright, 6},
-};
-const std::vector<int> chests = {f5n_cave_light, f5n_chest_1, f5n_chest_2};
-// Each pile by its y, its shine at a fixed layer.
-const land_pinned gold_shines[] = {
-    {f5n_gold_1_shine, 199}, {f5n_gold_2_shine, 252}, {f5n_gold_3_shine, 332}, {f5n_gold_4_shine, 420},
-};
-const std::vector<int> scenery = {
-    f5n_helios_temple, f5n_net_1, f5n_net_2, f5n_p_cyclop, f5n_p_fisher1, f5n_p_fisher2, f5n_p_nereid, f5n_p_triton,
-    f5n_place_1, f5n_place_4, f5n_rock_1, f5n_rock_2, f5n_rock_3, f5n_rock_4, f5n_torch_1, f5n_torch_2,
-};
-const std::vector<land_pinned> hydra = {{f5n_p_hydra1, 400}, {f5n_p_hydra2, 700}, {f5n_p_hydra3, 414}};
-const std::vector<land_pinned> island_risen = {{f5n_iweapon, 550}, {f5n_iweapon_reflex, 5}, {f5n_w_iweapon, 6}};
-const std::vector<land_pinned> island_rising = {
-    {f5n_iweapon, 550}, {f5n_iweapon_reflex, 5}, {f5n_w_iweapon, 6}, {f5n_place_hidden_2, 630},
-    {f5n_place_hidden_3, 575}, {f5n_mg_full_sign, 644},
-};
-// Once the island has risen, its two places clear as the chapter goes on.
-const std::vector<land_progress_node> island_fog = {{f5n_place_hidden_2, 10}, {f5n_place_hidden_3, 11}};
-const std::vector<land_progress_node> first_fog = {{f5n_place_hidden_1, 0}};
-const int last_fog_up_to = 14;
-const int last_fog_layer = 308;
-const int monument_broken_up_to = 9;
-
+// A place no boat stands on (from a reel or a saved profile) draws no boat, as land f1 does past
+// its places; at place 0 there is no place before it to draw.
 void render_boat() {
     const int place = land_f5.boat_position;
-    // A place no boat stands on draws no boat, as land f1 does past its places.
     if (!on_boat_place(place)) return;
-    depth_draw_queue_add_by_y(land_f5.nodes[static_cast<size_t>(boat_at(place))]);
-    if (land_f5.busy[f5_boat_place] && place > 0)
-        depth_draw_queue_add_by_y(land_f5.nodes[static_cast<size_t>(boat_at(place - 1))]);
+    land_scene_add(land_f5.scene, boat_at(place));
+    if (place > 0 && land_f5.scene.busy[f5_boat_place]) land_scene_add(land_f5.scene, boat_at(place - 1));
 }
 
+using w = land_when;
+
+// The sea, the islands and their water, the scenery with the gold piles, before the boat.
+const std::vector<land_draw> before_boat = [] {
+    std::vector<land_draw> t = {{f5n_water, 2}};
+    for (int n = f5n_icyclop; n <= f5n_iupright; ++n) t.push_back({n, n == f5n_iobelisk ? 620 : 9});
+    for (int n = f5n_w_icyclop; n <= f5n_w_iupright; ++n) t.push_back({n, 6});
+    for (int n : {f5n_cave_light, f5n_chest_1, f5n_chest_2}) t.push_back({n, land_by_y});
+    // Each pile by its y, its shine at a fixed layer.
+    const int shine_layers[] = {199, 252, 332, 420};
+    for (int i = 0; i < 4; ++i) {
+        t.push_back({f5n_gold_1 + 2 * i, land_by_y});
+        t.push_back({f5n_gold_1_shine + 2 * i, shine_layers[i]});
+    }
+    for (int n : {f5n_helios_temple, f5n_net_1, f5n_net_2, f5n_p_cyclop, f5n_p_fisher1, f5n_p_fisher2, f5n_p_nereid,
+                  f5n_p_triton, f5n_place_1, f5n_place_4, f5n_rock_1, f5n_rock_2, f5n_rock_3, f5n_rock_4,
+                  f5n_torch_1, f5n_torch_2})
+        t.push_back({n, land_by_y});
+    return t;
+}();
+
+// The lighthouse and the hydra after the boat.
+const std::vector<land_draw> lighthouse_and_hydra = {
+    {f5n_lighthouse_full, land_by_y, w::done, f5_lighthouse_rebuilt},
+    {f5n_lighthouse_broken, land_by_y, w::not_done, f5_lighthouse_rebuilt},
+    {f5n_lighthouse_full, land_by_y, w::busy_not_done, f5_lighthouse_rebuilt},
+    {f5n_p_hydra1, 400, w::not_done, f5_hydra_gone},
+    {f5n_p_hydra2, 700, w::not_done, f5_hydra_gone},
+    {f5n_p_hydra3, 414, w::not_done, f5_hydra_gone},
+};
+
+// Once risen, the island's two places clear with the chapter's progress; while it rises they
+// stand at fixed layers with the island.
+const int island_fog_2_up_to = 10, island_fog_3_up_to = 11;
+const int sign_layer = 644;
+
+const std::vector<land_draw> island_rising = {
+    {f5n_iweapon, 550}, {f5n_iweapon_reflex, 5}, {f5n_w_iweapon, 6}, {f5n_place_hidden_2, 630}, {f5n_place_hidden_3, 575},
+    {f5n_mg_full_sign, sign_layer},
+};
+
 void render_island() {
-    if (land_f5.done[f5_island_risen]) {
-        land_add_pinned(nodes(), island_risen);
-        land_add_by_progress(nodes(), island_fog);
-        depth_draw_queue_add_at_layer(land_f5.nodes[f5n_mg_full_sign], 644);
+    const land_scene& scene = land_f5.scene;
+    if (scene.done[f5_island_risen]) {
+        land_scene_add(scene, f5n_iweapon, 550);
+        land_scene_add(scene, f5n_iweapon_reflex, 5);
+        land_scene_add(scene, f5n_w_iweapon, 6);
+        if (player_progress.level_common <= island_fog_2_up_to) land_scene_add(scene, f5n_place_hidden_2);
+        if (player_progress.level_common <= island_fog_3_up_to) land_scene_add(scene, f5n_place_hidden_3);
+        land_scene_add(scene, f5n_mg_full_sign, sign_layer);
         return;
     }
-    depth_draw_queue_add_by_y(land_f5.nodes[f5n_whirlpool]);
-    if (land_f5.busy[f5_island_risen]) land_add_pinned(nodes(), island_rising);
+    land_scene_add(scene, f5n_whirlpool);
+    if (!scene.busy[f5_island_risen]) return;
+    land_scene_draw(scene, island_rising);
 }
+
+// The first landing's and the far north's fog, and the monument, by the chapter's progress.
+const std::vector<land_draw> progress = {
+    {f5n_place_hidden_1, land_by_y, w::up_to, 0},
+    {f5n_place_hidden_4, 308, w::up_to, 14},
+    {f5n_mg_broken, land_by_y, w::up_to, 9},
+    {f5n_mg_full, land_by_y, w::above, 9},
+};
 
 }  // namespace
 
 void land_f5_build() {
-    land_f5.busy.fill(false);
-    for (int k = 0; k < f5_feature_count; ++k)
-        land_f5.done[static_cast<size_t>(k)] = land_features[static_cast<size_t>(k)] == 1;
-    land_f5.done[f5_boat_place] = false;
+    land_scene_build(land_f5.scene, node_names, f5_feature_count);
+    land_f5.scene.done[f5_boat_place] = false;
     const int place = land_features[f5_boat_place];
     land_f5.boat_position = place > 0 ? place : 0;
-    land_nodes_build(land_f5.nodes.data(), names, f5n_count);
-    if (land_f5.done[f5_island_risen]) land_f5.nodes[f5n_iweapon]->SetPosition(island_x, island_y, true);
+    if (land_f5.scene.done[f5_island_risen]) node(f5n_iweapon)->SetPosition(island_x, island_y, true);
 }
 
 void land_f5_feature_event(int index, int value) {
-    land_event_head(land_f5.scene);
-    if (index < 0 || index >= f5_feature_count) return;
     if (index == f5_boat_place) land_f5.boat_position = value;
-    land_f5.busy[static_cast<size_t>(index)] = true;
-    const reaction& r = reactions[index];
-    countdown_timer_start(land_f5.scene.land_lock_timer, r.ms);
+    if (!land_scene_event(land_f5.scene, features, index)) return;
     if (index == f5_boat_place) boat_fx(value);
-    land_play_run(nodes(), r.play);
 }
 
-void land_f5_update() {
-    land_feature_poll(land_f5.scene, land_f5.busy[f5_boat_place]);
-    if (land_feature_poll(land_f5.scene, land_f5.busy[f5_lighthouse_rebuilt])) land_f5.done[f5_lighthouse_rebuilt] = true;
-    land_sequence_update(land_f5.scene, nodes(), land_f5.busy[f5_hydra_gone], land_f5.done[f5_hydra_gone], hydra_steps);
-    land_sequence_update(land_f5.scene, nodes(), land_f5.busy[f5_island_risen], land_f5.done[f5_island_risen],
-                         island_steps);
-}
+// The boat, a position, only stops moving; its place stays.
+void land_f5_update() { land_scene_update(land_f5.scene, features); }
 
 void land_f5_render() {
-    land_add_pinned(nodes(), islands);
-    land_add_by_y(nodes(), chests);
-    for (const land_pinned& g : gold_shines) {
-        depth_draw_queue_add_by_y(land_f5.nodes[static_cast<size_t>(g.node - 1)]);
-        depth_draw_queue_add_at_layer(land_f5.nodes[static_cast<size_t>(g.node)], g.layer);
-    }
-    land_add_by_y(nodes(), scenery);
+    land_scene_draw(land_f5.scene, before_boat);
     render_boat();
-    const bool lighthouse_done = land_f5.done[f5_lighthouse_rebuilt];
-    depth_draw_queue_add_by_y(land_f5.nodes[lighthouse_done ? f5n_lighthouse_full : f5n_lighthouse_broken]);
-    if (!lighthouse_done && land_f5.busy[f5_lighthouse_rebuilt]) depth_draw_queue_add_by_y(land_f5.nodes[f5n_lighthouse_full]);
-    if (!land_f5.done[f5_hydra_gone]) land_add_pinned(nodes(), hydra);
+    land_scene_draw(land_f5.scene, lighthouse_and_hydra);
     render_island();
-    land_add_by_progress(nodes(), first_fog);
-    if (player_progress.level_common <= last_fog_up_to)
-        depth_draw_queue_add_at_layer(land_f5.nodes[f5n_place_hidden_4], last_fog_layer);
-    depth_draw_queue_add_by_y(
-        land_f5.nodes[player_progress.level_common <= monument_broken_up_to ? f5n_mg_broken : f5n_mg_full]);
+    land_scene_draw(land_f5.scene, progress);
 }
 
-void land_f5_release() { land_f5.nodes.fill(nullptr); }
+void land_f5_release() { land_scene_release(land_f5.scene); }

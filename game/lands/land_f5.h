@@ -5,10 +5,6 @@
 
 #include "land_scene.h"
 
-#include "vorn_node.h"
-
-#include <array>
-
 // The land's features, indices into land_features.
 enum land_f5_feature : int { f5_boat_place, f5_lighthouse_rebuilt, f5_hydra_gone, f5_island_risen, f5_feature_count };
 
@@ -37,11 +33,9 @@ enum land_f5_node : int {
 };
 
 struct land_f5_record {
+    // Nodes by land_f5_node, flags by land_f5_feature; the boat keeps its place instead of a
+    // done flag, and busy means moving.
     land_scene scene;
-    std::array<vorn_engine::NodePtr, f5n_count> nodes;
-    // Per feature; the boat keeps its place instead of a done flag, and busy means moving.
-    std::array<bool, f5_feature_count> done{};
-    std::array<bool, f5_feature_count> busy{};
     int boat_position = 0;
 };
 

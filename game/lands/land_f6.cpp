@@ -3,16 +3,10 @@
 #include "land_f6.h"
 
 #include "land_layer.h"
-#include "land_play.h"
 #include "player_progress.h"
 
-#include "depth_draw_queue.h"
-
-#include "vorn_node_factory.h"
-
-#include <boost/format.hpp>
-
 #include <string>
+#include <vector>
 
 land_f6_record land_f6;
 
@@ -36,69 +30,61 @@ const char* const fixed_names[f6n_bush_1] = {
     "f6_place_5", "f6_place_6", "f6_place_7", "f6_place_8",
 };
 
-struct series {
-    int first;
-    int count;
-    const char* pattern;
-};
-const series numbered[] = {
-    {f6n_bush_1, f6_bush_count, "f6_bush_%02d"},
-    {f6n_forest_phoenix_1, f6_forest_phoenix_count, "f6_forest_phoenix_%02d"},
-    {f6n_forest_serene_1, f6_forest_serene_count, "f6_forest_serene_%02d"},
-    {f6n_place_hidden_1, f6_hidden_count, "f6_place_hidden_%1%"},
-};
+const std::vector<std::string>& node_names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n(fixed_names, fixed_names + f6n_bush_1);
+        land_names_series(n, "f6_bush_", f6_bush_count);
+        land_names_series(n, "f6_forest_phoenix_", f6_forest_phoenix_count);
+        land_names_series(n, "f6_forest_serene_", f6_forest_serene_count);
+        land_names_numbered(n, "f6_place_hidden_", f6_hidden_count);
+        return n;
+    }();
+    return names;
+}
 
-const NodePtr* nodes() { return land_f6.nodes.data(); }
-void by_y(int n) { depth_draw_queue_add_by_y(land_f6.nodes[static_cast<size_t>(n)]); }
-void at_layer(int n, int layer) { depth_draw_queue_add_at_layer(land_f6.nodes[static_cast<size_t>(n)], layer); }
-
-struct reaction {
-    int ms;
-    land_play play;
-};
-
-// The warriors' fx follow their new state (warrior_fx); the serene figures' sequence runs in
-// the update.
-const reaction reactions[f6_feature_count] = {
-    {1000, {}},
+// What each feature event plays; the warriors' fx follow their new state (warrior_fx), and the
+// serene figures fall asleep in the update's steps, without a sound of their own.
+const std::vector<land_feature> features = {
+    {1000, {}, {}, true},
     {10000, {{{f6n_p_bull_sleep, "f6_pers_dis"}, {f6n_field_plowed, "f6_field_plowed_app"},
               {f6n_gold_4, "f6_field_plowed_app"}, {f6n_gold_4_shine, "f6_field_plowed_app"},
               {f6n_p_bull_work1, "f6_bull_1_app"}, {f6n_p_bull_work2, "f6_bull_2_app"},
               {f6n_p_bull_work3, "f6_bull_3_app"}, {f6n_p_bull_work4, "f6_bull_4_app"},
               {f6n_p_bull_work_final, "f6_bull_final_app"}},
-             {{"f6_field_fx", "f6_field_fx"}}, "f6_field_plowed"}},
+             {}, {{"f6_field_fx", "f6_field_fx"}}, "f6_field_plowed"}, {}},
     {2400, {{{f6n_p_serene_1_sleep, "noalpha"}, {f6n_p_serene_2_sleep, "noalpha"}, {f6n_mg_full_sign, "f1_mg_full_sign"}},
-            {{"f6_mg_full_fx", "f1_mg_full_fx"}}, "f1_obelisk_active"}},
+            {}, {{"f6_mg_full_fx", "f1_mg_full_fx"}}, "f1_obelisk_active"},
+     {{1700, {{}, {}, {{"f6_p_serene_1_fx", "f1_change"}, {"f6_p_serene_2_fx", "f1_change"}}}},
+      {100, {{{f6n_p_serene_1_live, "f6_pers_dis"}, {f6n_p_serene_2_live, "f6_pers_dis"},
+              {f6n_p_serene_1_sleep, "f6_pers_app"}, {f6n_p_serene_2_sleep, "f6_pers_app"}}, {}, {}}},
+      {1000, {{}, {}, {{"f6_p_serene_1_zzz", "f6_serene_zzz"}, {"f6_p_serene_2_zzz", "f6_serene_zzz"}}}}}},
 };
 
-// The serene figures' sequence plays no sound of its own.
-const std::vector<land_step> serene_steps = {
-    {1700, {{}, {{"f6_p_serene_1_fx", "f1_change"}, {"f6_p_serene_2_fx", "f1_change"}}}},
-    {100, {{{f6n_p_serene_1_live, "f6_pers_dis"}, {f6n_p_serene_2_live, "f6_pers_dis"},
-            {f6n_p_serene_1_sleep, "f6_pers_app"}, {f6n_p_serene_2_sleep, "f6_pers_app"}}, {}}},
-    {1000, {{}, {{"f6_p_serene_1_zzz", "f6_serene_zzz"}, {"f6_p_serene_2_zzz", "f6_serene_zzz"}}}},
-};
+const NodePtr& node(int n) { return land_f6.scene.nodes[static_cast<size_t>(n)]; }
 
 const int open_pair[] = {f6n_p_warrior_1_open, f6n_p_warrior_2_open};
 const int closed_pair[] = {f6n_p_warrior_1_close, f6n_p_warrior_2_close};
 
-// Closing fades the open pair out and the closed pair in; opening again the other way round.
+// Closing fades the open pair out and the closed pair in; opening again the other way round;
+// any other state plays nothing.
 void warrior_fx(int state) {
     if (state != f6_warriors_closed && state != f6_warriors_open_again) return;
     const int* going = state == f6_warriors_closed ? open_pair : closed_pair;
     const int* coming = state == f6_warriors_closed ? closed_pair : open_pair;
-    for (int i = 0; i < 2; ++i) land_f6.nodes[static_cast<size_t>(going[i])]->StartFx("f6_pers_dis");
-    for (int i = 0; i < 2; ++i) land_f6.nodes[static_cast<size_t>(coming[i])]->StartFx("f6_pers_app");
+    for (int i = 0; i < 2; ++i) node(going[i])->StartFx("f6_pers_dis");
+    for (int i = 0; i < 2; ++i) node(coming[i])->StartFx("f6_pers_app");
 }
 
 void add_pair(const int* pair) {
-    by_y(pair[0]);
-    by_y(pair[1]);
+    land_scene_add(land_f6.scene, pair[0]);
+    land_scene_add(land_f6.scene, pair[1]);
 }
 
+// The pair of the state, and while changing the pair it came from; a state other than 0, 1 and
+// 2 draws neither pair.
 void render_warriors() {
     const int state = land_f6.warrior_state;
-    const bool busy = land_f6.busy[f6_warrior_state];
+    const bool busy = land_f6.scene.busy[f6_warrior_state];
     if (state == f6_warriors_closed) {
         add_pair(closed_pair);
         if (busy) add_pair(open_pair);
@@ -108,129 +94,103 @@ void render_warriors() {
     }
 }
 
-const std::vector<int> ploughing_bulls = {f6n_p_bull_work1, f6n_p_bull_work2, f6n_p_bull_work3, f6n_p_bull_work4,
-                                          f6n_p_bull_work_final};
+using w = land_when;
 
-void add_ploughed_field() {
-    at_layer(f6n_field_plowed, 3);
-    by_y(f6n_gold_4);
-    at_layer(f6n_gold_4_shine, 555);
-}
+// The ground, bushes and forests, gold piles with their shines, scenery and the first places.
+const std::vector<land_draw> ground_and_scenery = [] {
+    std::vector<land_draw> t = {{f6n_back, 2}, {f6n_field_stones, 4}};
+    for (int n = f6n_bush_1; n < f6n_place_hidden_1; ++n) t.push_back({n, land_by_y});
+    const std::vector<land_draw> rest = {
+        {f6n_gold_1, land_by_y}, {f6n_gold_1_shine, 258}, {f6n_gold_11, land_by_y}, {f6n_gold_11_shine, 186},
+        {f6n_gold_2, land_by_y}, {f6n_gold_2_shine, 366}, {f6n_gold_3, land_by_y}, {f6n_gold_3_shine, 293},
+        {f6n_helios_temple, land_by_y}, {f6n_moun, land_by_y}, {f6n_p_dragon, 210}, {f6n_p_eet, land_by_y},
+        {f6n_p_phoenix_1, 170}, {f6n_p_phoenix_2, 184}, {f6n_runo, 211}, {f6n_sand, 750},
+        {f6n_stone_1, land_by_y}, {f6n_stone_2, land_by_y}, {f6n_place_1, land_by_y}, {f6n_place_2, land_by_y},
+    };
+    t.insert(t.end(), rest.begin(), rest.end());
+    return t;
+}();
 
-void render_field() {
-    if (land_f6.done[f6_field_ploughed]) {
-        add_ploughed_field();
-        by_y(f6n_p_bull_work_final);
-        return;
-    }
-    by_y(f6n_p_bull_sleep);
-    if (!land_f6.busy[f6_field_ploughed]) return;
-    add_ploughed_field();
-    land_add_by_y(nodes(), ploughing_bulls);
-}
-
-void render_serene() {
-    if (land_f6.done[f6_serene_asleep]) {
-        at_layer(f6n_mg_full_sign, 574);
-        by_y(f6n_p_serene_1_sleep);
-        by_y(f6n_p_serene_2_sleep);
-        return;
-    }
-    by_y(f6n_p_serene_1_live);
-    by_y(f6n_p_serene_2_live);
-    if (!land_f6.busy[f6_serene_asleep]) return;
-    by_y(f6n_p_serene_1_sleep);
-    by_y(f6n_p_serene_2_sleep);
-    at_layer(f6n_mg_full_sign, 574);
-}
-
-const std::vector<land_pinned> ground = {{f6n_back, 2}, {f6n_field_stones, 4}};
-// Each pile by its y, its shine at a fixed layer.
-const land_pinned gold_shines[] = {
-    {f6n_gold_1_shine, 258}, {f6n_gold_11_shine, 186}, {f6n_gold_2_shine, 366}, {f6n_gold_3_shine, 293},
+// Places 3 and 4 show one variant each by the chapter's progress: the first whose bound holds.
+struct variant {
+    int node;
+    int up_to;
 };
-
-// Scenery by y or, where its layer is given (not -1), at that layer, in drawing order.
-const land_pinned scenery[] = {
-    {f6n_helios_temple, -1}, {f6n_moun, -1}, {f6n_p_dragon, 210}, {f6n_p_eet, -1}, {f6n_p_phoenix_1, 170},
-    {f6n_p_phoenix_2, 184}, {f6n_runo, 211}, {f6n_sand, 750}, {f6n_stone_1, -1}, {f6n_stone_2, -1},
-};
-
-// Places 3 and 4 take a variant by the chapter's progress: each variant drawn up to its bound.
-const land_progress_node place_3_variants[] = {{f6n_place_3, 5}, {f6n_place_3_1, 6}, {f6n_place_3_2, -1}};
-const land_progress_node place_4_variants[] = {{f6n_place_4, 7}, {f6n_place_4_1, -1}};
+const int no_bound = 1 << 30;
+const variant place_3[] = {{f6n_place_3, 5}, {f6n_place_3_1, 6}, {f6n_place_3_2, no_bound}};
+const variant place_4[] = {{f6n_place_4, 7}, {f6n_place_4_1, no_bound}};
 
 template <size_t n>
-void render_variant(const land_progress_node (&variants)[n]) {
-    for (const land_progress_node& v : variants)
-        if (v.up_to < 0 || player_progress.level_common <= v.up_to) {
-            by_y(v.node);
+void render_variant(const variant (&variants)[n]) {
+    for (const variant& v : variants)
+        if (player_progress.level_common <= v.up_to) {
+            land_scene_add(land_f6.scene, v.node);
             return;
         }
 }
 
-const std::vector<land_progress_node> fog = {
-    {f6n_place_hidden_1, 0}, {f6n_place_hidden_1 + 1, 1}, {f6n_place_hidden_1 + 2, 6}, {f6n_place_hidden_1 + 3, 7},
-    {f6n_place_hidden_1 + 4, 10}, {f6n_place_hidden_1 + 5, 11}, {f6n_place_hidden_1 + 6, 16}, {f6n_place_hidden_1 + 7, 17},
+const std::vector<land_draw> later_places = {
+    {f6n_place_5, land_by_y}, {f6n_place_6, land_by_y}, {f6n_place_7, land_by_y}, {f6n_place_8, land_by_y},
 };
-const int monument_broken_up_to = 12;
+
+// The field ploughed with its gold and the bulls, the serene figures and the sign, the fog and
+// the monument by the chapter's progress.
+const std::vector<land_draw> features_and_progress = [] {
+    std::vector<land_draw> t = {
+        {f6n_field_plowed, 3, w::done, f6_field_ploughed},
+        {f6n_gold_4, land_by_y, w::done, f6_field_ploughed},
+        {f6n_gold_4_shine, 555, w::done, f6_field_ploughed},
+        {f6n_p_bull_work_final, land_by_y, w::done, f6_field_ploughed},
+        {f6n_p_bull_sleep, land_by_y, w::not_done, f6_field_ploughed},
+        {f6n_field_plowed, 3, w::busy_not_done, f6_field_ploughed},
+        {f6n_gold_4, land_by_y, w::busy_not_done, f6_field_ploughed},
+        {f6n_gold_4_shine, 555, w::busy_not_done, f6_field_ploughed},
+        {f6n_p_bull_work1, land_by_y, w::busy_not_done, f6_field_ploughed},
+        {f6n_p_bull_work2, land_by_y, w::busy_not_done, f6_field_ploughed},
+        {f6n_p_bull_work3, land_by_y, w::busy_not_done, f6_field_ploughed},
+        {f6n_p_bull_work4, land_by_y, w::busy_not_done, f6_field_ploughed},
+        {f6n_p_bull_work_final, land_by_y, w::busy_not_done, f6_field_ploughed},
+        {f6n_mg_full_sign, 574, w::done, f6_serene_asleep},
+        {f6n_p_serene_1_sleep, land_by_y, w::done, f6_serene_asleep},
+        {f6n_p_serene_2_sleep, land_by_y, w::done, f6_serene_asleep},
+        {f6n_p_serene_1_live, land_by_y, w::not_done, f6_serene_asleep},
+        {f6n_p_serene_2_live, land_by_y, w::not_done, f6_serene_asleep},
+        {f6n_p_serene_1_sleep, land_by_y, w::busy_not_done, f6_serene_asleep},
+        {f6n_p_serene_2_sleep, land_by_y, w::busy_not_done, f6_serene_asleep},
+        {f6n_mg_full_sign, 574, w::busy_not_done, f6_serene_asleep},
+    };
+    const int fog_up_to[f6_hidden_count] = {0, 1, 6, 7, 10, 11, 16, 17};
+    for (int i = 0; i < f6_hidden_count; ++i) t.push_back({f6n_place_hidden_1 + i, land_by_y, w::up_to, fog_up_to[i]});
+    t.push_back({f6n_mg_broken, land_by_y, w::up_to, 12});
+    t.push_back({f6n_mg_full, land_by_y, w::above, 12});
+    return t;
+}();
 
 }  // namespace
 
 void land_f6_build() {
-    land_f6.busy.fill(false);
-    for (int k = 0; k < f6_feature_count; ++k)
-        land_f6.done[static_cast<size_t>(k)] = land_features[static_cast<size_t>(k)] == 1;
-    land_f6.done[f6_warrior_state] = false;
+    land_scene_build(land_f6.scene, node_names(), f6_feature_count);
+    land_f6.scene.done[f6_warrior_state] = false;
     const int state = land_features[f6_warrior_state];
     land_f6.warrior_state = state > 0 ? state : f6_warriors_first;
-    land_nodes_build(land_f6.nodes.data(), fixed_names, f6n_bush_1);
-    for (const series& s : numbered)
-        for (int i = 0; i < s.count; ++i)
-            land_f6.nodes[static_cast<size_t>(s.first + i)] = vorn_engine::GetNodeByName((boost::format(s.pattern) % (i + 1)).str());
 }
 
 void land_f6_feature_event(int index, int value) {
-    land_event_head(land_f6.scene);
-    if (index < 0 || index >= f6_feature_count) return;
     if (index == f6_warrior_state) land_f6.warrior_state = value;
-    land_f6.busy[static_cast<size_t>(index)] = true;
-    const reaction& r = reactions[index];
-    countdown_timer_start(land_f6.scene.land_lock_timer, r.ms);
+    if (!land_scene_event(land_f6.scene, features, index)) return;
     if (index == f6_warrior_state) warrior_fx(value);
-    land_play_run(nodes(), r.play);
 }
 
-void land_f6_update() {
-    land_feature_poll(land_f6.scene, land_f6.busy[f6_warrior_state]);
-    if (land_feature_poll(land_f6.scene, land_f6.busy[f6_field_ploughed])) land_f6.done[f6_field_ploughed] = true;
-    land_sequence_update(land_f6.scene, nodes(), land_f6.busy[f6_serene_asleep], land_f6.done[f6_serene_asleep],
-                         serene_steps);
-}
+// The warriors, a state, only stop changing; their state stays.
+void land_f6_update() { land_scene_update(land_f6.scene, features); }
 
 void land_f6_render() {
-    land_add_pinned(nodes(), ground);
-    for (int n = f6n_bush_1; n < f6n_place_hidden_1; ++n) by_y(n);
-    for (const land_pinned& g : gold_shines) {
-        by_y(g.node - 1);
-        at_layer(g.node, g.layer);
-    }
-    for (const land_pinned& s : scenery) {
-        if (s.layer < 0)
-            by_y(s.node);
-        else
-            at_layer(s.node, s.layer);
-    }
-    by_y(f6n_place_1);
-    by_y(f6n_place_2);
-    render_variant(place_3_variants);
-    render_variant(place_4_variants);
-    for (int n : {f6n_place_5, f6n_place_6, f6n_place_7, f6n_place_8}) by_y(n);
+    land_scene_draw(land_f6.scene, ground_and_scenery);
+    render_variant(place_3);
+    render_variant(place_4);
+    land_scene_draw(land_f6.scene, later_places);
     render_warriors();
-    render_field();
-    render_serene();
-    land_add_by_progress(nodes(), fog);
-    by_y(player_progress.level_common <= monument_broken_up_to ? f6n_mg_broken : f6n_mg_full);
+    land_scene_draw(land_f6.scene, features_and_progress);
 }
 
-void land_f6_release() { land_f6.nodes.fill(nullptr); }
+void land_f6_release() { land_scene_release(land_f6.scene); }

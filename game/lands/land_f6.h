@@ -5,10 +5,6 @@
 
 #include "land_scene.h"
 
-#include "vorn_node.h"
-
-#include <array>
-
 // The land's features, indices into land_features.
 enum land_f6_feature : int { f6_warrior_state, f6_field_ploughed, f6_serene_asleep, f6_feature_count };
 
@@ -38,11 +34,9 @@ enum land_f6_node : int {
 };
 
 struct land_f6_record {
+    // Nodes by land_f6_node, flags by land_f6_feature; the warriors keep their state instead of
+    // a done flag.
     land_scene scene;
-    std::array<vorn_engine::NodePtr, f6n_count> nodes;
-    // Per feature; the warriors keep their state instead of a done flag.
-    std::array<bool, f6_feature_count> done{};
-    std::array<bool, f6_feature_count> busy{};
     int warrior_state = f6_warriors_first;
 };
 

@@ -4,10 +4,6 @@
 
 #include "land_scene.h"
 
-#include "vorn_node.h"
-
-#include <array>
-
 // The land's features, indices into land_features: each gate open.
 enum land_f7_feature : int { f7_isel_open, f7_ihel_open, f7_ioce_open, f7_ipro_open, f7_feature_count };
 
@@ -30,10 +26,8 @@ enum land_f7_node : int {
 enum land_f7_gate_part : int { f7_gate_close = 1, f7_gate_open, f7_gate_sign_close, f7_gate_sign_open };
 
 struct land_f7_record {
+    // Nodes by land_f7_node, flags by land_f7_feature.
     land_scene scene;
-    std::array<vorn_engine::NodePtr, f7n_count> nodes;
-    std::array<bool, f7_feature_count> done{};
-    std::array<bool, f7_feature_count> busy{};
 };
 
 extern land_f7_record land_f7;

@@ -17,6 +17,7 @@
 #include "board_art.h"
 #include "font_sheet.h"
 #include "land_art.h"
+#include "land_later_art.h"
 #include "castle_art.h"
 #include "map_art.h"
 #include "level_window_art.h"
@@ -474,7 +475,8 @@ void ProduceMapArt(ContentWriter& out) {
 
 // Every generated asset, in the order its descriptors appear in gen_resources.lua.
 // The land under the map, in the land layer's resource group "33": land f1's water, coast and
-// pieces, with the level point, the player figure and the bubble.
+// pieces, with the level point, the player figure and the bubble; the later lands' backs and
+// pieces.
 void ProduceLandArt(ContentWriter& out) {
     using namespace art;
     out.Texture("tex_f1_water", "gfx/land_f1_water.jpg", LandF1Water(), "33");
@@ -485,6 +487,14 @@ void ProduceLandArt(ContentWriter& out) {
     out.Texture("tex_f1_pieces", "gfx/land_f1_pieces.png", LandPieces(&pieces), "33");
     for (const LandPiece& p : pieces)
         out.Image(p.name, ImageEntry("tex_f1_pieces", p.rect).HotRelative(p.hot_x, p.hot_y));
+    for (const LaterLand& land : LaterLands()) {
+        const std::string back = "tex_" + land.prefix + "_back", sheet = "tex_" + land.prefix + "_pieces";
+        out.Texture(back, "gfx/land_" + land.prefix + "_back.jpg", land.back, "33");
+        out.Image(land.back_image, ImageEntry(back, {0, 0, kLandW, kLandH}));
+        std::vector<LandPiece> own;
+        out.Texture(sheet, "gfx/land_" + land.prefix + "_pieces.png", LandSheet(land.pieces, &own), "33");
+        for (const LandPiece& p : own) out.Image(p.name, ImageEntry(sheet, p.rect).HotRelative(p.hot_x, p.hot_y));
+    }
 }
 
 void ProduceAll(ContentWriter& out, const std::string& font_dir) {
