@@ -1,6 +1,7 @@
 -- The land layer under the map (33): the level point, the player figure and the speech
 -- bubbles with their effects and sounds, and lands f1 (the coast of chapter 0) to f4 with their
--- nodes, effects and sounds. Their art is in resource group "33".
+-- nodes, effects and sounds; lands f5 to f7 follow in files of their own. Their art is in
+-- resource group "33".
 
 -- The node helpers of the menu screens, and the map's swell-and-fade (map_screen.lua).
 local h = screen_nodes
@@ -45,10 +46,15 @@ FX.a3_bubble_dis_long = fade(1500, 255, 0)
 ---------------------------------------------------------------------------------------------
 -- Land f1
 
-local function piece(id, img, x, y, scale, fx)
-	return image(id, "img_f1_" .. img, at(x, y, 0, scale), fx)
+-- A land's pieces: images "img_<land>_<piece>" placed by their feet; `put` makes a node of one.
+function land_pieces(land)
+	local function piece(id, img, x, y, scale, fx)
+		return image(id, "img_" .. land .. "_" .. img, at(x, y, 0, scale), fx)
+	end
+	local function put(id, img, x, y, scale) NODES[id] = piece(id, img, x, y, scale) end
+	return piece, put
 end
-local function put(id, img, x, y, scale) NODES[id] = piece(id, img, x, y, scale) end
+local piece, put = land_pieces("f1")
 
 put("f1_water", "water", 0, 0)
 put("f1_back", "coast", 0, 0)
@@ -330,3 +336,6 @@ FX.f4_p_fobos_moveup = rise(3800)
 FX.f4_p_fobos_moveup_fx = burst(3800, 0.6, 2)
 SOUNDS.f4_fobos_dis = { "sfx\\lightning.wav", 0, false, 90 }
 for i = 1, 3 do SOUNDS["f4_ghost_dis_" .. i] = { "sfx\\hover.wav", 0, false, 70 + i * 5 } end
+for _, land in ipairs({ "land_f5.lua", "land_f6.lua", "land_f7.lua" }) do
+	local script = loadfile(land); if script then script() end
+end

@@ -1835,3 +1835,71 @@ TEST_F(CastleScreenshotTest, TheCastleShowsItsBuiltPartsAndTheChoiceOffersTwoVar
     EXPECT_GT(choice.Count(480, 320, 570, 430, stone), 800) << "the stone tower's icon";
     EXPECT_GT(choice.Count(710, 320, 800, 430, timber), 800) << "the wooden tower's icon";
 }
+
+namespace later_lands {
+
+// A saved list of n values, those given first and zeros after.
+std::string Values(const std::vector<int>& first, size_t n) {
+    std::string row = "{ ";
+    for (size_t i = 0; i < n; ++i) row += (i ? "," : "") + std::to_string(i < first.size() ? first[i] : 0);
+    return row + " }";
+}
+
+// The profile's `key = ...;` replaced.
+void Set(std::string& profile, const std::string& key, const std::string& value) {
+    const size_t from = profile.find(key + " = {");
+    const size_t to = profile.find("};", from) + 2;
+    profile.replace(from, to - from, key + " = " + value + ";");
+}
+
+// The profile's block `key = { ... };` with the chapter's row set and every other row zero.
+void SetRows(std::string& profile, const std::string& key, size_t width, int chapter, const std::vector<int>& row) {
+    std::string block = "{ \n";
+    for (int c = 0; c < 7; ++c) block += " " + Values(c == chapter ? row : std::vector<int>(), width) + ",\n";
+    Set(profile, key, block + "}");
+}
+
+}  // namespace later_lands
+
+// Each later chapter's map lies over its own land, restarted from a saved profile part way into
+// the chapter: the sea of islands, the meadows and fields, the sky of cloud islands.
+TEST_F(ScreenshotTest, EachLaterChaptersMapLiesOverItsLand) {
+    const struct {
+        const char* what;
+        int chapter, level_common;
+        std::vector<int> features;
+        bool (*ground)(uint32_t);
+        const char* shot;
+    } cases[] = {
+        {"the sea of islands", 4, 3, {3, 1, 0, 0},
+         [](uint32_t c) { return Blue(c) > 100 && Blue(c) > Red(c) + 60; }, "land_f5.ppm"},
+        {"the meadows and fields", 5, 2, {1, 0, 0},
+         [](uint32_t c) { return Green(c) > 110 && Green(c) > Red(c) + 15 && Green(c) > Blue(c) + 40; }, "land_f6.ppm"},
+        {"the sky of cloud islands", 6, 1, {1, 0, 0, 0},
+         [](uint32_t c) { return Blue(c) > 200 && Red(c) > 110 && Blue(c) > Green(c); }, "land_f7.ppm"},
+    };
+    const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
+    const fs::path shots(shot_dir ? shot_dir : fs::temp_directory_path().string());
+    for (const auto& c : cases) {
+        RestartWithProfile([&c](std::string& profile) {
+            const std::string chapter = "chapter = 0;", level = "level_common = 0;";
+            profile.replace(profile.find(chapter), chapter.size(), "chapter = " + std::to_string(c.chapter) + ";");
+            profile.replace(profile.find(level), level.size(), "level_common = " + std::to_string(c.level_common) + ";");
+            later_lands::SetRows(profile, "feat_data", 20, c.chapter, c.features);
+            std::vector<int> points(static_cast<size_t>(c.level_common + 2), 0);
+            points[static_cast<size_t>(c.level_common)] = points[static_cast<size_t>(c.level_common + 1)] = 1;
+            later_lands::SetRows(profile, "feat_lp", 50, c.chapter, points);
+            std::vector<int> spots(7, 0);
+            spots[static_cast<size_t>(c.chapter)] = c.level_common;
+            later_lands::Set(profile, "feat_fm", later_lands::Values(spots, 7));
+        });
+        ASSERT_NE(window_, 0u) << c.what;
+        const Screen map = ReachMap();
+        map.Write(shots / c.shot);
+        GameState state;
+        EXPECT_TRUE(Await("the map's player figure", [](const GameState& s) { return s.step == "map" && s.has_figure; }, &state))
+            << c.what;
+        // Between the task row and the bottom panels, most of the picture is the land's ground.
+        EXPECT_GT(map.Count(0, 150, 1024, 650, c.ground), 150000) << c.what;
+    }
+}

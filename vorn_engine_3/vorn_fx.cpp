@@ -45,15 +45,18 @@ Fx::Fx(const Fx& other)
       restarts_(other.restarts_),
       restarts_left_(other.restarts_left_),
       stopflags_(other.stopflags_),
-      stopped_(other.stopped_) {}
+      stopped_(other.stopped_),
+      name_(other.name_) {}
 
 void Fx::LoadByName(const std::string& name, float x0, float y0, float x1, float y1) {
     const StackValue table = LuaState::Instance().GetGlobal("FX");
     const StackValue descriptor = table.IsTable() ? table.GetField(name) : table;
-    if (descriptor.IsTable())
+    if (descriptor.IsTable()) {
         LoadFields(descriptor);
-    else
+        name_ = name;
+    } else {
         VORN_LOGF(LOG_ERROR, boost::format("fx descriptor [%1%] not found") % name);
+    }
     SetTarget(x0, y0, x1, y1);
     RestartTiming();
 }

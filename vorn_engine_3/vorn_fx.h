@@ -93,6 +93,8 @@ public:
     // The colour channels the fx animates; the others are unset's (a node keeps its own).
     ColorRGBA GetColor(const ColorRGBA& unset = ColorRGBA()) const;
 
+    // The FX entry last loaded by name (empty when none was): what a scene started on a node.
+    const std::string& GetName() const { return name_; }
     float GetTime() const { return time_; }
     float GetRawTime() const { return raw_time_; }
     int GetRestartsLeft() const { return restarts_left_; }
@@ -121,6 +123,7 @@ private:
     int restarts_left_ = 0;
     int stopflags_ = 0;
     bool stopped_ = true;
+    std::string name_;
 };
 
 }  // namespace vorn_engine

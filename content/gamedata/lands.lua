@@ -68,10 +68,36 @@ feat_4 = {
 	},
 }
 
--- Lands f5 to f7: a short path each, until their scenes are painted.
-for land = 5, 7 do
-	_G["feat_" .. land] = {
-		level_points = { { "a3_spot_level", { 420, 600 } }, { "a3_spot_level", { 560, 480 } }, { "a3_spot_level", { 700, 380 } } },
-		bubbles = {},
-	}
+-- A land's path: a level point at each {x, y}.
+local function path(points)
+	local list = {}
+	for i, p in ipairs(points) do list[i] = { "a3_spot_level", p } end
+	return list
 end
+
+-- Land f5: from the first island over the islands of the south to the monument's island, then
+-- north and back west to the cyclops; a point for each level of chapter 5.
+feat_5 = {
+	level_points = path({ { 130, 640 }, { 290, 530 }, { 384, 630 }, { 590, 665 }, { 740, 545 }, { 900, 645 },
+		{ 890, 440 }, { 860, 260 }, { 700, 215 }, { 580, 240 }, { 430, 250 }, { 300, 300 }, { 170, 360 },
+		{ 220, 300 }, { 600, 200 }, { 680, 240 } }),
+	bubbles = { { "a3_bubble_1", { 300, 470 } }, { "a3_bubble_2", { 860, 380 } }, { "a3_bubble_3", { 560, 180 } } },
+}
+
+-- Land f6: from the southern meadow along the field to the pass of the warriors, past the
+-- serene forest and up to the mountains; a point for each level of chapter 6.
+feat_6 = {
+	level_points = path({ { 120, 680 }, { 260, 600 }, { 400, 620 }, { 480, 550 }, { 560, 480 }, { 620, 420 },
+		{ 710, 400 }, { 790, 440 }, { 860, 520 }, { 930, 450 }, { 960, 420 }, { 900, 320 }, { 820, 260 },
+		{ 740, 200 }, { 640, 160 }, { 540, 150 }, { 440, 170 }, { 380, 130 }, { 300, 160 } }),
+	bubbles = { { "a3_bubble_1", { 330, 380 } }, { "a3_bubble_2", { 710, 260 } }, { "a3_bubble_3", { 840, 520 } } },
+}
+
+-- Land f7: from the island of the moon over the sun's temple to the ocean's island and on to
+-- Prometheus and Kronos; a point for each level of chapter 7.
+feat_7 = {
+	level_points = path({ { 130, 320 }, { 240, 300 }, { 380, 250 }, { 500, 270 }, { 620, 290 }, { 560, 360 },
+		{ 430, 450 }, { 330, 520 }, { 250, 600 }, { 420, 620 }, { 560, 620 }, { 700, 560 }, { 800, 530 },
+		{ 900, 480 }, { 940, 270 } }),
+	bubbles = { { "a3_bubble_1", { 240, 200 } }, { "a3_bubble_2", { 420, 500 } }, { "a3_bubble_3", { 860, 400 } } },
+}

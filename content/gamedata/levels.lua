@@ -60,14 +60,43 @@ for _, chapter in ipairs({ 2, 3, 4 }) do
 		if entry[1]:match("_gold$") and not entry[1]:match("_11_gold$") then land_gold_levels[#land_gold_levels + 1] = entry[1] end
 	end
 end
-for chapter = 5, 7 do
-	local prefix = "level_" .. chapter .. "_"
-	levels_levels["chapter_" .. chapter] = { levels = {
-		{ prefix .. "01_weapon", "", "lt_" .. prefix .. "01_weapon", 1, 1 },
-		{ prefix .. "11_gold", "", "lt_" .. prefix .. "11_gold", 3, 50 },
-		{ prefix .. "20_battle", "", "lt_" .. prefix .. "20_battle", 0, 0 },
-	} }
-end
+-- Chapters 5 to 7: short board levels, a reel after each win that moves the figure on and
+-- plays the land's changes, the battle last. An entry: name, reel, title key, resource id,
+-- amount.
+local function entry(name, reel, resource, amount) return { name, reel, "lt_" .. name, resource, amount } end
+levels_levels.chapter_5 = { levels = {
+	entry("level_5_01_weapon", "reel_5_01", 1, 1), entry("level_5_02_gold", "reel_5_02", 0, 300),
+	entry("level_5_03_gold", "reel_5_03", 3, 20), entry("level_5_04_gold", "reel_5_04", 0, 300),
+	entry("level_5_05_gold", "reel_5_05", 3, 20), entry("level_5_06_gold", "reel_5_06", 0, 400),
+	entry("level_5_07_gold", "reel_5_07", 3, 30), entry("level_5_08_gold", "reel_5_08", 0, 400),
+	entry("level_5_09_gold", "reel_5_09", 3, 30), entry("level_5_10_gold", "reel_5_10", 0, 500),
+	entry("level_5_11_gold", "reel_5_11", 3, 50), entry("level_5_12_gold", "reel_5_12", 0, 500),
+	entry("level_5_13_gold", "reel_5_13", 3, 40), entry("level_5_14_gold", "reel_5_14", 0, 600),
+	entry("level_5_15_gold", "reel_5_15", 3, 40), entry("level_5_16_battle", "reel_5_battle", 0, 0),
+} }
+levels_levels.chapter_6 = { levels = {
+	entry("level_6_01_weapon", "reel_6_01", 1, 1), entry("level_6_02_gold", "reel_6_02", 0, 300),
+	entry("level_6_03_gold", "reel_6_03", 3, 20), entry("level_6_04_gold", "reel_6_04", 0, 300),
+	entry("level_6_05_gold", "reel_6_05", 3, 20), entry("level_6_06_gold", "reel_6_06", 0, 400),
+	entry("level_6_07_gold", "reel_6_07", 3, 30), entry("level_6_08_gold", "reel_6_08", 0, 400),
+	entry("level_6_09_gold", "reel_6_09", 3, 30), entry("level_6_10_gold", "reel_6_10", 0, 500),
+	entry("level_6_11_gold", "reel_6_11", 3, 50), entry("level_6_12_gold", "reel_6_12", 0, 500),
+	entry("level_6_13_gold", "reel_6_13", 3, 40), entry("level_6_14_gold", "reel_6_14", 0, 600),
+	entry("level_6_15_gold", "reel_6_15", 3, 40), entry("level_6_16_gold", "reel_6_16", 0, 600),
+	entry("level_6_17_gold", "reel_6_17", 3, 50), entry("level_6_18_gold", "reel_6_18", 0, 700),
+	entry("level_6_19_battle", "reel_6_battle", 0, 0),
+} }
+levels_levels.chapter_7 = { levels = {
+	entry("level_7_01_weapon", "reel_7_01", 1, 1), entry("level_7_02_gold", "reel_7_02", 0, 300),
+	entry("level_7_03_gold", "reel_7_03", 3, 20), entry("level_7_04_gold", "reel_7_04", 0, 300),
+	entry("level_7_05_gold", "reel_7_05", 3, 20), entry("level_7_06_gold", "reel_7_06", 0, 400),
+	entry("level_7_07_gold", "reel_7_07", 3, 30), entry("level_7_08_gold", "reel_7_08", 0, 400),
+	entry("level_7_09_gold", "reel_7_09", 3, 30), entry("level_7_10_gold", "reel_7_10", 0, 500),
+	entry("level_7_11_gold", "reel_7_11", 3, 50), entry("level_7_12_gold", "reel_7_12", 0, 500),
+	entry("level_7_13_gold", "reel_7_13", 3, 40), entry("level_7_14_gold", "reel_7_14", 0, 600),
+	-- The last battle ends the game.
+	entry("level_7_15_battle", "", 0, 0),
+} }
 for _, chapter in pairs(levels_levels) do chapter.num_levels = #chapter.levels end
 
 
@@ -79,13 +108,18 @@ local modes = {
 	level_1_13_gold = "normal", level_1_14_gold = "normal", level_1_17_gold = "normal",
 	level_1_18_mosaic = "p_mosaic", level_2_02_mosaic = "p_mosaic",
 }
-for chapter = 2, 7 do
+for chapter = 2, 4 do
 	local prefix = "level_" .. chapter .. "_"
 	modes[prefix .. "01_weapon"] = "weapon"
 	modes[prefix .. "11_gold"] = "normal"
 	modes[prefix .. "20_battle"] = "battle"
 end
 for _, name in ipairs(land_gold_levels) do modes[name] = "normal" end
+-- Chapters 5 to 7 name their mode last.
+local mode_of_kind = { weapon = "weapon", gold = "normal", battle = "battle" }
+for chapter = 5, 7 do
+	for _, e in ipairs(levels_levels["chapter_" .. chapter].levels) do modes[e[1]] = mode_of_kind[e[1]:match("_(%a+)$")] end
+end
 -- The gallery's rematches, one per monster.
 for monster = 1, 7 do modes["level_" .. monster .. "_battle"] = "battle" end
 
@@ -190,6 +224,17 @@ levels_ver = {
 	-- Lightning bonuses, bombs and now and then a mega bomb keep coming.
 	level_1_09_gold = { bon_global = { 1, 3, 3, 6, 20 }, bomba = { 1, 3, 3, 6, 12 }, mega_bomba = { 1, 1, 6, 10, 6 } },
 }
+-- Chapters 5 to 7 bring in turn coins, bombs and stones to their short boards.
+local later_drops = {
+	{ moneta = { 1, 3, 5, 9, 15 } },
+	{ bomba = { 1, 2, 3, 6, 10 } },
+	{ kamen = { 1, 3, 3, 6, 10 } },
+}
+for chapter = 5, 7 do
+	for i, e in ipairs(levels_levels["chapter_" .. chapter].levels) do
+		if e[1]:match("_gold$") then levels_ver[e[1]] = later_drops[(i + chapter) % #later_drops + 1] end
+	end
+end
 -- A battle's strikes are chests reaching the bottom: one drops in now and then, up to three
 -- on the board.
 for name, mode in pairs(modes) do
@@ -224,15 +269,9 @@ levels_back = {
 	level_4_01_weapon = { name = "g_back_e4_boat", scenario = 1 },
 	level_4_11_gold = { name = "g_back_e4_ghost", scenario = 1 },
 	level_4_20_battle = { name = "g_back_e4_monster", scenario = 1 },
-	level_5_01_weapon = { name = "g_back_e5_cyclop", scenario = 1 },
-	level_5_11_gold = { name = "g_back_e5_hydra", scenario = 1 },
-	level_5_20_battle = { name = "g_back_e5_helios", scenario = 1 },
-	level_6_01_weapon = { name = "g_back_e6_phoenix", scenario = 1 },
-	level_6_11_gold = { name = "g_back_e6_dragon", scenario = 1 },
-	level_6_20_battle = { name = "g_back_e6_tree", scenario = 2 },
-	level_7_01_weapon = { name = "g_back_e7_islands", scenario = 1 },
-	level_7_11_gold = { name = "g_back_e7_kronos", scenario = 1 },
-	level_7_20_battle = { name = "g_back_e7_selena", scenario = 1 },
+	level_5_16_battle = { name = "g_back_e5_helios", scenario = 1 },
+	level_6_19_battle = { name = "g_back_e6_tree", scenario = 2 },
+	level_7_15_battle = { name = "g_back_e7_selena", scenario = 1 },
 	level_castle_normal_03 = { name = "g_back_e6_phoenix", scenario = 2 },
 	level_castle_puzzle_01 = { name = "g_back_e3_siren", scenario = 1 },
 	level_3_battle = { name = "g_back_e4_ghost", scenario = 1 },
@@ -246,6 +285,15 @@ for _, entry in ipairs(levels_levels.chapter_1.levels) do
 	if not levels_back[name] and modes[name] ~= "p_crash" then
 		levels_back[name] = { name = first_chapter[turn % #first_chapter + 1], scenario = 1 }
 		turn = turn + 1
+	end
+end
+-- Chapters 5 to 7 show their own scenes in turn.
+local later_chapters = { { "g_back_e5_cyclop", "g_back_e5_hydra", "g_back_e5_helios" },
+	{ "g_back_e6_phoenix", "g_back_e6_dragon", "g_back_e6_tree" }, { "g_back_e7_islands", "g_back_e7_kronos", "g_back_e7_selena" } }
+for chapter = 5, 7 do
+	local scenes = later_chapters[chapter - 4]
+	for i, e in ipairs(levels_levels["chapter_" .. chapter].levels) do
+		levels_back[e[1]] = levels_back[e[1]] or { name = scenes[(i - 1) % #scenes + 1], scenario = 1 }
 	end
 end
 for _, name in ipairs(all_levels) do levels_back[name] = levels_back[name] or { name = "g_back_e0_titan", scenario = 1 } end

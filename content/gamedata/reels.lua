@@ -131,6 +131,35 @@ for chapter = 2, 4 do
 	end
 end
 
+-- A won battle's reel opens the next chapter's land: its first two points come in, the figure
+-- arrives on the first and a bubble rises.
+local function land_opens()
+	return { { type = "lp_add", num = 0 }, { type = "lp_add", num = 1 }, { type = "fm_add", num = 0 },
+		{ type = "bubble_add", num = 0, ttime = 600 } }
+end
+-- A chapter's reels after each won level but its battle: the figure moves on one point, and
+-- the land plays its change for that win, if any (won level: change).
+local function chapter_reels(chapter, won_levels, changes)
+	for won = 1, won_levels do
+		a30_reel[string.format("reel_%d_%02d", chapter, won)] = reel({ figure_on(won + 1), changes[won] or {} })
+	end
+end
+a30_reel.reel_4_battle = reel({ land_opens() })
+-- Land f5: the boat sails its twelve places, the lighthouse is rebuilt, the hydra leaves and
+-- the island rises in place of the whirlpool.
+chapter_reels(5, 15, {
+	land(0, 1, 1000), land(0, 2, 1000), land(1, 1, 7000), land(0, 3, 1000), land(0, 4, 1000), land(2, 1, 5500),
+	land(0, 5, 1000), land(0, 6, 1000), land(3, 1, 9200), land(0, 7, 1000), land(0, 8, 1000), land(0, 9, 1000),
+	land(0, 10, 1000), land(0, 11, 1000), land(0, 12, 1000),
+})
+a30_reel.reel_5_battle = reel({ land_opens() })
+-- Land f6: the warriors close, the bulls plough the field, the warriors open again and the
+-- serene figures fall asleep.
+chapter_reels(6, 18, { [1] = land(0, 1, 1000), [4] = land(1, 1, 10000), [7] = land(0, 2, 1000), [10] = land(2, 1, 5300) })
+a30_reel.reel_6_battle = reel({ land_opens() })
+-- Land f7: the four gates open one by one.
+chapter_reels(7, 14, { [2] = land(0, 1, 7000), [5] = land(1, 1, 7000), [8] = land(2, 1, 9500), [11] = land(3, 1, 7000) })
+
 -- Over the main menu after a chapter is won: the panels step aside, the chapter's statue is
 -- restored and the temple's portal grows one stage, each waiting for the temple's signal.
 for chapter = 1, 6 do

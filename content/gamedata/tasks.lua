@@ -113,3 +113,17 @@ for chapter = 2, 4 do
 		end
 	end
 end
+
+-- Chapters 5 to 7: each short board level asks for chips of one colour, fewer or more in turn,
+-- and every third for a second colour as well.
+for chapter = 5, 7 do
+	for _, e in ipairs(levels_levels["chapter_" .. chapter].levels) do
+		local name = e[1]
+		local n = tonumber(name:match("_(%d%d)_gold$"))
+		if n then
+			local tasks = { { type = 8, num = 15 + n % 4 * 5, param = n % 5 } }
+			if n % 3 == 0 then tasks[2] = { type = 8, num = 10, param = (n + 2) % 5 } end
+			levels_task[name] = tasks
+		end
+	end
+end

@@ -5,8 +5,10 @@
 #include "land_f2.h"
 #include "land_f3.h"
 #include "land_f4.h"
+#include "land_f5.h"
+#include "land_f6.h"
+#include "land_f7.h"
 #include "player_progress.h"
-#include "standins/standin_lands.h"
 
 #include <array>
 
@@ -31,5 +33,7 @@ void lands_release() {
     land_f2_release();
     land_f3_release();
     land_f4_release();
-    standin_lands_release();
+    land_f5_release();
+    land_f6_release();
+    land_f7_release();
 }

@@ -23,29 +23,33 @@ struct LandPiece {
     double hot_x, hot_y;
 };
 constexpr int kLandCell = 128;
+// Where a piece's feet stand in its cell, as a fraction of its height.
+constexpr double kLandFeet = 112.0 / kLandCell;
+
+// Recipes of pieces the lands share, each drawn into one cell with its feet at kLandFeet.
+void LandPerson(Canvas& c, Argb cloth, Argb hair, double scale);
+void LandTree(Canvas& c);
+void LandBoat(Canvas& c, bool whole);
+void LandRuin(Canvas& c);
+void LandFog(Canvas& c, Argb tint);
+void LandGate(Canvas& c, bool open);
+void LandMonument(Canvas& c, bool whole);
+// Rays round a bright middle, centred in the cell.
+void LandBurst(Canvas& c, Argb colour, int rays);
+void LandGold(Canvas& c);
+// The monument's lit sign, glowing in its colour, centred in the cell.
+void LandSign(Canvas& c, Argb glow);
+void LandPolyline(Canvas& c, const std::vector<shape::Point>& p, double width, Argb colour);
 // The sheet, and where each piece lies on it.
 Canvas LandPieces(std::vector<LandPiece>* pieces);
 
-// A cell to draw: its image name, the point that stands on the ground, and its recipe.
-struct SheetCell {
+// A piece to draw into a cell of a sheet: its image name, its hot point and its recipe.
+struct LandPieceDraw {
     std::string name;
     double hot_x, hot_y;
     std::function<void(Canvas&)> draw;
 };
-// Cells laid out eight to a row, and where each lies.
-Canvas LandSheet(const std::vector<SheetCell>& cells, std::vector<LandPiece>* pieces);
-
-// Recipes the lands share, drawn into one 128-pixel cell: a path, a person with its cloth and
-// hair, a tree, a boat (whole or wrecked), ruins, fog, a gate (open or shut), a monument (whole or
-// broken) and a burst of rays.
-void Polyline(Canvas& c, const std::vector<shape::Point>& p, double width, Argb colour);
-void Person(Canvas& c, Argb cloth, Argb hair, double scale);
-void Tree(Canvas& c);
-void Boat(Canvas& c, bool whole);
-void Ruin(Canvas& c);
-void Fog(Canvas& c, Argb tint);
-void Gate(Canvas& c, bool open);
-void Monument(Canvas& c, bool whole);
-void Burst(Canvas& c, Argb colour, int rays);
+// The cells in rows of eight, and where each piece lies on the sheet.
+Canvas LandSheet(const std::vector<LandPieceDraw>& draws, std::vector<LandPiece>* pieces);
 
 }  // namespace contentgen::art

@@ -79,11 +79,11 @@ void Mountain(Canvas& c, const LandTint& t) {
     c.FillShape(shape::Polygon({{64, 14}, {80, 40}, {48, 40}}), Solid(Mix(t.accent, Rgba(255, 255, 255), 0.7)));
 }
 
-void Cloud(Canvas& c, Argb tint) { Fog(c, tint); }
+void Cloud(Canvas& c, Argb tint) { LandFog(c, tint); }
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
-        {"tree", 0.5, kFoot, [](Canvas& c, const LandTint&) { Tree(c); }},
+        {"tree", 0.5, kFoot, [](Canvas& c, const LandTint&) { LandTree(c); }},
         {"forest", 0.5, kFoot, [](Canvas& c, const LandTint& t) {
              for (int i = 0; i < 3; ++i)
                  c.OutlineShape(shape::Circle(34 + i * 30, 70 - (i % 2) * 14, 28), Solid(Shade(Mix(t.accent, Rgba(30, 110, 40), 0.7), 0.8 + 0.1 * i)), kInk, 2);
@@ -105,17 +105,17 @@ const std::vector<Kind>& Kinds() {
              c.FillShape(shape::Polygon({{40, 112}, {50, 60}, {64, 20}, {78, 60}, {88, 112}}), VerticalGradient(20, Rgba(255, 230, 90), 112, Rgba(230, 60, 20)));
          }},
         {"stalagmite", 0.5, kFoot, Stalagmite},
-        {"gate_close", 0.5, kFoot, [](Canvas& c, const LandTint&) { Gate(c, false); }},
-        {"gate_open", 0.5, kFoot, [](Canvas& c, const LandTint&) { Gate(c, true); }},
-        {"boat", 0.5, kFoot, [](Canvas& c, const LandTint&) { Boat(c, true); }},
+        {"gate_close", 0.5, kFoot, [](Canvas& c, const LandTint&) { LandGate(c, false); }},
+        {"gate_open", 0.5, kFoot, [](Canvas& c, const LandTint&) { LandGate(c, true); }},
+        {"boat", 0.5, kFoot, [](Canvas& c, const LandTint&) { LandBoat(c, true); }},
         {"ghost", 0.5, kFoot, Ghost},
         {"gold", 0.5, kFoot, [](Canvas& c, const LandTint&) {
              c.OutlineShape(shape::Polygon({{30, 112}, {64, 70}, {98, 112}}), VerticalGradient(70, Rgba(255, 230, 90), 112, Rgba(200, 150, 30)), kInk, 2);
          }},
-        {"shine", 0.5, kFoot, [](Canvas& c, const LandTint&) { Burst(c, Rgba(255, 250, 190, 200), 8); }},
-        {"fog", 0.5, 0.5, [](Canvas& c, const LandTint& t) { Fog(c, Mix(t.accent, Rgba(235, 235, 245, 170), 0.8)); }},
+        {"shine", 0.5, kFoot, [](Canvas& c, const LandTint&) { LandBurst(c, Rgba(255, 250, 190, 200), 8); }},
+        {"fog", 0.5, 0.5, [](Canvas& c, const LandTint& t) { LandFog(c, Mix(t.accent, Rgba(235, 235, 245, 170), 0.8)); }},
         {"storm", 0.5, 0.5, [](Canvas& c, const LandTint&) {
-             Fog(c, Rgba(80, 80, 100, 170));
+             LandFog(c, Rgba(80, 80, 100, 170));
              c.Line(60, 70, 50, 100, 4, Rgba(255, 240, 120));
          }},
         {"snow", 0.5, 0.5, [](Canvas& c, const LandTint&) {
@@ -123,22 +123,22 @@ const std::vector<Kind>& Kinds() {
          }},
         {"mountain", 0.5, kFoot, Mountain},
         {"temple", 0.5, kFoot, Temple},
-        {"person", 0.5, kFoot, [](Canvas& c, const LandTint& t) { Person(c, t.accent, Rgba(60, 40, 20), 1.0); }},
-        {"elder", 0.5, kFoot, [](Canvas& c, const LandTint&) { Person(c, Rgba(240, 240, 230), Rgba(220, 220, 220), 1.0); }},
+        {"person", 0.5, kFoot, [](Canvas& c, const LandTint& t) { LandPerson(c, t.accent, Rgba(60, 40, 20), 1.0); }},
+        {"elder", 0.5, kFoot, [](Canvas& c, const LandTint&) { LandPerson(c, Rgba(240, 240, 230), Rgba(220, 220, 220), 1.0); }},
         {"monster", 0.5, kFoot, [](Canvas& c, const LandTint& t) {
-             Person(c, Shade(t.accent, 0.5), Rgba(20, 20, 20), 1.1);
+             LandPerson(c, Shade(t.accent, 0.5), Rgba(20, 20, 20), 1.1);
              c.FillShape(shape::Polygon({{50, 50}, {44, 30}, {56, 44}}), Solid(Rgba(240, 230, 200)));
              c.FillShape(shape::Polygon({{78, 50}, {84, 30}, {72, 44}}), Solid(Rgba(240, 230, 200)));
          }},
-        {"mg_broken", 0.5, kFoot, [](Canvas& c, const LandTint&) { Monument(c, false); }},
-        {"mg_full", 0.5, kFoot, [](Canvas& c, const LandTint&) { Monument(c, true); }},
+        {"mg_broken", 0.5, kFoot, [](Canvas& c, const LandTint&) { LandMonument(c, false); }},
+        {"mg_full", 0.5, kFoot, [](Canvas& c, const LandTint&) { LandMonument(c, true); }},
         {"sign", 0.5, 0.5, [](Canvas& c, const LandTint& t) {
              c.FillShape(shape::Circle(64, 64, 30), Solid(Mix(t.accent, Rgba(255, 240, 160), 0.6)), 12);
              c.FillShape(shape::Circle(64, 64, 14), Solid(Rgba(255, 255, 230)));
          }},
-        {"spark", 0.5, 0.5, [](Canvas& c, const LandTint& t) { Burst(c, Mix(t.accent, Rgba(140, 230, 255), 0.5), 12); }},
+        {"spark", 0.5, 0.5, [](Canvas& c, const LandTint& t) { LandBurst(c, Mix(t.accent, Rgba(140, 230, 255), 0.5), 12); }},
         {"dust", 0.5, 0.5, [](Canvas& c, const LandTint&) { c.FillShape(shape::Circle(64, 64, 44), Solid(Rgba(230, 210, 170, 150)), 14); }},
-        {"place", 0.5, kFoot, [](Canvas& c, const LandTint&) { Ruin(c); }},
+        {"place", 0.5, kFoot, [](Canvas& c, const LandTint&) { LandRuin(c); }},
         {"illusion", 0.5, 0.5, [](Canvas& c, const LandTint& t) {
              c.FillShape(shape::Circle(64, 64, 54), Solid(Mix(t.accent, Rgba(190, 120, 230, 170), 0.7)), 18);
          }},
@@ -191,12 +191,12 @@ Canvas LandBack(const LandTint& t, const std::vector<shape::Point>& path) {
                                        {420, 740}, {150, 640}, {70, 380}});
     c.FillShape(shape::Ring(land, 30), Solid(Mix(t.ground_top, Rgba(230, 210, 160), 0.6)), 2);
     c.FillShape(land, VerticalGradient(0, t.ground_top, kLandH, t.ground_bottom), 2);
-    Polyline(c, path, 12, kPathColour);
+    LandPolyline(c, path, 12, kPathColour);
     return c;
 }
 
 Canvas LandKinds(const LandTint& t, const std::string& prefix, std::vector<LandPiece>* pieces) {
-    std::vector<SheetCell> cells;
+    std::vector<LandPieceDraw> cells;
     for (const Kind& k : Kinds())
         cells.push_back({"img_" + prefix + "_" + k.name, k.hot_x, k.hot_y, [&t, &k](Canvas& c) { k.draw(c, t); }});
     return LandSheet(cells, pieces);

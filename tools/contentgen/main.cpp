@@ -18,6 +18,7 @@
 #include "font_sheet.h"
 #include "land_art.h"
 #include "land_kinds_art.h"
+#include "land_later_art.h"
 #include "castle_art.h"
 #include "map_art.h"
 #include "level_window_art.h"
@@ -476,7 +477,8 @@ void ProduceMapArt(ContentWriter& out) {
 
 // Every generated asset, in the order its descriptors appear in gen_resources.lua.
 // The land under the map, in the land layer's resource group "33": land f1's water, coast and
-// pieces, with the level point, the player figure and the bubble.
+// pieces, with the level point, the player figure and the bubble; the later lands' backs and
+// pieces.
 void ProduceLandArt(ContentWriter& out) {
     using namespace art;
     out.Texture("tex_f1_water", "gfx/land_f1_water.jpg", LandF1Water(), "33");
@@ -487,7 +489,7 @@ void ProduceLandArt(ContentWriter& out) {
     out.Texture("tex_f1_pieces", "gfx/land_f1_pieces.png", LandPieces(&pieces), "33");
     for (const LandPiece& p : pieces)
         out.Image(p.name, ImageEntry("tex_f1_pieces", p.rect).HotRelative(p.hot_x, p.hot_y));
-    // The later lands: a sea, a back and a sheet of tinted pieces each.
+    // Lands f2 to f4: a sea, a back and a sheet of tinted pieces each.
     for (const LaterLand& land : LaterLands()) {
         const std::string f = "f" + std::to_string(land.number);
         out.Texture("tex_" + f + "_sea", "gfx/land_" + f + "_sea.jpg", LandSea(land.tint), "33");
@@ -498,6 +500,15 @@ void ProduceLandArt(ContentWriter& out) {
         out.Texture("tex_" + f + "_pieces", "gfx/land_" + f + "_pieces.png", LandKinds(land.tint, f, &kinds), "33");
         for (const LandPiece& p : kinds)
             out.Image(p.name, ImageEntry("tex_" + f + "_pieces", p.rect).HotRelative(p.hot_x, p.hot_y));
+    }
+    // Lands f5 to f7: a back plane and a sheet of pieces each.
+    for (const OuterLand& land : OuterLands()) {
+        const std::string back = "tex_" + land.prefix + "_back", sheet = "tex_" + land.prefix + "_pieces";
+        out.Texture(back, "gfx/land_" + land.prefix + "_back.jpg", land.back, "33");
+        out.Image(land.back_image, ImageEntry(back, {0, 0, kLandW, kLandH}));
+        std::vector<LandPiece> own;
+        out.Texture(sheet, "gfx/land_" + land.prefix + "_pieces.png", LandSheet(land.pieces, &own), "33");
+        for (const LandPiece& p : own) out.Image(p.name, ImageEntry(sheet, p.rect).HotRelative(p.hot_x, p.hot_y));
     }
 }
 

@@ -140,7 +140,7 @@ TEST_F(BackLevelTest, EveryChaptersLevelsShowTheirOwnScenes) {
                  {2, 2, "g_back_e3_vulcan", 1},    {3, 0, "g_back_e4_boat", 1},    {3, 1, "g_back_e4_ghost", 1},
                  {3, 2, "g_back_e4_monster", 1},   {4, 0, "g_back_e5_cyclop", 1},  {4, 1, "g_back_e5_hydra", 1},
                  {4, 2, "g_back_e5_helios", 1},    {5, 0, "g_back_e6_phoenix", 1}, {5, 1, "g_back_e6_dragon", 1},
-                 {5, 2, "g_back_e6_tree", 2},      {6, 0, "g_back_e7_islands", 1}, {6, 1, "g_back_e7_kronos", 1},
+                 {5, 18, "g_back_e6_tree", 2},     {6, 0, "g_back_e7_islands", 1}, {6, 1, "g_back_e7_kronos", 1},
                  {6, 2, "g_back_e7_selena", 1}};
     std::vector<std::string> seen, expected;
     int frame = 1;

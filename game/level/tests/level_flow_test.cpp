@@ -120,7 +120,7 @@ TEST_F(LevelFlowTest, TheFigureStartsTheChaptersNextEntryInEveryChapter) {
         {0, 18, (level_names::battle_1 + " battle")},
         {1, 0, (level_names::weapon_2 + " weapon")},      {2, 10, (level_names::gold_3 + " normal")},
         {3, 15, (level_names::battle_4 + " battle")},     {4, 0, (level_names::weapon_5 + " weapon")},
-        {5, 1, (level_names::gold_6 + " normal")},        {6, 2, (level_names::battle_7 + " battle")},
+        {5, 10, (level_names::gold_6 + " normal")},       {6, 14, (level_names::battle_7 + " battle")},
     };
     for (const row& r : rows) {
         ResetBackend();

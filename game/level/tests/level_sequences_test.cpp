@@ -41,7 +41,8 @@ struct level_entry {
 };
 const level_entry first_weapon_level{0, 0, false};
 const level_entry gold_level{0, 1, false};
-const level_entry last_battle{6, 2, true};
+// Chapter 7's battle comes after its fourteen board levels.
+const level_entry last_battle{6, 14, true};
 
 // From Escape on the start window's prompt (or the battle intro's) to the banner.
 const int start_window_to_banner = 16;

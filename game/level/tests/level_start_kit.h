@@ -31,7 +31,7 @@ const int battle_intro_frames = 170;
 
 // Places in the tables a test gives a case each: room for the levels they name, and more, so
 // a level added later is played without touching a test.
-const int level_places = 96;
+const int level_places = 160;
 
 inline std::vector<int> place_numbers() {
     std::vector<int> all;

@@ -18,6 +18,7 @@ namespace {
 
 // Land f1 lists a level point for each of chapter 1's eighteen levels.
 const int f1_points = 19;
+const int f7_points = 15;
 
 using map_test::from_level;
 
@@ -95,7 +96,7 @@ TEST_F(LandLayerTest, BrokenDataIsMendedAndTheMapStillOpens) {
         {"60 points", sixty, 0, 0, 0, 49, 0, nullptr},
         {"figure beyond the points", "", 0, 30, 0, f1_points, 0, nullptr},
         {"figure below 0", "", 0, -2, 0, f1_points, 0, nullptr},
-        {"chapter too high", "", 9, 1, 6, 3, 1, "chapter 9 has no land; land 6 is shown"},
+        {"chapter too high", "", 9, 1, 6, f7_points, 1, "chapter 9 has no land; land 6 is shown"},
         {"chapter below 0", "", -1, 1, 0, f1_points, 1, "chapter -1 has no land; land 0 is shown"},
         {"no land table", "feat_1 = nil", 0, 0, 0, 0, 0, "land table [feat_1] is missing"},
         {"no level point list", "feat_1.level_points = nil", 0, 0, 0, 0, 0, "land table [feat_1] has no list [level_points]"},

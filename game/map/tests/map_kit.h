@@ -6,12 +6,15 @@
 #include "screen_kit.h"
 
 #include "depth_draw_queue.h"
+#include "land_layer.h"
 #include "level_state.h"
 #include "map_screen.h"
 #include "map_tasks.h"
 #include "level_interface.h"
 #include "temple.h"
 #include "reel_player.h"
+
+#include "vorn_fx.h"
 
 #include <algorithm>
 #include <array>
@@ -84,6 +87,26 @@ protected:
     }
 
     void OpenLand(profile_edit edit = profile_edit()) { OpenMap(false, 1, edit); }
+
+    // The land of a chapter (0..6) with its first saved feature states and level_common.
+    void OpenChapterLand(int chapter, std::vector<int> features, int level_common) {
+        OpenLand([chapter, features, level_common](player_progress_record& p) {
+            p.chapter = chapter;
+            std::copy(features.begin(), features.end(), p.feat_data[static_cast<size_t>(chapter)].begin());
+            p.level_common = level_common;
+        });
+    }
+
+    // A story reel's feature event at that frame.
+    void Event(int frame, int index, int value) {
+        At(frame, [index, value] { land_feature_event(index, value); });
+    }
+
+    // The FX entry the node's fx was last started with, empty when none.
+    static std::string FxName(const vorn_engine::NodePtr& node) {
+        const vorn_engine::FxPtr& fx = node->GetFx();
+        return fx ? fx->GetName() : "";
+    }
 
     // Frames of 16 ms that a time in ms takes to run out, counted from the frame it starts.
     static int FramesOf(int ms) { return ms / 16 + 1; }

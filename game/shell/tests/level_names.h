@@ -35,7 +35,7 @@ inline const std::string gold_3 = "level_3_11_gold";
 inline const std::string battle_4 = "level_4_20_battle";
 inline const std::string weapon_5 = "level_5_01_weapon";
 inline const std::string gold_6 = "level_6_11_gold";
-inline const std::string battle_7 = "level_7_20_battle";
+inline const std::string battle_7 = "level_7_15_battle";
 
 // The castle's levels and the gallery's battle.
 inline const std::string castle_normal = "level_castle_normal_03";
