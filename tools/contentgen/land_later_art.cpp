@@ -10,8 +10,8 @@ namespace contentgen::art {
 
 namespace {
 
-constexpr Argb kInk = Rgba(30, 25, 20);
-constexpr double kFoot = 112;
+constexpr Argb kOuterInk = Rgba(30, 25, 20);
+constexpr double kOuterFoot = 112;
 
 // A land's colours: its ground, an accent for what lights up or belongs to the land's story,
 // its stone and the cloth its people wear.
@@ -24,15 +24,15 @@ const Tints kSky = {Rgba(235, 235, 250), Rgba(250, 215, 90), Rgba(200, 200, 220)
 
 // An island, or a cloud island, by its top's colour: a rounded top over a darker side.
 void Island(Canvas& c, Argb top, Argb side) {
-    c.OutlineShape(shape::Polygon({{10, 78}, {30, 104}, {98, 106}, {120, 80}}), Solid(side), kInk, 2);
+    c.OutlineShape(shape::Polygon({{10, 78}, {30, 104}, {98, 106}, {120, 80}}), Solid(side), kOuterInk, 2);
     c.OutlineShape(shape::Polygon({{6, 76}, {34, 54}, {94, 52}, {122, 78}, {90, 90}, {36, 90}}),
-                   VerticalGradient(52, Mix(top, Rgba(255, 255, 255), 0.25), 90, top), kInk, 2);
+                   VerticalGradient(52, Mix(top, Rgba(255, 255, 255), 0.25), 90, top), kOuterInk, 2);
 }
 
 void Flag(Canvas& c, Argb colour, double raised) {
     c.FillShape(shape::Box(62, 40, 4, 72), Solid(Rgba(110, 80, 50)));
     const double top = 40 + (1 - raised) * 40;
-    c.OutlineShape(shape::Polygon({{66, top}, {100, top + 10}, {66, top + 20}}), Solid(colour), kInk, 1.5);
+    c.OutlineShape(shape::Polygon({{66, top}, {100, top + 10}, {66, top + 20}}), Solid(colour), kOuterInk, 1.5);
 }
 
 void Torch(Canvas& c, Argb flame) {
@@ -41,15 +41,15 @@ void Torch(Canvas& c, Argb flame) {
 }
 
 void Rock(Canvas& c, Argb stone) {
-    c.OutlineShape(shape::Polygon({{24, kFoot}, {36, 70}, {70, 56}, {100, 76}, {108, kFoot}}),
-                   VerticalGradient(56, Mix(stone, Rgba(255, 255, 255), 0.3), kFoot, Shade(stone, 0.7)), kInk, 2);
+    c.OutlineShape(shape::Polygon({{24, kOuterFoot}, {36, 70}, {70, 56}, {100, 76}, {108, kOuterFoot}}),
+                   VerticalGradient(56, Mix(stone, Rgba(255, 255, 255), 0.3), kOuterFoot, Shade(stone, 0.7)), kOuterInk, 2);
 }
 
 void Temple(Canvas& c, Argb stone, Argb roof) {
-    c.OutlineShape(shape::Polygon({{14, 44}, {64, 14}, {114, 44}}), Solid(roof), kInk, 2);
-    c.OutlineShape(shape::Box(18, 44, 92, 10), Solid(stone), kInk, 2);
-    for (int i = 0; i < 5; ++i) c.OutlineShape(shape::Box(22 + i * 19, 54, 8, 50), Solid(stone), kInk, 1.5);
-    c.OutlineShape(shape::Box(12, 104, 104, 8), Solid(Shade(stone, 0.85)), kInk, 2);
+    c.OutlineShape(shape::Polygon({{14, 44}, {64, 14}, {114, 44}}), Solid(roof), kOuterInk, 2);
+    c.OutlineShape(shape::Box(18, 44, 92, 10), Solid(stone), kOuterInk, 2);
+    for (int i = 0; i < 5; ++i) c.OutlineShape(shape::Box(22 + i * 19, 54, 8, 50), Solid(stone), kOuterInk, 1.5);
+    c.OutlineShape(shape::Box(12, 104, 104, 8), Solid(Shade(stone, 0.85)), kOuterInk, 2);
 }
 
 void Dust(Canvas& c, Argb tint) { c.FillShape(shape::Circle(64, 64, 44), Solid(Fade(tint, 0.6)), 14); }
@@ -60,13 +60,13 @@ void Forest(Canvas& c, Argb leaves) {
         const double x = 36 + i * 28, top = 24 + (i % 2) * 18;
         c.FillShape(shape::Box(x - 3, 90, 6, 22), Solid(Rgba(100, 70, 40)));
         c.OutlineShape(shape::Polygon({{x, top}, {x + 22, 96}, {x - 22, 96}}),
-                       VerticalGradient(top, Mix(leaves, Rgba(255, 255, 255), 0.2), 96, Shade(leaves, 0.6)), kInk, 1.5);
+                       VerticalGradient(top, Mix(leaves, Rgba(255, 255, 255), 0.2), 96, Shade(leaves, 0.6)), kOuterInk, 1.5);
     }
 }
 
 void Bush(Canvas& c, Argb leaves) {
     for (int i = 0; i < 3; ++i)
-        c.OutlineShape(shape::Circle(42 + i * 22, 92 - (i % 2) * 10, 20), Solid(Shade(leaves, 0.9 + 0.1 * i)), kInk, 1.5);
+        c.OutlineShape(shape::Circle(42 + i * 22, 92 - (i % 2) * 10, 20), Solid(Shade(leaves, 0.9 + 0.1 * i)), kOuterInk, 1.5);
 }
 
 // A warrior with a round shield: open, the spear raised and the shield aside; closed, the shield
@@ -76,10 +76,10 @@ void Warrior(Canvas& c, bool open, const Tints& t) {
     c.FillShape(shape::Box(50, 34, 28, 8, 3), Solid(Rgba(200, 160, 40)));
     if (open) {
         c.Line(96, 112, 96, 16, 4, Rgba(120, 90, 50));
-        c.OutlineShape(shape::Circle(28, 80, 18), Solid(t.accent), kInk, 2);
+        c.OutlineShape(shape::Circle(28, 80, 18), Solid(t.accent), kOuterInk, 2);
     } else {
         c.Line(20, 60, 118, 52, 4, Rgba(120, 90, 50));
-        c.OutlineShape(shape::Circle(64, 80, 24), Solid(t.accent), kInk, 2);
+        c.OutlineShape(shape::Circle(64, 80, 24), Solid(t.accent), kOuterInk, 2);
         c.FillShape(shape::Circle(64, 80, 6), Solid(Rgba(240, 220, 140)));
     }
 }
@@ -88,15 +88,15 @@ void Warrior(Canvas& c, bool open, const Tints& t) {
 void Bull(Canvas& c, bool working) {
     const Argb hide = Rgba(120, 80, 50);
     const double body_y = working ? 66 : 84;
-    c.OutlineShape(shape::Box(26, body_y, 70, working ? 30 : 26, 12), Solid(hide), kInk, 2);
-    c.OutlineShape(shape::Circle(98, body_y + 6, 14), Solid(hide), kInk, 2);
+    c.OutlineShape(shape::Box(26, body_y, 70, working ? 30 : 26, 12), Solid(hide), kOuterInk, 2);
+    c.OutlineShape(shape::Circle(98, body_y + 6, 14), Solid(hide), kOuterInk, 2);
     c.Line(90, body_y - 6, 84, body_y - 14, 4, Rgba(240, 235, 220));
     c.Line(106, body_y - 6, 112, body_y - 14, 4, Rgba(240, 235, 220));
     if (working) {
-        for (int x : {34, 50, 74, 88}) c.Line(x, body_y + 28, x, kFoot, 5, Shade(hide, 0.7));
+        for (int x : {34, 50, 74, 88}) c.Line(x, body_y + 28, x, kOuterFoot, 5, Shade(hide, 0.7));
         c.Line(84, body_y - 4, 84, body_y + 22, 4, Rgba(150, 110, 60));
     } else {
-        c.Line(94, body_y + 4, 102, body_y + 4, 2, kInk);
+        c.Line(94, body_y + 4, 102, body_y + 4, 2, kOuterInk);
     }
 }
 
@@ -107,9 +107,9 @@ void Serene(Canvas& c, bool asleep, Argb robe) {
         c.FillShape(shape::Circle(64, 40, 18), Solid(Rgba(255, 250, 200, 80)), 6);
         return;
     }
-    c.OutlineShape(shape::Box(24, 92, 70, 20, 10), VerticalGradient(92, robe, 112, Shade(robe, 0.6)), kInk, 2);
-    c.OutlineShape(shape::Circle(98, 98, 11), Solid(Rgba(240, 200, 160)), kInk, 1.5);
-    c.Line(94, 98, 102, 98, 2, kInk);
+    c.OutlineShape(shape::Box(24, 92, 70, 20, 10), VerticalGradient(92, robe, 112, Shade(robe, 0.6)), kOuterInk, 2);
+    c.OutlineShape(shape::Circle(98, 98, 11), Solid(Rgba(240, 200, 160)), kOuterInk, 1.5);
+    c.Line(94, 98, 102, 98, 2, kOuterInk);
 }
 
 void Field(Canvas& c, bool ploughed) {
@@ -126,9 +126,9 @@ void Field(Canvas& c, bool ploughed) {
 
 // A long-necked head of the hydra rising from the water.
 void Hydra(Canvas& c, Argb scales) {
-    c.Line(64, kFoot, 60, 60, 14, scales);
+    c.Line(64, kOuterFoot, 60, 60, 14, scales);
     c.Line(60, 60, 74, 36, 12, scales);
-    c.OutlineShape(shape::Box(66, 22, 36, 20, 8), Solid(scales), kInk, 2);
+    c.OutlineShape(shape::Box(66, 22, 36, 20, 8), Solid(scales), kOuterInk, 2);
     c.Circle(88, 28, 3, Rgba(255, 230, 60));
     c.Line(100, 36, 112, 40, 2, Rgba(220, 40, 40));
     c.FillShape(shape::Box(30, 104, 68, 10, 5), Solid(Rgba(220, 240, 255, 160)));
@@ -141,11 +141,11 @@ void Whirlpool(Canvas& c) {
 
 void Lighthouse(Canvas& c, bool whole) {
     if (!whole) {
-        c.OutlineShape(shape::Polygon({{44, kFoot}, {84, kFoot}, {78, 70}, {66, 78}, {52, 64}}), Solid(Rgba(170, 160, 150)), kInk, 2);
+        c.OutlineShape(shape::Polygon({{44, kOuterFoot}, {84, kOuterFoot}, {78, 70}, {66, 78}, {52, 64}}), Solid(Rgba(170, 160, 150)), kOuterInk, 2);
         c.FillShape(shape::Box(86, 104, 20, 8, 2), Solid(Rgba(150, 140, 130)));
         return;
     }
-    c.OutlineShape(shape::Polygon({{46, kFoot}, {82, kFoot}, {74, 28}, {54, 28}}), Solid(Rgba(245, 245, 240)), kInk, 2);
+    c.OutlineShape(shape::Polygon({{46, kOuterFoot}, {82, kOuterFoot}, {74, 28}, {54, 28}}), Solid(Rgba(245, 245, 240)), kOuterInk, 2);
     for (int y = 44; y < 112; y += 22) c.FillRect({50, y, 28, 8}, Rgba(40, 110, 200));
     c.FillShape(shape::Circle(64, 20, 12), Solid(Rgba(255, 240, 140)));
     c.FillShape(shape::Circle(64, 20, 26), Solid(Rgba(255, 240, 140, 70)), 8);
@@ -153,14 +153,14 @@ void Lighthouse(Canvas& c, bool whole) {
 
 void Net(Canvas& c) {
     for (int i = 0; i <= 4; ++i) {
-        c.Line(24 + i * 20, 60, 24 + i * 20, kFoot, 2, Rgba(90, 70, 50));
+        c.Line(24 + i * 20, 60, 24 + i * 20, kOuterFoot, 2, Rgba(90, 70, 50));
         c.Line(24, 60 + i * 13, 104, 60 + i * 13, 2, Rgba(90, 70, 50));
     }
 }
 
 void Chest(Canvas& c) {
-    c.OutlineShape(shape::Box(34, 78, 60, 34, 3), Solid(Rgba(150, 95, 45)), kInk, 2);
-    c.OutlineShape(shape::Box(34, 64, 60, 16, 8), Solid(Rgba(170, 110, 55)), kInk, 2);
+    c.OutlineShape(shape::Box(34, 78, 60, 34, 3), Solid(Rgba(150, 95, 45)), kOuterInk, 2);
+    c.OutlineShape(shape::Box(34, 64, 60, 16, 8), Solid(Rgba(170, 110, 55)), kOuterInk, 2);
     c.FillShape(shape::Box(60, 76, 8, 10), Solid(Rgba(240, 200, 60)));
 }
 
@@ -172,17 +172,17 @@ void Splash(Canvas& c) {
     }
 }
 
-void Cloud(Canvas& c, Argb tint) {
+void OuterCloud(Canvas& c, Argb tint) {
     for (int i = 0; i < 4; ++i) c.FillShape(shape::Circle(30 + i * 22, 70 - (i % 2) * 14, 24), Solid(tint), 4);
 }
 
 void GateSign(Canvas& c, bool open, Argb accent) {
-    c.OutlineShape(shape::Box(40, 20, 48, 60, 6), Solid(Rgba(220, 215, 200)), kInk, 2);
+    c.OutlineShape(shape::Box(40, 20, 48, 60, 6), Solid(Rgba(220, 215, 200)), kOuterInk, 2);
     c.FillShape(shape::Box(60, 80, 8, 32), Solid(Rgba(150, 140, 130)));
     if (open)
         c.FillShape(shape::Circle(64, 50, 16), Solid(accent));
     else
-        c.OutlineShape(shape::Circle(64, 50, 14), Solid(Rgba(110, 110, 120)), kInk, 1.5);
+        c.OutlineShape(shape::Circle(64, 50, 14), Solid(Rgba(110, 110, 120)), kOuterInk, 1.5);
 }
 
 void Rays(Canvas& c, Argb tint) {
@@ -200,27 +200,27 @@ void Zzz(Canvas& c) {
 
 // A winged beast (dragon), an eagle or a bright bird (phoenix), by its colours and span.
 void Winged(Canvas& c, Argb body, Argb wing, double span) {
-    c.OutlineShape(shape::Polygon({{64, 60}, {64 - 50 * span, 34}, {64 - 20 * span, 70}}), Solid(wing), kInk, 1.5);
-    c.OutlineShape(shape::Polygon({{64, 60}, {64 + 50 * span, 34}, {64 + 20 * span, 70}}), Solid(wing), kInk, 1.5);
-    c.OutlineShape(shape::Box(52, 56, 24, 30, 10), Solid(body), kInk, 2);
-    c.OutlineShape(shape::Circle(64, 50, 10), Solid(body), kInk, 1.5);
-    c.Line(58, 86, 56, kFoot, 3, Shade(body, 0.6));
-    c.Line(70, 86, 72, kFoot, 3, Shade(body, 0.6));
+    c.OutlineShape(shape::Polygon({{64, 60}, {64 - 50 * span, 34}, {64 - 20 * span, 70}}), Solid(wing), kOuterInk, 1.5);
+    c.OutlineShape(shape::Polygon({{64, 60}, {64 + 50 * span, 34}, {64 + 20 * span, 70}}), Solid(wing), kOuterInk, 1.5);
+    c.OutlineShape(shape::Box(52, 56, 24, 30, 10), Solid(body), kOuterInk, 2);
+    c.OutlineShape(shape::Circle(64, 50, 10), Solid(body), kOuterInk, 1.5);
+    c.Line(58, 86, 56, kOuterFoot, 3, Shade(body, 0.6));
+    c.Line(70, 86, 72, kOuterFoot, 3, Shade(body, 0.6));
 }
 
 void Mountain(Canvas& c, Argb stone) {
-    c.OutlineShape(shape::Polygon({{4, kFoot}, {64, 14}, {124, kFoot}}), VerticalGradient(14, stone, kFoot, Shade(stone, 0.6)), kInk, 2);
+    c.OutlineShape(shape::Polygon({{4, kOuterFoot}, {64, 14}, {124, kOuterFoot}}), VerticalGradient(14, stone, kOuterFoot, Shade(stone, 0.6)), kOuterInk, 2);
     c.FillShape(shape::Polygon({{64, 14}, {80, 40}, {48, 40}}), Solid(Rgba(250, 250, 255)));
 }
 
 void Rune(Canvas& c, Argb glow) {
-    c.OutlineShape(shape::Box(44, 30, 40, 82, 12), Solid(Rgba(150, 145, 140)), kInk, 2);
+    c.OutlineShape(shape::Box(44, 30, 40, 82, 12), Solid(Rgba(150, 145, 140)), kOuterInk, 2);
     c.Line(64, 44, 64, 96, 4, glow);
     c.Line(52, 56, 76, 80, 4, glow);
 }
 
 void Pool(Canvas& c) {
-    c.OutlineShape(shape::Box(14, 80, 100, 28, 14), VerticalGradient(80, Rgba(120, 200, 240), 108, Rgba(40, 110, 190)), kInk, 2);
+    c.OutlineShape(shape::Box(14, 80, 100, 28, 14), VerticalGradient(80, Rgba(120, 200, 240), 108, Rgba(40, 110, 190)), kOuterInk, 2);
 }
 
 LandPieceDraw Piece(const std::string& prefix, const char* name, double hot_y, std::function<void(Canvas&)> draw) {
@@ -260,13 +260,13 @@ std::vector<LandPieceDraw> SeaPieces() {
         Piece("f5", "p_cyclop", kLandFeet, [](Canvas& c) {
             LandPerson(c, Rgba(140, 110, 70), Rgba(90, 60, 30), 1.5);
             c.FillShape(shape::Box(50, 24, 28, 12, 4), Solid(Rgba(240, 200, 160)));
-            c.OutlineShape(shape::Circle(64, 30, 6), Solid(Rgba(255, 255, 255)), kInk, 2);
+            c.OutlineShape(shape::Circle(64, 30, 6), Solid(Rgba(255, 255, 255)), kOuterInk, 2);
         }),
         Piece("f5", "p_fisher", kLandFeet, [t](Canvas& c) { LandPerson(c, t.cloth, Rgba(90, 60, 30), 1.0); }),
         Piece("f5", "p_nereid", kLandFeet, [t](Canvas& c) { LandPerson(c, t.accent, Rgba(240, 220, 120), 1.0); }),
         Piece("f5", "p_triton", kLandFeet, [](Canvas& c) {
             LandPerson(c, Rgba(40, 130, 130), Rgba(40, 90, 90), 1.2);
-            c.Line(96, kFoot, 96, 20, 3, Rgba(230, 200, 80));
+            c.Line(96, kOuterFoot, 96, 20, 3, Rgba(230, 200, 80));
             c.Line(88, 26, 104, 26, 3, Rgba(230, 200, 80));
         }),
         Piece("f5", "cave_light", 0.5, [](Canvas& c) { c.FillShape(shape::Circle(64, 64, 40), Solid(Rgba(255, 220, 120, 120)), 18); }),
@@ -317,10 +317,10 @@ std::vector<LandPieceDraw> SkyPieces() {
     const Tints t = kSky;
     std::vector<LandPieceDraw> d = SharedPieces("f7", t);
     const std::vector<LandPieceDraw> own = {
-        Piece("f7", "cloud", 0.5, [](Canvas& c) { Cloud(c, Rgba(250, 250, 255, 220)); }),
+        Piece("f7", "cloud", 0.5, [](Canvas& c) { OuterCloud(c, Rgba(250, 250, 255, 220)); }),
         Piece("f7", "cloud_island", 0.6, [t](Canvas& c) {
             Island(c, Rgba(150, 200, 110), t.stone);
-            Cloud(c, Rgba(255, 255, 255, 150));
+            OuterCloud(c, Rgba(255, 255, 255, 150));
         }),
         Piece("f7", "gate_close", kLandFeet, [](Canvas& c) { LandGate(c, false); }),
         Piece("f7", "gate_open", kLandFeet, [](Canvas& c) { LandGate(c, true); }),
