@@ -287,11 +287,18 @@ for _, entry in ipairs(levels_levels.chapter_1.levels) do
 		turn = turn + 1
 	end
 end
--- Chapters 5 to 7 show their own scenes in turn.
-local later_chapters = { { "g_back_e5_cyclop", "g_back_e5_hydra", "g_back_e5_helios" },
-	{ "g_back_e6_phoenix", "g_back_e6_dragon", "g_back_e6_tree" }, { "g_back_e7_islands", "g_back_e7_kronos", "g_back_e7_selena" } }
-for chapter = 5, 7 do
-	local scenes = later_chapters[chapter - 4]
+-- The later chapters show their own scenes in turn, so that a player winning on meets each of them.
+local later_chapters = {
+	[2] = { "g_back_e2_forest", "g_back_e2_meduza", "g_back_e2_water" },
+	[3] = { "g_back_e3_lava", "g_back_e3_siren", "g_back_e3_vulcan" },
+	[4] = { "g_back_e4_boat", "g_back_e4_ghost", "g_back_e4_cerber", "g_back_e4_horon", "g_back_e4_monster" },
+	[5] = { "g_back_e5_cyclop", "g_back_e5_hydra", "g_back_e5_horses", "g_back_e5_ship", "g_back_e5_helios" },
+	[6] = { "g_back_e6_phoenix", "g_back_e6_dragon", "g_back_e6_moun", "g_back_e6_tree" },
+	[7] = { "g_back_e7_islands", "g_back_e7_kronos", "g_back_e7_helios", "g_back_e7_prometheus", "g_back_e7_stone",
+		"g_back_e7_selena" },
+}
+for chapter = 2, 7 do
+	local scenes = later_chapters[chapter]
 	for i, e in ipairs(levels_levels["chapter_" .. chapter].levels) do
 		levels_back[e[1]] = levels_back[e[1]] or { name = scenes[(i - 1) % #scenes + 1], scenario = 1 }
 	end

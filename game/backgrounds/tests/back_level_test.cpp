@@ -128,20 +128,23 @@ TEST_F(BackLevelTest, EachSampleLevelHasItsBackgroundAndScenario) {
 }
 
 TEST_F(BackLevelTest, EveryChaptersLevelsShowTheirOwnScenes) {
-    // Chapter 2's entry 1 is its mosaic, which draws no level background.
+    // Every scene of the later chapters shows on some level: the first, the eleventh and the
+    // battle as the tables name them, the levels between taking their chapter's scenes in turn.
     const struct {
         int chapter, entry;
         const char* background;
         int scenario;
-    } cases[] = {{0, 5, "g_back_e0_titan", 1},     {0, 7, "g_back_e1_forest", 1},  {0, 8, "g_back_e1_labirint", 1},
-                 {0, 9, "g_back_e1_view", 1},      {0, 10, "g_back_olive", 1},     {0, 11, "g_back_orange", 1},
-                 {0, 12, "g_back_vodoley", 1},     {1, 0, "g_back_e2_forest", 1},  {1, 2, "g_back_e2_meduza", 1},
-                 {1, 3, "g_back_e2_water", 1},     {2, 0, "g_back_e3_lava", 1},    {2, 1, "g_back_e3_siren", 1},
-                 {2, 2, "g_back_e3_vulcan", 1},    {3, 0, "g_back_e4_boat", 1},    {3, 1, "g_back_e4_ghost", 1},
-                 {3, 2, "g_back_e4_monster", 1},   {4, 0, "g_back_e5_cyclop", 1},  {4, 1, "g_back_e5_hydra", 1},
-                 {4, 2, "g_back_e5_helios", 1},    {5, 0, "g_back_e6_phoenix", 1}, {5, 1, "g_back_e6_dragon", 1},
-                 {5, 18, "g_back_e6_tree", 2},     {6, 0, "g_back_e7_islands", 1}, {6, 1, "g_back_e7_kronos", 1},
-                 {6, 2, "g_back_e7_selena", 1}};
+    } cases[] = {{0, 5, "g_back_e0_titan", 1},     {0, 7, "g_back_e1_forest", 1},    {0, 8, "g_back_e1_labirint", 1},
+                 {0, 9, "g_back_e1_view", 1},      {0, 10, "g_back_olive", 1},       {0, 11, "g_back_orange", 1},
+                 {0, 12, "g_back_vodoley", 1},     {1, 0, "g_back_e2_forest", 1},    {1, 2, "g_back_e2_water", 1},
+                 {1, 10, "g_back_e2_meduza", 1},   {2, 0, "g_back_e3_lava", 1},      {2, 10, "g_back_e3_siren", 1},
+                 {2, 15, "g_back_e3_vulcan", 1},   {3, 0, "g_back_e4_boat", 1},      {3, 2, "g_back_e4_cerber", 1},
+                 {3, 3, "g_back_e4_horon", 1},     {3, 10, "g_back_e4_ghost", 1},    {3, 15, "g_back_e4_monster", 1},
+                 {4, 0, "g_back_e5_cyclop", 1},    {4, 1, "g_back_e5_hydra", 1},     {4, 2, "g_back_e5_horses", 1},
+                 {4, 3, "g_back_e5_ship", 1},      {4, 15, "g_back_e5_helios", 1},   {5, 0, "g_back_e6_phoenix", 1},
+                 {5, 1, "g_back_e6_dragon", 1},    {5, 2, "g_back_e6_moun", 1},      {5, 18, "g_back_e6_tree", 2},
+                 {6, 0, "g_back_e7_islands", 1},   {6, 1, "g_back_e7_kronos", 1},    {6, 2, "g_back_e7_helios", 1},
+                 {6, 3, "g_back_e7_prometheus", 1}, {6, 4, "g_back_e7_stone", 1},    {6, 14, "g_back_e7_selena", 1}};
     std::vector<std::string> seen, expected;
     int frame = 1;
     for (const auto& c : cases) {
