@@ -451,9 +451,12 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsTrophiesAndAHoverWindowWithTheBar) {
     // the counter and the trough of the bar on a dark blue plate.
     MoveMouse(170, 170);
     const auto plate = [](uint32_t c) { return Blue(c) > Red(c) + 25 && Blue(c) > 45 && Blue(c) < 110; };
-    const Screen hover = WaitFor([&](const Screen& s) { return s.Count(200, 200, 520, 380, plate) > 20000; });
-    EXPECT_GT(hover.Count(200, 200, 520, 380, plate), 20000) << "no hover window";
     const auto letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 180; };
+    // The plate comes up before its texts are set: wait for both.
+    const Screen hover = WaitFor([&](const Screen& s) {
+        return s.Count(200, 200, 520, 380, plate) > 20000 && s.Count(200, 220, 520, 300, letters) > 300;
+    });
+    EXPECT_GT(hover.Count(200, 200, 520, 380, plate), 20000) << "no hover window";
     EXPECT_GT(hover.Count(200, 220, 520, 300, letters), 300) << "no description or counter";
     EXPECT_LT(hover.Count(200, 220, 520, 300, letters), 320 * 80 / 2) << "glyphs, not a white block";
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) hover.Write(fs::path(shot) / "trophy_room_hover.ppm");

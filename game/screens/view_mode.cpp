@@ -44,8 +44,9 @@ bool v31_panel_still() {
     return !fx || fx->IsFinished();
 }
 
-// The motion runs from wherever the panel stands now.
+// The motion runs from wherever the panel stands now; a panel never built has none.
 void v31_slide(const char* fx_name, const std::pair<float, float>& to) {
+    if (!v31_panel) return;
     const vorn_engine::NodeData at = v31_panel->GetData();
     v31_panel->StartFx(fx_name);
     if (const vorn_engine::FxPtr& fx = v31_panel->GetFx()) fx->Start(at.x, at.y, to.first, to.second);

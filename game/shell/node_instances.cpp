@@ -130,7 +130,7 @@ void node_instance_list_update(node_instance_list& list) {
 bool node_animation_done(vorn_engine::NodePtr node) {
     if (!node) return false;
     const vorn_engine::FxPtr& fx = node->GetFx();
-    return fx && fx->IsFinished();
+    return !fx || fx->IsFinished();
 }
 
 void node_render(const vorn_engine::NodePtr& node) {

@@ -56,7 +56,7 @@ void node_instance_remove_all(node_instance_list& list);
 // then draws the list's scene layer. The scene's own frame step updates the instances.
 void node_instance_list_update(node_instance_list& list);
 
-// The node has an fx and it has finished; false without an fx.
+// The node's fx has finished, or it has none (nothing left to wait for); false without a node.
 bool node_animation_done(vorn_engine::NodePtr node);
 
 // Updates and draws the node's tree; nothing without a node.

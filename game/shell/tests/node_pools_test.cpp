@@ -166,7 +166,8 @@ TEST_F(NodePoolsTest, AnInstanceIsFreedWhenItsAnimationEndsOrItIsNoLongerAlive) 
     ListFrames(5);
     EXPECT_FALSE(node_instance_gone(*list, placed));
     EXPECT_FLOAT_EQ(placed_node->GetData().x, 30);
-    EXPECT_FALSE(node_animation_done(placed_node));
+    // Nothing to wait for on a node without an fx.
+    EXPECT_TRUE(node_animation_done(placed_node));
     // The scene drops the dead one in its next frame.
     EXPECT_FALSE(animated_node->IsInScene());
 
