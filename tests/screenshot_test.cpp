@@ -948,7 +948,7 @@ TEST_F(ScreenshotTest, TheChariotBackgroundMovesBehindTheBoardOfSampleFull) {
     EXPECT_GT(later.Differences(level, 0, 420, 75, 768), 2000) << "the ground stands still behind the board";
 }
 
-// Beside the board of the third chapter's gold level boats cross the sirens' sea at several
+// Beside the board of the third chapter's eleventh level boats cross the sirens' sea at several
 // depths; beside the sixth chapter's first level firebirds fly over the phoenix's trees.
 TEST_F(ScreenshotTest, BoatsAndBirdsCrossTheirScenesBehindTheBoard) {
     // By their hue, as the level's mask dims them: red hulls, orange birds.
@@ -962,7 +962,7 @@ TEST_F(ScreenshotTest, BoatsAndBirdsCrossTheirScenesBehindTheBoard) {
         // fewer than a boat.
         int least;
         const char* shot;
-    } cases[] = {{"boats on the sirens' sea", 2, 1, boat, 300, "siren_boats.ppm"},
+    } cases[] = {{"boats on the sirens' sea", 2, 10, boat, 300, "siren_boats.ppm"},
                  {"birds over the phoenix's trees", 5, 0, bird, 100, "phoenix_birds.ppm"}};
     const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
     const fs::path shots(shot_dir ? shot_dir : fs::temp_directory_path().string());

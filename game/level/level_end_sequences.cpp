@@ -14,7 +14,6 @@
 #include "player_progress.h"
 #include "res_panel.h"
 #include "hero_window.h"
-#include "standin_menus.h"
 #include "level_failed_window.h"
 #include "hero_panel.h"
 #include "hero_panel.h"

@@ -9,7 +9,8 @@
 #include "player_progress.h"
 #include "random_range.h"
 #include "res_panel.h"
-#include "standin_screen_changes.h"
+#include "castle_map.h"
+#include "level_screen.h"
 
 #include "vorn_lua.h"
 #include "vorn_node_factory.h"

@@ -21,7 +21,6 @@
 #include "reel_player.h"
 #include "name_card.h"
 #include "temple.h"
-#include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
 #include "vorn_node_factory.h"

@@ -11,7 +11,6 @@
 #include "land_layer.h"
 #include "hero_window.h"
 #include "temple.h"
-#include "standins/standin_menus.h"
 
 namespace {
 

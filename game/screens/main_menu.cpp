@@ -26,7 +26,6 @@
 #include "hero_window.h"
 #include "name_card.h"
 #include "temple.h"
-#include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
 #include "vorn_input.h"

@@ -14,7 +14,6 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "question_dialog.h"
-#include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
 #include "vorn_config.h"

@@ -17,7 +17,6 @@
 #include "transition_kinds.h"
 #include "transitions.h"
 #include "question_dialog.h"
-#include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
 #include "vorn_lua.h"

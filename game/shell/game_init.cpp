@@ -53,8 +53,6 @@
 #include "standins/standin_level_screens.h"
 #include "reel_player.h"
 #include "reel_window.h"
-#include "standins/standin_menus.h"
-#include "standins/standin_named_screens.h"
 
 #include "vorn_core.h"
 #include "vorn_cursor.h"
@@ -125,7 +123,6 @@ bool game_init() {
 
     reel_state = reel_state_record();
     menu_blocks_clear();
-    main_menu_state = 0;
     skip_input = false;
 
     fill_profile_services();
@@ -186,7 +183,6 @@ bool game_exit() {
     difficulty_window_release();
     pause_overlay_release();
     gallery_release();
-    standin_screens_release();
     trophy_room_release();
     temple_release_nodes();
     trophy_registry_release();

@@ -19,7 +19,8 @@
 #include "new_player_window.h"
 #include "profiles_window.h"
 #include "comics_player.h"
-#include "standins/standin_screen_changes.h"
+#include "castle_map.h"
+#include "level_screen.h"
 #include "trophy_room.h"
 #include "minigame_screen.h"
 

@@ -5,7 +5,8 @@
 #include "level_state.h"
 #include "level_timer.h"
 #include "res_panel.h"
-#include "standins/standin_screen_changes.h"
+#include "castle_map.h"
+#include "level_screen.h"
 #include "level_names.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include "profile_list.h"
 #include "standins/standin_level_screens.h"
 #include "minigame_screen.h"
-#include "standins/standin_screen_changes.h"
+#include "castle_map.h"
+#include "level_screen.h"
 #include "gallery_screen.h"
 #include "level_names.h"
 

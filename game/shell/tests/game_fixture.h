@@ -26,7 +26,6 @@
 #include "level_start_window.h"
 #include "menu_blocks.h"
 #include "minigame_screen.h"
-#include "standins/standin_menus.h"
 #include "standins/standin_record.h"
 
 #include "engine_fixture.h"
