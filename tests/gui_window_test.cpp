@@ -92,8 +92,12 @@ TEST_F(GuiWindowTest, AClickAndADragChangeTheOptionsWindow) {
     // as the pointer arrives.
     const int knob = KnobX(Settled());
     ASSERT_GE(knob, kTrackLeft - 1) << "no knob on the track";
-    ASSERT_TRUE(Xdo(At(knob, kTrackY) + " sleep 1 mousedown 1 sleep 1 " + At(knob - 60, kTrackY) + " sleep 1 " +
-                    At(300, kTrackY) + " mouseup 1 sleep 1 " + At(kRestX, kRestY)));
+    // Each step stands until the program has drawn frames after it.
+    for (const std::string& step : {At(knob, kTrackY), std::string("mousedown 1"), At(knob - 60, kTrackY),
+                                    At(300, kTrackY) + " mouseup 1", At(kRestX, kRestY)}) {
+        ASSERT_TRUE(Xdo(step)) << step;
+        ASSERT_TRUE(AwaitFrames(2)) << step;
+    }
     const auto at_left_end = [](const Shot& shot) { return std::abs(KnobX(shot) - kTrackLeft) <= 6; };
     EXPECT_TRUE(at_left_end(CaptureUntil(window_, at_left_end))) << "the knob at the left end";
     ASSERT_TRUE(Click(kOkX, kOkY));
