@@ -1814,8 +1814,12 @@ TEST_F(CastleScreenshotTest, TheCastleShowsItsBuiltPartsAndTheChoiceOffersTwoVar
         return hi - lo < 25 && Red(c) > 110 && Red(c) < 215;
     };
     const auto timber = [](uint32_t c) { return Red(c) > 100 && Red(c) - Blue(c) > 60 && Green(c) < Red(c); };
-    const auto grass = [](uint32_t c) { return Green(c) > Red(c) + 30 && Green(c) > Blue(c) + 30; };
-    const Screen view = WaitFor([&](const Screen& s) { return s.Count(390, 200, 630, 460, stone) > 25000; });
+    // The ground darkens towards the bottom edge: green by hue, not by a fixed margin.
+    const auto grass = [](uint32_t c) { return Green(c) > 90 && Green(c) * 4 > Red(c) * 5 && Green(c) > Blue(c) * 3 / 2; };
+    // The view fades in: wait for its full light, ground and keep both.
+    const Screen view = WaitFor([&](const Screen& s) {
+        return s.Count(390, 200, 630, 460, stone) > 25000 && s.Count(0, 620, 1024, 768, grass) > 60000;
+    });
     crash::WriteShot(view, "castle_view.ppm");
     EXPECT_GT(view.Count(390, 200, 630, 460, stone), 25000) << "the keep";
     EXPECT_GT(view.Count(240, 320, 360, 570, stone), 12000) << "the tower";
