@@ -65,7 +65,6 @@ local player_screens = loadfile("player_screens.lua"); if player_screens then pl
 local story_screens = loadfile("story_screens.lua"); if story_screens then story_screens() end  -- the intro comic, the hero presentation, the name cards
 local level_windows = loadfile("level_windows.lua"); if level_windows then level_windows() end  -- question, level start, battle intro, failed, in-game menu, abort
 local tips_help = loadfile("tips_help.lua"); if tips_help then tips_help() end  -- the tip window and the game help
-local standin_screens = loadfile("standin_screens.lua"); if standin_screens then standin_screens() end  -- the stand-in screens' names
 local menu_texts = loadfile("menu_texts.lua"); if menu_texts then menu_texts() end  -- texts the menu screens format
 local minigames = loadfile("minigames.lua"); if minigames then minigames() end  -- the mini-game screen and the crash game
 local mosaic_nodes = loadfile("mosaic_nodes.lua"); if mosaic_nodes then mosaic_nodes() end  -- the mosaic game's pictures, tiles, tips, effects and sounds

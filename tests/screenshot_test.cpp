@@ -401,7 +401,8 @@ TEST_F(ScreenshotTest, TheHiddenWindowShowsItsDateAndAPictureUntilEscape) {
     const auto parchment = [](uint32_t c) { return Red(c) > 200 && Green(c) > 180 && Blue(c) > 120 && Blue(c) < 225; };
     const auto ink = [](uint32_t c) { return Red(c) < 110 && Green(c) < 90 && Blue(c) < 70; };
     const Screen window = WaitFor([&](const Screen& s) {
-        return s.Count(260, 240, 760, 560, parchment) > 80000 && s.Count(380, 270, 650, 530, ink) > 600;
+        return s.Count(260, 240, 760, 560, parchment) > 80000 && s.Count(380, 270, 650, 530, ink) > 600 &&
+               s.Count(370, 175, 660, 205, ink) > 150;
     });
     EXPECT_GT(window.Count(260, 240, 760, 560, parchment), 80000) << "the scroll";
     EXPECT_GT(window.Count(370, 175, 660, 205, ink), 150) << "the date line";

@@ -16,7 +16,7 @@
 #include "res_flyouts.h"
 #include "res_panel.h"
 #include "hero_panel.h"
-#include "standin_record.h"
+#include "call_record.h"
 #include "task_panel.h"
 
 #include "vorn_log.h"

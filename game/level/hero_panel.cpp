@@ -4,7 +4,7 @@
 
 #include "level_services.h"
 #include "level_tables.h"
-#include "standin_record.h"
+#include "call_record.h"
 
 hero_panel_record hero_panel;
 cover_manager hero_panel_covers;

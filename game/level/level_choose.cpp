@@ -7,7 +7,7 @@
 #include "level_tasks_check.h"
 #include "minigame_games.h"
 #include "player_progress.h"
-#include "standin_record.h"
+#include "call_record.h"
 
 #include "vorn_log.h"
 

@@ -17,7 +17,7 @@
 #include "level_failed_window.h"
 #include "hero_panel.h"
 #include "hero_panel.h"
-#include "standin_record.h"
+#include "call_record.h"
 #include "task_panel.h"
 #include "up_panel.h"
 #include "weapon_panel.h"

@@ -15,7 +15,7 @@
 #include "tip_manager.h"
 #include "tip_window.h"
 #include "hero_panel.h"
-#include "standin_record.h"
+#include "call_record.h"
 #include "task_panel.h"
 #include "up_panel.h"
 #include "weapon_panel.h"

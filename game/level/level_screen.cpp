@@ -22,7 +22,7 @@
 #include "trophy_registry.h"
 #include "tip_manager.h"
 #include "tip_window.h"
-#include "standin_record.h"
+#include "call_record.h"
 #include "task_panel.h"
 #include "transitions.h"
 

@@ -61,6 +61,8 @@ void level_stats_chain_bonuses(int count);
 void puzzle_no_moves();
 // Turns left in a "puzzle" level, never below 0.
 extern int turns_left;
+// Back to the values before any level: statistics, turns and the level state.
+void level_services_reset();
 
 // Task panel.
 void task_progress_event(int task_kind, int amount, int sub_id);

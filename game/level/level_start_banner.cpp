@@ -6,7 +6,7 @@
 #include "level_state.h"
 #include "options_file.h"
 #include "level_start_window.h"
-#include "standin_record.h"
+#include "call_record.h"
 
 #include "vorn_sound.h"
 #include "vorn_text_node.h"

@@ -1,6 +1,9 @@
 // The level state: one instance of each, set by the level start and the level choice.
 #include "level_state.h"
 
+#include "level_services.h"
+#include "level_stats.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -91,4 +94,10 @@ void level_state_reset() {
     level_start_score = level_start_gold = 0;
     bonus_chest_list = bonus_chest_record();
     level_suspended_clear();
+}
+
+void level_services_reset() {
+    level_stats = level_stats_record();
+    level_state_reset();
+    turns_left = 0;
 }

@@ -4,7 +4,7 @@
 #include "level_state.h"
 #include "player_progress.h"
 #include "trophy_registry.h"
-#include "standin_record.h"
+#include "call_record.h"
 
 #include <algorithm>
 #include <iterator>

@@ -14,7 +14,7 @@
 #include "node_instances.h"
 #include "res_panel.h"
 #include "screen_table.h"
-#include "standin_record.h"
+#include "call_record.h"
 
 #include "vorn_node_factory.h"
 

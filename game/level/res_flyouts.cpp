@@ -16,7 +16,7 @@
 #include "player_progress.h"
 #include "random_range.h"
 #include "res_panel.h"
-#include "standin_record.h"
+#include "call_record.h"
 
 #include "vorn_log.h"
 #include "vorn_node_factory.h"

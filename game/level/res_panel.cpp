@@ -11,7 +11,7 @@
 #include "random_range.h"
 #include "res_flyouts.h"
 #include "screen_script.h"
-#include "standin_record.h"
+#include "call_record.h"
 
 #include "vorn_log.h"
 #include "vorn_node_factory.h"

@@ -4,7 +4,7 @@
 #include "level_services.h"
 #include "level_state.h"
 #include "level_stats.h"
-#include "standin_record.h"
+#include "call_record.h"
 
 #include "vorn_log.h"
 

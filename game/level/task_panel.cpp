@@ -7,7 +7,7 @@
 #include "level_tables.h"
 #include "level_interface.h"
 #include "menu_panel.h"
-#include "standin_record.h"
+#include "call_record.h"
 
 #include "vorn_log.h"
 

@@ -8,7 +8,7 @@
 #include "player_progress.h"
 #include "screen_script.h"
 
-#include "standin_record.h"
+#include "call_record.h"
 
 #include "vorn_log.h"
 #include "vorn_node_factory.h"

@@ -2,7 +2,7 @@
 #include "weapon_panel.h"
 
 #include "level_services.h"
-#include "standin_record.h"
+#include "call_record.h"
 
 weapon_panel_record weapon_panel;
 

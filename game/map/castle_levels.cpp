@@ -8,7 +8,7 @@
 #include "key_sets.h"
 #include "level_state.h"
 #include "question_dialog.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 #include "transition_kinds.h"
 #include "transitions.h"
 

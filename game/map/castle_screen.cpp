@@ -18,7 +18,7 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "staged_loader.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_input.h"
 #include "vorn_node_factory.h"

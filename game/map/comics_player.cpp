@@ -11,7 +11,7 @@
 #include "screen_script.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 #include "transition_kinds.h"
 #include "transitions.h"
 

@@ -10,7 +10,7 @@
 #include "map_screen.h"
 #include "screen_table.h"
 #include "transitions.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_log.h"
 #include "vorn_node_factory.h"

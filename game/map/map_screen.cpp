@@ -21,7 +21,7 @@
 #include "reel_player.h"
 #include "name_card.h"
 #include "temple.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_node_factory.h"
 #include "vorn_resource_manager.h"

@@ -13,7 +13,7 @@
 #include "player_progress.h"
 #include "screen_script.h"
 #include "res_panel.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_image_node.h"
 #include "vorn_log.h"

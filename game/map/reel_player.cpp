@@ -10,7 +10,7 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "land_layer.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_log.h"
 #include "vorn_timer.h"

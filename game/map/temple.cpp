@@ -4,7 +4,7 @@
 #include "player_progress.h"
 #include "reel_player.h"
 #include "screen_table.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_log.h"
 #include "vorn_node_factory.h"

@@ -5,7 +5,7 @@
 #include "level_stats.h"
 #include "player_progress.h"
 #include "screen_script.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_fx.h"
 #include "vorn_node_factory.h"

@@ -11,7 +11,7 @@
 #include "transition_kinds.h"
 #include "transitions.h"
 #include "trophy_registry.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_image_node.h"
 #include "vorn_node_factory.h"

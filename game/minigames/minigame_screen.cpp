@@ -13,7 +13,7 @@
 #include "question_dialog.h"
 #include "screen_table.h"
 #include "screen_steps.h"
-#include "standin_record.h"
+#include "call_record.h"
 #include "transition_kinds.h"
 #include "transitions.h"
 

@@ -11,7 +11,7 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "transitions.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "reel_player.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "screen_table.h"
 #include "transition_kinds.h"
 #include "transitions.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include <boost/bind/bind.hpp>
 

@@ -15,7 +15,7 @@
 #include "screen_table.h"
 #include "task_panel.h"
 #include "hero_panel.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_fx.h"
 #include "vorn_log.h"

@@ -16,7 +16,7 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "staged_loader.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 #include "transition_kinds.h"
 #include "transitions.h"
 

@@ -7,7 +7,7 @@
 #include "random_range.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_sound.h"
 #include "vorn_text_node.h"

@@ -20,7 +20,7 @@
 #include "level_interface.h"
 #include "game_help.h"
 #include "hero_panel.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include <algorithm>
 #include <iterator>

@@ -14,7 +14,7 @@
 #include "screen_table.h"
 #include "task_panel.h"
 #include "level_interface.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_node_factory.h"
 #include "vorn_text_node.h"

@@ -9,7 +9,7 @@
 #include "staged_loader.h"
 #include "transition_kinds.h"
 #include "transitions.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_fx.h"
 #include "vorn_image_node.h"

@@ -26,7 +26,7 @@
 #include "hero_window.h"
 #include "name_card.h"
 #include "temple.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_input.h"
 #include "vorn_node_factory.h"

@@ -12,7 +12,7 @@
 #include "player_progress.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_node_factory.h"
 

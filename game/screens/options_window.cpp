@@ -14,7 +14,7 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "question_dialog.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_config.h"
 #include "vorn_core.h"

@@ -5,7 +5,7 @@
 #include "level_timer.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_node_factory.h"
 #include "vorn_text_node.h"

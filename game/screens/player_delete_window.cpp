@@ -6,7 +6,7 @@
 #include "profiles_window.h"
 #include "screen_steps.h"
 #include "screen_table.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "screen_steps.h"
 #include "screen_table.h"
 #include "reel_player.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_gui_edit.h"
 #include "vorn_sound.h"

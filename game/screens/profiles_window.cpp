@@ -17,7 +17,7 @@
 #include "transition_kinds.h"
 #include "transitions.h"
 #include "question_dialog.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_lua.h"
 #include "vorn_node_factory.h"

@@ -15,7 +15,7 @@
 #include "transition_kinds.h"
 #include "transitions.h"
 #include "castle_levels.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_log.h"
 

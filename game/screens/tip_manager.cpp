@@ -12,7 +12,7 @@
 #include "task_panel.h"
 #include "tip_window.h"
 #include "hero_panel.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_log.h"
 

@@ -1,5 +1,6 @@
 #include "game_init.h"
 
+#include "back_manager.h"
 #include "cover_config.h"
 #include "game_field.h"
 #include "game_globals.h"
@@ -50,7 +51,6 @@
 #include "temple.h"
 #include "trophy_registry.h"
 #include "trophy_room.h"
-#include "standins/standin_level_screens.h"
 #include "reel_player.h"
 #include "reel_window.h"
 
@@ -186,7 +186,10 @@ bool game_exit() {
     trophy_room_release();
     temple_release_nodes();
     trophy_registry_release();
-    standin_level_screens_release();
+    // The level's nodes go before the engine frees the resources they use.
+    interface_level_exit();
+    board.game_field_clear();
+    unload_back();
     game_field_destroy();
     node_instance_list_destroy(panel_instances);
     interface_release();

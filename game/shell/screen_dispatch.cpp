@@ -9,7 +9,7 @@
 #include "screen_table.h"
 #include "tick_30hz.h"
 #include "transitions.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "vorn_context.h"
 #include "vorn_core.h"

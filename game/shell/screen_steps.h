@@ -1,6 +1,5 @@
 // The per-frame steps of every screen, A<n>_Input, A<n>_Frame and A<n>_Render, as the
-// dispatch calls them while the screen's flags are set. Each screen's own file defines them;
-// screens not built yet have stand-ins (standins/).
+// dispatch calls them while the screen's flags are set. Each screen's own file defines them.
 #pragma once
 
 #define QUORVANE_SCREEN_STEPS(n) \

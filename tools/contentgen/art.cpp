@@ -162,15 +162,6 @@ Canvas EditField() {
     return c;
 }
 
-Canvas StandinCell() {
-    Canvas c(kStandinCellW, kStandinCellH);
-    const double w = kStandinCellW - 2, h = kStandinCellH - 2, q = w / 4;
-    c.OutlineShape(shape::Polygon({{1 + q, 1}, {1 + w - q, 1}, {1 + w, 1 + h / 2}, {1 + w - q, 1 + h},
-                                   {1 + q, 1 + h}, {1, 1 + h / 2}}),
-                   VerticalGradient(0, Rgba(255, 255, 255), kStandinCellH, Rgba(170, 170, 170)), Rgba(40, 40, 40), 3);
-    return c;
-}
-
 Canvas Panel() {
     Canvas c(kPanelW, kPanelH);
     c.OutlineShape(shape::Box(2, 2, kPanelW - 4, kPanelH - 4, 18),

@@ -23,12 +23,6 @@ constexpr int kGemCell = 64;
 constexpr int kGemColumns = 4;
 Canvas GemSheet();
 
-// The level screen's stand-in board cell: a light hexagon the size of a board cell, tinted
-// per chip colour when drawn.
-constexpr int kStandinCellW = 70;
-constexpr int kStandinCellH = 62;
-Canvas StandinCell();
-
 struct Cursor {
     Canvas canvas;
     int hot_x = 0, hot_y = 0;  // the pixel that points

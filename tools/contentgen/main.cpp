@@ -544,8 +544,7 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Image("img_slider_knob", ImageEntry("tex_slider", kSliderKnob).HotRelative(0.5, 0.5));
     out.Texture("tex_edit_field", "gfx/edit_field.png", EditField());
     out.Image("img_edit_field", ImageEntry("tex_edit_field", {0, 0, kEditW, kEditH}).HotRelative(0.5, 0.5));
-    // Hand-written content names these two files.
-    out.Texture("tex_standin_cell", "gfx/standin_cell.png", StandinCell(), kTextureGroup, Packing::kOwnFile);
+    // Hand-written content names this file.
     out.Texture("tex_panel", "gfx/panel.png", Panel(), kTextureGroup, Packing::kOwnFile);
     out.Image("img_panel", ImageEntry("tex_panel", {0, 0, kPanelW, kPanelH}).HotRelative(0.5, 0.5));
 

@@ -13,7 +13,7 @@
 #include "random_range.h"
 #include "res_flyouts.h"
 #include "res_panel.h"
-#include "standin_level_services.h"
+#include "level_services.h"
 
 #include "shared_config_fixture.h"
 
@@ -52,7 +52,7 @@ protected:
         SharedConfigFixture::SetUp();
         StartWithConfig(EngineTables());
         game_script_renew();
-        standin_level_services_reset();
+        level_services_reset();
         ClearPanels();
         level_name = "test_level";
         level_mode = "normal";

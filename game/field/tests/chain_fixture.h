@@ -8,7 +8,7 @@
 
 #include "key_sets.h"
 #include "level_chips.h"
-#include "standin_record.h"
+#include "call_record.h"
 
 #include "input.h"
 #include "vorn_scene.h"
@@ -28,11 +28,11 @@ protected:
             " score_blackchip = 30, score_monolith = 50, nomoves_pause_1 = 100, nomoves_pause_2 = 200,"
             " tip_monolith_time = 300, tip_monolith_num = 2, tip_stone_time = 300, tip_stone_num = 2 }"
             "levels_fieldappear = { time_do_poyavlenie_tile = 0, test_level = { { 1, 0, 0 } } }");
-        standin_call_hook = [this](const char* call) { calls_.push_back(call); };
+        call_hook = [this](const char* call) { calls_.push_back(call); };
     }
 
     void TearDown() override {
-        standin_call_hook.clear();
+        call_hook.clear();
         BoardFixture::TearDown();
     }
 

@@ -4,7 +4,7 @@
 #include "hero_panel.h"
 #include "strike_fixture.h"
 
-#include "standin_level_services.h"
+#include "level_services.h"
 #include "task_kinds.h"
 
 #include <gmock/gmock.h>

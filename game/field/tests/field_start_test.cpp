@@ -2,7 +2,7 @@
 // the borders, nothing carried into the next level, and the debris of broken blockers.
 #include "board_fixture.h"
 
-#include "standin_record.h"
+#include "call_record.h"
 
 #include <gmock/gmock.h>
 
@@ -278,13 +278,13 @@ TEST_F(FieldStartTest, MonolithAndCloudSoundsAreLimitedForAReleasedChain) {
     EXPECT_EQ(board.destroy_sound_count, 3);
     // A cloud of kind 0 dissolves and counts for the cloud task; other kinds do nothing.
     std::vector<std::string> calls;
-    standin_call_hook = [&calls](const char* call) { calls.push_back(call); };
+    call_hook = [&calls](const char* call) { calls.push_back(call); };
     board.cell(5, 5).cloud = 1;
     board.field_cloud_destroy(5, 5);
     board.cell(5, 5).cloud = 0;
     board.cell(5, 5).cloud_variant = 2;
     board.field_cloud_destroy(5, 5);
-    standin_call_hook.clear();
+    call_hook.clear();
     EXPECT_THAT(calls, ::testing::ElementsAre("task_progress_event(16, 1, 0)"));
     EXPECT_EQ(Id(board.effect_layer.nodes[node_instance_find(board.effect_layer, board.effect_layer.id_counter)]),
               "cloud_3_dis");

@@ -9,8 +9,8 @@
 #include "profile_list.h"
 #include "level_interface.h"
 #include "res_panel.h"
-#include "standin_level_services.h"
-#include "standin_record.h"
+#include "level_services.h"
+#include "call_record.h"
 
 #include "shared_config_fixture.h"
 
@@ -45,7 +45,7 @@ protected:
         SharedConfigFixture::SetUp();
         StartWithConfig(engine_tables);
         game_script_renew();
-        standin_level_services_reset();
+        level_services_reset();
         level_state_reset();
         level_script_state_renew();
         level_interface = level_interface_record();
@@ -54,11 +54,11 @@ protected:
         profile_slots_reset();
         gameplay_log_enable(true);
         Tables(chapter_tables);
-        standin_call_hook = [this](const char* call) { calls_.push_back(call); };
+        call_hook = [this](const char* call) { calls_.push_back(call); };
     }
 
     void TearDown() override {
-        standin_call_hook.clear();
+        call_hook.clear();
         gameplay_log_enable(false);
         // The level, the player and the profile slots steer the fixtures after.
         level_state_reset();

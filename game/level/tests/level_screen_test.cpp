@@ -60,7 +60,7 @@ protected:
         back_manager = back_manager_state();
         // The background's load and release show in the record where they happened: before
         // the next recorded call.
-        standin_call_hook = [this](const char* call) {
+        call_hook = [this](const char* call) {
             if (PanelCall(call)) return;
             const std::string background = back_manager.active ? "background " + back_manager.name : "no background";
             if (background != last_background_) calls_.push_back(last_background_ = background);

@@ -10,7 +10,6 @@
 #include "level_state.h"
 #include "level_stats.h"
 #include "res_flyouts.h"
-#include "standins/standin_level_services.h"
 #include "screen_table.h"
 #include "tip_manager.h"
 #include "hero_panel.h"

@@ -5,7 +5,7 @@
 
 #include "game_field.h"
 #include "res_flyouts.h"
-#include "standin_level_services.h"
+#include "level_services.h"
 #include "level_names.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "level_services.h"
 #include "level_timer.h"
 #include "res_panel.h"
-#include "standin_level_services.h"
+#include "level_services.h"
 #include "tip_manager.h"
 
 #include <string>

@@ -8,7 +8,6 @@
 #include "menu_blocks.h"
 #include "question_dialog.h"
 #include "profile_list.h"
-#include "standins/standin_level_screens.h"
 #include "minigame_screen.h"
 #include "castle_map.h"
 #include "level_screen.h"

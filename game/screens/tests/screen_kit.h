@@ -159,7 +159,7 @@ protected:
 
     // Installs the hook that records calls and runs the hosted dialogs; call before Run.
     void Listen() {
-        standin_call_hook = [this](const char* call) {
+        call_hook = [this](const char* call) {
             calls_.push_back({window_->FramesRun(), call});
             for (auto& [screen, dialog] : hosted_) {
                 const std::string prefix = "A" + std::to_string(screen) + "_";

@@ -13,7 +13,6 @@
 #include "hero_panel.h"
 #include "tip_manager.h"
 #include "tip_window.h"
-#include "standins/standin_level_services.h"
 
 #include "menu_gui.h"
 

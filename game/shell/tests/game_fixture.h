@@ -26,7 +26,7 @@
 #include "level_start_window.h"
 #include "menu_blocks.h"
 #include "minigame_screen.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "engine_fixture.h"
 #include "input.h"
@@ -56,11 +56,11 @@ protected:
         EngineFixture::SetUp();
         vorn_test::CopyAllProgramContent(root_ / "program");
         ResetGameGlobals();
-        standin_call_hook = [this](const char* call) { calls_.push_back({window_->FramesRun(), call}); };
+        call_hook = [this](const char* call) { calls_.push_back({window_->FramesRun(), call}); };
     }
 
     void TearDown() override {
-        standin_call_hook.clear();
+        call_hook.clear();
         // A save the test made after the game's exit may have raised it.
         save_notice_release();
         // The game leaves its progress and levels behind for the fixtures after, which read them.

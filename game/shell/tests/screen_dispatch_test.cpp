@@ -93,7 +93,7 @@ TEST_F(ScreenDispatchTest, NoInputWithoutFocusNorInTheFrameAfterItReturns) {
     window_->KeyDown(7, platform::HGEK_LBUTTON);
     window_->KeyUp(8, platform::HGEK_LBUTTON);
     std::set<int> release_seen;
-    standin_call_hook = [&](const char* call) {
+    call_hook = [&](const char* call) {
         calls_.push_back({window_->FramesRun(), call});
         if (std::string(call) == "A2_Input" && vorn_engine::IsKeyReleased(platform::HGEK_LBUTTON))
             release_seen.insert(window_->FramesRun());
@@ -171,7 +171,7 @@ TEST_F(ScreenDispatchTest, ChordsFlipTheDeveloperDisplaysOnTheReleaseOfTheirLett
 TEST_F(ScreenDispatchTest, CursorChangesOnlyWhenTheWantedNameChanges) {
     OpenAt(1, {2});
     OpenAt(5, {3});
-    standin_call_hook = [&](const char* call) {
+    call_hook = [&](const char* call) {
         const std::string name = call;
         const int frame = window_->FramesRun();
         // A GUI button covered during the input of frame 3 only.

@@ -2,7 +2,7 @@
 // their order, the shared resource groups, and nothing more once done.
 #include "sound_registry.h"
 #include "staged_loader.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include "engine_fixture.h"
 #include "vorn_resource_manager.h"
@@ -28,7 +28,7 @@ protected:
         EngineFixture::SetUp();
         loading_progress = 0;
         loader_nodes_release();
-        standin_call_hook = [this](const char* call) { calls_.push_back(call); };
+        call_hook = [this](const char* call) { calls_.push_back(call); };
         std::filesystem::create_directories(root_ / "program" / "gfx");
         std::filesystem::copy_file(std::string(QUORVANE_GENERATED_CONTENT_DIR) + "/gfx/panel.png",
                                    root_ / "program" / "gfx" / "panel.png");
@@ -47,7 +47,7 @@ protected:
     }
 
     void TearDown() override {
-        standin_call_hook.clear();
+        call_hook.clear();
         loader_nodes_release();
         loading_progress = 0;
         EngineFixture::TearDown();

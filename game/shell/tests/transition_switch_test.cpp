@@ -6,7 +6,7 @@
 #include "gameplay_log.h"
 #include "profile_list.h"
 #include "screen_table.h"
-#include "standins/standin_record.h"
+#include "call_record.h"
 
 #include <gmock/gmock.h>
 
@@ -91,7 +91,7 @@ protected:
     void SetUp() override {
         TransitionFixture::SetUp();
         screen_table_clear();
-        standin_call_hook = [this](const char* call) {
+        call_hook = [this](const char* call) {
             if (!switch_call(call)) return;
             calls_.push_back(call);
             if (on_call_) on_call_(call);
@@ -99,7 +99,7 @@ protected:
     }
 
     void TearDown() override {
-        standin_call_hook.clear();
+        call_hook.clear();
         screen_table_clear();
         gameplay_log_enable(false);
         profile_slots_reset();
