@@ -505,7 +505,7 @@ public:
     void field_tile_hit(int column, int row, int slot, int channel);
     // The element just removed from an open cell flies out or is credited; only mode -1 collects.
     void field_cell_collect(int column, int row, int count, int mode);
-    // Resolves the due ray hits on the standing monoliths.
+    // Resolves the due ray hits on the monoliths still up.
     void field_monolith_hit();
     // Puts the cell's hidden content on the board once its blocker has run out, then rolls
     // the cell's prize.

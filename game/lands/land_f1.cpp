@@ -94,7 +94,7 @@ void render_boat() {
 
 using w = land_when;
 
-// Back planes and overlays, the scenery, the trees left standing, the bridge and the port, all
+// Back planes and overlays, the scenery, the trees still up, the bridge and the port, all
 // before the boat; the others after it.
 const std::vector<land_draw> before_boat = [] {
     std::vector<land_draw> t = {

@@ -110,7 +110,7 @@ class CloudTest : public BackFixture {
 protected:
     void SetUp() override {
         BackFixture::SetUp();
-        // Fast and standing effects of the tests' own; gb_cloud_2 is 200 by 100, hot spot centred.
+        // Fast and still effects of the tests' own; gb_cloud_2 is 200 by 100, hot spot centred.
         vorn_engine::DoLuaString(R"(
             FX.test_fast = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = { data = { 0, 1000, 1000 } } }
             FX.test_still = { stopflags = 0, pos = { 0, 0, 0, 0 } })");

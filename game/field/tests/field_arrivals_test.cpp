@@ -37,7 +37,7 @@ struct arrival_case {
     int kind;
     int number;
     const char* mode;
-    // Calls the arrival makes, "@" standing for the arriving cell's centre.
+    // Calls the arrival makes, "@" in place of the arriving cell's centre.
     std::vector<std::string> calls;
     const char* effect_node;
     const char* top_node;

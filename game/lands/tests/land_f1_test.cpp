@@ -90,7 +90,7 @@ TEST_F(LandF1Test, BackPlanesOverlaysAndPinnedNodesTakeTheirFixedLayersOthersThe
     for (const map_test::drawn_node& d : drawn)
         if (d.node->GetId() == "empty") empty_layers.insert(d.layer);
     EXPECT_EQ(empty_layers, (std::multiset<int>{280, 366, 485}));
-    EXPECT_EQ(LayerOf(drawn, "f1_tree_05"), 485) << "a standing node at the row of its y";
+    EXPECT_EQ(LayerOf(drawn, "f1_tree_05"), 485) << "an upright node at the row of its y";
     EXPECT_EQ(LayerOf(drawn, "f1_tree_09"), 366);
     EXPECT_EQ(LayerOf(drawn, "a3_player"), 700) << "the figure at its point's row";
 }

@@ -110,7 +110,7 @@ protected:
 
     static bool minigame_mode(const std::string& mode) { return mode == "p_crash" || mode == "p_mosaic"; }
 
-    // The board at rest, taking a chain, and every task slot standing still where it shows.
+    // The board at rest, taking a chain, and every task slot at rest where it shows.
     static bool BoardStill() {
         if (!board_at_rest()) return false;
         for (int i = 0; i < task_slot_count; ++i)

@@ -57,7 +57,7 @@ protected:
     }
 
     // Once the tip stands (from `from` on), `seen` runs in that frame and the key is released
-    // `hold` frames later; the standing frame goes to `stood`.
+    // `hold` frames later; the frame it stood still goes to `stood`.
     void ReleaseWhenTipStands(int from, int to, int key, int hold, int* stood, std::function<void()> seen = {}) {
         *stood = -1;
         for (int f = from; f < to; ++f)
