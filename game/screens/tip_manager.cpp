@@ -314,6 +314,9 @@ void tip_check(int tip, int context, float x, float y) {
     if (!player_progress.is_tip[t]) return;
     if (tip_queue_contains(tip) || tips.count >= tip_queue_capacity) return;
     if (level_over()) return;
+    // A queued tip holds the board's input, and it is only taken once the power is over: an
+    // armed hero waiting for its board click would wait for ever.
+    if (heroes_power_busy()) return;
     const tip_trigger* trigger = trigger_of_tip()[t];
     field_found target;
     if (!trigger || !trigger_holds(*trigger, target)) return;

@@ -27,6 +27,7 @@ void third_hero(bool present, const char* id, int rank) {
     slot.present = present;
     slot.hero = id;
     slot.rank = rank;
+    slot.armed = false;
 }
 
 using level_window_test::LevelWindowKit;
@@ -226,6 +227,12 @@ TEST_F(TipWindowTest, GatesAndTriggersOnTheRunningBoard) {
          [] { third_hero(true, "h03_per", 1); },
          43, true},
         {"the third hero unranked", [] { third_hero(true, "h03_per", 0); }, 43, false},
+        {"the third hero ranked while its power waits for a board click",
+         [] {
+             third_hero(true, "h03_per", 1);
+             hero_panel.slots[2].armed = true;
+         },
+         43, false},
         {"the second tile tip is never queued", [] {}, 14, false},
     };
     // The chain tip stays queued, never shown: each case starts from an empty queue.
