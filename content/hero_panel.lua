@@ -13,21 +13,21 @@ local function picture(name, image, node_data, extra)
 	NODES[name] = node
 	return node
 end
--- An alpha window: "noalpha" hides it until its effect fades it in.
-local function window(name, image, node_data) NODES[name] = { type = 2, id = name, image = image, node_data = node_data or data() } end
+-- A still picture: "noalpha" hides it until its effect fades it in.
+local function faded(name, image, node_data) NODES[name] = { type = 1, id = name, image = image, node_data = node_data or data() } end
 
 -- The slot: everything hangs on the main node, which slides between the hidden and shown points.
 NODES.g_hero_main = { type = 0, id = "g_hero_main", node_data = data() }
 picture("g_hero_back", "img_hero_back")
 picture("g_hero_ring", "img_hero_ring", data(0, 0, 2))
-window("g_hero_but_cover", "img_hero_glow", data(0, 0, 3))
+faded("g_hero_but_cover", "img_hero_glow", data(0, 0, 3))
 
 -- The heroes the data names, by id: emblem colour index into the generated faces.
 local heroes = { "h01_ger", "h02_the", "h03_per", "h04_bel", "h05_her", "h06_ody", "h07_jas", "h08_zeu", "h09_pla", "boreas" }
 for _, hero in ipairs(heroes) do
 	picture("g_hero_" .. hero .. "_but_passive", "img_hero_face_" .. hero, data(0, 0, 1))
-	window("g_hero_" .. hero .. "_but_active", "img_hero_face_lit_" .. hero, data(0, 0, 1.5))
-	window("g_hero_" .. hero .. "_but_down", "img_hero_down", data(0, 0, 4))
+	faded("g_hero_" .. hero .. "_but_active", "img_hero_face_lit_" .. hero, data(0, 0, 1.5))
+	faded("g_hero_" .. hero .. "_but_down", "img_hero_down", data(0, 0, 4))
 	NODES["g_hero_" .. hero .. "_face"] = { type = 0, id = "g_hero_" .. hero .. "_face", node_data = data(0, 0, 5) }
 end
 -- The chip that flies to each hero: a copy of the board's chip of the hero's colour.
@@ -53,7 +53,7 @@ end
 for rank = 1, 3 do
 	local x = (rank - 2) * 16
 	picture("g_hero_spot_passive_" .. rank, "img_hero_spot", data(x, -38, 6))
-	window("g_hero_spot_active_" .. rank, "img_hero_spot_lit", data(x, -38, 6.5))
+	faded("g_hero_spot_active_" .. rank, "img_hero_spot_lit", data(x, -38, 6.5))
 	picture("g_hero_spot_reminder_" .. rank, "img_hero_spot_lit", data(x, -38, 7), { fx = "g_hero_spot_pulse" })
 	picture("g_hero_spot_fire_" .. rank, "img_task_flash", data(x, -38, 7, 0.4, tint(255, 200, 80)), { fx = "g_hero_spot_flare" })
 	picture("g_hero_rank_" .. rank .. "_fx", "img_hero_glow", data(0, 0, 8, 1, tint(255, 220, 120)), { fx = "g_hero_rank_burst" })

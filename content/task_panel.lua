@@ -11,7 +11,7 @@ for i = 1, 4 do
 	NODES["g_int_task_main_" .. i] = { type = 1, id = "g_int_task_main_" .. i, image = "img_task_slot", node_data = at(0, 0, 0) }
 end
 -- Hover highlight over the frame; an alpha window so "noalpha" hides it until it plays.
-NODES.g_int_task_cover = { type = 2, id = "g_int_task_cover", image = "img_task_highlight", node_data = at(0, 0, 3) }
+NODES.g_int_task_cover = { type = 1, id = "g_int_task_cover", image = "img_task_highlight", node_data = at(0, 0, 3) }
 NODES.g_int_task_back_completed = { type = 1, id = "g_int_task_back_completed", image = "img_task_done", node_data = at(0, 0, 0.5) }
 NODES.g_int_task_icon_completed = { type = 1, id = "g_int_task_icon_completed", image = "img_task_mark", node_data = at(-64, 14, 5) }
 -- The bar starts at its left edge, inside the frame's track.

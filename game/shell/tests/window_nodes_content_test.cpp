@@ -1,0 +1,44 @@
+// The project's content gives every alpha-window node a counter that COUNTER holds: without one
+// the node logs an error each time it is made and never changes frame.
+#include "engine_fixture.h"
+#include "program_content.h"
+#include "vorn_lua.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using vorn_engine::StackValue;
+
+class WindowNodesContentTest : public vorn_test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        vorn_test::CopyAllProgramContent(root_ / "program");
+        ASSERT_TRUE(vorn_engine::InitCore());
+    }
+};
+
+TEST_F(WindowNodesContentTest, EveryAlphaWindowNodeNamesACounterThatExists) {
+    const StackValue nodes = vorn_engine::LuaState::Instance().GetGlobal("NODES");
+    const StackValue counters = vorn_engine::LuaState::Instance().GetGlobal("COUNTER");
+    ASSERT_TRUE(nodes.IsTable());
+    ASSERT_TRUE(counters.IsTable());
+    constexpr int alpha_window_type = 2;
+    int windows = 0;
+    std::vector<std::string> without;
+    for (const std::string& key : nodes.GetKeys()) {
+        const StackValue node = nodes.GetField(key);
+        if (!node.IsTable() || node.GetField("type").ToInt() != alpha_window_type) continue;
+        ++windows;
+        const std::string counter = node.GetField("counter").ToString();
+        if (counter.empty() || !counters.GetField(counter).IsTable()) without.push_back(key + " [" + counter + "]");
+    }
+    EXPECT_GT(windows, 3);
+    EXPECT_THAT(without, ::testing::IsEmpty());
+}
+
+}  // namespace
