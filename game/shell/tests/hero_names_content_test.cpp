@@ -3,8 +3,7 @@
 // of a hero names another hero or spells its name otherwise.
 #include "id_tables.h"
 
-#include "engine_fixture.h"
-#include "program_content.h"
+#include "program_content_fixture.h"
 #include "vorn_lua.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
@@ -18,14 +17,8 @@ namespace {
 
 using vorn_engine::StackValue;
 
-class HeroNamesContentTest : public vorn_test::EngineFixture {
+class HeroNamesContentTest : public vorn_test::ProgramContentFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        vorn_test::CopyAllProgramContent(root_ / "program");
-        ASSERT_TRUE(vorn_engine::InitCore());
-    }
-
     static StackValue Global(const char* name) { return vorn_engine::LuaState::Instance().GetGlobal(name); }
 
     // Every text node whose name starts with the prefix.

@@ -3,8 +3,7 @@
 #include "sound_registry.h"
 #include "transition_kinds.h"
 
-#include "engine_fixture.h"
-#include "program_content.h"
+#include "program_content_fixture.h"
 #include "vorn_lua.h"
 #include "vorn_node_factory.h"
 #include "vorn_sound.h"
@@ -16,14 +15,7 @@
 
 namespace {
 
-class TransitionContentTest : public vorn_test::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        vorn_test::CopyAllProgramContent(root_ / "program");
-        ASSERT_TRUE(vorn_engine::InitCore());
-    }
-};
+class TransitionContentTest : public vorn_test::ProgramContentFixture {};
 
 TEST_F(TransitionContentTest, EveryEffectNodeHasAnFxThatEnds) {
     std::set<std::string> names;

@@ -1,7 +1,6 @@
 // The project's content gives every alpha-window node a counter that COUNTER holds: without one
 // the node logs an error each time it is made and never changes frame.
-#include "engine_fixture.h"
-#include "program_content.h"
+#include "program_content_fixture.h"
 #include "vorn_lua.h"
 
 #include <gmock/gmock.h>
@@ -13,14 +12,7 @@ namespace {
 
 using vorn_engine::StackValue;
 
-class WindowNodesContentTest : public vorn_test::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        vorn_test::CopyAllProgramContent(root_ / "program");
-        ASSERT_TRUE(vorn_engine::InitCore());
-    }
-};
+class WindowNodesContentTest : public vorn_test::ProgramContentFixture {};
 
 TEST_F(WindowNodesContentTest, EveryAlphaWindowNodeNamesACounterThatExists) {
     const StackValue nodes = vorn_engine::LuaState::Instance().GetGlobal("NODES");
