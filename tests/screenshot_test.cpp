@@ -1589,8 +1589,10 @@ TEST_F(HeroScreenshotTest, AChargedHeroLightsUpAndItsPatternFollowsThePointer) {
     EXPECT_GT(lit.Differences(charged, aim.x - 70, aim.y - 70, aim.x + 70, aim.y + 70), 1500) << "the pattern lights up";
     crash::WriteShot(lit, "hero_pattern.ppm");
     ASSERT_TRUE(ClickUntil(aim.x, aim.y + 5, "the strike fired", [](const GameState& s) { return s.Value("hero.running") == "1"; }));
+    // Fired: the bar of the level's third task, to fire this hero's power once, fills orange.
     MoveMouse(kHeroX + 200, 740);
-    const Screen fired = Capture();
+    const Screen fired = WaitFor([&](const Screen& s) { return s.Count(86, 312, 216, 328, orange) > 500; });
+    EXPECT_GT(fired.Count(86, 312, 216, 328, orange), 500) << "the firing task's bar";
     KeepMilestone(fired, "03_hero_fired");
 }
 
