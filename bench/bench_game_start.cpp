@@ -2,10 +2,12 @@
 // folder: the time from the start-up to the first frame drawn, and the staged loading behind
 // the loading bar from its first frame to its end (the loader's last stage run, the screen
 // waiting for a press).
+#include "frame_budget.h"
 #include "headless_game.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -16,24 +18,31 @@ double seconds_since(bench_clock::time_point start) {
     return std::chrono::duration<double>(bench_clock::now() - start).count();
 }
 
+// Processor time from the start-up to the first frame drawn: the logos show at once.
+const double start_budget_ms = 2000;
+
 // The loading has begun: the bar shows and the loader steps each frame.
 bool loading_begun() { return loading_phase; }
 
 void BM_StartToFirstFrame(benchmark::State& state) {
+    double most_cpu_ms = 0;
     for (auto _ : state) {
         bench::HeadlessGame game("bench_game_start");
         const bench_clock::time_point start = bench_clock::now();
+        bench::CpuLap lap;
         if (!game.Start()) {
             state.SkipWithError("the game did not start");
             break;
         }
         game.RunFrame();
+        most_cpu_ms = std::max(most_cpu_ms, lap.Lap());
         state.SetIterationTime(seconds_since(start));
         if (game.Graphics().Quads().empty()) {
             state.SkipWithError("the first frame drew nothing");
             break;
         }
     }
+    if (!state.error_occurred()) bench::hold_budget(state, "start_cpu_ms", most_cpu_ms, start_budget_ms);
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

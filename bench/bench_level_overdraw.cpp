@@ -96,7 +96,7 @@ FrameFill measure_fill(const platform::HeadlessGraphics& graphics, double width,
 
 void BM_LevelOverdraw(benchmark::State& state) {
     bench::HeadlessGame game("bench_level_overdraw");
-    if (const char* failure = bench::reach_level_at_rest(game, bench::heaviest_entry)) {
+    if (const char* failure = bench::reach_heaviest_level(game, 0)) {
         state.SkipWithError(failure);
         return;
     }

@@ -32,7 +32,7 @@ size_t frame_quads(bench::HeadlessGame& game) {
 
 void BM_LevelRestarts(benchmark::State& state) {
     bench::HeadlessGame game("bench_level_reentry");
-    if (const char* failure = bench::reach_level_at_rest(game, bench::heaviest_entry)) {
+    if (const char* failure = bench::reach_heaviest_level(game, 0)) {
         state.SkipWithError(failure);
         return;
     }

@@ -2,6 +2,7 @@
 #include "game_state_file.h"
 #include "level_names.h"
 #include "menu_route.h"
+#include "milestone_shot.h"
 #include "running_program.h"
 #include "step_pacer.h"
 #include "x11_window.h"
@@ -76,6 +77,11 @@ struct Screen {
         return n;
     }
 };
+
+// Keeps the screen, its colours checked, as the milestone `name` in the build tree.
+void KeepMilestone(const Screen& s, const char* name) {
+    EXPECT_TRUE(milestone_shot::Keep(name, s.width, s.height, s.pixels)) << name;
+}
 
 int Red(uint32_t c) { return (c >> 16) & 0xFF; }
 int Green(uint32_t c) { return (c >> 8) & 0xFF; }
@@ -447,6 +453,7 @@ TEST_F(ScreenshotTest, TheTrophyRoomShowsItsTrophiesAndAHoverWindowWithTheBar) {
     // Nothing internal on the wall: no white debug text between the rows.
     const auto white = [](uint32_t c) { return Red(c) > 235 && Green(c) > 235 && Blue(c) > 235; };
     EXPECT_LT(room.Count(40, 290, 980, 300, white), 10);
+    KeepMilestone(room, "09_trophy_room");
 
     // Resting on the chip trophy: its window comes up beside the cursor with the description,
     // the counter and the trough of the bar on a dark blue plate.
@@ -1065,6 +1072,7 @@ TEST_F(StateScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAnd
     const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
     EXPECT_GT(first.Count(307, 324, 387, 384, skin), 1500) << "the speaker's face";
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) first.Write(fs::path(shot) / "map_reel_dialogue.ppm");
+    KeepMilestone(first, "02_first_reel");
 
     // Its OK closes the window and the tasks come into their slots.
     const auto glass = [](uint32_t c) { return Blue(c) > Red(c) + 20 && Red(c) < 90 && Green(c) < 90; };
@@ -1195,6 +1203,7 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
     const auto sun = [](uint32_t c) { return Red(c) > 220 && Green(c) > 180 && Blue(c) < 120; };
     EXPECT_GT(win.Count(680, 120, 800, 220, sun), 4000) << "the full picture's sun";
     crash::WriteShot(win, "crash_win.ppm");
+    KeepMilestone(win, "05_crash_game");
 
     // The click goes back to the map.
     ASSERT_TRUE(ClickUntil(512, 700, "the way back", [](const GameState& s) { return !s.Still() || s.Value("minigame.win") != "3"; }));
@@ -1235,6 +1244,7 @@ TEST_F(BattleScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
         WaitFor([&](const Screen& s) { return s.Differences(board, 362, 274, 662, 494) > 300 * 220 / 2; });
     const Screen later = WaitFor([&](const Screen& s) { return s.Differences(win, 392, 294, 632, 474) > 500; });
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) win.Write(fs::path(shot) / "level_win.ppm");
+    KeepMilestone(win, "04_battle_won");
     // The window covers the middle of the board.
     EXPECT_GT(win.Differences(board, 362, 274, 662, 494), 300 * 220 / 2) << "no window";
     // Inside it, the rays turn: the window's picture changes from one moment to the next,
@@ -1332,6 +1342,7 @@ TEST_F(ScreenshotTest, TheLaterLandsShowABuiltFeatureAndClearedFogUnderTheMap) {
             map.Write(fs::path(shot) / (std::string("land_f") + std::to_string(row.chapter + 1) + ".ppm"));
         EXPECT_GT(map.Count(row.x0, row.y0, row.x1, row.y1, row.built), row.least);
         EXPECT_LT(map.Count(row.fog_x0, row.fog_y0, row.fog_x1, row.fog_y1, fog), 200) << "the fog has cleared";
+        if (row.chapter == 1) KeepMilestone(map, "07_chapter_2_land");
     }
 }
 
@@ -1383,6 +1394,17 @@ TEST_F(StateScreenshotTest, TheInGameMenusHelpShowsTheScrollWithItsPage) {
     // The newcomer's chain tip comes once the board is ready; it is closed on the way.
     WaitFrames(60);
     ASSERT_TRUE(AwaitStep("chain"));
+    // The first level: its board of chips, many of them red for its task, and the time's blue
+    // vessel.
+    MoveMouse(1000, 740);
+    const auto red = [](uint32_t c) { return Red(c) > 200 && Green(c) < 70 && Blue(c) < 70; };
+    const auto water = [](uint32_t c) { return Blue(c) > 200 && Green(c) > 150 && Red(c) < 120; };
+    const Screen level = WaitFor([&](const Screen& s) {
+        return s.Count(230, 30, 950, 745, red) > 10000 && s.Count(955, 180, 1020, 480, water) > 3000;
+    });
+    EXPECT_GT(level.Count(230, 30, 950, 745, red), 10000) << "the board's red chips";
+    EXPECT_GT(level.Count(955, 180, 1020, 480, water), 3000) << "the time's vessel";
+    KeepMilestone(level, "01_first_level");
     Press("Escape");
     GameState menu;
     const auto has_help = [](const GameState& s) { return s.elements.count("a4_help_normal_timed") > 0; };
@@ -1568,6 +1590,11 @@ TEST_F(HeroScreenshotTest, AChargedHeroLightsUpAndItsPatternFollowsThePointer) {
     EXPECT_GT(lit.Differences(charged, aim.x - 70, aim.y - 70, aim.x + 70, aim.y + 70), 1500) << "the pattern lights up";
     crash::WriteShot(lit, "hero_pattern.ppm");
     ASSERT_TRUE(ClickUntil(aim.x, aim.y + 5, "the strike fired", [](const GameState& s) { return s.Value("hero.running") == "1"; }));
+    // Fired: the bar of the level's third task, to fire this hero's power once, fills orange.
+    MoveMouse(kHeroX + 200, 740);
+    const Screen fired = WaitFor([&](const Screen& s) { return s.Count(86, 312, 216, 328, orange) > 500; });
+    EXPECT_GT(fired.Count(86, 312, 216, 328, orange), 500) << "the firing task's bar";
+    KeepMilestone(fired, "03_hero_fired");
 }
 
 // A program folder of its own in which Hermes needs one chip for his first rank and his chips
@@ -1704,6 +1731,7 @@ TEST_F(ScreenshotTest, TheMosaicCarriesPartsHomeThenSelectsATileOfItsShuffledGri
     crash::WriteShot(selected, "mosaic_tiles.ppm");
     const auto gold = [](uint32_t c) { return Red(c) > 200 && Green(c) > 170 && Blue(c) < 120; };
     EXPECT_GT(selected.Count(237, 210, 347, 310, gold), 200) << "the selection frame";
+    KeepMilestone(selected, "06_mosaic_game");
 
     // The cell holding (0, 0)'s own tile, swapped with it, sends that tile home: it opens, its
     // veil gone, and stays open and locked while another tile is selected. The tile sent the
@@ -1826,6 +1854,7 @@ TEST_F(CastleScreenshotTest, TheCastleShowsItsBuiltPartsAndTheChoiceOffersTwoVar
     EXPECT_GT(view.Count(240, 320, 360, 570, stone), 12000) << "the tower";
     EXPECT_GT(view.Count(450, 400, 575, 560, timber), 5000) << "the wooden gate";
     EXPECT_GT(view.Count(0, 620, 1024, 768, grass), 60000) << "the ground";
+    KeepMilestone(view, "08_castle");
 
     Press("Escape");
     ASSERT_TRUE(AwaitStep("castle_map"));
