@@ -140,7 +140,7 @@ texts.a44_gamehelp = { counter = "Page %1% of %2%" }
 -- Every page: its title over a picture on the left and the words on the right.
 local pages = {
 	mode_common = { "How to play", "img_chip_plain_0",
-		"Join three or more alike stones into a chain. Each level has tasks at the top: finish them all to win." },
+		"Join three or more alike stones into a chain. Each level lists its tasks down the left side: finish them all to win." },
 	mode_weapon = { "Weapon levels", "img_sword",
 		"Break the tiles under the weapon's parts to bring each part home." },
 	mode_crash = { "Crash levels", "img_bomb", "Crash the picture apart, piece by piece, before time runs out." },
@@ -160,13 +160,13 @@ local pages = {
 	el_trigger = { "Triggers", "img_sign", "Chain a trigger stone to set off its power." },
 	el_monosign = { "Signs", "img_monolith_sign", "A sign counts down with every chain. Clear it in time." },
 	el_gem = { "Gems", "img_gem", "Gems fall to the bottom row: clear their way to collect them." },
-	hero_h01_ger = { "Hermes", "img_chip_plain_1", "Hermes fills up as you chain his stones. Click him: pairs of chips swap places." },
-	hero_h02_the = { "Theseus", "img_chip_plain_2", "Theseus fills up with his stones and clears a path." },
-	hero_h03_per = { "Perseus", "img_chip_plain_3", "Perseus fills up with his stones and breaks blocks." },
-	hero_h04_bel = { "Bellerophon", "img_chip_plain_4", "Bellerophon flies over the board and strikes from above." },
-	hero_h05_her = { "Heracles", "img_chip_plain_5", "Heracles breaks blocks and locks with his strength." },
-	hero_h06_ody = { "Odysseus", "img_chip_plain_6", "Odysseus turns stones to the colour you need." },
-	hero_h07_jas = { "Jason", "img_chip_plain_7", "Jason sails in and gathers gold from the board." },
+	hero_h01_ger = { "Hermes", "img_chip_plain_1", "Hermes fills up as you chain red stones. Click him: pairs of chips fly into each other's places." },
+	hero_h02_the = { "Theseus", "img_chip_plain_2", "Theseus fills up with blue stones. Click him, then the board: his fire strikes the cells lit around the pointer." },
+	hero_h03_per = { "Perseus", "img_chip_plain_3", "Perseus fills up with green stones. Click him: his arrows strike the cells your tasks need." },
+	hero_h04_bel = { "Bellerophon", "img_chip_plain_4", "Bellerophon fills up with red stones. Click him: he smashes the stones on the board." },
+	hero_h05_her = { "Heracles", "img_chip_plain_5", "Heracles fills up with purple stones. Click him: he wears down stone blocks, then breaks locks." },
+	hero_h06_ody = { "Odysseus", "img_chip_plain_6", "Odysseus fills up with yellow stones. Click him: coins rain onto the board." },
+	hero_h07_jas = { "Jason", "img_chip_plain_7", "Jason fills up with green stones. Click him: stones, or else black chips, turn into bombs." },
 }
 for topic, page in pairs(pages) do
 	NODES["a44_title_" .. topic] = text("a44_title_" .. topic, "font_title", page[1], at(0, -170, 1, 1, ink), 640)
