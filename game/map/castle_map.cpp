@@ -320,6 +320,8 @@ std::string castle_map_step() {
     // The castle's own view: its parts and back button take input.
     const castle_screen_record& c = castle_screen;
     if (a18_blocked && !castle_input_locked && !c.building && !c.help_shown && !reel_state.reel_active) return "castle";
+    // The help stands over the panels until a click or Escape closes it.
+    if (!a18_blocked && !m.showing && !m.hiding && m.help_shown) return m.help_closing ? "" : "castle_help";
     const bool input = !a18_blocked && !m.showing && !m.hiding && !m.help_shown && !m.help_pending;
     return input && screen_has_input(screen_castle_map) ? "castle_map" : "";
 }

@@ -60,7 +60,8 @@ void castle_map_move(const vorn_engine::NodePtr& node, const char* fx, const std
 
 // What the screen waits for, for a program that plays it: "castle_hero" while a hero waits
 // for a click, "upgrade_choice" while the choice takes clicks, "castle" while the castle's
-// own view does, "castle_map" while the buttons take input, empty otherwise.
+// own view does, "castle_help" while the help takes its close, "castle_map" while the buttons
+// take input, empty otherwise.
 std::string castle_map_step();
 
 // Drops the nodes (before the engine frees the resources they use).

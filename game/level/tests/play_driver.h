@@ -6,17 +6,27 @@
 
 #include "game_fixture.h"
 #include "level_solver.h"
+#include "zone_centre.h"
 
 #include "awaited_step.h"
+#include "castle_coins.h"
+#include "castle_levels.h"
+#include "castle_map.h"
+#include "hero_panel.h"
 #include "level_interface.h"
 #include "level_state.h"
 #include "menu_gui.h"
 #include "minigame_screen.h"
+#include "player_progress.h"
 #include "reel_player.h"
+#include "screen_table.h"
 #include "task_panel.h"
 
 #include "input.h"
 
+#include <boost/format.hpp>
+
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +38,8 @@ namespace play_driver {
 const int settle_frames = 45;
 // The board is looked at this long at rest before a chain is drawn.
 const int board_settle_frames = 5;
+// Game time without a step after which the driver gives up: nothing a player could do shows.
+const int stall_frames = 60 * 60 * 4;
 
 class PlayDriverFixture : public shell_test::GameFixture {
 protected:
@@ -64,9 +76,22 @@ protected:
     // key; on_map_ runs each time the map waits for the figure's click.
     bool walk_ = false;
     std::function<void()> on_map_;
+    // The campaign's walk: board levels and battles are won by the chains the game's chain pick
+    // draws and by each hero the panel offers charged; a level that fails, or a stand with
+    // nothing to do, ends the run as a failure that names where it stood. Timed play or relaxed.
+    bool draw_chains_ = false;
+    bool timed_ = false;
+    // Where the run ended by a failure; empty while none.
+    std::string failure_;
+    // The campaign after the game is won: the castle from the main menu, its levels played
+    // until an upgrade can be built, the build's upgrade choice taken, back to the menu.
+    bool castle_chosen_ = false;
 
 private:
     void Step(int frame) {
+        for (int i = 0; i < hero_slot_count; ++i)
+            if (hero_panel.slots[i].rank == 0) hero_tried_[i] = false;
+        if (draw_chains_ && frame - last_step_frame_ > stall_frames) Fail("no step to take");
         if (frame < busy_until_) return;
         const std::string step = NextStep();
         if (step.empty() || step != seen_step_) {
@@ -79,6 +104,7 @@ private:
         if (on_step_) on_step_(step);
         busy_until_ = Act(step, frame);
         steps_.push_back(step);
+        last_step_frame_ = frame;
         seen_step_.clear();
     }
 
@@ -98,12 +124,16 @@ private:
 
     // The steps of a walk that the game's awaited step does not name; "busy" while one is
     // under way, empty where the awaited step holds.
-    static std::string walk_step() {
+    std::string walk_step() const {
         const std::string step = awaited_step();
         if (p_main.is_open) {
             if (!p_main.win_sequence.active) return p_main.solving ? "busy" : "minigame_solve";
             return p_main.win_sequence.step == 3 ? "minigame_leave" : "busy";
         }
+        if (screen_is_active(screen_level_failed_window)) return "level_failed";
+        // The game won: the question of a new play-through takes its yes.
+        if (screen_is_active(screen_question) && player_progress.is_game_win) return "newlap_yes";
+        if (draw_chains_) return CampaignStep(step);
         // A battle awaits chains until its monster falls: the walk beats the monster instead.
         if (step == "chain" && level_mode == "battle" && level_play_enabled && !level_interface.win_request)
             return "battle_win";
@@ -113,6 +143,21 @@ private:
 
     // Scripts the step from the next frame on; the first frame the driver looks again.
     int Act(const std::string& step, int frame) {
+        if (step == "level_failed") return Fail(level_name + " failed");
+        if (step == "newlap_yes") return ClickElement(frame, "a11_newlap_yes");
+        if (step == "hero_fire") return FireHero(frame);
+        if (step == "menu_castle") return ClickElement(frame, "a2_player");
+        if (step == "castle_hero" || step == "castle_help") return ClickInPlace(frame);
+        // The castle's own view, shown after a build, goes back to the castle map on Escape.
+        if (step == "castle") return Tap(frame, platform::HGEK_ESCAPE);
+        if (step == "castle_back") return ClickElement(frame, "a18_back");
+        if (step == "castle_build") return ClickElement(frame, "a18_build");
+        if (step == "castle_level") return PlayCastleLevel(frame);
+        if (step == "upgrade_choice") {
+            castle_chosen_ = true;
+            ClickElement(frame, "a27_select_1");
+            return ClickElement(frame + 10, "a27_ok");
+        }
         if (step == "minigame_solve") {
             minigame_solve();
             return frame + 1;
@@ -140,12 +185,13 @@ private:
             window_->TypeChar(frame + 2 + static_cast<int>(player_name_.size()), 13);
             return frame + 10 + static_cast<int>(player_name_.size());
         }
-        if (step == "difficulty") return ClickElement(frame, "a20_relax");
+        if (step == "difficulty") return ClickElement(frame, timed_ ? "a20_timed" : "a20_relax");
         if (step == "reel") return ReelAnswer(frame);
         if (step == "start_window" || step == "tip") return Tap(frame, platform::HGEK_ESCAPE);
         if (step == "chain") {
             const std::vector<field_pos> chain = chain_pick();
-            EXPECT_GE(chain.size(), 3u) << "the chain search found no chain to draw";
+            // The campaign waits for the board to change: a level it cannot win stops it by name.
+            if (!draw_chains_) EXPECT_GE(chain.size(), 3u) << "the chain search found no chain to draw";
             if (chain.size() < 3) return frame + 60;
             const int released = level_solver::drag_chain(*window_, frame, chain);
             if (on_chain_) on_chain_(released);
@@ -196,6 +242,76 @@ private:
         return frame + 10;
     }
 
+    // The campaign's own steps: heroes fired on the board, and the castle once the game is won.
+    std::string CampaignStep(const std::string& step) const {
+        if (step == "chain") return HeroToFire() >= 0 ? "hero_fire" : std::string();
+        const bool castle_due = player_progress.is_game_win && !castle_chosen_;
+        if (step == "main_menu" && castle_due) return "menu_castle";
+        if (step == "castle_map") {
+            if (!castle_due) return "castle_back";
+            return castle_coins.build_available ? "castle_build" : "castle_level";
+        }
+        return std::string();
+    }
+
+    // The first castle level open to play; -1 when none is.
+    static int OpenCastleLevel() {
+        for (int i = 0; i < castle_level_count; ++i) {
+            const castle_level_entry& e = a18_levels[static_cast<size_t>(i)];
+            if (e.present && !e.locked && player_progress.extra_levels[static_cast<size_t>(i)] == castle_level_open)
+                return i;
+        }
+        return -1;
+    }
+
+    int PlayCastleLevel(int frame) {
+        const int i = OpenCastleLevel();
+        if (i < 0) return Fail("no castle level open and no upgrade to build");
+        float x = 0, y = 0;
+        shell_test::zone_centre(castle_map_covers, castle_level_key("pack_level", i + 1), &x, &y);
+        window_->MouseMove(frame + 1, x, y);
+        return Tap(frame + 1, platform::HGEK_LBUTTON);
+    }
+
+    // A present hero charged and at rest that was not yet fired at this charge; -1 when none.
+    int HeroToFire() const {
+        for (int i = 0; i < hero_slot_count; ++i) {
+            const hero_slot& s = hero_panel.slots[i];
+            if (s.present && s.rank > 0 && !s.armed && !s.running && !s.discharging && !hero_tried_[i]) return i;
+        }
+        return -1;
+    }
+
+    // A click on the hero's slot arms its power, a click on the board where the chain pick
+    // would start fires it. A hero with nothing to strike stays charged; it is not tried again
+    // before its next charge.
+    int FireHero(int frame) {
+        const int i = HeroToFire();
+        hero_tried_[i] = true;
+        float x = 0, y = 0;
+        shell_test::zone_centre("g_int", hero_panel.slots[i].zone, &x, &y);
+        window_->MouseMove(frame + 1, x, y);
+        Tap(frame + 1, platform::HGEK_LBUTTON);
+        const std::vector<field_pos> chain = chain_pick();
+        const field_cell& c = chain.empty() ? board.cell(0, 0) : board.cell(chain[0].column, chain[0].row);
+        window_->MouseMove(frame + 12, static_cast<float>(c.x), static_cast<float>(c.y));
+        Tap(frame + 13, platform::HGEK_LBUTTON);
+        return frame + 30;
+    }
+
+    // Ends the run; the failure names where the game stood.
+    int Fail(const std::string& what) {
+        failure_ = (boost::format("%1% (chapter %2%, level %3%, awaited \"%4%\", last steps:") % what %
+                    (player_progress.chapter + 1) % player_progress.level_common % awaited_step())
+                       .str();
+        for (size_t i = steps_.size() > 8 ? steps_.size() - 8 : 0; i < steps_.size(); ++i) failure_ += " " + steps_[i];
+        failure_ += ")";
+        window_->SetFrameLimit(window_->FramesRun());
+        return window_->FramesRun() + stall_frames;
+    }
+
+    std::array<bool, hero_slot_count> hero_tried_{};
+    int last_step_frame_ = 0;
     int busy_until_ = 0;
     std::string seen_step_;
     int seen_since_ = 0;

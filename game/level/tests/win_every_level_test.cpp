@@ -1,7 +1,8 @@
-// Every level of content won from its start by the game's own chain pick, the solver the
-// play-through draws with, in relaxed and in timed play: a board level until its win request,
-// a mini-game through its solve; a battle by the chests its chains bring down onto the
-// monster. One case per place in the tables.
+// Every level of content that the campaign does not play (the castle levels, the gallery's
+// battles) won from its start by the game's own chain pick, the solver the play-through draws
+// with, in relaxed and in timed play: a board level until its win request, a mini-game through
+// its solve; a battle by the chests its chains bring down onto the monster. One case per such
+// level; the chapters' levels are each won once, in the campaign.
 #include "level_start_kit.h"
 
 #include "level_solver.h"
@@ -34,11 +35,28 @@ struct win_case {
 
 void PrintTo(const win_case& c, std::ostream* out) { *out << (c.timed ? "timed" : "relaxed") << " place " << c.place; }
 
-class WinEveryLevelTest : public level_start_kit::LevelStartFixture, public ::testing::WithParamInterface<win_case> {};
+// Room for the castle levels and the gallery's battles, and more, so a level added later is
+// played without touching a test.
+const int places_beside_chapters = 60;
+
+class WinEveryLevelTest : public level_start_kit::LevelStartFixture, public ::testing::WithParamInterface<win_case> {
+protected:
+    // The level in that place among those beside the chapters; false when there are fewer.
+    bool LevelBesideChapters(int place, content_level* level) {
+        std::vector<content_level> beside;
+        for (const content_level& l : ContentLevels())
+            if (l.place != content_level::chapter_entry) beside.push_back(l);
+        EXPECT_LE(beside.size(), static_cast<size_t>(places_beside_chapters))
+            << "more levels beside the chapters than places_beside_chapters";
+        if (place >= static_cast<int>(beside.size())) return false;
+        *level = beside[static_cast<size_t>(place)];
+        return true;
+    }
+};
 
 TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
     content_level level;
-    if (!LevelInPlace(GetParam().place, &level)) GTEST_SKIP() << "no level in place " << GetParam().place;
+    if (!LevelBesideChapters(GetParam().place, &level)) GTEST_SKIP() << "no level in place " << GetParam().place;
     const std::string mode = content_level_mode(level.name);
     const bool minigame = minigame_mode(mode);
     // A battle's goal is its monster, not a task slot.
@@ -91,20 +109,16 @@ TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
                      << " chains";
 }
 
-// The places of one half of the tables: each half is a suite of its own, so that the test
-// runner plays the four long suites side by side.
-std::vector<win_case> cases(bool timed, bool late) {
+// Each mode is a suite of its own, so that the test runner plays them side by side.
+std::vector<win_case> cases(bool timed) {
     std::vector<win_case> all;
-    for (int place : level_start_kit::place_numbers())
-        if ((place >= level_start_kit::level_places / 2) == late) all.push_back({timed, place});
+    for (int place = 0; place < places_beside_chapters; ++place) all.push_back({timed, place});
     return all;
 }
 
 std::string case_name(const ::testing::TestParamInfo<win_case>& info) { return "place_" + std::to_string(info.param.place); }
 
-INSTANTIATE_TEST_SUITE_P(RelaxedEarly, WinEveryLevelTest, ::testing::ValuesIn(cases(false, false)), case_name);
-INSTANTIATE_TEST_SUITE_P(RelaxedLate, WinEveryLevelTest, ::testing::ValuesIn(cases(false, true)), case_name);
-INSTANTIATE_TEST_SUITE_P(TimedEarly, WinEveryLevelTest, ::testing::ValuesIn(cases(true, false)), case_name);
-INSTANTIATE_TEST_SUITE_P(TimedLate, WinEveryLevelTest, ::testing::ValuesIn(cases(true, true)), case_name);
+INSTANTIATE_TEST_SUITE_P(Relaxed, WinEveryLevelTest, ::testing::ValuesIn(cases(false)), case_name);
+INSTANTIATE_TEST_SUITE_P(Timed, WinEveryLevelTest, ::testing::ValuesIn(cases(true)), case_name);
 
 }  // namespace

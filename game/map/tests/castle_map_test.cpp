@@ -99,10 +99,21 @@ TEST_F(CastleKit, EscapeClosesTheHelpFirstThenLeavesForTheMenu) {
     OpenCastle(castle_from_level, open_branch);
     ClickElement(shown_frame, "a18_help");
     bool shown = false, closing = false, gone = false;
-    At(shown_frame + 4, [&] { shown = castle_map.help_shown; });
+    // A program that plays the game is told what the help waits for, and nothing while it goes.
+    std::string step_shown, step_closing, step_gone;
+    At(shown_frame + 4, [&] {
+        shown = castle_map.help_shown;
+        step_shown = castle_map_step();
+    });
     Release(shown_frame + 10, platform::HGEK_ESCAPE);
-    At(shown_frame + 12, [&] { closing = castle_map.help_closing && castle_map.help_shown; });
-    At(shown_frame + 12 + FramesOf(300) + 1, [&] { gone = !castle_map.help_shown; });
+    At(shown_frame + 12, [&] {
+        closing = castle_map.help_closing && castle_map.help_shown;
+        step_closing = castle_map_step();
+    });
+    At(shown_frame + 12 + FramesOf(300) + 1, [&] {
+        gone = !castle_map.help_shown;
+        step_gone = castle_map_step();
+    });
     int after_help = -2, after_second = -2;
     TransitionAt(shown_frame + 13, &after_help);
     Release(shown_frame + 40, platform::HGEK_ESCAPE);
@@ -111,6 +122,9 @@ TEST_F(CastleKit, EscapeClosesTheHelpFirstThenLeavesForTheMenu) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(closing);
     EXPECT_TRUE(gone);
+    EXPECT_EQ(step_shown, "castle_help");
+    EXPECT_EQ(step_closing, "");
+    EXPECT_EQ(step_gone, "castle_map");
     EXPECT_EQ(after_help, -1);
     EXPECT_EQ(after_second, transition_castle_to_menu);
 }

@@ -11,6 +11,7 @@
 #include "menu_gui.h"
 #include "profile_list.h"
 #include "staged_loader.h"
+#include "zone_centre.h"
 
 #include "vorn_sound.h"
 
@@ -97,16 +98,7 @@ protected:
     }
 
     static void ZoneCentre(const std::string& group, const std::string& zone, float* x, float* y) {
-        const vorn_engine::StackValue z = intersect_zones.GetGlobal(group).GetField(zone);
-        const vorn_engine::StackValue rect = z.GetField("rect").GetAt(1);
-        if (rect.IsTable()) {
-            *x = static_cast<float>(rect.GetAt(1).ToNumber() + rect.GetAt(3).ToNumber() / 2);
-            *y = static_cast<float>(rect.GetAt(2).ToNumber() + rect.GetAt(4).ToNumber() / 2);
-            return;
-        }
-        const vorn_engine::StackValue circle = z.GetField("circ").GetAt(1);
-        *x = static_cast<float>(circle.GetAt(1).ToNumber());
-        *y = static_cast<float>(circle.GetAt(2).ToNumber());
+        shell_test::zone_centre(group, zone, x, y);
     }
 
     // Runs `check` at the frame, before its callbacks.
