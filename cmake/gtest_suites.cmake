@@ -6,8 +6,9 @@
 # the program in a window take long enough that each case keeps a fresh process of its own.
 #   EXECUTABLE   the test executable
 #   OUTPUT       the ctest file to write
-#   CASE_TIMEOUT seconds each case may take; a suite gets that many per case, and at least ten
-#                minutes: one case may play a whole chapter or check every level
+#   CASE_TIMEOUT seconds each case may take; a suite gets that many per case, and at least
+#                twenty minutes: one case may play two chapters or check every level, and a busy
+#                two-core machine gives it a fraction of a core
 #   EACH_CASE    register each case as a test of its own
 #   PROPERTIES   further ctest properties: name value pairs, separated by spaces
 #   ALONE        a regular expression: the tests whose names match run with nothing beside them
@@ -48,8 +49,8 @@ endforeach()
 if(NOT EACH_CASE)
   foreach(suite IN LISTS suites)
     math(EXPR timeout "${CASE_TIMEOUT} * ${cases_${suite}}")
-    if(timeout LESS 600)
-      set(timeout 600)
+    if(timeout LESS 1200)
+      set(timeout 1200)
     endif()
     register(${suite} ${suite}.* ${timeout})
   endforeach()
