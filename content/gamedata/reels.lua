@@ -87,24 +87,24 @@ local function ok_pointing(x, y)
 	return extra
 end
 
--- The map tasks of chapters 2 to 7 (a3_map.res_data) as their reels bring them: the first ones
--- when the land opens, shown by their giver; at the win `more.at` a giver speaks, the done
+-- The map tasks of chapters 2 to 7 (a3_map.res_data) as their reels bring them: the first
+-- three when the land opens, shown by the smith; at the win `more.at` a giver speaks, the done
 -- ones go and the later ones come (each on a resource that holds nothing yet, as a new task
--- starts its resource from nothing); after the last level before the battle the elder calls
--- to it and the row empties. Chapter 2's mosaic brings its shards through the reel.
+-- starts its resource from nothing); after the last level before the battle (`last`) the elder
+-- calls to it and the row empties. Chapters 3 and 4 gather herbs after their weapon, chapters
+-- 5 to 7 gold and herbs; chapter 2's mosaic brings its shards through the reel.
+local function herbs_after_weapon(last)
+	return { more = { at = 1, by = "healer", done = { 0 }, new = { 3 } }, last = last, left = { 1, 2, 3 } }
+end
+local function gold_and_herbs_after_weapon(last)
+	return { more = { at = 1, by = "elder", done = { 0 }, new = { 3, 4 } }, last = last, left = { 1, 2, 3, 4 } }
+end
+local first_tasks, first_giver = { 0, 1, 2 }, "smith"
 local chapter_tasks = {
-	[2] = { giver = "smith", first = { 0, 1, 2 }, more = { at = 3, by = "elder", done = { 0, 1 }, new = { 3, 4 } },
-		last = 12, left = { 2, 3, 4 }, extra = { [2] = { { type = "res_add", res_id = 1, res_num = 1 } } } },
-	[3] = { giver = "smith", first = { 0, 1, 2 }, more = { at = 1, by = "healer", done = { 0 }, new = { 3 } },
-		last = 15, left = { 1, 2, 3 } },
-	[4] = { giver = "smith", first = { 0, 1, 2 }, more = { at = 1, by = "healer", done = { 0 }, new = { 3 } },
-		last = 15, left = { 1, 2, 3 } },
-	[5] = { giver = "smith", first = { 0, 1, 2 }, more = { at = 1, by = "elder", done = { 0 }, new = { 3, 4 } },
-		last = 15, left = { 1, 2, 3, 4 } },
-	[6] = { giver = "smith", first = { 0, 1, 2 }, more = { at = 1, by = "elder", done = { 0 }, new = { 3, 4 } },
-		last = 18, left = { 1, 2, 3, 4 } },
-	[7] = { giver = "smith", first = { 0, 1, 2 }, more = { at = 1, by = "elder", done = { 0 }, new = { 3, 4 } },
-		last = 14, left = { 1, 2, 3, 4 } },
+	[2] = { more = { at = 3, by = "elder", done = { 0, 1 }, new = { 3, 4 } }, last = 12, left = { 2, 3, 4 },
+		extra = { [2] = { { type = "res_add", res_id = 1, res_num = 1 } } } },
+	[3] = herbs_after_weapon(15), [4] = herbs_after_weapon(15),
+	[5] = gold_and_herbs_after_weapon(15), [6] = gold_and_herbs_after_weapon(18), [7] = gold_and_herbs_after_weapon(14),
 }
 -- What the chapter's win `won` does to the task row, in order.
 local function task_steps(chapter, won)
@@ -171,12 +171,11 @@ end
 -- one ahead as well), the figure stands on it and a bubble rises; the elder greets the player
 -- and the chapter's first map tasks come in, a giver pointing at them.
 for chapter = 2, 7 do
-	local opening = chapter_tasks[chapter]
 	a30_reel["reel_" .. chapter .. "_start"] = reel({
 		land_opens(chapter),
 		window("win_ok", "c" .. chapter .. "_welcome", "elder", -2, ok),
-		tasks_new(unpack(opening.first)),
-		window("win_ok", "c" .. chapter .. "_tasks", opening.giver, -2, ok_pointing(170, 115)),
+		tasks_new(unpack(first_tasks)),
+		window("win_ok", "c" .. chapter .. "_tasks", first_giver, -2, ok_pointing(170, 115)),
 	})
 end
 
