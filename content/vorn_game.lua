@@ -107,14 +107,49 @@ a3_map = {
 			{ name = "c1_relic", need = 1, icon = "object_1", pers = "elder" },
 			{ name = "c1_bonus", need = 20, icon = "mg2", pers = "smith", bonus = 1 },
 		},
+		-- Chapters 2 to 7 ask for what their levels pay: the weapon level's part, gold from the
+		-- gold levels and herbs (mg1) from the others; chapter 2 also its ore and the mosaic's
+		-- shards. The story reels bring each in and take it off when it is done.
 		{
-			{ name = "c2_ore", need = 10, icon = "mg4", pers = "smith" },
+			{ name = "c2_ore", need = 1, icon = "mg4", pers = "smith" },
+			{ name = "c2_shards", need = 1, icon = "mg5", pers = "healer" },
+			{ name = "c2_herbs", need = 240, icon = "mg1", pers = "healer" },
 			{ name = "c2_gold", need = 1000, icon = "gold", pers = "elder" },
-			{ name = "c2_treasury", need = 3000, icon = "gold", pers = "smith" },
-			{ name = "c2_crown", need = 1, icon = "object_2", pers = "elder" },
-			{ name = "c2_bonus", need = 500, icon = "gold", pers = "healer", bonus = 1 },
+			{ name = "c2_treasury", need = 1500, icon = "gold", pers = "smith" },
 		},
-		{}, {}, {}, {}, {},
+		{
+			{ name = "c3_blade", need = 1, icon = "weapon", pers = "smith" },
+			{ name = "c3_herbs", need = 120, icon = "mg1", pers = "healer" },
+			{ name = "c3_more_herbs", need = 240, icon = "mg1", pers = "elder" },
+			{ name = "c3_balm", need = 400, icon = "mg1", pers = "healer" },
+		},
+		{
+			{ name = "c4_bow", need = 1, icon = "weapon", pers = "smith" },
+			{ name = "c4_herbs", need = 150, icon = "mg1", pers = "healer" },
+			{ name = "c4_more_herbs", need = 300, icon = "mg1", pers = "elder" },
+			{ name = "c4_balm", need = 420, icon = "mg1", pers = "healer" },
+		},
+		{
+			{ name = "c5_anchor", need = 1, icon = "weapon", pers = "smith" },
+			{ name = "c5_gold", need = 1000, icon = "gold", pers = "elder" },
+			{ name = "c5_herbs", need = 100, icon = "mg1", pers = "healer" },
+			{ name = "c5_treasury", need = 3000, icon = "gold", pers = "smith" },
+			{ name = "c5_more_herbs", need = 200, icon = "mg1", pers = "elder" },
+		},
+		{
+			{ name = "c6_plough", need = 1, icon = "weapon", pers = "smith" },
+			{ name = "c6_gold", need = 1500, icon = "gold", pers = "elder" },
+			{ name = "c6_herbs", need = 120, icon = "mg1", pers = "healer" },
+			{ name = "c6_treasury", need = 4000, icon = "gold", pers = "smith" },
+			{ name = "c6_more_herbs", need = 260, icon = "mg1", pers = "elder" },
+		},
+		{
+			{ name = "c7_spear", need = 1, icon = "weapon", pers = "smith" },
+			{ name = "c7_gold", need = 1000, icon = "gold", pers = "elder" },
+			{ name = "c7_herbs", need = 80, icon = "mg1", pers = "healer" },
+			{ name = "c7_treasury", need = 2500, icon = "gold", pers = "smith" },
+			{ name = "c7_more_herbs", need = 180, icon = "mg1", pers = "elder" },
+		},
 	},
 	bonus_fix = {},
 }

@@ -69,6 +69,70 @@ local function reel(parts, next_reel)
 	return { area = "a3_map", actions = actions }
 end
 
+-- The map's task row: tasks come in from the first free place on; a done task slides out, and
+-- the row closes up half a second later, so each waits for that before the next goes.
+local function tasks_new(...)
+	local actions = {}
+	for _, id in ipairs({ ... }) do actions[#actions + 1] = { type = "res_new", res_id = id } end
+	return actions
+end
+local function tasks_done(...)
+	local actions = {}
+	for _, id in ipairs({ ... }) do actions[#actions + 1] = { type = "res_del", res_id = id, ttime = 600 } end
+	return actions
+end
+local function ok_pointing(x, y)
+	local extra = pointing(x, y)
+	extra.ok_name = ok.ok_name
+	return extra
+end
+
+-- The map tasks of chapters 2 to 7 (a3_map.res_data) as their reels bring them: the first
+-- three when the land opens, shown by the smith; at the win `more.at` a giver speaks, the done
+-- ones go and the later ones come (each on a resource that holds nothing yet, as a new task
+-- starts its resource from nothing); after the last level before the battle (`last`) the elder
+-- calls to it and the row empties. Chapters 3 and 4 gather herbs after their weapon, chapters
+-- 5 to 7 gold and herbs; chapter 2's mosaic brings its shards through the reel.
+local function herbs_after_weapon(last)
+	return { more = { at = 1, by = "healer", done = { 0 }, new = { 3 } }, last = last, left = { 1, 2, 3 } }
+end
+local function gold_and_herbs_after_weapon(last)
+	return { more = { at = 1, by = "elder", done = { 0 }, new = { 3, 4 } }, last = last, left = { 1, 2, 3, 4 } }
+end
+local first_tasks, first_giver = { 0, 1, 2 }, "smith"
+local chapter_tasks = {
+	[2] = { more = { at = 3, by = "elder", done = { 0, 1 }, new = { 3, 4 } }, last = 12, left = { 2, 3, 4 },
+		extra = { [2] = { { type = "res_add", res_id = 1, res_num = 1 } } } },
+	[3] = herbs_after_weapon(15), [4] = herbs_after_weapon(15),
+	[5] = gold_and_herbs_after_weapon(15), [6] = gold_and_herbs_after_weapon(18), [7] = gold_and_herbs_after_weapon(14),
+}
+-- What the chapter's win `won` does to the task row, in order.
+local function task_steps(chapter, won)
+	local t, steps = chapter_tasks[chapter], {}
+	local function add(list) for _, action in ipairs(list) do steps[#steps + 1] = action end end
+	add(t.extra and t.extra[won] or {})
+	if won == t.more.at then
+		add({ window("win_ok", "c" .. chapter .. "_more", t.more.by, -2, ok) })
+		add(tasks_done(unpack(t.more.done)))
+		add(tasks_new(unpack(t.more.new)))
+	end
+	if won == t.last then
+		add({ window("win_ok", "c" .. chapter .. "_ready", "elder", -2, ok) })
+		add(tasks_done(unpack(t.left)))
+	end
+	return steps
+end
+
+-- A new chapter's land: its first point comes, the figure stands on it and a bubble rises.
+-- Lands f5 to f7 show the point ahead from the start.
+local function land_opens(chapter)
+	local actions = { { type = "lp_add", num = 0 } }
+	if chapter >= 5 then actions[#actions + 1] = { type = "lp_add", num = 1 } end
+	actions[#actions + 1] = { type = "fm_add", num = 0 }
+	actions[#actions + 1] = { type = "bubble_add", num = 0, ttime = 600 }
+	return actions
+end
+
 -- The second map reel, after the second level: tree 9 falls. The main menu plays the reel it
 -- names.
 a30_reel.reel_1_full = reel({
@@ -91,17 +155,28 @@ a30_reel.reel_1_08 = reel({ figure_on(8) })
 a30_reel.reel_1_09 = reel({ figure_on(9), land(5, 1, 2200) })
 for won = 10, 17 do a30_reel[string.format("reel_1_%02d", won)] = reel({ figure_on(won) }) end
 a30_reel.reel_1_12 = reel({ figure_on(12), land(6, 1, 3700) })
-a30_reel.reel_1_mosaic = reel({ figure_on(18) })
--- A chapter's battle is won and the next chapter's land lies under the map: its first point
--- comes, the figure stands on it and a bubble rises; then the elder sends the player to the
--- menu, where the temple waits. The "reel" action saves the land.
-local function land_opens()
-	return { { type = "lp_add", num = 0 }, { type = "fm_add", num = 0 }, { type = "bubble_add", num = 0, ttime = 600 } }
+a30_reel.reel_1_mosaic = reel({ figure_on(18), window("win_ok", "c1_ready", "elder", -2, ok), tasks_done(0, 1, 2, 4) })
+
+-- A won battle: over the main menu the elder tells of it, the chapter's statue rises in the
+-- temple, and the next chapter's land waits for the map (chapter 7's battle ends the game
+-- through the hero presentation instead).
+for chapter = 1, 6 do
+	a30_reel["reel_" .. chapter .. "_battle"] = { area = "a2_mainmenu", actions = {
+		window("win_ok", "c" .. chapter .. "_temple_call", "elder", -2, ok),
+		{ type = "reel", data = "a2_temple_" .. chapter },
+	} }
 end
-for chapter = 1, 4 do
-	a30_reel["reel_" .. chapter .. "_battle"] = reel({
-		land_opens(), window("win_ok", "c" .. chapter .. "_temple_call", "elder", -2, ok),
-	}, "a2_temple_" .. chapter)
+
+-- Chapters 2 to 7 open on the map: the land's first point comes (lands f5 to f7 show the next
+-- one ahead as well), the figure stands on it and a bubble rises; the elder greets the player
+-- and the chapter's first map tasks come in, a giver pointing at them.
+for chapter = 2, 7 do
+	a30_reel["reel_" .. chapter .. "_start"] = reel({
+		land_opens(chapter),
+		window("win_ok", "c" .. chapter .. "_welcome", "elder", -2, ok),
+		tasks_new(unpack(first_tasks)),
+		window("win_ok", "c" .. chapter .. "_tasks", first_giver, -2, ok_pointing(170, 115)),
+	})
 end
 
 -- Chapters 2 to 4: after the chapter's level `won` (counted from 1) the figure leaves that
@@ -127,24 +202,19 @@ local land_changes = {
 }
 for chapter = 2, 4 do
 	for won = 1, 15 do
-		a30_reel[string.format("reel_%d_%02d", chapter, won)] = reel({ move_on(won), land_changes[chapter][won] or {} })
+		a30_reel[string.format("reel_%d_%02d", chapter, won)] =
+			reel({ move_on(won), land_changes[chapter][won] or {}, task_steps(chapter, won) })
 	end
 end
 
--- A won battle's reel opens the next chapter's land: its first two points come in, the figure
--- arrives on the first and a bubble rises.
-local function land_opens()
-	return { { type = "lp_add", num = 0 }, { type = "lp_add", num = 1 }, { type = "fm_add", num = 0 },
-		{ type = "bubble_add", num = 0, ttime = 600 } }
-end
 -- A chapter's reels after each won level but its battle: the figure moves on one point, and
 -- the land plays its change for that win, if any (won level: change).
 local function chapter_reels(chapter, won_levels, changes)
 	for won = 1, won_levels do
-		a30_reel[string.format("reel_%d_%02d", chapter, won)] = reel({ figure_on(won + 1), changes[won] or {} })
+		a30_reel[string.format("reel_%d_%02d", chapter, won)] =
+			reel({ figure_on(won + 1), changes[won] or {}, task_steps(chapter, won) })
 	end
 end
-a30_reel.reel_4_battle = reel({ land_opens() })
 -- Land f5: the boat sails its twelve places, the lighthouse is rebuilt, the hydra leaves and
 -- the island rises in place of the whirlpool.
 chapter_reels(5, 15, {
@@ -152,16 +222,15 @@ chapter_reels(5, 15, {
 	land(0, 5, 1000), land(0, 6, 1000), land(3, 1, 9200), land(0, 7, 1000), land(0, 8, 1000), land(0, 9, 1000),
 	land(0, 10, 1000), land(0, 11, 1000), land(0, 12, 1000),
 })
-a30_reel.reel_5_battle = reel({ land_opens() })
 -- Land f6: the warriors close, the bulls plough the field, the warriors open again and the
 -- serene figures fall asleep.
 chapter_reels(6, 18, { [1] = land(0, 1, 1000), [4] = land(1, 1, 10000), [7] = land(0, 2, 1000), [10] = land(2, 1, 5300) })
-a30_reel.reel_6_battle = reel({ land_opens() })
 -- Land f7: the four gates open one by one.
 chapter_reels(7, 14, { [2] = land(0, 1, 7000), [5] = land(1, 1, 7000), [8] = land(2, 1, 9500), [11] = land(3, 1, 7000) })
 
 -- Over the main menu after a chapter is won: the panels step aside, the chapter's statue is
--- restored and the temple's portal grows one stage, each waiting for the temple's signal.
+-- restored and the temple's portal grows one stage, each waiting for the temple's signal; the
+-- next chapter's map then opens its land.
 for chapter = 1, 6 do
 	a30_reel["a2_temple_" .. chapter] = { area = "a2_mainmenu", actions = {
 		{ type = "a3_forb", data = "all" },
@@ -173,7 +242,7 @@ for chapter = 1, 6 do
 		{ type = "temple_event", data = "show_select" },
 		{ type = "int_buttons", data = "show_all", ttime = 900 },
 		{ type = "a3_forb", data = "" },
-		{ type = "reel", data = "" },
+		{ type = "reel", data = "reel_" .. (chapter + 1) .. "_start" },
 	} }
 end
 

@@ -240,7 +240,8 @@ TEST_F(MapKit, BrokenDataGivesAWorkingMap) {
         // The scripts keep what a row adds for the rows after it.
         {"no play button", "", "GUI.a3_play = nil", 0, 5, "gui element [a3_play] not found"},
         {"more than 20 tasks", many, "", 0, 20, nullptr},
-        {"chapter out of range", four_tasks, "", 9, 0, "map: chapter 9 out of 0..6, clamped"},
+        // Clamped to the last chapter, whose five tasks show, not the first's four.
+        {"chapter out of range", four_tasks, "", 9, 5, "map: chapter 9 out of 0..6, clamped"},
         {"no res_data", "a3_map.res_data = nil", "", 0, 0, nullptr},
     };
     for (const row& r : rows) {

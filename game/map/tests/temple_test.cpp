@@ -188,7 +188,8 @@ TEST_F(TempleTest, AfterTheFirstChapterTheMenuRestoresAStatueAndUpgradesThePorta
     EXPECT_EQ(player_progress.temple_statue[0], 1);
     EXPECT_EQ(player_progress.temple_num, 1);
     EXPECT_EQ(CountOf("reel_resume"), 2);
-    EXPECT_TRUE(player_progress.reel_name.empty());
+    // The second chapter's land opens when its map does.
+    EXPECT_EQ(player_progress.reel_name, "reel_2_start");
 }
 
 }  // namespace
