@@ -64,3 +64,28 @@ levels_hero = {
 	level_1_09_gold = { hero_1 = "boreas", hero_2 = "h06_ody", hero_3 = "h02_the" },
 	level_1_17_gold = { hero_1 = "h04_bel", hero_2 = "h05_her", hero_3 = "h07_jas" },
 }
+
+-- The later chapters: every other gold level calls the heroes that suit the chapter's
+-- blockers, in turn (slot number: hero).
+local chapter_heroes = {
+	-- tiles and locks: the swap and the pattern
+	[2] = { { hero_1 = "h01_ger", hero_2 = "h02_the" }, { hero_2 = "h02_the", hero_3 = "h03_per" } },
+	-- monoliths and clouds
+	[3] = { { hero_2 = "h05_her", hero_3 = "h03_per" }, { hero_1 = "h01_ger", hero_2 = "h05_her" } },
+	-- black chips
+	[4] = { { hero_1 = "h01_ger", hero_3 = "h07_jas" }, { hero_2 = "h02_the", hero_3 = "h07_jas" } },
+	-- bombs, coins and stones
+	[5] = { { hero_1 = "h04_bel", hero_2 = "h06_ody" }, { hero_1 = "h04_bel", hero_3 = "h03_per" } },
+	-- lightning bonuses and kombos
+	[6] = { { hero_1 = "boreas", hero_2 = "h06_ody" }, { hero_2 = "h02_the", hero_3 = "h03_per" } },
+	-- everything
+	[7] = { { hero_1 = "h04_bel", hero_2 = "h05_her", hero_3 = "h07_jas" },
+		{ hero_1 = "boreas", hero_2 = "h06_ody", hero_3 = "h03_per" } },
+}
+local last_gold = { [2] = 12, [3] = 15, [4] = 15, [5] = 15, [6] = 18, [7] = 14 }
+for chapter, sets in pairs(chapter_heroes) do
+	for n = 3, last_gold[chapter], 2 do
+		local level = string.format("level_%d_%02d_gold", chapter, n)
+		levels_hero[level] = sets[(n - 1) / 2 % #sets + 1]
+	end
+end

@@ -21,6 +21,8 @@
 #include "reel_player.h"
 #include "screen_table.h"
 #include "task_panel.h"
+#include "tip_manager.h"
+#include "tip_window.h"
 
 #include "input.h"
 
@@ -146,6 +148,7 @@ private:
         if (step == "level_failed") return Fail(level_name + " failed");
         if (step == "newlap_yes") return ClickElement(frame, "a11_newlap_yes");
         if (step == "hero_fire") return FireHero(frame);
+        if (step == "hero_aim") return AimAgain(frame);
         if (step == "menu_castle") return ClickElement(frame, "a2_player");
         if (step == "castle_hero" || step == "castle_help") return ClickInPlace(frame);
         // The castle's own view, shown after a build, goes back to the castle map on Escape.
@@ -245,6 +248,9 @@ private:
     // The campaign's own steps: heroes fired on the board, and the castle once the game is won.
     std::string CampaignStep(const std::string& step) const {
         if (step == "chain") return HeroToFire() >= 0 ? "hero_fire" : std::string();
+        // A power whose board click struck nothing waits for another click.
+        if (step.empty() && ArmedHero() && screen_is_active(screen_level) && !A8_IsOpen() && tip_queue_count() == 0)
+            return "hero_aim";
         const bool castle_due = player_progress.is_game_win && !castle_chosen_;
         if (step == "main_menu" && castle_due) return "menu_castle";
         if (step == "castle_map") {
@@ -299,6 +305,31 @@ private:
         return frame + 30;
     }
 
+    // A hero armed and waiting for its board click.
+    static bool ArmedHero() {
+        for (const hero_slot& s : hero_panel.slots)
+            if (s.present && s.armed && !s.running) return true;
+        return false;
+    }
+
+    // Aims the waiting power at another chip, a different one each miss; after a few misses
+    // a right click withdraws it, as a player gives up.
+    int AimAgain(int frame) {
+        if (++aim_misses_ > max_aim_misses) {
+            aim_misses_ = 0;
+            return Tap(frame, platform::HGEK_RBUTTON);
+        }
+        std::vector<const field_cell*> cells;
+        for (int r = 0; r < field_rows; ++r)
+            for (int col = 0; col < field_columns; ++col)
+                if (board.cell(col, r).exists && board.cell(col, r).holds_element) cells.push_back(&board.cell(col, r));
+        if (cells.empty()) return Tap(frame, platform::HGEK_RBUTTON);
+        const field_cell& c = *cells[static_cast<size_t>(aim_misses_ * 13) % cells.size()];
+        window_->MouseMove(frame + 1, static_cast<float>(c.x), static_cast<float>(c.y));
+        Tap(frame + 2, platform::HGEK_LBUTTON);
+        return frame + 30;
+    }
+
     // Ends the run; the failure names where the game stood.
     int Fail(const std::string& what) {
         failure_ = (boost::format("%1% (chapter %2%, level %3%, awaited \"%4%\", last steps:") % what %
@@ -311,6 +342,8 @@ private:
     }
 
     std::array<bool, hero_slot_count> hero_tried_{};
+    static constexpr int max_aim_misses = 5;
+    int aim_misses_ = 0;
     int last_step_frame_ = 0;
     int busy_until_ = 0;
     std::string seen_step_;
