@@ -36,6 +36,8 @@ TEST_F(LandChaptersTest, TheNextLevelWonBringsTheReelThatMovesTheFigureAndPlaysT
             p.chapter = r.chapter;
             p.level_common = r.level_common;
             p.reel_name.clear();
+            // Every tip seen: the chapter's new blockers would bring theirs over the level.
+            p.is_tip.fill(false);
             const size_t land = static_cast<size_t>(r.chapter);
             p.feat_fm[land] = r.level_common;
             p.feat_lp[land][static_cast<size_t>(r.level_common)] = 1;
