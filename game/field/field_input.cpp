@@ -148,7 +148,16 @@ void game_field::field_input_update() {
             field_hint_step();
         }
     }
-    if (keys_click.AnyDown()) field_input_held();
-    if (keys_click.AnyReleased() && !rays_active) field_chain_release();
+    if (keys_click.AnyDown()) {
+        field_input_held();
+        pointer_chain_open = chain_length > 0;
+    }
+    // A release that came while the board held its input (a sign, coins landing) still ends
+    // the chain: the button is up, and the chain would stay selected for good.
+    const bool release_missed = pointer_chain_open && !keys_click.AnyDown();
+    if ((keys_click.AnyReleased() || release_missed) && !rays_active) {
+        field_chain_release();
+        pointer_chain_open = 0;
+    }
     if (!fire_active && !appear_wave_active && !failed_wave_active && move_phase > 0) field_pointer_blink();
 }

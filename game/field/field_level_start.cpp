@@ -22,7 +22,7 @@ void reset_turn_marks(field_cell& c, field_element& e) {
 }  // namespace
 
 bool game_field::field_level_start(const std::string&) {
-    chain_started = rays_active = fire_active = 0;
+    chain_started = rays_active = fire_active = pointer_chain_open = 0;
     for (int i = 0; i < field_places; ++i) reset_turn_marks(cells[i], elements[i]);
     chain.fill(chain_entry());
     chain_length = 0;

@@ -289,6 +289,8 @@ public:
     int chain_length = 0;
     byte arrival_check_pending = 0;
     byte chain_started = 0;
+    // The button went down on the board and its release has not been handled yet.
+    byte pointer_chain_open = 0;
     int hint_idle_ms = 0;
     byte board_settled = 0;
     byte appear_wave_active = 0, failed_wave_active = 0;

@@ -163,6 +163,42 @@ TEST_F(FieldChainTest, AReleaseWhileRaysFlyOrHitsResolveKeepsTheChain) {
     EXPECT_EQ(board.cell(3, 2).selected, 1);
 }
 
+// The board holds its input while keys fly to doors, coins land or rays fly: a release in
+// that time is not lost, the chain ends once the hold is over.
+TEST_F(FieldChainTest, AReleaseDuringAHoldEndsTheChainWhenTheHoldIsOver) {
+    struct hold_case {
+        const char* what;
+        byte game_field::*flag;
+        int length;
+    };
+    const hold_case holds[] = {
+        {"keys flying to doors", &game_field::keys_doors_pending, 3},
+        {"coins landing", &game_field::coins_landing_pending, 3},
+        {"rays", &game_field::rays_active, 3},
+        {"a chain too short", &game_field::coins_landing_pending, 2},
+    };
+    for (const hold_case& h : holds) {
+        Drag(Column(3, 2, h.length, 1));
+        const int chains_before = level_stats.chains;
+        board.*h.flag = 1;
+        // Only the input step runs while held: the board's own step would end the hold at once.
+        window_->KeyUp(window_->FramesRun(), platform::HGEK_LBUTTON);
+        RunFrames(3, 0.02f, [] { board.field_input_update(); });
+        EXPECT_EQ(board.chain_length, h.length) << h.what << ": held, the chain waits";
+        EXPECT_EQ(board.cell(3, 2).selected, 1) << h.what;
+        EXPECT_EQ(level_stats.chains, chains_before) << h.what;
+        board.*h.flag = 0;
+        RunFrames(1, 0.02f, [] { board.field_input_update(); });
+        const bool commits = h.length >= 3;
+        EXPECT_EQ(level_stats.chains, chains_before + (commits ? 1 : 0)) << h.what;
+        EXPECT_EQ(board.move_phase, commits ? 0 : 2) << h.what;
+        if (!commits) EXPECT_EQ(board.cell(3, 2).selected, 0) << h.what;
+        UntilWaiting();
+        ASSERT_EQ(board.move_phase, 3) << h.what;
+        StartBoard();
+    }
+}
+
 TEST_F(FieldChainTest, SpecialsJoinAnyChainAndTheFirstChipColoursAChainBegunOnOne) {
     Paint(6, 2, 1);
     Paint(6, 3, 27);
