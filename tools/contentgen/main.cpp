@@ -146,6 +146,8 @@ void ProduceMinigameArt(ContentWriter& out) {
     out.Image("img_p_shadow", ImageEntry("tex_p_help_bar", kDark).HotRelative(0.5, 0.5));
     out.Texture("tex_p_glow", "gfx/p_glow.png", PictureGlow(), "500");
     out.Image("img_p_glow", ImageEntry("tex_p_glow", {0, 0, kGlowSize, kGlowSize}).HotRelative(0.5, 0.5));
+    out.Texture("tex_rays_glow", "gfx/rays_glow.png", PictureRays(), "500");
+    out.Image("img_rays_glow", ImageEntry("tex_rays_glow", {0, 0, kRaysSize, kRaysSize}).HotRelative(0.5, 0.5));
 }
 
 // The mosaics (group "510"): per mosaic its part-stage picture cut into four parts and its

@@ -50,6 +50,19 @@ Canvas PictureGlow() {
     return c;
 }
 
+Canvas PictureRays() {
+    Canvas c(kRaysSize, kRaysSize);
+    const double centre = kRaysSize / 2.0, inner = centre * 0.35, outer = centre * 0.95;
+    const int beams = 12;
+    for (int i = 0; i < beams; ++i) {
+        const double a = 2 * M_PI * i / beams, half = M_PI / beams * 0.45;
+        const auto at = [&](double r, double angle) { return shape::Point{centre + r * std::cos(angle), centre + r * std::sin(angle)}; };
+        c.FillShape(shape::Polygon({at(inner, a - half * 0.3), at(outer, a - half), at(outer, a + half), at(inner, a + half * 0.3)}),
+                    Solid(Rgba(255, 255, 255, 110)), 6);
+    }
+    return c;
+}
+
 }  // namespace contentgen::art
 
 namespace contentgen::art {

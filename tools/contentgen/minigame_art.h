@@ -26,6 +26,10 @@ Canvas HelpBar();
 // A soft white glow that fades out before its edges, for the finished picture.
 constexpr int kGlowSize = 128;
 Canvas PictureGlow();
+// The light rays that turn around a finished picture: soft beams from a clear middle, so the
+// picture under them still reads.
+constexpr int kRaysSize = 256;
+Canvas PictureRays();
 
 }  // namespace contentgen::art
 

@@ -1,5 +1,6 @@
 // The project's content gives every alpha-window node a counter that COUNTER holds: without one
-// the node logs an error each time it is made and never changes frame.
+// the node logs an error each time it is made and never changes frame. Every node's picture
+// is one that IMAGES holds: a node on a missing one showed whatever its texture slot held.
 #include "program_content_fixture.h"
 #include "vorn_lua.h"
 
@@ -31,6 +32,25 @@ TEST_F(WindowNodesContentTest, EveryAlphaWindowNodeNamesACounterThatExists) {
     }
     EXPECT_GT(windows, 3);
     EXPECT_THAT(without, ::testing::IsEmpty());
+}
+
+TEST_F(WindowNodesContentTest, EveryNodesPictureIsOneTheContentHolds) {
+    const StackValue nodes = vorn_engine::LuaState::Instance().GetGlobal("NODES");
+    const StackValue images = vorn_engine::LuaState::Instance().GetGlobal("IMAGES");
+    ASSERT_TRUE(nodes.IsTable());
+    ASSERT_TRUE(images.IsTable());
+    int pictured = 0;
+    std::vector<std::string> missing;
+    for (const std::string& key : nodes.GetKeys()) {
+        const StackValue node = nodes.GetField(key);
+        if (!node.IsTable() || node.GetField("image").Type() != vorn_engine::Lua::TYPE_STRING) continue;
+        const std::string image = node.GetField("image").ToString();
+        if (image.empty()) continue;
+        ++pictured;
+        if (!images.GetField(image).IsTable()) missing.push_back(key + " [" + image + "]");
+    }
+    EXPECT_GT(pictured, 100);
+    EXPECT_THAT(missing, ::testing::IsEmpty());
 }
 
 }  // namespace
