@@ -122,10 +122,15 @@ window("a16_player_rename", { "a16_name", "a16_rename_ok", "a16_rename_cancel" }
 ---------------------------------------------------------------------------------------------
 -- Options (5): two volume sliders and four check boxes that act at once.
 
+-- The sliders' names start where the check boxes do, in one column down the left.
+local function left_aligned(node)
+	node.h_al = 0
+	return node
+end
 NODES.a5_win = group("a5_win", at(0, 0, 1), {
 	text(nil, "font_title", "Options", at(0, -150, 0, ink)),
-	text(nil, "font_main", "Music", at(-190, -85, 0, ink)),
-	text(nil, "font_main", "Sounds", at(-190, -35, 0, ink)),
+	left_aligned(text(nil, "font_main", "Music", at(-246, -85, 0, ink))),
+	left_aligned(text(nil, "font_main", "Sounds", at(-246, -35, 0, ink))),
 })
 GUI.a5_knob = {
 	type = 1, node_data = at(0, 0), width = 24, height = 32,

@@ -23,8 +23,8 @@ const int completion_effect_ms = 2000;
 const int completion_mark_ms = 500;
 const int left_mouse_button = 1;
 // The description's room in the slot, in pixels: from just under the frame's top edge down to
-// the bar's track.
-const float description_room = 40;
+// the bar's track (37 pixels), a pixel or two clear of each so three lines touch neither.
+const float description_room = 33;
 
 vorn_engine::LuaVector interface_pair(const std::string& key) {
     const std::pair<float, float> at = script_pair(screen_table("g_interface"), key.c_str());

@@ -139,12 +139,12 @@ TEST_F(TaskLoadTest, SlotsStartHiddenSlideInAndAMissingRowGivesNone) {
 }  // namespace
 
 // Every level of every chapter, its task row as shipped: each description lies inside its
-// slot (220 by 64, centred), between the frame's top edge and the bar's track, and left of
-// the frame's right edge.
+// slot (220 by 64, centred), under the frame's top border (2 pixels wide at -30, so that no
+// letter touches it) and over the bar's track (from 11), and left of the frame's right edge.
 class TaskTextFitTest : public task_test::TaskKit {};
 
 TEST_F(TaskTextFitTest, EveryLevelsTaskTextsFitTheirSlots) {
-    const float slot_top = -32, bar_top = 12, slot_right = 110;
+    const float slot_top = -28, bar_top = 11, slot_right = 110;
     std::vector<std::pair<int, int>> levels;
     At(open_frame, [&levels] {
         const vorn_engine::StackValue chapters = game_script().GetGlobal("levels_levels");
