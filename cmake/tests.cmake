@@ -66,6 +66,8 @@ set(QUORVANE_TEST_PROPERTIES_display_tests "RESOURCE_LOCK x_display")
 # The window tests take the display in turn, as the display tests do, beside the headless
 # tests; they come first, so that the long line of them starts at once.
 set(QUORVANE_TEST_PROPERTIES_window_tests "RESOURCE_LOCK x_display COST 1000")
+# The longest headless suites start next, so that none of them is left to run alone at the end.
+set(QUORVANE_TEST_PROPERTIES_content_tests "COST 500")
 # The program's own start and close, timed, and the bomb's burst of 0.7 s, whose frames a
 # loaded machine draws too few of: on a machine of their own.
 set(QUORVANE_ALONE_window_tests "^ProgramTest\\.|\\.ABombBursts")
