@@ -1,7 +1,8 @@
 # Tests. Each quorvane_test call compiles its sources as an object library of that name, on
 # which the folder's own target_* calls act as before; the object libraries are then linked
 # into a few test executables, which saves most of the linking:
-#   unit_tests     headless tests, run side by side
+#   unit_tests     headless tests, run side by side, and all in one shuffled process
+#   content_tests  headless tests that play the whole game or every level: minutes each
 #   display_tests  tests that open windows on the X display: they take the display in turn
 #   window_tests   the real program in a window (tests/): they take the display in turn, beside the headless tests
 # With QUORVANE_TESTS off the object libraries still exist for those calls but never build.
@@ -35,11 +36,12 @@ function(quorvane_test_into name executable)
   set_property(GLOBAL APPEND PROPERTY QUORVANE_TESTS_OF_${executable} ${name})
 endfunction()
 
-# A test of the project: quorvane_test(name sources... [DISPLAY]). DISPLAY marks a test that
-# opens windows on the X display: windows of tests running side by side would take each
-# other's focus.
+# A test of the project: quorvane_test(name sources... [DISPLAY] [CONTENT]). DISPLAY marks a
+# test that opens windows on the X display: windows of tests running side by side would take
+# each other's focus. CONTENT marks one that plays through much of the game, too long for the
+# one-process run of unit_tests.
 function(quorvane_test name)
-  cmake_parse_arguments(ARG "DISPLAY" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY;CONTENT" "" "" ${ARGN})
   if(NOT QUORVANE_TESTS)
     add_library(${name} OBJECT EXCLUDE_FROM_ALL ${ARG_UNPARSED_ARGUMENTS})
     return()
@@ -48,6 +50,8 @@ function(quorvane_test name)
   target_link_libraries(${name} PUBLIC GTest::gtest GTest::gmock)
   if(ARG_DISPLAY)
     quorvane_test_into(${name} display_tests)
+  elseif(ARG_CONTENT)
+    quorvane_test_into(${name} content_tests)
   else()
     quorvane_test_into(${name} unit_tests)
   endif()
@@ -55,12 +59,15 @@ endfunction()
 
 # Seconds each case of a test executable may take, and the ctest properties of its suites.
 set(QUORVANE_CASE_TIMEOUT_unit_tests 120)
+set(QUORVANE_CASE_TIMEOUT_content_tests 120)
 set(QUORVANE_CASE_TIMEOUT_display_tests 120)
 set(QUORVANE_CASE_TIMEOUT_window_tests 600)
 set(QUORVANE_TEST_PROPERTIES_display_tests "RESOURCE_LOCK x_display")
 # The window tests take the display in turn, as the display tests do, beside the headless
 # tests; they come first, so that the long line of them starts at once.
 set(QUORVANE_TEST_PROPERTIES_window_tests "RESOURCE_LOCK x_display COST 1000")
+# The longest headless suites start next, so that none of them is left to run alone at the end.
+set(QUORVANE_TEST_PROPERTIES_content_tests "COST 500")
 # The program's own start and close, timed, and the bomb's burst of 0.7 s, whose frames a
 # loaded machine draws too few of: on a machine of their own.
 set(QUORVANE_ALONE_window_tests "^ProgramTest\\.|\\.ABombBursts")

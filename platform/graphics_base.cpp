@@ -13,7 +13,7 @@ TextureHandle GraphicsBase::Texture_Create(int width, int height) {
 
 TextureHandle GraphicsBase::Texture_Load(const void* data, size_t size, ImageInfo* info) {
     DecodedImage image;
-    if (!DecodeImage(data, size, image)) return nullptr;
+    if (!Decode(data, size, image)) return nullptr;
     Texture& tex = textures_.Add(image.width, image.height, std::move(image.texels));
     const auto power_of_two = [](int n) { return (n & (n - 1)) == 0; };
     tex.clear_beyond_x = !power_of_two(image.width);
@@ -30,7 +30,7 @@ void GraphicsBase::RestoreTexels(Texture& tex) {
     if (!tex.texels.empty() || tex.image_file.empty()) return;
     DecodedImage image;
     // The bytes decoded once; they decode the same again.
-    if (DecodeImage(tex.image_file.data(), tex.image_file.size(), image) && image.width == tex.width &&
+    if (Decode(tex.image_file.data(), tex.image_file.size(), image) && image.width == tex.width &&
         image.height == tex.height)
         tex.texels = std::move(image.texels);
     tex.texels.resize(static_cast<size_t>(tex.width) * tex.height);

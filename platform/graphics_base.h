@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graphics.h"
+#include "image_decode.h"
 #include "quad_cover.h"
 #include "quad_trim.h"
 #include "texture_registry.h"
@@ -29,6 +30,8 @@ protected:
     // Called when a texture's texels were created or written, and before it is freed.
     virtual void OnTextureChanged(Texture&) {}
     virtual void OnTextureFreed(Texture&) {}
+    // An image file's texels; false when the bytes are no image.
+    virtual bool Decode(const void* data, size_t size, DecodedImage& out) { return DecodeImage(data, size, out); }
 
     // What a texture (null: untextured) gives the quads drawn with it.
     static TextureLook Look(const Texture* tex);

@@ -2,8 +2,25 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 
 namespace platform {
+
+bool HeadlessGraphics::Decode(const void* data, size_t size, DecodedImage& out) {
+    // Keyed by the bytes, not the path: a test may write another image under the same name.
+    static std::unordered_map<std::string, DecodedImage> decoded;
+    if (!data || size == 0) return false;
+    std::string bytes(static_cast<const char*>(data), size);
+    auto found = decoded.find(bytes);
+    if (found == decoded.end()) {
+        DecodedImage image;
+        if (!DecodeImage(data, size, image)) return false;
+        found = decoded.emplace(std::move(bytes), std::move(image)).first;
+    }
+    out = found->second;
+    return true;
+}
 
 bool HeadlessGraphics::Gfx_BeginScene() {
     if (in_scene_) return false;

@@ -36,6 +36,11 @@ public:
     int ScenesEnded() const { return scenes_ended_; }
     uint32_t LastClear() const { return last_clear_; }
 
+protected:
+    // Each image file is decoded once in the process: tests start the game hundreds of times on
+    // the same art, and decoding it took a good part of each start.
+    bool Decode(const void* data, size_t size, DecodedImage& out) override;
+
 private:
     std::vector<RecordedQuad> quads_;
     int frame_ = 0, scenes_begun_ = 0, scenes_ended_ = 0;

@@ -4,6 +4,7 @@
 
 #include "x11_window.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -32,7 +33,9 @@ std::string At(unsigned long window, int x, int y) {
     return "mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y);
 }
 
-// Clicks at the place, and runs the extra step, until the test holds, for at most the limit.
+// Clicks at the place, and runs the extra step, until the test holds, for at most the limit;
+// after each click the test is watched for a while before the next, as the screen may take
+// that long to answer.
 template <class Test, class Extra>
 bool ClickUntil(unsigned long window, int x, int y, int timeout_ms, Test test, Extra extra) {
     const auto end = Clock::now() + std::chrono::milliseconds(timeout_ms);
@@ -40,7 +43,8 @@ bool ClickUntil(unsigned long window, int x, int y, int timeout_ms, Test test, E
         if (test()) return true;
         Click(window, x, y);
         extra();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        const auto answer = std::min(end, Clock::now() + std::chrono::milliseconds(1200));
+        while (Clock::now() < answer && !test()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return test();
 }
