@@ -181,8 +181,9 @@ void game_field::field_blackchip_spawn() {
         for (int col = 0; col < field_columns; ++col) {
             const field_cell& c = cell(col, r);
             const field_element& e = element(col, r);
-            if (c.exists && c.holds_element && e.present && e.kind <= kind_plain_last && !e.black && c.lock_hits == 0 &&
-                !c.selected)
+            // Only a chip with a colour turns black: a node-less element (kind 0 without a skin) has none.
+            if (c.exists && c.holds_element && e.present && e.kind <= kind_plain_last && e.chip_skin >= 0 && !e.black &&
+                c.lock_hits == 0 && !c.selected)
                 candidate_cells[count++] = field_pos{col, r};
         }
     if (count == 0) return;

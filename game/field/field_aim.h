@@ -31,5 +31,7 @@ struct aimed_shot {
 // One marked target: first pause, tremor, second pause, the shot, and the strike when the
 // projectile is gone. True while the target is busy.
 bool aimed_target_step(game_field& f, int column, int row, int dt, const aimed_shot& shot);
+// Every marked target one step on; how many are still busy.
+int aimed_targets_step(game_field& f, int dt, const aimed_shot& shot);
 // Every element at rest that may rest ("nofx" at its cell), its tremor ended.
 void aimed_targets_rest(game_field& f);

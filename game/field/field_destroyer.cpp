@@ -34,7 +34,8 @@ void strikes_closing(game_field& f, int dt) {
     aimed_targets_rest(f);
     f.blast_hits_state = 0;
     f.flash_suspended = 0;
-    f.move_phase = 1;
+    // A magnet still pulling starts the fall itself when its last chip arrives.
+    if (!f.fly_away_pending) f.move_phase = 1;
 }
 
 }  // namespace
@@ -42,20 +43,31 @@ void strikes_closing(game_field& f, int dt) {
 void game_field::field_destroyer_hits() {
     const int dt = vorn_engine::GetTimerDeltaMs();
     if (fire_stage == 0) {
-        int busy = 0;
-        for (int r = 0; r < field_rows; ++r)
-            for (int col = 0; col < field_columns; ++col)
-                if (cell(col, r).exists && cell(col, r).holds_element && element(col, r).attracted)
-                    busy += aimed_target_step(*this, col, r, dt, destroyer_shot);
-        if (busy == 0) fire_stage = 1;
+        if (aimed_targets_step(*this, dt, destroyer_shot) == 0) fire_stage = 1;
     }
     if (fire_stage == 1) strikes_closing(*this, dt);
+}
+
+int aimed_targets_step(game_field& f, int dt, const aimed_shot& shot) {
+    int busy = 0;
+    for (int r = 0; r < field_rows; ++r)
+        for (int col = 0; col < field_columns; ++col)
+            if (f.cell(col, r).exists && f.element(col, r).attracted) busy += aimed_target_step(f, col, r, dt, shot);
+    return busy;
 }
 
 bool aimed_target_step(game_field& f, int column, int row, int dt, const aimed_shot& shot) {
     const int i = field_index(column, row);
     field_cell& c = f.cells[i];
     field_element& e = f.elements[i];
+    // The mark stays with the cell: once its element is gone (pulled, blown away) the mark goes
+    // too, unshot, so it can strike nothing that falls in later.
+    if (!c.holds_element || !e.present) {
+        e.attracted = 0;
+        e.hero_step = 0;
+        e.hero_timer_ms = 0;
+        return false;
+    }
     if (e.hero_step == 0) {
         e.hero_timer_ms += dt;
         if (e.hero_timer_ms < e.hero_pause1_ms) return true;

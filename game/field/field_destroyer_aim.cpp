@@ -23,6 +23,11 @@ bool destroyable(int kind) {
 
 bool free_element(const field_element& e) { return !e.black && !e.hides_bonus; }
 
+// An element already on the move (pulled by the magnet) is gone before any shot could land.
+bool aimable(const field_cell& c, const field_element& e) {
+    return c.exists && c.holds_element && !e.attracted && !e.moving;
+}
+
 // A chip of a colour whose chip task is open.
 bool chip_task_open(int skin) { return skin >= 0 && skin < chip_skins && tasks_has_open(task_chip, skin); }
 
@@ -134,7 +139,7 @@ bool aim_attempt(game_field& f, int& phase, const aim_rules& rules) {
     for (int r = 0; r < field_rows; ++r)
         for (int col = 0; col < field_columns; ++col) {
             const field_cell& c = f.cell(col, r);
-            if (c.exists && c.holds_element && !f.element(col, r).attracted && p.candidate(f, col, r) &&
+            if (aimable(c, f.element(col, r)) && p.candidate(f, col, r) &&
                 clear_sky(f, rules, phase, col, r))
                 f.cell_list[n++] = {col, r};
         }
@@ -167,7 +172,7 @@ void game_field::field_attract_mark(int i) {
     if (!field_on_grid(p.column, p.row)) return;
     const field_cell& c = cell(p.column, p.row);
     field_element& e = element(p.column, p.row);
-    if (e.attracted || !c.exists || !c.holds_element || !destroyable(e.kind) || !free_element(e) || c.cloud != -1)
+    if (!aimable(c, e) || !destroyable(e.kind) || !free_element(e) || c.cloud != -1)
         return;
     target_mark(*this, e);
     e.hero_pause2_ms = fire_attract_pause_ms;

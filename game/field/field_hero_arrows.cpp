@@ -39,12 +39,7 @@ void hero_arrows_start(game_field& f, const vorn_engine::StackValue& entry) {
 
 void hero_arrows_update(game_field& f, int dt) {
     if (f.fire_stage == 0) {
-        int busy = 0;
-        for (int r = 0; r < field_rows; ++r)
-            for (int col = 0; col < field_columns; ++col)
-                if (f.cell(col, r).exists && f.cell(col, r).holds_element && f.element(col, r).attracted)
-                    busy += aimed_target_step(f, col, r, dt, arrow_shot);
-        if (busy == 0) f.fire_stage = 1;
+        if (aimed_targets_step(f, dt, arrow_shot) == 0) f.fire_stage = 1;
     }
     if (f.fire_stage != 1) return;
     // The elements come to rest just before the common end.

@@ -152,12 +152,13 @@ void game_field::field_settle_pass(int& busy) {
             board_idle = 0;
             if (!finished(e.node)) continue;
             if (fly_away_pending) {
-                e.present = 0;
+                e.present = e.moving = 0;
                 e.chip_skin = -1;
                 c.holds_element = 0;
                 if (--fly_away_count <= 0) {
-                    move_phase = 1;
                     fly_away_pending = 0;
+                    // Destroyer strikes still running start the fall when they close.
+                    if (blast_hits_state == 0) move_phase = 1;
                 }
             } else if (e.bounce_pending) {
                 if (e.node) e.node->StartFx("padenie_el_na_pole_podskok");
