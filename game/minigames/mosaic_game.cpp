@@ -102,12 +102,14 @@ void mosaic_render() {
         mosaic_parts_render();
     else
         mosaic_tiles_render();
-    node_render(rays_node);
+    // The rays turn around the picture while its win shows, as in the crash game.
+    if (p_main.win_sequence.active) node_render(rays_node);
     node_render(g.dust);
 }
 
 void mosaic_win_show() {
     if (!mosaic_game.active) return;
+    if (rays_node) rays_node->SetPosition(mosaic_game.back_pos.x, mosaic_game.back_pos.y, true);
     if (mosaic_game.stage == mosaic_part_stage)
         mosaic_parts_win_show();
     else

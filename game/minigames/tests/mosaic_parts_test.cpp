@@ -4,6 +4,9 @@
 #include "mosaic_kit.h"
 
 #include "profile_file.h"
+#include "staged_loader.h"
+
+#include "vorn_node_factory.h"
 
 #include <gmock/gmock.h>
 
@@ -162,14 +165,24 @@ TEST_F(MosaicPartsTest, ThePartStagesWinRecordsNothingAndItsClickStartsTheTileSt
     });
     // 10 + 1000 + 3500 ms to the prompt.
     const int prompt = frame + FramesOf(10 + 1000 + 3500) + 10;
-    At(prompt - 1, [&glow_joined] { glow_joined = mosaic_game.complete2->GetParent() == mosaic_game.back1.get(); });
+    // As the loading makes it; the win's rays turn around the picture.
+    At(parts_play_frame, [] { rays_node = vorn_engine::GetNodeByName("rays_01"); });
+    vorn_engine::LuaVector rays{-1, -1};
+    At(prompt - 1, [&glow_joined, &rays] {
+        glow_joined = mosaic_game.complete2->GetParent() == mosaic_game.back1.get();
+        if (rays_node) rays = rays_node->GetPosition();
+    });
     At(prompt, [this, prompt] { ClickAt(prompt, 512, 700); });
     int step_before = -1, step_after = -1;
     At(prompt + 3 + 10, [&step_before] { step_before = mosaic_game.intro_step; });
     At(prompt + 3 + 14, [&step_after] { step_after = mosaic_game.intro_step; });
     At(prompt + 20, [] { save_profile(); });
-    ASSERT_EQ(Run(prompt + 22), 0);
+    const int ran = Run(prompt + 22);
+    rays_node.reset();
+    ASSERT_EQ(ran, 0);
     EXPECT_TRUE(won);
+    EXPECT_EQ(rays.x, mosaic_game.back_pos.x);
+    EXPECT_EQ(rays.y, mosaic_game.back_pos.y);
     EXPECT_EQ(common_at_win, 17);
     EXPECT_EQ(mark_at_win, 0);
     EXPECT_TRUE(glow_joined);
