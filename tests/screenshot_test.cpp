@@ -375,15 +375,20 @@ TEST_F(ScreenshotTest, TheGalleryShowsAnOpenMonsterBesideItsPanelWithTheBattleBu
     const int gallery = 19;
     ASSERT_TRUE(ClickUntil(menu_route::kHeroesX, menu_route::kHeroesY, "the gallery",
                            [](const GameState& s) { return s.ScreenOpen(gallery) && s.Still(); }));
-    // The second monster's icon along the bottom; the cursor then away from the panel.
-    Click(626, 700);
+    // The second monster's icon along the bottom (its buttons wait while the gallery moves);
+    // the cursor then away from the panel, which slides to the other side.
+    ASSERT_TRUE(ClickUntil(626, 700, "the second monster", [](const GameState& s) {
+        return s.Value("gallery.hero") == "0" && s.Value("gallery.index") == "1";
+    }));
     MoveMouse(560, 600);
+    ASSERT_TRUE(Await("the monster standing", [](const GameState& s) { return s.Value("gallery.moving") == "0"; }));
     const auto green = [](uint32_t c) { return Green(c) > 150 && Red(c) < 120 && Blue(c) < 120; };
     const auto dark_glass = [](uint32_t c) { return Red(c) < 60 && Green(c) < 60 && Blue(c) < 100; };
     const auto teal = [](uint32_t c) { return Green(c) > 90 && Blue(c) > 80 && Red(c) < 80; };
     const auto light_letters = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 180; };
     const Screen shown = WaitFor([&](const Screen& s) {
-        return s.Count(690, 200, 790, 430, green) > 5000 && s.Count(90, 170, 510, 470, dark_glass) > 40000;
+        return s.Count(690, 200, 790, 430, green) > 5000 && s.Count(90, 170, 510, 470, dark_glass) > 40000 &&
+               s.Count(240, 418, 360, 452, teal) > 1500 && s.Count(110, 210, 490, 380, light_letters) > 800;
     });
     EXPECT_GT(shown.Count(690, 200, 790, 430, green), 5000) << "the monster's picture on the right";
     EXPECT_GT(shown.Count(90, 170, 510, 470, dark_glass), 40000) << "the panel slid to the left";

@@ -4,6 +4,7 @@
 #include "tip_window.h"
 #include "chain_pick.h"
 #include "crash_game.h"
+#include "gallery_screen.h"
 #include "hero_panel.h"
 #include "land_layer.h"
 #include "level_interface.h"
@@ -142,6 +143,17 @@ std::string minigame_lines() {
     return text + (boost::format("crash held=%1% placed=%2%\n") % (crash_game.dragging ? 1 : 0) % placed).str();
 }
 
+// The gallery's shown entry, and whether it still moves: its entry buttons wait while busy, and
+// the sliding panel and the fading pictures take a while longer to stand.
+std::string gallery_line() {
+    if (!screen_is_active(screen_gallery)) return std::string();
+    const bool moving = gallery_busy || fx_running(gallery_panel()) || fx_running(gallery_entry_node(0)) ||
+                        fx_running(gallery_entry_node(1));
+    return (boost::format("gallery hero=%1% index=%2% moving=%3%\n") % (gallery_show_hero ? 1 : 0) % gallery_index %
+            (moving ? 1 : 0))
+        .str();
+}
+
 // A point on the map's figure, inside the level spot that starts the next level.
 std::string figure_line() {
     if (!screen_is_active(screen_map) || !land_layer.figure) return std::string();
@@ -236,7 +248,7 @@ std::string debug_state_text() {
     return (boost::format("step %1%\ntransition %2%\n") % (step.empty() ? "-" : step) %
             (transition_kind() != -1 ? 1 : 0))
                .str() +
-           screens_line() + start_prompt_line() + tip_line() + reel_lines() + element_lines() + figure_line() +
+           screens_line() + start_prompt_line() + tip_line() + reel_lines() + element_lines() + figure_line() + gallery_line() +
            level_end_line() + minigame_lines() + board_state_line() + board_wave_line() + hero_lines() +
            board_lines(step == "chain");
 }
