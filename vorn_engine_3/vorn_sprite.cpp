@@ -166,6 +166,14 @@ void Sprite::Render4V(float x0, float y0, float x1, float y1, float x2, float y2
 void Sprite::DrawQuad() {
     // Taken at every draw: the texture's data may have been unloaded or loaded since.
     const Texture* texture = AsTexture(texture_);
+    // A sprite made before its texture was loaded read it as 1x1: once it is loaded, its
+    // coordinates follow the texture's real size, or the quad shows other parts of the sheet.
+    if (texture && texture->GetHandle() && texture->GetTextureWidth() > 0 && texture->GetTextureHeight() > 0 &&
+        (static_cast<float>(texture->GetTextureWidth()) != tex_width_ ||
+         static_cast<float>(texture->GetTextureHeight()) != tex_height_)) {
+        SetTexture(texture_);
+        ReapplyFlips();
+    }
     quad_.tex = texture ? texture->GetHandle() : nullptr;
     if (platform::Graphics* graphics = GetGraphics()) graphics->Gfx_RenderQuad(quad_);
 }

@@ -178,10 +178,14 @@ TEST_F(SpriteTest, TheHandleIsTakenAtEachDrawSoUnloadedTexturesDrawUntextured) {
     EXPECT_EQ(quads.at(0).tex, texture->GetHandle());
     EXPECT_NE(quads.at(0).tex, nullptr);
 
-    // Built while unloaded: coordinates over a 1x1 texture.
+    // Built while unloaded: coordinates over a 1x1 texture, until it is drawn loaded.
     vorn_engine::UnloadResourceGroup("g");
     SpritePtr early = GetSpriteByName("unloaded", false);
     EXPECT_FLOAT_EQ(early->GetQuad().v[2].tx, 64);
+    early->SetFlip(true, false);
+    vorn_engine::LoadResourceGroup("g");
+    quads = Drawn([&] { early->Render(0, 0); });
+    ExpectRect(quads.at(0), {64, 0, 32, 32});
 }
 
 TEST_F(SpriteTest, SheetsWithoutFramesOrWidthAreReadAsOneFrameWithOneLogLine) {
