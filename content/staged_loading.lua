@@ -1,11 +1,8 @@
 -- What the game loads behind its loading bar: the light rays, the sound effects and the
 -- textures of the shared resource groups.
 
--- The sun's glow of the backdrop, turning slowly behind what the rays light up.
-IMAGES.img_rays_glow = {
-	tex = "tex_backdrop", x = 640, y = 310, w = 240, h = 240, hot_spot = { 0.5, 0.5 }, hot_stop_relative = true,
-	frames = 1, blend_mode = 2, name = "img_rays_glow",
-}
+-- The light rays that turn around a finished mini-game picture; their picture, "img_rays_glow",
+-- is generated with the mini-games' art.
 FX.fx_rays_turn = {
 	stopflags = 1, lifetime = 20000, restarts = -1, pos = { 0, 0, 0, 0 },
 	angle = { data = { 0, 0, 0, 20000, 360, 360 } },
