@@ -135,6 +135,8 @@ NODES.win_scrool_1_light = group("win_scrool_1_light", at(512, 50), {
 NODES.a47_win = group("a47_win", at(0, 0, 0.5), {
 	image(nil, "img_shadow", stretched(0, -160, 24, 0.15, { 160, 70, 45, 20 })),
 })
+-- The game's name over the light scroll, in a deep amber that reads on parchment.
+NODES.a47_win_logo = text("a47_win_logo", "font_title", "Quorvane", at(0, -250, 1, 1, { 255, 150, 90, 20 }))
 NODES.nt_a47_text_1 = text("nt_a47_text_1", "font_main", "", at(0, -190, 2, 1, ink), 520)
 local pictures = {
 	"  ____________\n /            \\\n/______________\\\n|   __    __   |\n|  |__|  |__|  |\n|      __      |\n|_____|  |_____|\n    home 1994",

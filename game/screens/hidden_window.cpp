@@ -34,7 +34,7 @@ void hidden_window_open() {
     switches.cancel_zone = "";
     dialog_begin_open(hidden_dialog, screen_hidden_window, window_kind::wk_scroll, switches);
     dialog_add_content(hidden_dialog, "a47_win");
-    hidden_dialog.logo = dialog_add_content(hidden_dialog, "a12_win_logo");
+    hidden_dialog.logo = dialog_add_content(hidden_dialog, "a47_win_logo");
     const vorn_engine::TextNodePtr date = vorn_engine::GetTextNode("nt_a47_text_1");
     date->SetTextUtf8(hidden_window_date);
     shown_picture = random_range(0, hidden_picture_count);

@@ -32,7 +32,7 @@ Shape Body(const MonsterLook& look, double x, double m) {
         return shape::Union(shape::Box(x + 40, 90, s - 80, 130, 50),
                             shape::Union(shape::Capsule(x + 70, 100, x + 30, 40, 12), shape::Capsule(x + s - 70, 100, x + s - 30, 40, 12)));
     case 1:
-        return shape::Union(shape::Capsule(m, 60, m, 230, 45), shape::Capsule(m, 200, m + 80, 235, 20));
+        return shape::Union(shape::Capsule(m, 60, m, 195, 45), shape::Capsule(m, 185, m + 80, 215, 20));
     case 2:
         return shape::Union(shape::Box(x + 60, 110, s - 120, 100, 40),
                             shape::Union(shape::Circle(x + 40, 90, 32), shape::Circle(x + s - 40, 90, 32)));
@@ -81,7 +81,8 @@ Canvas Monsters() {
     for (int i = 0; i < kMonsterCount; ++i) {
         const MonsterLook& look = kLooks[i];
         const double x = i * kMonsterSize, m = x + kMonsterSize / 2.0;
-        c.FillShape(shape::Circle(m, 240, 80), Solid(Rgba(0, 0, 0, 70)), 20);
+        // A flat shadow under the feet, soft edge and all inside the monster's square.
+        c.FillShape(shape::Capsule(m - 60, 234, m + 60, 234, 12), Solid(Rgba(0, 0, 0, 70)), 10);
         c.OutlineShape(Body(look, x, m), VerticalGradient(30, look.top, 240, look.bottom), kWindowInk, 4);
         for (const double ex : {m - 24, m + 24}) {
             c.Circle(ex, 130, 14, Rgba(255, 240, 120));
