@@ -70,8 +70,9 @@ void CastleHero(Canvas& c, Rect r, Argb robe, Argb hair, bool messenger) {
 
 void CastleCloud(Canvas& c, Rect r) {
     const double x = r.x, y = r.y;
-    const shape::Point puffs[] = {{70, 110}, {130, 80}, {200, 90}, {240, 120}, {150, 125}, {60, 135}};
-    const double radii[] = {50, 62, 55, 45, 60, 35};
+    // Every puff inside the cloud's rectangle: the sheet would cut one that crossed it.
+    const shape::Point puffs[] = {{70, 110}, {130, 80}, {200, 90}, {240, 120}, {150, 110}, {60, 132}};
+    const double radii[] = {50, 62, 55, 45, 56, 35};
     for (int i = 0; i < 6; ++i)
         c.FillShape(shape::Circle(x + puffs[i].x, y + puffs[i].y, radii[i]),
                     VerticalGradient(y + 20, Rgba(255, 255, 255, 245), y + r.h, Rgba(200, 210, 235, 245)));

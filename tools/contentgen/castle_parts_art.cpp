@@ -160,8 +160,9 @@ void Scaffold(Canvas& c, double cx, double base, double w, double h) {
 
 void Tree(Canvas& c, double cx, double base, double w, double h) {
     c.Line(cx, base, cx, base - h * 0.45, w * 0.12, Rgba(100, 70, 40));
-    const double r = w * 0.36;
-    for (const auto& p : {std::pair<double, double>{0, 0.62}, {-0.22, 0.5}, {0.22, 0.5}, {0, 0.8}})
+    // The crown's puffs stay inside the piece's w by h, or the sheet cuts them flat.
+    const double r = w * 0.3;
+    for (const auto& p : {std::pair<double, double>{0, 0.62}, {-0.19, 0.5}, {0.19, 0.5}, {0, 0.8}})
         c.FillShape(shape::Circle(cx + p.first * w, base - p.second * h, r),
                     VerticalGradient(base - h, Rgba(110, 170, 80), base - h * 0.3, Rgba(50, 110, 50)));
 }
