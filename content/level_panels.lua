@@ -40,10 +40,12 @@ FX.g_int_menu_hide = slide(400)
 SOUNDS.g_view_hide = { "sfx\\whoosh.wav", 0, false, 70 }
 SOUNDS.g_view_show = { "sfx\\whoosh.wav", 0, false, 70 }
 
--- The top line: %1% the chapter, %2% the level, %3% the kind of level.
+-- The top line: %1% the chapter, %2% the level, %3% the kind of level; on a castle level, %1% its
+-- number and %2% its kind.
 texts.g_int_common = texts.g_int_common or {}
 for key, words in pairs({
 	up_text = "Land %1% \194\183 Level %2%   %3%",
+	up_text_castle = "Castle level %1%   %2%",
 	normal_mode = "Tasks",
 	bonus_mode = "Bonus",
 	puzzle_mode = "Puzzle",

@@ -3,6 +3,8 @@
 
 #include "level_choose.h"
 
+#include "castle_levels.h"
+#include "level_services.h"
 #include "level_state.h"
 #include "node_instances.h"
 #include "player_progress.h"
@@ -14,6 +16,8 @@
 #include "vorn_node_factory.h"
 
 #include <boost/format.hpp>
+
+#include <initializer_list>
 
 up_panel_record up_panel;
 
@@ -27,8 +31,30 @@ struct mode_words {
 const mode_words mode_table[] = {{"normal", "normal_mode"}, {"object", "normal_mode"}, {"bonus", "bonus_mode"},
                                  {"puzzle", "puzzle_mode"}, {"weapon", "crash_mode"},  {"crash", "crash_mode"}};
 
-void log_bad_line(const std::string& why) {
-    VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("top panel: up_text %1%, the line stays empty") % why);
+void log_bad_line(const char* key, const std::string& why) {
+    VORN_LOGF(vorn_engine::LOG_ERROR, boost::format("top panel: %1% %2%, the line stays empty") % key % why);
+}
+
+// The pattern texts.g_int_common[key] fed with `values`; a missing pattern, or one that does
+// not take exactly that many values, logs and gives an empty line.
+std::string formatted_line(const char* key, std::initializer_list<std::string> values) {
+    const std::string pattern = screen_text("g_int_common", key);
+    if (pattern.empty()) {
+        log_bad_line(key, "is missing");
+        return std::string();
+    }
+    try {
+        boost::format line(pattern);
+        if (line.expected_args() != static_cast<int>(values.size())) {
+            log_bad_line(key, (boost::format("[%1%] does not take %2% values") % pattern % values.size()).str());
+            return std::string();
+        }
+        for (const std::string& v : values) line % v;
+        return line.str();
+    } catch (const boost::io::format_error& e) {
+        log_bad_line(key, (boost::format("[%1%] is bad: %2%") % pattern % e.what()).str());
+        return std::string();
+    }
 }
 
 // The slides are the fx's own motion.
@@ -45,22 +71,12 @@ std::string up_panel_mode_text(const std::string& mode) {
 }
 
 std::string up_panel_line(int chapter, int level_common, const std::string& mode) {
-    const std::string pattern = screen_text("g_int_common", "up_text");
-    if (pattern.empty()) {
-        log_bad_line("is missing");
-        return std::string();
-    }
-    try {
-        boost::format line(pattern);
-        if (line.expected_args() != 3) {
-            log_bad_line((boost::format("[%1%] does not take three values") % pattern).str());
-            return std::string();
-        }
-        return (line % (chapter + 1) % chapter_level_number(chapter, level_common) % up_panel_mode_text(mode)).str();
-    } catch (const boost::io::format_error& e) {
-        log_bad_line((boost::format("[%1%] is bad: %2%") % pattern % e.what()).str());
-        return std::string();
-    }
+    return formatted_line("up_text", {std::to_string(chapter + 1), std::to_string(chapter_level_number(chapter, level_common)),
+                                      up_panel_mode_text(mode)});
+}
+
+std::string up_panel_castle_line(const std::string& number, const std::string& mode) {
+    return formatted_line("up_text_castle", {number, up_panel_mode_text(mode)});
 }
 
 void up_panel_load() {
@@ -70,7 +86,11 @@ void up_panel_load() {
     p.root = vorn_engine::GetNodeByName("g_int_up_main");
     p.back = vorn_engine::GetNodeByName("g_int_up_back");
     p.text = vorn_engine::GetTextNode("nt_g_int_up_text");
-    if (p.text) p.text->SetTextUtf8(up_panel_line(player_progress.chapter, player_progress.level_common, level_mode));
+    // A castle level is not where the campaign stands: it names itself as its button does.
+    const bool castle = castle_level_flag && castle_level_index >= 0 && castle_level_index < castle_level_count;
+    if (p.text)
+        p.text->SetTextUtf8(castle ? up_panel_castle_line(a18_levels[static_cast<size_t>(castle_level_index)].number, level_mode)
+                                   : up_panel_line(player_progress.chapter, player_progress.level_common, level_mode));
     // The strip and its line ride with the root, so they slide and draw with it.
     if (p.root) {
         if (p.back) p.root->AddChild(p.back, false);

@@ -18,8 +18,10 @@ extern up_panel_record up_panel;
 // "crash" another; "battle" and the mini-game modes have none.
 std::string up_panel_mode_text(const std::string& mode);
 // up_text fed with chapter + 1, the level's number in its chapter and the mode's words; a missing pattern, or one
-// that does not take exactly those three, logs and gives an empty line.
+// that does not take exactly those values, logs and gives an empty line.
 std::string up_panel_line(int chapter, int level_common, const std::string& mode);
+// up_text_castle fed with the castle level's number, as its button shows it, and the mode's words.
+std::string up_panel_castle_line(const std::string& number, const std::string& mode);
 
 void up_panel_load();
 void up_panel_render();

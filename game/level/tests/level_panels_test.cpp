@@ -50,8 +50,8 @@ TEST_F(LevelPanelsTest, AMissingOrBadPatternLogsAndLeavesTheLineEmpty) {
     };
     const Case cases[] = {
         {"nil", "up_text is missing"},
-        {"'Land %1%, level %2%'", "does not take three values"},
-        {"'%1% %2% %3% %4%'", "does not take three values"},
+        {"'Land %1%, level %2%'", "does not take 3 values"},
+        {"'%1% %2% %3% %4%'", "does not take 3 values"},
         {"'Land %1% %2% %3% %'", "is bad"},
     };
     std::vector<std::string> lines;

@@ -3,6 +3,8 @@
 #include "castle_map_kit.h"
 
 #include "menu_blocks.h"
+#include "screen_table.h"
+#include "up_panel.h"
 #include "transition_kinds.h"
 
 namespace {
@@ -192,9 +194,18 @@ TEST_F(CastleKit, APressOutsideAndAReleaseOverAnOpenButtonStartsItsLevel) {
     window_->KeyUp(shown_frame + 6, platform::HGEK_LBUTTON);
     int kind = -2;
     TransitionAt(shown_frame + 7, &kind);
-    ASSERT_EQ(Run(shown_frame + 8), 0);
+    // Once the level stands, its top line names the castle level as its button does, not the
+    // campaign's place.
+    std::wstring line;
+    for (int f = shown_frame + 8; f < shown_frame + 400; ++f)
+        At(f, [&] {
+            if (line.empty() && screen_is_active(screen_level) && up_panel.loaded && up_panel.text)
+                line = up_panel.text->GetText();
+        });
+    ASSERT_EQ(Run(shown_frame + 400), 0);
     EXPECT_EQ(CountOf("castle_level_launch"), 1);
     EXPECT_EQ(kind, transition_castle_to_level);
+    EXPECT_EQ(line, L"Castle level 2   Tasks");
 }
 
 }  // namespace
