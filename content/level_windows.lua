@@ -172,9 +172,9 @@ small_button("a36_puzzle_skip_skip", 150, 100, "Skip")
 NODES.a4_win = group("a4_win", at(0, 0, 1), { text(nil, "font_title", "Menu", at(0, -135, 0, 1, ink)) })
 local function ingame(window_name, suffix, restart)
 	local names = {}
-	-- The main menu's large buttons in two rows that fill the window under its title, a
+	-- The main menu's large buttons in two rows centred in the window under its title, a
 	-- puzzle's restart in a third row.
-	local top, step = restart and -60 or -35, restart and 70 or 100
+	local top, step = restart and -55 or -20, restart and 70 or 100
 	local places = { { "resume", -130, top, "Resume" }, { "abort", 130, top, "Leave" },
 		{ "options", -130, top + step, "Options" }, { "help", 130, top + step, "Help" } }
 	if restart then places[#places + 1] = { "restart", 0, top + 2 * step, "Restart" } end
