@@ -32,7 +32,7 @@ end
 
 -- The light rays of a win, turning over the window.
 NODES.rays_01_light = {
-	type = 1, id = "rays_01_light", image = "img_task_flash", fx = "fx_rays_turn", layer = 0,
+	type = 1, id = "rays_01_light", image = "img_rays_light", fx = "fx_rays_turn", layer = 0,
 	node_data = at(512, 384, 0, 6, { 110, 255, 250, 200 }),
 }
 

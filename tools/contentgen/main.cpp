@@ -253,6 +253,10 @@ void ProduceTaskArt(ContentWriter& out) {
     out.Image("img_task_bar", ImageEntry("tex_task_slot", kBar).HotRelative(0, 0.5));
     out.Image("img_task_mark", ImageEntry("tex_task_slot", kMark).HotRelative(0.5, 0.5));
     out.Image("img_task_flash", ImageEntry("tex_task_slot", kFlash).HotRelative(0.5, 0.5));
+    // The shared light rays turn behind heroes, the gallery, the castle and a won level's window:
+    // their burst is in the start-up group, which no screen unloads.
+    out.Texture("tex_rays_light", "gfx/rays_light.png", LightBurst());
+    out.Image("img_rays_light", ImageEntry("tex_rays_light", {0, 0, kFlashSize, kFlashSize}).HotRelative(0.5, 0.5));
     for (int level = 1; level <= 3; ++level)
         out.Sound("snd_combo_" + std::to_string(level), "sfx/combo_" + std::to_string(level) + ".wav",
                   sounds::Combo(level), kEffects, false, 90);

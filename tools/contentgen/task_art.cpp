@@ -40,9 +40,8 @@ void DoneMark(Canvas& c) {
     c.Line(r.x + 14, r.y + 23, r.x + 25, r.y + 9, 3.5, Rgba(255, 255, 255));
 }
 
-// A soft star burst, white so the effect can tint and scale it.
-void Flash(Canvas& c) {
-    const Rect r = kFlash;
+// A soft star burst in r, white so the effect can tint and scale it.
+void Flash(Canvas& c, Rect r) {
     const double m = kFlashSize / 2.0;
     c.FillRect(r, [&](double x, double y) {
         const double dx = x - (r.x + m), dy = y - (r.y + m);
@@ -63,7 +62,13 @@ Canvas TaskSheet() {
     Highlight(c);
     BarFill(c);
     DoneMark(c);
-    Flash(c);
+    Flash(c, kFlash);
+    return c;
+}
+
+Canvas LightBurst() {
+    Canvas c(kFlashSize, kFlashSize);
+    Flash(c, {0, 0, kFlashSize, kFlashSize});
     return c;
 }
 

@@ -23,5 +23,7 @@ constexpr Rect kFlash{kBarW + kMarkSize, 3 * kSlotH, kFlashSize, kFlashSize};
 constexpr int kSheetW = kBarW + kMarkSize + kFlashSize, kSheetH = 3 * kSlotH + kFlashSize;
 
 Canvas TaskSheet();
+// The flash's star burst alone, for the light rays that screens without the level's art draw.
+Canvas LightBurst();
 
 }  // namespace contentgen::task_art

@@ -1,6 +1,7 @@
 // The project's content gives every alpha-window node a counter that COUNTER holds: without one
 // the node logs an error each time it is made and never changes frame. Every node's picture
-// is one that IMAGES holds: a node on a missing one showed whatever its texture slot held.
+// is one that IMAGES holds: a node on a missing one showed whatever its texture slot held. The
+// shared light rays' pictures stay loaded on every screen.
 #include "program_content_fixture.h"
 #include "vorn_lua.h"
 
@@ -51,6 +52,19 @@ TEST_F(WindowNodesContentTest, EveryNodesPictureIsOneTheContentHolds) {
     }
     EXPECT_GT(pictured, 100);
     EXPECT_THAT(missing, ::testing::IsEmpty());
+}
+
+// The light rays the staged loader makes for heroes, the gallery, the trophy room, the castle and
+// a won level turn whatever resource groups are loaded: their picture must come from the
+// start-up group, which no screen unloads, or they draw as a plain white square.
+TEST_F(WindowNodesContentTest, TheSharedLightRaysTakeTheirPictureFromTheStartUpGroup) {
+    vorn_engine::LuaState& lua = vorn_engine::LuaState::Instance();
+    const StackValue nodes = lua.GetGlobal("NODES"), images = lua.GetGlobal("IMAGES"), textures = lua.GetGlobal("TEXTURES");
+    ASSERT_TRUE(nodes.IsTable() && images.IsTable() && textures.IsTable());
+    const std::string image = nodes.GetField("rays_01_light").GetField("image").ToString();
+    const std::string texture = images.GetField(image).GetField("tex").ToString();
+    ASSERT_FALSE(texture.empty()) << image;
+    EXPECT_EQ(textures.GetField(texture).GetField("group").ToString(), "0") << image << " on " << texture;
 }
 
 }  // namespace
