@@ -19,39 +19,64 @@ hz=$(getconf CLK_TCK)
 game='' love=''
 trap 'kill $game $love 2>/dev/null; wait 2>/dev/null; rm -rf "$scratch"' EXIT
 
-# The program folder with the debug state file on, and a player whose next level is the first.
+# The program folder with the debug state file on, and an empty per-user folder: the game
+# starts as for a new player, who plays relaxed so that no timer ends the level.
 cp -r "$build/program" "$scratch/program"
 printf '\ndebug.state_file = "state.txt"\n' >> "$scratch/program/vorn_game.lua"
 mkdir -p "$user"
 printf 'CONFIG = {\nfullscreen = 0;\n};\n' > "$user/config.lua"
-printf 'is_cursor_system = false;\n' > "$user/options.lua"
-printf 'next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { "Ann","","","","","" };\nslot = { 1,0,0,0,0,0 };\n' \
-    > "$user/profile_list.lua"
-cp "$here/../game/shell/tests/fixtures/new_profile.lua" "$user/profile_1.lua"
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 peak_mb() { awk '/VmHWM/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
 rss_mb() { awk '/VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
 state() { cat "$user/state.txt" 2>/dev/null || true; }
+# The file without its frame line: it changes only when the game's state does.
+body() { state | tail -n +2; }
 step() { state | awk '$1 == "step" {print $2}'; }
 game_frame() { state | head -n 1 | awk '{print $NF}'; }
 love_frame() { cat "$scratch/love_frames" 2>/dev/null || echo 0; }
-click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.3 mousedown 1 sleep 0.3 mouseup 1; }
+press() { xdotool mousedown 1 sleep 0.2 mouseup 1; }
+click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 mousedown 1 sleep 0.2 mouseup 1; }
+# The GUI element's place as the state file gives it, clicked; nothing when it is not there.
+click_element() {
+    local at
+    at=$(state | awk -v name="$1" '$1 == "element" && $2 == name {print $3, $4; exit}')
+    [ -z "$at" ] || click $at
+}
+key() { xdotool windowfocus "$window" keydown "$1" sleep 0.2 keyup "$1"; }
+# The reel's window answered by its OK (or its No where it asks), elsewhere a click in place.
+reel() {
+    local answer
+    answer=$(state | awk '$1 == "reel_action" {
+        want = ($2 == "win_ok" ? "ok=" : $2 == "win_yes_no" ? "no=" : "-")
+        for (i = 3; i <= NF; ++i) if (index($i, want) == 1) print substr($i, 4) }')
+    if [ -n "$answer" ]; then click_element "$answer"; else press; fi
+}
 
-# Plays into the first level as a player does until its board takes a chain.
+# Plays into the first level as the game's state file asks, until its board takes a chain.
 XDG_DATA_HOME="$scratch/xdg" SDL_AUDIODRIVER=dummy "$scratch/program/quorvane" & game=$!
 window=$(xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
-for _ in $(seq 600); do
+for _ in $(seq 400); do
+    before=$(body)
     case "$(step)" in
         chain) break ;;
-        logos) click 700 520 ;;
-        main_menu) click 170 260 ;;
-        map) click 540 660 ;;
-        start_window) xdotool key --window "$window" Escape ;;
+        logos) key Return ;;
+        comics) press ;;
+        comics_close | hero | start_window | tip) key Escape ;;
+        name) xdotool windowfocus --sync "$window" type --delay 40 Ann; key Return ;;
+        difficulty) click_element a20_relax ;;
+        reel) reel ;;
+        main_menu) click_element a2_play ;;
+        map) at=$(state | awk '$1 == "figure" {print $2, $3}'); [ -z "$at" ] || click $at ;;
     esac
-    sleep 0.5
+    # The game's answer, or the next step that needs none.
+    for _ in $(seq 30); do
+        [ "$(body)" != "$before" ] && break
+        sleep 0.1
+    done
+    sleep 0.3
 done
-[ "$(step)" = chain ] || { echo "the game did not reach its level" >&2; exit 1; }
+[ "$(step)" = chain ] || { echo "the game did not reach its level; its state:" >&2; state >&2; exit 1; }
 xdotool mousemove --window "$window" 1000 20
 level_rss=$(rss_mb "$game")
 

@@ -24,10 +24,13 @@ in vec4 v_col;
 in vec2 v_uv;
 uniform sampler2D u_tex;
 uniform bool u_color_add;
+uniform float u_veil_keep;
+uniform vec3 u_veil_add;
 out vec4 o_col;
 void main() {
     vec4 t = texture(u_tex, v_uv);
     o_col = u_color_add ? vec4(min(t.rgb + v_col.rgb, 1.0), t.a * v_col.a) : t * v_col;
+    o_col.rgb = o_col.rgb * u_veil_keep + u_veil_add;
 }
 )";
 
@@ -71,6 +74,8 @@ bool CreateQuadShader(QuadShader& shader, std::string& error) {
     glUseProgram(shader.program);
     shader.screen_uniform = glGetUniformLocation(shader.program, "u_screen");
     shader.color_add_uniform = glGetUniformLocation(shader.program, "u_color_add");
+    shader.veil_keep_uniform = glGetUniformLocation(shader.program, "u_veil_keep");
+    shader.veil_add_uniform = glGetUniformLocation(shader.program, "u_veil_add");
     glUniform1i(glGetUniformLocation(shader.program, "u_tex"), 0);
     return true;
 }

@@ -1,5 +1,5 @@
 // The shader program quads draw with: positions in screen pixels, y down; texture times
-// vertex colour, or texture plus vertex colour when colour-add is on.
+// vertex colour, or texture plus vertex colour when colour-add is on; then the veil.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -12,6 +12,8 @@ struct QuadShader {
     GLuint program = 0;
     GLint screen_uniform = -1;     // vec2: the logical screen size
     GLint color_add_uniform = -1;  // bool
+    GLint veil_keep_uniform = -1;  // float: the share of the quad's colour a veil leaves
+    GLint veil_add_uniform = -1;   // vec3: the veil's colour the quad takes on
 };
 
 // Compiles and links it in the current context and makes it current; false leaves the

@@ -52,6 +52,10 @@ public:
     virtual void Gfx_EndScene() = 0;
     virtual void Gfx_Clear(uint32_t color) = 0;
     virtual void Gfx_RenderQuad(const Quad& quad) = 0;
+    // Until set again, every quad draws as if a quad of this colour (0xAARRGGBB) covering the
+    // screen were blended over it afterwards; alpha 0 draws them as they are, as each scene
+    // begins. A uniform veil over a picture's layers so costs no pixels of its own.
+    virtual void Gfx_SetVeil(uint32_t color) = 0;
 
     // Empty texture of the given size (texels 0).
     virtual TextureHandle Texture_Create(int width, int height) = 0;

@@ -18,7 +18,7 @@ bool GlGraphics::Attach(SDL_Window* window, WindowBase& owner, std::string& erro
         Detach();
         return false;
     }
-    batcher_.Create(shader_.color_add_uniform);
+    batcher_.Create(shader_);
 
     // Untextured quads sample white and so draw their vertex colour.
     const uint32_t white = 0xFFFFFFFF;
@@ -65,6 +65,7 @@ bool GlGraphics::Gfx_BeginScene() {
     if (!window_ || in_scene_) return false;
     in_scene_ = true;
     batcher_.ResetCounts();
+    batcher_.SetVeil(0);
     const int w = owner_->System_GetState(HGE_SCREENWIDTH);
     const int h = owner_->System_GetState(HGE_SCREENHEIGHT);
     int dw = 0, dh = 0;
@@ -117,6 +118,10 @@ void GlGraphics::Gfx_Clear(uint32_t color) {
     glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f,
                  (color & 0xFF) / 255.0f, (color >> 24) / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlGraphics::Gfx_SetVeil(uint32_t color) {
+    if (window_) batcher_.SetVeil(color);
 }
 
 void GlGraphics::Gfx_RenderQuad(const Quad& quad) {

@@ -35,6 +35,7 @@ public:
     void Gfx_EndScene() override;
     void Gfx_Clear(uint32_t color) override;
     void Gfx_RenderQuad(const Quad& quad) override;
+    void Gfx_SetVeil(uint32_t color) override;
 
 protected:
     void OnTextureChanged(Texture& tex) override;

@@ -25,6 +25,7 @@ bool HeadlessGraphics::Decode(const void* data, size_t size, DecodedImage& out) 
 bool HeadlessGraphics::Gfx_BeginScene() {
     if (in_scene_) return false;
     in_scene_ = true;
+    veil_ = 0;
     ++scenes_begun_;
     return true;
 }
@@ -36,7 +37,7 @@ void HeadlessGraphics::Gfx_EndScene() {
 }
 
 void HeadlessGraphics::Gfx_RenderQuad(const Quad& quad) {
-    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, quad, Cover(quad)});
+    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, quad, Cover(quad), veil_});
 }
 
 const std::vector<RecordedQuad>& HeadlessGraphics::Quads() const {

@@ -13,6 +13,8 @@ struct RecordedQuad {
     int frame = 0;
     Quad quad;
     QuadCover cover = QuadCover::kBlended;
+    // The veil it was drawn under (alpha 0: none).
+    uint32_t veil = 0;
 };
 
 class HeadlessGraphics : public GraphicsBase {
@@ -21,6 +23,7 @@ public:
     void Gfx_EndScene() override;
     void Gfx_Clear(uint32_t color) override { last_clear_ = color; }
     void Gfx_RenderQuad(const Quad& quad) override;
+    void Gfx_SetVeil(uint32_t color) override { veil_ = color; }
 
     // The frame that quads drawn from now on belong to; the headless loop sets it.
     void SetFrame(int frame) { frame_ = frame; }
@@ -44,7 +47,7 @@ protected:
 private:
     std::vector<RecordedQuad> quads_;
     int frame_ = 0, scenes_begun_ = 0, scenes_ended_ = 0;
-    uint32_t last_clear_ = 0;
+    uint32_t last_clear_ = 0, veil_ = 0;
     bool in_scene_ = false;
     bool recording_ = true;
 };

@@ -14,8 +14,12 @@ constexpr GLsizeiptr kBufferBytes = static_cast<GLsizeiptr>(kMaxBatchQuads) * 4 
 
 }  // namespace
 
-void QuadBatcher::Create(GLint color_add_uniform) {
-    color_add_uniform_ = color_add_uniform;
+void QuadBatcher::Create(const QuadShader& shader) {
+    color_add_uniform_ = shader.color_add_uniform;
+    veil_keep_uniform_ = shader.veil_keep_uniform;
+    veil_add_uniform_ = shader.veil_add_uniform;
+    veil_ = 0;
+    veil_applied_ = false;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -113,8 +117,15 @@ void QuadBatcher::Forget(GLuint texture) {
     if (bound_texture_ == texture) bound_texture_ = 0;
 }
 
+void QuadBatcher::SetVeil(uint32_t color) {
+    if (color == veil_) return;
+    Flush();
+    veil_ = color;
+    veil_applied_ = false;
+}
+
 void QuadBatcher::ApplyMode(int mode) {
-    if (mode == bound_mode_) return;
+    if (mode == bound_mode_ && veil_applied_) return;
     const int changed = bound_mode_ < 0 ? ~0 : mode ^ bound_mode_;
     bound_mode_ = mode;
     if (changed & BLEND_COLORADD) glUniform1i(color_add_uniform_, (mode & BLEND_COLORADD) ? 1 : 0);
@@ -126,6 +137,19 @@ void QuadBatcher::ApplyMode(int mode) {
         else
             glEnable(GL_BLEND);
     }
+    if (!veil_applied_ || (changed & (BLEND_ALPHABLEND | kBlendOff))) ApplyVeil(mode);
+}
+
+// A veil v of alpha a over a pixel p leaves p * (1 - a) + v * a. A quad that covers or blends
+// over pixels already veiled takes on the same share of v to keep that sum; light a quad adds
+// is only dimmed.
+void QuadBatcher::ApplyVeil(int mode) {
+    const float a = static_cast<float>(veil_ >> 24) / 255.0f;
+    const float share = (mode & (BLEND_ALPHABLEND | kBlendOff)) ? a / 255.0f : 0.0f;
+    glUniform1f(veil_keep_uniform_, 1.0f - a);
+    glUniform3f(veil_add_uniform_, static_cast<float>((veil_ >> 16) & 0xFF) * share,
+                static_cast<float>((veil_ >> 8) & 0xFF) * share, static_cast<float>(veil_ & 0xFF) * share);
+    veil_applied_ = true;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // that share both.
 #pragma once
 
+#include "gl_shaders.h"
 #include "graphics.h"
 
 #include <epoxy/gl.h>
@@ -23,15 +24,18 @@ public:
     // A mode bit besides the blend flags: the quad overwrites what is under it.
     static constexpr int kBlendOff = 8;
 
-    // Buffers and vertex layout in the current context; the shader's colour-add switch is
-    // set per blend mode.
-    void Create(GLint color_add_uniform);
+    // Buffers and vertex layout in the current context; the shader's colour-add switch and
+    // veil are set per blend mode.
+    void Create(const QuadShader& shader);
     void Destroy();
 
     // Queues a quad with its GL texture and mode (BLEND_COLORADD, BLEND_ALPHABLEND, kBlendOff).
     void Add(const Quad& quad, GLuint texture, int mode);
     // Draws everything queued.
     void Flush();
+    // The veil quads queued from now on draw under (Graphics::Gfx_SetVeil); those queued
+    // before keep theirs.
+    void SetVeil(uint32_t color);
     // Binds a texture outside a flush (uploads), so the next batch knows what is bound.
     void Bind(GLuint texture);
     // A texture about to be deleted is bound no more.
@@ -50,11 +54,14 @@ private:
     };
 
     void ApplyMode(int mode);
+    void ApplyVeil(int mode);
 
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     // Where the next flush writes into the vertex buffer.
     GLsizeiptr buffer_offset_ = 0;
-    GLint color_add_uniform_ = -1;
+    GLint color_add_uniform_ = -1, veil_keep_uniform_ = -1, veil_add_uniform_ = -1;
+    uint32_t veil_ = 0;
+    bool veil_applied_ = false;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     GLuint bound_texture_ = 0;

@@ -4,6 +4,7 @@
 #include "back_scene_table.h"
 #include "random_range.h"
 
+#include "vorn_context.h"
 #include "vorn_log.h"
 #include "vorn_node_factory.h"
 #include "vorn_resource_manager.h"
@@ -135,10 +136,28 @@ void back_manager_update() {
     play_due_sounds(vorn_engine::GetTimerDeltaMs());
 }
 
+namespace {
+
+// The mask, a white picture over the whole screen, tints the scene's pictures as they draw
+// instead of being drawn over them: a screen of pixels is most of a frame's cost on a
+// software rasteriser.
+uint32_t mask_veil() {
+    back_manager.mask_holder->Update(true);
+    back_manager.mask_holder->UpdateTransform(true);
+    const vorn_engine::NodePtr& mask = back_manager.mask_node;
+    if (!mask->IsEffectivelyVisible()) return 0;
+    const vorn_engine::NodeData& world = mask->GetWorldData();
+    return vorn_engine::ColorToArgb(vorn_engine::ColorRGBA{world.r, world.g, world.b, world.a});
+}
+
+}  // namespace
+
 void back_manager_render() {
     if (!back_manager.active) return;
+    platform::Graphics& graphics = *vorn_engine::GetGraphics();
+    graphics.Gfx_SetVeil(mask_veil());
     if (back_manager.scene) back_manager.scene->render(back_manager.scene->name);
-    vorn_engine::UpdateAndRenderNode(back_manager.mask_holder);
+    graphics.Gfx_SetVeil(0);
 }
 
 void back_mask_play(bool on) {

@@ -15,7 +15,7 @@
 #include "res_panel.h"
 #include "hero_window.h"
 #include "level_failed_window.h"
-#include "hero_panel.h"
+#include "battle_monster.h"
 #include "hero_panel.h"
 #include "call_record.h"
 #include "task_panel.h"

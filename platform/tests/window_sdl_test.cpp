@@ -390,6 +390,37 @@ TEST_F(WindowSdlTest, QuadsCutToTheirShowingTexelsDrawTheSamePixels) {
     graphics_->Texture_Free(faint);
 }
 
+// Layers drawn under a veil give the pixels of the same layers with a quad of the veil's colour
+// blended over them: opaque, translucent, added and colour-added layers, on the left under the
+// veil, on the right covered by it; then, with the veil off, a quad draws as it is.
+TEST_F(WindowSdlTest, LayersUnderAVeilDrawAsIfItLayOverThem) {
+    constexpr uint32_t kVeil = 0x96140A28;
+    TextureHandle opaque = SolidTexture(*graphics_, 4, 4, 0xFFC08040);
+    TextureHandle translucent = SolidTexture(*graphics_, 4, 4, 0xA020E0A0);
+    const float half = kWidth / 2.0f;
+    const auto layers = [&](float left) {
+        graphics_->Gfx_RenderQuad(Rect(left, 0, left + half, kHeight, 0xFFFFFFFF, opaque));
+        graphics_->Gfx_RenderQuad(Rect(left, 0, left + half, 24, 0xFFFFFFFF, translucent));
+        graphics_->Gfx_RenderQuad(Rect(left, 12, left + 16, 36, 0xC0503020, translucent, BLEND_COLORMUL | BLEND_ALPHAADD));
+        graphics_->Gfx_RenderQuad(Rect(left + 16, 12, left + half, 36, 0x80402010, translucent, BLEND_COLORADD | BLEND_ALPHABLEND));
+    };
+    const Image image = Render([&] {
+        graphics_->Gfx_SetVeil(kVeil);
+        layers(0);
+        graphics_->Gfx_SetVeil(0);
+        layers(half);
+        graphics_->Gfx_RenderQuad(Rect(half, 0, kWidth, kHeight, kVeil));
+        graphics_->Gfx_RenderQuad(Rect(0, 40, half, kHeight, 0xFF10F010));
+    });
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < kWidth / 2; ++x)
+            EXPECT_TRUE(ColorNear(image.At(x, y), image.At(x + kWidth / 2, y))) << x << "," << y;
+    EXPECT_FALSE(ColorNear(image.At(4, 4), 0xA0E0A0, 40));
+    EXPECT_TRUE(ColorNear(image.At(4, 44), 0x10F010));
+    graphics_->Texture_Free(opaque);
+    graphics_->Texture_Free(translucent);
+}
+
 // More quads than one upload holds: the first, the one after the overflow and the last all show.
 TEST_F(WindowSdlTest, SceneLargerThanOneBatchDrawsEveryQuad) {
     constexpr int kQuads = 40000;

@@ -6,6 +6,7 @@
 #include "vorn_lightning_node.h"
 #include "vorn_node_factory.h"
 #include "vorn_text_effects.h"
+#include "vorn_text_node.h"
 
 #include <gtest/gtest.h>
 

@@ -63,13 +63,12 @@ TEST_F(BackLevelTest, ALevelShowsItsBackgroundBehindTheBoardAndReleasesItWhenItC
     // The board rolls in, as it does once the start window has closed.
     window_->At(2, [] { level_start_banner(); });
     bool loaded_in_level = false;
-    platform::TextureHandle back = nullptr, fog = nullptr, mask = nullptr, cells = nullptr;
+    platform::TextureHandle back = nullptr, fog = nullptr, cells = nullptr;
     bool released = true;
     window_->At(30, [&] {
         loaded_in_level = back_manager.active && Loaded("tex_gb6_fog");
         back = Handle("tex_gb6_back");
         fog = Handle("tex_gb6_fog");
-        mask = Handle("tex_gb_mask");
         cells = ImageHandle("img_tile_0");
     });
     window_->At(299, [&] { released = !back_manager.active && !Loaded("tex_gb6_fog"); });
@@ -78,17 +77,22 @@ TEST_F(BackLevelTest, ALevelShowsItsBackgroundBehindTheBoardAndReleasesItWhenItC
     ASSERT_EQ(Run(300), 0);
     EXPECT_EQ(back_manager.name, "g_back_chariot");
     EXPECT_TRUE(loaded_in_level);
-    // The back picture first, the fog strip over it, the scene and its mask, then the board.
+    // The back picture first, the fog strip over it, the scene under its mask's veil, then the
+    // board without it.
     const std::vector<platform::TextureHandle> drawn = TexturesIn(29);
     ASSERT_GT(drawn.size(), 20u);
     EXPECT_EQ(drawn[0], back);
     EXPECT_EQ(drawn[1], fog);
-    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), mask), 1);
-    const auto mask_at = std::find(drawn.begin(), drawn.end(), mask);
     const auto first_cell = std::find(drawn.begin(), drawn.end(), cells);
     ASSERT_NE(first_cell, drawn.end()) << "no board drawn";
-    EXPECT_LT(mask_at, first_cell);
     EXPECT_EQ(std::find(first_cell, drawn.end(), back), drawn.end()) << "background over the board";
+    std::vector<uint32_t> veils;
+    for (const platform::RecordedQuad& q : graphics_->Quads())
+        if (q.frame == 29) veils.push_back(q.veil);
+    const auto board_from = first_cell - drawn.begin();
+    EXPECT_EQ(veils.front() & 0xFFFFFF, vorn_engine::ColorToArgb(back_manager.mask_color) & 0xFFFFFF);
+    EXPECT_EQ(std::count(veils.begin(), veils.begin() + board_from, veils.front()), board_from);
+    EXPECT_EQ(std::count(veils.begin() + board_from, veils.end(), 0u), veils.end() - veils.begin() - board_from);
     // Leaving the level released the background's groups.
     EXPECT_EQ(std::count_if(calls_.begin(), calls_.end(), [](const shell_test::recorded_call& c) {
                   return c.name == "A1_Close";

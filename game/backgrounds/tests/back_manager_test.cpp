@@ -33,7 +33,8 @@ protected:
     }
 
     // Alpha of the last quad drawn in the last frame: the mask.
-    int MaskAlpha() const { return static_cast<int>(graphics_->Quads().back().quad.v[0].col >> 24); }
+    // The alpha of the mask's veil over the last quad drawn.
+    int MaskAlpha() const { return static_cast<int>(graphics_->Quads().back().veil >> 24); }
 };
 
 TEST_F(BackManagerTest, GroupsAreLoadedPerBackgroundAndReleasedOnTheNext) {
@@ -128,10 +129,12 @@ TEST_F(BackManagerTest, TheMaskStartsHiddenAndFadesInAndOutOverTheScene) {
     back_mask_play(true);
     Frames(5, 0.125f);
     EXPECT_EQ(MaskAlpha(), 150);
-    // Over the whole screen, drawn after every picture of the scene.
-    const platform::Quad& mask = graphics_->Quads().back().quad;
-    EXPECT_FLOAT_EQ(mask.v[2].x, 1024);
-    EXPECT_FLOAT_EQ(mask.v[2].y, 768);
+    // Every picture of the scene draws under the mask's colour, as if it lay over them all.
+    const uint32_t veil = vorn_engine::ColorToArgb(back_manager.mask_color);
+    const int last = window_->FramesRun() - 1;
+    for (const platform::RecordedQuad& q : graphics_->Quads())
+        if (q.frame == last) EXPECT_EQ(q.veil, veil);
+    EXPECT_FALSE(LastFrameDrawList().empty());
 
     back_mask_play(false);
     Frames(5, 0.125f);
@@ -150,7 +153,7 @@ TEST_F(BackManagerTest, MaskPlayBeforeAnyLoadAndAfterAnUnloadIsHarmless) {
     EXPECT_EQ(back_manager.mask_holder->GetFx()->GetTime(), 0);
 }
 
-TEST_F(BackManagerTest, AnUnknownNameLoadsItsGroupsSoundsAndMaskAndDrawsOnlyTheMask) {
+TEST_F(BackManagerTest, AnUnknownNameLoadsItsGroupsSoundsAndMaskAndDrawsNothing) {
     WriteBackScript("g_back_nowhere", R"(
         max_textures = 1
         tex_num = { 5 }
@@ -163,8 +166,8 @@ TEST_F(BackManagerTest, AnUnknownNameLoadsItsGroupsSoundsAndMaskAndDrawsOnlyTheM
     back_mask_play(true);
     graphics_->ClearQuads();
     Frames(5, 0.125f);
-    EXPECT_EQ(LastFrameDrawList(), std::vector<std::string>{"gb_mask"});
-    EXPECT_EQ(MaskAlpha(), 200);
+    EXPECT_EQ(LastFrameDrawList(), std::vector<std::string>{});
+    EXPECT_FLOAT_EQ(back_manager.mask_node->GetWorldData().a, 200 / 255.0f);
     // A name is matched exactly.
     load_back_config("G_BACK_BOAT", 0);
     EXPECT_EQ(back_manager.scene, nullptr);
@@ -186,7 +189,7 @@ TEST_F(BackManagerTest, AFailedScriptLeavesAnEmptyBackgroundNotThePreviousOne) {
     EXPECT_EQ(back_manager.scene, nullptr);
     graphics_->ClearQuads();
     Frames(2, 0.125f);
-    EXPECT_EQ(LastFrameDrawList(), std::vector<std::string>{"gb_mask"});
+    EXPECT_EQ(LastFrameDrawList(), std::vector<std::string>{});
 }
 
 TEST_F(BackManagerTest, AScriptBuildsOnTheSharedTablesAndFailsCleanlyWithoutThem) {
@@ -234,7 +237,7 @@ TEST_F(BackManagerTest, MissingRequiredTablesAreLoggedAndTheRestLoads) {
     EXPECT_EQ(LogCount("sounds is not a table"), 1);
     EXPECT_EQ(LogCount("mask_color is not a table"), 1);
     Frames(2, 0.125f);
-    EXPECT_EQ(LastFrameDrawList(), std::vector<std::string>{"gb_mask"});
+    EXPECT_EQ(LastFrameDrawList(), std::vector<std::string>{});
 
     // A boat script without its cloud set: the nodes load, the clouds are skipped.
     WriteBackScript("g_back_boat", "sounds = {}\nmask_color = { 0, 0, 0, 0 }\n");
@@ -243,7 +246,7 @@ TEST_F(BackManagerTest, MissingRequiredTablesAreLoggedAndTheRestLoads) {
     graphics_->ClearQuads();
     Frames(1, 0.125f);
     EXPECT_EQ(LastFrameDrawList(), (std::vector<std::string>{"gb5_back", "gb5_sun", "gb5_wave_3", "gb5_ship",
-                                                             "gb5_wave_2", "gb5_wave_1", "gb_mask"}));
+                                                             "gb5_wave_2", "gb5_wave_1"}));
 }
 
 TEST_F(BackManagerTest, MoreThanTwentyGroupsLoadTwentyAndSayWhy) {

@@ -27,15 +27,15 @@ TEST_F(BackScenesTest, EachSceneDrawsBackToFrontInItsOwnOrder) {
         const char* background;
         names expected;
     } cases[] = {
-        {"g_back_boat", {"gb5_back", "gb5_sun", "clouds", "gb5_wave_3", "gb5_ship", "gb5_wave_2", "gb5_wave_1", "gb_mask"}},
-        {"g_back_bull", {"gb1_sky", "gb1_sun", "clouds", "gb1_wave_1", "gb1_wave_2", "gb1_girl", "gb1_wave_3", "gb_mask"}},
+        {"g_back_boat", {"gb5_back", "gb5_sun", "clouds", "gb5_wave_3", "gb5_ship", "gb5_wave_2", "gb5_wave_1"}},
+        {"g_back_bull", {"gb1_sky", "gb1_sun", "clouds", "gb1_wave_1", "gb1_wave_2", "gb1_girl", "gb1_wave_3"}},
         // The second node of each relay runs out of sight but is drawn with the first.
         {"g_back_chariot",
          {"gb6_back", "gb6_fog", "gb6_earth_4", "gb6_earth_3", "gb6_tree_b", "gb6_earth_2", "gb6_chariot", "gb6_earth_1",
-          "gb6_tree_f", "gb6_vine", "gb_mask"}},
+          "gb6_tree_f", "gb6_vine"}},
         {"g_back_e0_helios",
          {"gb38_back_1", "gb38_smoke", "gb38_ruin", "clouds", "gb38_temple", "gb38_fire", "gb38_cup", "bolt_ribbon",
-          "gb38_light_spot", "clouds", "gb_mask"}},
+          "gb38_light_spot", "clouds"}},
     };
     for (const auto& c : cases) EXPECT_EQ(DrawListOf(c.background), c.expected) << c.background;
 }
@@ -49,11 +49,11 @@ TEST_F(BackScenesTest, TheChariotsStripsScrollLeftAtTheirOwnSpeeds) {
     EXPECT_NEAR(movers[0].offset, 1024 - 1.6 * 17, 0.01);  // effectw_earth_1, in front
     EXPECT_NEAR(movers[3].offset, 1024 - 0.25 * 17, 0.01);  // effectw_earth_4, far
     EXPECT_NEAR(movers[4].offset, 1024 - 0.3 * 17, 0.01);   // effectw_fog
-    // Back, two pieces of each of five strips, two nodes of each relay, the chariot, the mask.
-    EXPECT_EQ(LastFrameDrawList().size(), 11u);
+    // Back, two pieces of each of five strips, two nodes of each relay, the chariot.
+    EXPECT_EQ(LastFrameDrawList().size(), 10u);
     int last_frame_quads = 0;
     for (const platform::RecordedQuad& q : graphics_->Quads()) last_frame_quads += q.frame == window_->FramesRun() - 1;
-    EXPECT_EQ(last_frame_quads, 1 + 10 + 6 + 1 + 1);
+    EXPECT_EQ(last_frame_quads, 1 + 10 + 6 + 1);
 }
 
 TEST_F(BackScenesTest, ChariotRelaysTakeTurnsOnTheirTimers) {

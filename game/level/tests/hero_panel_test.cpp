@@ -15,6 +15,7 @@ namespace task_test {
 namespace {
 
 using ::testing::ElementsAre;
+using screen_test::open_frame;
 
 // level_1_03_gold: Theseus in slot number 2 and Perseus in slot 3, slot 1 empty;
 // level_1_17_gold: three heroes.

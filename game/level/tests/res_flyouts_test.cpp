@@ -3,6 +3,7 @@
 // gold, the arrival sound's lock, the hidden-cell queue with its hints, and the part flights.
 #include "timer_kit.h"
 
+#include "game_field.h"
 #include "level_stats.h"
 #include "menu_panel.h"
 #include "res_flyouts.h"
