@@ -129,10 +129,24 @@ int chest_list_next() {
     return value;
 }
 
-int chapter_level_number(int chapter, int level_common) {
+namespace {
+
+// The chapter's entries in levels_levels; not a table when the chapter has none.
+StackValue chapter_entries(int chapter) {
     const StackValue tables = game_script().GetGlobal("levels_levels");
     const std::string key = (boost::format("chapter_%1%") % (chapter + 1)).str();
-    const StackValue entries = tables.IsTable() && tables.GetField(key).IsTable() ? tables.GetField(key).GetField("levels") : tables;
+    return tables.IsTable() && tables.GetField(key).IsTable() ? tables.GetField(key).GetField("levels") : tables;
+}
+
+}  // namespace
+
+int chapter_entry_count(int chapter) {
+    const StackValue entries = chapter_entries(chapter);
+    return entries.IsTable() ? entries.Length() : 0;
+}
+
+int chapter_level_number(int chapter, int level_common) {
+    const StackValue entries = chapter_entries(chapter);
     int number = level_common + 1;
     for (int i = 1; i <= level_common && entries.IsTable(); ++i) {
         const StackValue entry = entries.GetAt(i);

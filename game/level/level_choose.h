@@ -13,3 +13,5 @@ void bonus_chest_list_fill();
 // The number a player sees for entry `level_common` (from 0) of chapter `chapter` (from 0): one
 // more than the entries before it that are levels; the picture games between take no number.
 int chapter_level_number(int chapter, int level_common);
+// The chapter's entries, levels and picture games; its battle is the last.
+int chapter_entry_count(int chapter);

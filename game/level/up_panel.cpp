@@ -79,6 +79,16 @@ std::string up_panel_castle_line(const std::string& number, const std::string& m
     return formatted_line("up_text_castle", {number, up_panel_mode_text(mode)});
 }
 
+std::string up_panel_level_line() {
+    // A castle level or a gallery battle is not where the campaign stands: the castle level
+    // names itself as its button does, the battle by its monster's land.
+    if (castle_level_flag && castle_level_index >= 0 && castle_level_index < castle_level_count)
+        return up_panel_castle_line(a18_levels[static_cast<size_t>(castle_level_index)].number, level_mode);
+    if (gallery_battle_flag && gallery_battle_monster >= 0 && gallery_battle_monster < chapter_count)
+        return up_panel_line(gallery_battle_monster, chapter_entry_count(gallery_battle_monster) - 1, level_mode);
+    return up_panel_line(player_progress.chapter, player_progress.level_common, level_mode);
+}
+
 void up_panel_load() {
     call_record("up_panel_load");
     up_panel_record& p = up_panel;
@@ -86,11 +96,7 @@ void up_panel_load() {
     p.root = vorn_engine::GetNodeByName("g_int_up_main");
     p.back = vorn_engine::GetNodeByName("g_int_up_back");
     p.text = vorn_engine::GetTextNode("nt_g_int_up_text");
-    // A castle level is not where the campaign stands: it names itself as its button does.
-    const bool castle = castle_level_flag && castle_level_index >= 0 && castle_level_index < castle_level_count;
-    if (p.text)
-        p.text->SetTextUtf8(castle ? up_panel_castle_line(a18_levels[static_cast<size_t>(castle_level_index)].number, level_mode)
-                                   : up_panel_line(player_progress.chapter, player_progress.level_common, level_mode));
+    if (p.text) p.text->SetTextUtf8(up_panel_level_line());
     // The strip and its line ride with the root, so they slide and draw with it.
     if (p.root) {
         if (p.back) p.root->AddChild(p.back, false);

@@ -22,6 +22,8 @@ std::string up_panel_mode_text(const std::string& mode);
 std::string up_panel_line(int chapter, int level_common, const std::string& mode);
 // up_text_castle fed with the castle level's number, as its button shows it, and the mode's words.
 std::string up_panel_castle_line(const std::string& number, const std::string& mode);
+// The line of the level being played: a castle level's, a gallery battle's or the campaign's.
+std::string up_panel_level_line();
 
 void up_panel_load();
 void up_panel_render();

@@ -7,6 +7,7 @@
 #include "ingame_menu.h"
 #include "menu_panel.h"
 #include "screen_table.h"
+#include "level_state.h"
 #include "up_panel.h"
 #include "weapon_panel.h"
 
@@ -41,6 +42,27 @@ TEST_F(LevelPanelsTest, TheTopLineNamesChapterLevelAndTheModesWords) {
     });
     ASSERT_EQ(Run(start + 1), 0);
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].line) << cases[i].mode;
+}
+
+// A gallery battle names its monster's land and that land's battle, not where the campaign stands.
+TEST_F(LevelPanelsTest, AGalleryBattleNamesItsMonstersLandAndBattle) {
+    std::string campaign, gallery;
+    At(start, [&] {
+        const std::string mode = level_mode;
+        const int monster = gallery_battle_monster;
+        level_mode = "battle";
+        campaign = up_panel_level_line();
+        gallery_battle_flag = true;
+        gallery_battle_monster = 0;
+        gallery = up_panel_level_line();
+        gallery_battle_flag = false;
+        gallery_battle_monster = monster;
+        level_mode = mode;
+    });
+    ASSERT_EQ(Run(start + 1), 0);
+    // The first land's battle is its nineteenth entry, after two picture games.
+    EXPECT_EQ(gallery, "Land 1 \xC2\xB7 Level 17   ");
+    EXPECT_NE(campaign, gallery);
 }
 
 TEST_F(LevelPanelsTest, AMissingOrBadPatternLogsAndLeavesTheLineEmpty) {
