@@ -55,7 +55,9 @@ bool game_field::field_level_start_sequence() {
     field_ports_update(true);
 
     board_settled = 1;
+    // The hint waits its whole delay on every new board, whatever time the last one stood idle.
     hint_shown = 0;
+    hint_idle_ms = 0;
     selected_this_frame = 0;
     chain_clock_ms = 0;
     move_phase = 3;

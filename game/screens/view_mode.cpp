@@ -185,4 +185,7 @@ vorn_engine::NodePtr view_panel_node() { return v31_panel; }
 void view_mode_release() {
     v31_panel.reset();
     v31_back_button.reset();
+    // A view that was vanishing when the game closed would close the next start's view at
+    // its first frame.
+    v31_view_vanishing = v31_view_panel_shown = v31_view_by_idle = false;
 }

@@ -17,5 +17,5 @@ void view_vanish();
 bool view_panel_is_shown();
 bool view_is_vanishing();
 vorn_engine::NodePtr view_panel_node();
-// Drops the nodes (before the engine frees the resources they use).
+// Drops the nodes (before the engine frees the resources they use) and ends the view's state.
 void view_mode_release();

@@ -70,17 +70,6 @@ protected:
     // The engine's tables; every NODES name a descriptor unless a test asks for more.
     virtual std::string EngineTables() { return any_node; }
 
-    void TearDown() override {
-        random_range_script.clear();
-        game_field_destroy();
-        ClearPanels();
-        // The level's name, mode and flags and the player's progress pick the board's nodes
-        // in the fixtures after.
-        level_state_reset();
-        player_progress = player_progress_record();
-        SharedConfigFixture::TearDown();
-    }
-
     // What the board reports to lands in the resources panel's fly-outs and the interface's lists.
     static void ClearPanels() {
         res_flyouts_load();

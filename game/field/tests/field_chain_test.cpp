@@ -358,9 +358,13 @@ TEST_F(FieldChainTest, ThePressOnAHintCellTakesTheHintDown) {
     board.field_hint_steps_clear();
 }
 
+// The hint waits its whole delay on every board, however long the board before stood idle.
 TEST_F(FieldChainTest, IdleTimeCallsUpTheHintSearch) {
     hint_delay_ms = 100;
-    board.hint_idle_ms = 0;
+    board.hint_idle_ms = 90;
+    ASSERT_TRUE(board.field_level_start(level_mode));
+    EXPECT_EQ(board.hint_idle_ms, 0) << "the idle time of the board before";
+    StartBoard();
     Column(6, 2, 3, 1);
     Frames(4);
     EXPECT_EQ(board.hint_shown, 0);

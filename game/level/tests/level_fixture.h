@@ -60,10 +60,6 @@ protected:
     void TearDown() override {
         call_hook.clear();
         gameplay_log_enable(false);
-        // The level, the player and the profile slots steer the fixtures after.
-        level_state_reset();
-        player_progress = player_progress_record();
-        profile_slots_reset();
         SharedConfigFixture::TearDown();
     }
 

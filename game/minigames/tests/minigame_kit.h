@@ -31,10 +31,6 @@ protected:
 
     void SetUp() override {
         ScreenKit::SetUp();
-        // What an earlier test left in the screen and the game.
-        p_main = p_main_screen();
-        crash_game = crash_game_state();
-        mosaic_game = mosaic_game_state();
         AppendToScript("vorn_game.lua", "debug.is_gamelog = true");
     }
 

@@ -33,11 +33,6 @@ protected:
     static constexpr int parts_play_frame = open_frame + FramesOf(3800) + 5;
     static constexpr int direct_tiles_play_frame = open_frame + FramesOf(1500 + 8500) + 5;
 
-    void TearDown() override {
-        random_range_script.clear();
-        MinigameKit::TearDown();
-    }
-
     // Opens the entry's mosaic with its mark; the start tips off unless asked for.
     void OpenMosaic(const mosaic_entry& e, int mark = 0, bool tips = false) {
         entry_ = e;

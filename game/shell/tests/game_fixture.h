@@ -4,31 +4,18 @@
 // stand-ins report their calls with the frame they came in.
 #pragma once
 
-#include "back_manager.h"
 #include "game_globals.h"
 #include "game_main.h"
-#include "game_settings.h"
-#include "land_layer.h"
 #include "level_route_steps.h"
 #include "player_progress.h"
-#include "profile_services.h"
 #include "screen_table.h"
 #include "transitions.h"
 #include "level_state.h"
-#include "level_interface.h"
-#include "battle_monster.h"
-#include "menu_panel.h"
-#include "res_flyouts.h"
-#include "up_panel.h"
-#include "res_panel.h"
-#include "tip_manager.h"
 #include "save_notice.h"
-#include "level_start_window.h"
-#include "menu_blocks.h"
-#include "minigame_screen.h"
 #include "call_record.h"
 
 #include "engine_fixture.h"
+#include "game_state_reset.h"
 #include "input.h"
 #include "program_content.h"
 #include "vorn_config.h"
@@ -55,7 +42,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         vorn_test::CopyAllProgramContent(root_ / "program");
-        ResetGameGlobals();
+        reset_game_state();
         call_hook = [this](const char* call) { calls_.push_back({window_->FramesRun(), call}); };
     }
 
@@ -64,30 +51,8 @@ protected:
         // A save the test made after the game's exit may have raised it.
         save_notice_release();
         // The game leaves its progress and levels behind for the fixtures after, which read them.
-        ResetGameGlobals();
+        reset_game_state();
         EngineFixture::TearDown();
-    }
-
-    // The game's globals at their start values.
-    static void ResetGameGlobals() {
-        level_state_reset();
-        back_manager = back_manager_state();
-        level_interface = level_interface_record();
-        res_panel = res_panel_record();
-        menu_panel = menu_panel_record();
-        tips = tip_manager();
-        up_panel = up_panel_record();
-        battle_monster = battle_monster_record();
-        res_flyouts_load();
-        level_start_dismissed = false;
-        continue_armed = false;
-        menu_blocks_clear();
-        p_main.question_open = false;
-        screen_transition = screen_transition_record();
-        game_settings = game_settings_record();
-        player_progress = player_progress_record();
-        profile_services = profile_services_record();
-        show_fps = show_timer_text = false;
     }
 
     // Runs frames 0 to frames - 1, then the close and the exit; the program's exit status.

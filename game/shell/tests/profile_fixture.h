@@ -1,5 +1,5 @@
 // The engine started headless with a scratch per-user folder, and the options, profile list,
-// profile and services records back at their start values.
+// profile and services records, with the rest of the game, back at their start values.
 #pragma once
 
 #include "options_file.h"
@@ -9,6 +9,7 @@
 #include "save_notice.h"
 
 #include "engine_fixture.h"
+#include "game_state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
         WriteProgramFile("vorn_engine.lua", "texts = { a16_player_add = { player_default = 'Player ' } }");
         ASSERT_TRUE(vorn_engine::InitCore());
         std::filesystem::create_directories(UserFolder());
-        ResetRecords();
+        reset_game_state();
     }
 
     void TearDown() override {
@@ -33,15 +34,8 @@ protected:
         // winds back: it would show through the tests after.
         save_notice_release();
         // The loaded player's progress would steer the levels of the fixtures after.
-        ResetRecords();
+        reset_game_state();
         EngineFixture::TearDown();
-    }
-
-    static void ResetRecords() {
-        game_options = game_options_record();
-        player_progress = player_progress_record();
-        profile_services = profile_services_record();
-        profile_slots_reset();
     }
 
     void WriteUserFile(const std::string& name, const std::string& bytes) {

@@ -2,6 +2,7 @@
 // configuration scripts written by the test, and frames run with steps of the test's own.
 #pragma once
 
+#include "game_state_reset.h"
 #include "resource_fixture.h"
 
 #include "vorn_core.h"
@@ -20,6 +21,7 @@ protected:
     void TearDown() override {
         frame_step() = nullptr;
         render_step() = nullptr;
+        reset_game_state();
         ResourceFixture::TearDown();
     }
 
