@@ -77,7 +77,9 @@ struct tip_trigger {
 using k = trigger_kind;
 // Each level named is the first of the chapters, in playing order, that holds the tip's subject
 // (a tip waiting on another comes no earlier than that one), so that a newcomer meets each tip.
-// Tips 14, 66, 67 and 69 have no row: nothing queues them here.
+// Tips 14, 66, 67 and 69 have no row: nothing queues them here. Nor have 3 and 13, which
+// count the first task's remainder as tiles left, and 40, about a phoenix task: no level of
+// ours asks for tiles first or for the phoenix.
 const tip_trigger trigger_rows[] = {
     {0, k::level, "level_1_01_weapon", 0, 0, nullptr},
     {7, k::level, "level_1_02_gold", 0, 0, nullptr},
@@ -123,12 +125,9 @@ const tip_trigger trigger_rows[] = {
     {24, k::tip_shown, "level_1_04_object", 23, 0, nullptr},
     {28, k::tip_shown, "level_1_19_battle", 27, 0, nullptr},
     {36, k::tip_shown, "level_1_06_bonus", 35, 0, nullptr},
-    {40, k::tip_shown, "level_1_01_weapon", 39, 0, nullptr},
     {46, k::tip_shown, "level_1_04_object", 45, 0, nullptr},
     {48, k::tip_shown, "level_1_04_object", 47, 0, nullptr},
     {51, k::tip_shown, "level_1_17_gold", 49, 0, nullptr},
-    {3, k::remainder_in, "level_1_01_weapon", 1, 1, nullptr},
-    {13, k::remainder_in, "level_1_03_gold", 1, 5, nullptr},
     {22, k::no_triggers, "level_1_04_object", 0, 0, nullptr},
     {26, k::no_triggers, "level_1_04_object", 0, 0, nullptr},
     {63, k::triggers_left, "level_1_04_object", 5, 0, nullptr},

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -98,7 +99,9 @@ facts level_facts(const content_level& level) {
     const StackValue tasks = field(global("levels_task"), level.name);
     int mandatory = 0;
     for (int i = 1; tasks.IsTable() && i <= tasks.Length(); ++i) {
-        has.insert("task " + std::to_string(tasks.GetAt(i).GetField("type").ToInt()));
+        const std::string kind = std::to_string(tasks.GetAt(i).GetField("type").ToInt());
+        has.insert("task " + kind);
+        if (i == 1) has.insert("first task " + kind);
         if (!tasks.GetAt(i).GetField("optional").ToBool()) ++mandatory;
     }
     if (mandatory >= 2) has.insert("two tasks");
@@ -116,15 +119,15 @@ struct tip_subject {
     std::vector<std::string> words;
 };
 const tip_subject tip_subjects[] = {
-    {0, {"board"}},         {1, {"tile"}},           {2, {"layered tile"}},   {3, {"tile"}},
+    {0, {"board"}},         {1, {"tile"}},           {2, {"layered tile"}},   {3, {"first task 1"}},
     {4, {"tile"}},          {5, {"cloud"}},          {7, {"hero h01_ger"}},   {9, {"mode object"}},
-    {11, {"monolith"}},     {12, {"mode normal", "tile"}}, {13, {"mode normal", "tile"}}, {15, {"lock"}},
+    {11, {"monolith"}},     {12, {"mode normal", "tile"}}, {13, {"first task 1"}}, {15, {"lock"}},
     {16, {"gem"}},          {17, {"two tasks"}},     {18, {"monolith part"}}, {19, {"sign"}},
     {20, {"sign"}},         {21, {"trigger"}},       {22, {"trigger"}},       {23, {"monolith part"}},
     {24, {"task 3"}},       {25, {"bomb"}},          {26, {"trigger"}},       {27, {"mode battle"}},
     {28, {"mode battle"}},  {29, {"hero h02_the"}},  {31, {"task 10"}},       {32, {"chest"}},
     {33, {"task 5"}},       {34, {"blackchip"}},     {35, {"mode bonus"}},    {36, {"mode bonus"}},
-    {37, {"megamono"}},     {38, {"trigger cell"}},  {39, {"phoenix"}},       {40, {"phoenix"}},
+    {37, {"megamono"}},     {38, {"trigger cell"}},  {39, {"phoenix"}},       {40, {"task 6"}},
     {41, {"eye"}},          {42, {"hero h03_per"}},  {44, {"megabomb"}},      {45, {"meduza"}},
     {46, {"meduza"}},       {47, {"door"}},          {48, {"key"}},           {49, {"hero h04_bel"}},
     {51, {"stone", "hero h04_bel"}},        {52, {"stone"}},         {53, {"hero h05_her"}},  {55, {"hero h05_her", "lock"}},
@@ -202,7 +205,11 @@ std::vector<std::string> tip_level_faults() {
     for (const tip_subject& s : tip_subjects) {
         covered.insert(s.tip);
         const tip_trigger_place place = tip_trigger_placed(s.tip);
-        std::string why = place.level ? level_fault(played, place.level, s.words) : "no level";
+        // A tip whose subject no level holds has no trigger until one does.
+        const bool held = std::any_of(played.begin(), played.end(), [&s](const played_level& p) { return holds(p.has, s.words); });
+        std::string why = place.level ? level_fault(played, place.level, s.words)
+                          : held      ? "no trigger, though a level holds its subject"
+                                      : "";
         const tip_trigger_place before = tip_trigger_placed(place.after_tip);
         if (why.empty() && place.after_tip >= 0 &&
             (!before.level || played_index(played, before.level) > played_index(played, place.level)))
@@ -251,20 +258,23 @@ protected:
 TEST_F(TipLevelsContentTest, EveryTipAndPageNamesTheFirstLevelThatHoldsItsSubject) { EXPECT_THAT(Faults(), IsEmpty()); }
 
 // Content that drifts from the names is caught: a page tied to a level the tables lack, a hero
-// taken off the level that introduces him, no puzzle level left for the puzzle's page.
+// taken off the level that introduces him, no puzzle level left for the puzzle's page, and a
+// level asking for the phoenix, whose task tip has no trigger.
 TEST_F(TipLevelsContentTest, AMissingLevelOrASubjectMovedAwayIsNamed) {
     std::ofstream(root_ / "program" / "vorn_game.lua", std::ios::app) << R"(
         a44_gamehelp.mode_2.open_level[1] = "level_1_99_gold"
         levels_hero.level_1_02_gold = nil
         levels_mode.level_1_05_puzzle.name = "normal"
         levels_mode.level_castle_puzzle_01.name = "normal"
+        table.insert(levels_task.level_1_02_gold, { type = 6, num = 2, optional = true })
     )";
     EXPECT_THAT(Faults(),
                 ::testing::UnorderedElementsAre(
                     "page el_coin: level_1_99_gold is no level of the tables (first holding it: level_1_01_weapon)",
                     "TIP_G_H01_GER_INFO: level_1_02_gold is not the first level holding it: level_1_11_gold",
                     "page hero_h01_ger: level_1_02_gold is not the first level holding it: level_1_11_gold",
-                    "page mode_puzzle: no level of any_puzzle_level holds it"));
+                    "page mode_puzzle: no level of any_puzzle_level holds it",
+                    "TIP_G_TASK_PHOENIX: no trigger, though a level holds its subject"));
 }
 
 }  // namespace
