@@ -37,7 +37,7 @@ struct preset_word {
     const char* word;
 };
 const preset_word preset_words[] = {
-    {19, 19, "stone"},      {26, 30, "lightning"}, {31, 31, "bomb"},
+    {19, 19, "stone"},       {26, 30, "lightning"},  {31, 31, "bomb"},
     {32, 32, "megabomb"},    {35, 36, "coin"},       {40, 40, "chest"},     {41, 41, "kombo"},
     {43, 43, "key"},         {44, 44, "door"},       {46, 46, "trigger"},   {81, 83, "monolith"},
     {85, 85, "cloud"},       {86, 86, "megamono"},   {91, 95, "lock"},      {96, 97, "teleport"},
@@ -53,6 +53,7 @@ const std::map<std::string, const char*> drop_words = {
     {"kombo", "kombo"},          {"cernaya_fishka", "blackchip"}, {"pero", "phoenix"},
 };
 
+// The words the level script's board gives: its tiles and its presets.
 void board_facts(vorn_engine::LuaState& script, const std::string& mode, bool castle, facts& has) {
     const bool weapon = mode == "weapon";
     const StackValue tiles = script.GetGlobal("tiles");
@@ -92,7 +93,8 @@ facts level_facts(const content_level& level) {
     has.insert("board");
     vorn_engine::LuaState script(vorn_engine::LuaLibraries::Sandboxed);
     const std::string folder = vorn_engine::LuaState::Instance().GetGlobal("dir_leveldata").ToString();
-    if (script.DoSandboxedFile(folder + level.name + ".lua") == 0) board_facts(script, mode, level.place == content_level::castle_entry, has);
+    if (script.DoSandboxedFile(folder + level.name + ".lua") == 0)
+        board_facts(script, mode, level.place == content_level::castle_entry, has);
     const StackValue drops = field(global("levels_ver"), level.name);
     for (const auto& [key, word] : drop_words)
         if (field(drops, key).IsTable() && field(drops, key).GetAt(1).ToInt() > 0) has.insert(word);
