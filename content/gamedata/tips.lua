@@ -67,8 +67,8 @@ a8_tips.TIP_G_CHAIN.show_pause = 500
 a8_tips.TIP_G_CHAIN.add_node = { "a8_chain_demo", "a8_chain_demo_loop" }
 
 -- The help's three tabs: the seven modes in topic order, the board's elements, the heroes.
--- Each page opens at the start of the level named beside it; the common page is open from
--- the start (open_pages).
+-- Each page opens at the start of the level named beside it, the first of the chapters in
+-- playing order that holds its subject; the common page is open from the start (open_pages).
 local function tab(rows)
 	local t = { max_pages = #rows, order = {}, open_level = {} }
 	for i, row in ipairs(rows) do
@@ -85,16 +85,18 @@ a44_gamehelp = {
 		{ "mode_gold", "level_1_02_gold" }, { "mode_battle", "level_1_19_battle" }, { "mode_bonus", "level_1_06_bonus" },
 		{ "mode_puzzle", "any_puzzle_level" },
 	}),
+	-- The first level drops coins; the object level holds one of nearly every element.
 	mode_2 = tab({
-		{ "el_coin", "level_1_02_gold" }, { "el_lightning", "level_1_09_gold" }, { "el_bomb", "level_1_08_gold" },
-		{ "el_tile", "level_1_01_weapon" }, { "el_chest", "level_1_06_bonus" }, { "el_sword", "level_1_01_weapon" },
-		{ "el_cloud", "level_1_11_gold" }, { "el_monolith", "level_1_04_object" }, { "el_teleport", "level_1_15_gold" },
-		{ "el_trigger", "level_1_16_gold" }, { "el_monosign", "level_1_14_gold" }, { "el_gem", "any_castle_level" },
+		{ "el_coin", "level_1_01_weapon" }, { "el_lightning", "level_1_03_gold" }, { "el_bomb", "level_1_04_object" },
+		{ "el_tile", "level_1_01_weapon" }, { "el_chest", "level_1_04_object" }, { "el_sword", "level_1_01_weapon" },
+		{ "el_cloud", "level_1_04_object" }, { "el_monolith", "level_1_04_object" }, { "el_teleport", "level_1_04_object" },
+		{ "el_trigger", "level_1_04_object" }, { "el_monosign", "level_1_04_object" }, { "el_gem", "level_1_11_gold" },
 	}),
+	-- Chapter 1's gold levels call every hero in turn.
 	mode_3 = tab({
-		{ "hero_h01_ger", "level_1_01_weapon" }, { "hero_h02_the", "level_2_01_weapon" },
-		{ "hero_h03_per", "level_3_01_weapon" }, { "hero_h04_bel", "level_4_01_weapon" },
-		{ "hero_h05_her", "level_5_01_weapon" }, { "hero_h06_ody", "level_6_01_weapon" },
-		{ "hero_h07_jas", "level_7_01_weapon" },
+		{ "hero_h01_ger", "level_1_02_gold" }, { "hero_h02_the", "level_1_03_gold" },
+		{ "hero_h03_per", "level_1_03_gold" }, { "hero_h04_bel", "level_1_17_gold" },
+		{ "hero_h05_her", "level_1_17_gold" }, { "hero_h06_ody", "level_1_09_gold" },
+		{ "hero_h07_jas", "level_1_17_gold" },
 	}),
 }

@@ -228,6 +228,8 @@ protected:
         TaskKit::SetUp();
         At(open_frame, [] {
             TaskRow(level_names::full, "{ type = 8, num = 40, param = 0 }, { type = 8, num = 1, param = 1 }");
+            // No tip (Hermes comes on this level) holds the input the clicks need.
+            player_progress.is_tip.fill(false);
             StartLevel(0, 1);
         });
     }

@@ -192,6 +192,8 @@ TEST_F(MapKit, AWonLevelThatPaysATasksResourceComesBackToTheMapAndCountsItsBarUp
         p.level_common = 1;
         p.res_id = {0, 2, -1, -1};
         p.res_cur[mg1] = 10;
+        // No tip (Hermes comes on this level) holds its win back.
+        p.is_tip.fill(false);
     });
     ClickLevelSpot(shown_frame - 2);
     // The start window closes once its prompt shows.

@@ -105,21 +105,26 @@ TEST_F(GameHelpTest, LevelStartsOpenTheirPagesAndNeverCloseOne) {
         std::vector<std::string> opened;
     };
     const Case cases[] = {
-        {"level_1_02_gold", {"mode_gold", "el_coin"}},
+        {"level_1_02_gold", {"mode_gold", "hero_h01_ger"}},
         {"any_puzzle_level", {"mode_puzzle"}},
         {"any_castle_level", {"el_gem"}},
         {"level_2_11_gold", {}},
     };
+    // No shipped page waits for the castle: the gems' page is tied to every castle level here.
+    AppendToScript("vorn_game.lua", "for i, topic in ipairs(a44_gamehelp.mode_2.order) do\n"
+                                    "  if topic == 'el_gem' then a44_gamehelp.mode_2.open_level[i] = 'any_castle_level' end\n"
+                                    "end");
     std::vector<std::string> wrong;
-    bool first_level_pages = false, still_open = false;
+    bool first_level_pages = false, hermes_open = true, still_open = false;
     At(help_open_frame, [&] {
-        first_level_pages = page_open("mode_weapon") && page_open("el_tile") && page_open("hero_h01_ger");
+        first_level_pages = page_open("mode_weapon") && page_open("el_tile") && page_open("el_sword") && page_open("el_coin");
+        hermes_open = page_open("hero_h01_ger");
         for (const Case& c : cases) {
             player_progress.is_gamehelp.fill(false);
             page_open("hero_h07_jas") = true;
             A44_OpenLevelPages(c.name);
             std::vector<std::string> opened;
-            for (const char* name : {"mode_gold", "el_coin", "mode_puzzle", "el_gem", "mode_weapon"})
+            for (const char* name : {"mode_gold", "hero_h01_ger", "el_coin", "mode_puzzle", "el_gem", "mode_weapon"})
                 if (page_open(name)) opened.push_back(name);
             if (opened != c.opened) wrong.push_back(c.name);
         }
@@ -127,6 +132,7 @@ TEST_F(GameHelpTest, LevelStartsOpenTheirPagesAndNeverCloseOne) {
     });
     ASSERT_EQ(Run(help_open_frame + 1), 0);
     EXPECT_TRUE(first_level_pages) << "the first level opened its own pages at its start";
+    EXPECT_FALSE(hermes_open) << "Hermes plays from the second level on";
     EXPECT_THAT(wrong, ::testing::IsEmpty());
     EXPECT_TRUE(still_open) << "opening pages closes none";
 }

@@ -183,6 +183,8 @@ TEST_F(LevelMenusTest, TheMenuTakesNoInputUnderTheWindowsItOpens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetRun();
+        // No tip (the castle's laurels) takes the Escape meant for the menu.
+        At(level_menus_start_frame, [] { player_progress.is_show_tips = false; });
         StartCastleLevelAt(level_menus_start_frame, castle_normal_level, castle_normal, 1);
         Release(escape_frame, platform::HGEK_ESCAPE);
         ClickElement(shown_frame, c.button);

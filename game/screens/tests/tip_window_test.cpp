@@ -98,15 +98,22 @@ TEST_F(TipWindowTest, TheFirstLevelShowsTheChainTipOnceTheBoardIsReadyAndEscapeC
         At(f, [&] {
             if (A8_IsOpen() && !tip_window_shown().closing) time_while_up = res_panel.time_left;
         });
-    bool open_after = true, flag_after = true, clock_after = true;
-    int queued_after = -1, reopened = 0;
+    // The first level's other tips (the eye, the feather) follow it: each is closed at once.
+    bool flag_after = true, queued_after = true, clock_after = true;
+    int reopened = 0, closed_at = -1;
     for (int f = 760; f < 1000; ++f)
-        At(f, [&] { reopened += A8_IsOpen() ? 1 : 0; });
+        At(f, [&, f] {
+            if (!A8_IsOpen() && closed_at < 0) {
+                closed_at = f;
+                clock_after = timer_paused_by(pause_by_tip_window);
+            }
+            if (!A8_IsOpen()) return;
+            reopened += tip_window_shown().tip == chain_tip ? 1 : 0;
+            if (awaited_step() == "tip") Release(f, platform::HGEK_ESCAPE);
+        });
     At(1000, [&] {
-        open_after = A8_IsOpen();
         flag_after = player_progress.is_tip[chain_tip];
-        clock_after = timer_paused_by(pause_by_tip_window);
-        queued_after = tips.count;
+        queued_after = tip_queue_contains(chain_tip);
     });
     ASSERT_EQ(Run(1001), 0);
     ASSERT_GT(stood, dismiss_frame) << "the chain tip came up";
@@ -118,11 +125,11 @@ TEST_F(TipWindowTest, TheFirstLevelShowsTheChainTipOnceTheBoardIsReadyAndEscapeC
     EXPECT_TRUE(play_enabled) << "the tip came once the board was ready";
     EXPECT_GT(time_at_stand, 0.0f);
     EXPECT_FLOAT_EQ(time_while_up, time_at_stand) << "the level clock stood still";
-    EXPECT_FALSE(open_after);
     EXPECT_EQ(reopened, 0) << "a closed tip never returns";
     EXPECT_FALSE(flag_after) << "a closed tip is marked shown";
+    EXPECT_FALSE(queued_after);
+    ASSERT_GE(closed_at, 0);
     EXPECT_FALSE(clock_after) << "the close released the clock";
-    EXPECT_EQ(queued_after, 0);
 }
 
 TEST_F(TipWindowTest, GatesAndTriggersOnTheRunningBoard) {
@@ -140,14 +147,14 @@ TEST_F(TipWindowTest, GatesAndTriggersOnTheRunningBoard) {
          [] {
              player_progress.play_lap = 1;
              player_progress.extra_num = 1;
-             level_name = "level_castle_normal_01";
+             level_name = "level_castle_normal_03";
          },
          60, true},
         {"a later play-through's castle tip, two won",
          [] {
              player_progress.play_lap = 1;
              player_progress.extra_num = 2;
-             level_name = "level_castle_normal_01";
+             level_name = "level_castle_normal_03";
          },
          60, false},
         {"a later play-through's puzzle tip, two won",
@@ -177,8 +184,14 @@ TEST_F(TipWindowTest, GatesAndTriggersOnTheRunningBoard) {
         {"the level won", [] { level_interface.win_request = true; }, 0, false},
         {"the tile tip after two chains", [] { level_stats.chains = 2; }, 1, true},
         {"the tile tip after one chain", [] { level_stats.chains = 1; }, 1, false},
-        {"tip 2 before tip 1 was shown", [] {}, 2, false},
-        {"tip 2 once tip 1 was shown", [] { player_progress.is_tip[1] = false; }, 2, true},
+        {"tip 2 before tip 1 was shown", [] { level_name = "level_1_03_gold"; }, 2, false},
+        {"tip 2 once tip 1 was shown",
+         [] {
+             level_name = "level_1_03_gold";
+             player_progress.is_tip[1] = false;
+         },
+         2, true},
+        {"tip 2 on the level before its layered tiles", [] { player_progress.is_tip[1] = false; }, 2, false},
         {"the timer tip without a time limit",
          [] {
              player_progress.level_common = 1;
@@ -216,10 +229,10 @@ TEST_F(TipWindowTest, GatesAndTriggersOnTheRunningBoard) {
              res_panel.time_left = 29;
          },
          64, true},
-        {"no trigger left", [] { level_name = "level_1_08_seal"; }, 22, true},
+        {"no trigger left", [] { level_name = "level_1_04_object"; }, 22, true},
         {"a trigger left",
          [put] {
-             level_name = "level_1_08_seal";
+             level_name = "level_1_04_object";
              put(4, 0, 46);
          },
          22, false},
@@ -351,6 +364,94 @@ TEST_F(TipWindowTest, TheTakeFindsItsTargetOnTheBoardOrTheTaskRow) {
     EXPECT_THAT(wrong, ::testing::IsEmpty());
     EXPECT_FALSE(flag_13_after_swap) << "the swap marks tip 13 shown";
     EXPECT_FALSE(busy_take) << "a busy board leaves the head in the queue";
+}
+
+// Chapter 1's levels started in turn by a newcomer who closes every tip as it stands: each
+// level brings the tips of what it holds from the start, its first tip first.
+TEST_F(TipWindowTest, ANewcomerMeetsEachLevelsTipsAsThePlayerClosesThem) {
+    struct Case {
+        const char* what;
+        int common;
+        std::vector<int> met;
+    };
+    const Case cases[] = {
+        {"the first level: the chain, then the feather and the eye", 0, {0, 39, 41}},
+        {"the second level: Hermes", 1, {7}},
+        {"the third level: gold tiles and two heroes", 2, {12, 29, 42}},
+        {"the object level: a coin, the relic and a lightning bonus", 3, {6, 9, 10, 11}},
+        {"the puzzle explains its turns", 4, {61}},
+        {"the bonus level", 5, {35, 36}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetRun();
+        WritePlayers({{"Ann", 0, 1}}, 0, 2);
+        At(tip_start_frame, [] { tips_load(); });
+        StartLevelAt(tip_start_frame, 0, c.common);
+        Release(dismiss_frame, platform::HGEK_ESCAPE);
+        std::vector<int> met;
+        for (int f = dismiss_frame; f < 1500; ++f)
+            At(f, [&, f] {
+                if (!A8_IsOpen() || awaited_step() != "tip" || tip_window_shown().closing) return;
+                if (met.empty() || met.back() != tip_window_shown().tip) {
+                    met.push_back(tip_window_shown().tip);
+                    Release(f + 2, platform::HGEK_ESCAPE);
+                }
+            });
+        ASSERT_EQ(Run(1500), 0);
+        std::string seen;
+        for (int tip : met) seen += tip_key_name(tip) + " ";
+        ASSERT_FALSE(met.empty());
+        EXPECT_EQ(met.front(), c.met.front()) << seen;
+        for (int tip : c.met) EXPECT_THAT(met, ::testing::Contains(tip)) << seen;
+    }
+}
+
+// The player switches tips off in the options, from the in-game menu, before the board is
+// ready: the chain tip still comes, and then none, though a coin lies on the board and two
+// chains are made; switched on again, the tips come.
+TEST_F(TipWindowTest, WithTipsOffInTheOptionsOnlyTheChainTipShows) {
+    FirstLevel();
+    const int menu = dismiss_frame + 10;
+    At(menu, [] { A4_Open(0); });
+    ClickElement(menu + 40, "a4_options_normal_timed");
+    ClickElement(menu + 100, "a5_tips");
+    ClickElement(menu + 110, "a5_ok");
+    Release(menu + 170, platform::HGEK_ESCAPE);
+    bool tips_on = true, menu_open = true;
+    At(menu + 200, [&] {
+        tips_on = player_progress.is_show_tips;
+        menu_open = screen_is_active(screen_ingame_menu) || screen_is_active(screen_options);
+    });
+    int stood = -1, closed = -1, shown_off = 0, shown_on = -1;
+    tip_window_view chain;
+    ReleaseWhenTipStands(menu + 200, 1000, platform::HGEK_ESCAPE, 2, &stood, [&] { chain = tip_window_shown(); });
+    for (int f = menu + 200; f < 1700; ++f)
+        At(f, [&, f] {
+            if (stood < 0) return;
+            if (closed < 0 && !A8_IsOpen()) {
+                closed = f;
+                // A coin drops in, and two chains are counted: the coin and tile tips' triggers.
+                for (int i = 0; i < field_places; ++i)
+                    if (board.cells[static_cast<size_t>(i)].exists) {
+                        board.elements[static_cast<size_t>(i)].kind = 35;
+                        break;
+                    }
+                level_stats.chains = 2;
+            }
+            if (closed < 0) return;
+            if (f < closed + 300 && A8_IsOpen()) ++shown_off;
+            if (f == closed + 300) player_progress.is_show_tips = true;
+            if (f > closed + 300 && shown_on < 0 && A8_IsOpen()) shown_on = tip_window_shown().tip;
+        });
+    ASSERT_EQ(Run(1700), 0);
+    EXPECT_FALSE(tips_on) << "the options' box switched the tips off";
+    EXPECT_FALSE(menu_open);
+    ASSERT_GT(stood, 0) << "the chain tip came with tips off";
+    EXPECT_EQ(chain.tip, chain_tip);
+    ASSERT_GT(closed, 0);
+    EXPECT_EQ(shown_off, 0) << "no other tip while tips are off";
+    EXPECT_GT(shown_on, chain_tip) << "switched on, the level's waiting tips come";
 }
 
 TEST_F(TipWindowTest, WaysToCloseATipAndWhatTheCloseMarks) {

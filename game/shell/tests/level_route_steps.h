@@ -38,13 +38,14 @@ inline void battle_strikes() {
 }
 
 // The main menu alone from that frame on (the screens before it closed, their transitions
-// stopped); the frame after it. The player has seen every name card often: a chapter's card
-// passes the map by in a few frames.
+// stopped); the frame after it. The player has seen every name card often, so a chapter's card
+// passes the map by in a few frames, and every tip, so none holds the board a test plays.
 inline int menu_alone(platform::HeadlessWindow& window, int frame = 1) {
     window.At(frame, [] {
         screen_table_clear();
         transition_reset();
         player_progress.name_mode.fill(name_card_show_limit);
+        player_progress.is_tip.fill(false);
         A2_Open(-1);
     });
     return frame + 2;
