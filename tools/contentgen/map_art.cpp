@@ -91,7 +91,7 @@ Canvas MapIcons() {
 Canvas InfoWindow() {
     Canvas c(kInfoWindowW, kInfoWindowH);
     c.OutlineShape(shape::Box(3, 3, kInfoWindowW - 6, kInfoWindowH - 6, 22),
-                   VerticalGradient(0, Rgba(70, 60, 110, 245), kInfoWindowH, Rgba(35, 28, 60, 245)), kRim, 4);
+                   VerticalGradient(0, Rgba(70, 60, 110), kInfoWindowH, Rgba(35, 28, 60)), kRim, 4);
     // The face's frame on the left.
     c.FillShape(shape::Ring(shape::Box(36, 66, kGiverW + 8, kGiverH + 8, 10), 2.5), Solid(kRim));
     return c;
