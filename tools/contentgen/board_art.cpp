@@ -305,10 +305,11 @@ std::vector<Piece> Pieces() {
                        3);
     });
     add("img_eye", [](Canvas& c) {
-        c.OutlineShape(shape::Union(shape::Circle(kCx, kCy + 30, 38), shape::Circle(kCx, kCy - 30, 38)),
+        // An almond lying on its side: where two circles above and below overlap.
+        c.OutlineShape(shape::Intersection(shape::Circle(kCx, kCy + 22, 38), shape::Circle(kCx, kCy - 22, 38)),
                        Solid(Rgba(250, 250, 240)), kBoardInk, 2);
-        c.Circle(kCx, kCy, 9, Rgba(40, 120, 200));
-        c.Circle(kCx, kCy, 4, Rgba(0, 0, 0));
+        c.Circle(kCx, kCy, 12, Rgba(40, 120, 200));
+        c.Circle(kCx, kCy, 5, Rgba(0, 0, 0));
     });
     // Chain arrows by screen direction: up, up right, down right, down, down left, up left.
     static const char* const arrows[6] = {"img_arrow_0", "img_arrow_1", "img_arrow_2",

@@ -67,6 +67,10 @@ Shape Union(Shape a, Shape b) {
     return [a = std::move(a), b = std::move(b)](double x, double y) { return std::min(a(x, y), b(x, y)); };
 }
 
+Shape Intersection(Shape a, Shape b) {
+    return [a = std::move(a), b = std::move(b)](double x, double y) { return std::max(a(x, y), b(x, y)); };
+}
+
 Shape Translate(Shape s, double dx, double dy) {
     return [s = std::move(s), dx, dy](double x, double y) { return s(x - dx, y - dy); };
 }

@@ -45,6 +45,8 @@ struct Point {
 };
 Shape Polygon(std::vector<Point> points);
 Shape Union(Shape a, Shape b);
+// Where both shapes are.
+Shape Intersection(Shape a, Shape b);
 Shape Translate(Shape s, double dx, double dy);
 // A band of the given width centred on the shape's edge.
 Shape Ring(Shape s, double width);
