@@ -71,8 +71,7 @@ FX.p_help_show = slide(600)
 FX.p_help_hide = slide(600)
 FX.p_tip_app = fade(300, 0, 255)
 FX.p_tip_dis = fade(300, 255, 0)
-FX.a30_win_app = fade(300, 0, 255)
-FX.a30_win_dis = fade(300, 255, 0)
+-- Its tip comes and goes as the map's reel window does (a30_win_app, a30_win_dis: map_screen.lua).
 FX.p_int_help_ready = { stopflags = 1, lifetime = 1500, pos = { 0, 0, 0, 0 }, color_a = { data = { 0, 255, 255, 1000, 255, 255, 1500, 0, 0 } } }
 FX.p_c_part_cover = slide(300)
 FX.p_put_fx = {
