@@ -44,18 +44,21 @@ texts.g_int_common = {
 	lt_level_1_16_gold = "Sparks at a Distance",
 	lt_level_1_17_gold = "Heroes at Hand",
 	lt_level_1_09_gold = "Storm and Thunder",
+	lt_level_1_10_gold = "The Flooded Mill",
 	lt_level_castle_normal_03 = "The Castle Courtyard",
 	lt_level_castle_puzzle_01 = "The Castle Riddle",
 }
 local land_names = { "", "the Marsh", "the Hills", "the Coast", "the Peaks", "the Ash", "the Deep Sea" }
+-- Each chapter's battle comes last, under its own number.
+local battle_numbers = { [2] = 20, [3] = 20, [4] = 20, [5] = 16, [6] = 19, [7] = 15 }
 for chapter = 2, 7 do
 	local prefix = "lt_level_" .. chapter .. "_"
 	texts.g_int_common[prefix .. "01_weapon"] = "A Weapon of " .. land_names[chapter]
 	texts.g_int_common[prefix .. "11_gold"] = "Gold of " .. land_names[chapter]
-	texts.g_int_common[prefix .. "20_battle"] = "The Guardian of " .. land_names[chapter]
+	texts.g_int_common[string.format("%s%02d_battle", prefix, battle_numbers[chapter])] = "The Guardian of " .. land_names[chapter]
 end
 texts.g_int_common.lt_level_2_02_mosaic = "The Mosaic of the Marsh"
--- Chapters 2 to 4's added board levels, named after the places of their lands.
+-- The chapters' other board levels, named after the places of their lands.
 local land_places = {
 	[2] = { "Shore", "Village", "Stone Maidens", "Reeds", "Forest Edge", "Old Road", "Hill Pass", "Illusion",
 		"Snowline" },
@@ -63,9 +66,16 @@ local land_places = {
 		"Himera's Lair", "Ash Field", "High Path", "Dragon's Perch", "Summit" },
 	[4] = { "River Bank", "Ferry", "Torches", "Stalagmites", "Cerber's Gate", "Ghost Rise", "Fobos' Hall",
 		"Dark River", "Lava Lake", "Deep Hall", "Bone Path", "Far Gate", "Charon's Pier" },
+	[5] = { "Goat Track", "Eagle Nest", "Cold Spring", "Shepherd's Hut", "Rock Bridge", "Windy Ledge", "Ice Cave",
+		"Pine Slope", "Falling Stones", "Cloud Gate", "Old Watchtower", "Frozen Lake", "High Meadow" },
+	[6] = { "Smoking Vents", "Black Sand", "Ember Road", "Cinder Hill", "Glass Field", "Sulphur Pools",
+		"Burnt Orchard", "Fire Gate", "Ash Dunes", "Red Cliffs", "Forge Ruins", "Smouldering Wood", "Lava Steps",
+		"Basalt Columns", "Hot Springs", "Crater Rim" },
+	[7] = { "Shell Beach", "Coral Reef", "Sunken Ship", "Kelp Forest", "Pearl Beds", "Whirlpool", "Drowned Temple",
+		"Siren Rocks", "Deep Trench", "Lighthouse", "Storm Waters", "Kraken's Reach" },
 }
-local land_first_gold = { [2] = 3, [3] = 2, [4] = 2 }
-for chapter = 2, 4 do
+local land_first_gold = { [2] = 3, [3] = 2, [4] = 2, [5] = 2, [6] = 2, [7] = 2 }
+for chapter = 2, 7 do
 	local number = land_first_gold[chapter]
 	for _, place in ipairs(land_places[chapter]) do
 		if number == 11 then number = 12 end
