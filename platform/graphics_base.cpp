@@ -11,17 +11,33 @@ TextureHandle GraphicsBase::Texture_Create(int width, int height) {
     return &tex;
 }
 
-TextureHandle GraphicsBase::Texture_Load(const void* data, size_t size, ImageInfo* info) {
+bool GraphicsBase::LoadImage(const void* data, size_t size, ImageLook& look, std::vector<uint32_t>& texels) {
     DecodedImage image;
-    if (!Decode(data, size, image)) return nullptr;
-    Texture& tex = textures_.Add(image.width, image.height, std::move(image.texels));
+    if (!Decode(data, size, image)) return false;
+    look.width = image.width;
+    look.height = image.height;
+    texels = std::move(image.texels);
+    texels.resize(static_cast<size_t>(image.width) * image.height);
+    look.opaque = TexelsOpaque(texels.data(), texels.size());
+    look.alpha.Build(texels.data(), image.width, image.height);
+    return true;
+}
+
+TextureHandle GraphicsBase::Texture_Load(const void* data, size_t size, ImageInfo* info) {
+    ImageLook look;
+    std::vector<uint32_t> texels;
+    if (!LoadImage(data, size, look, texels)) return nullptr;
+    Texture& tex = texels.empty() ? textures_.AddUndecoded(look.width, look.height)
+                                  : textures_.Add(look.width, look.height, std::move(texels));
     const auto power_of_two = [](int n) { return (n & (n - 1)) == 0; };
-    tex.clear_beyond_x = !power_of_two(image.width);
-    tex.clear_beyond_y = !power_of_two(image.height);
+    tex.clear_beyond_x = !power_of_two(look.width);
+    tex.clear_beyond_y = !power_of_two(look.height);
     const auto* bytes = static_cast<const unsigned char*>(data);
     tex.image_file.assign(bytes, bytes + size);
-    if (info) *info = ImageInfo{image.width, image.height};
-    TexelsChanged(tex);
+    if (info) *info = ImageInfo{look.width, look.height};
+    tex.opaque = look.opaque;
+    tex.alpha = std::move(look.alpha);
+    OnTextureChanged(tex);
     ReleaseTexels(tex);
     return &tex;
 }

@@ -9,6 +9,14 @@
 
 namespace platform {
 
+// What a loaded image file shows, kept with its texture while its texels may be dropped.
+struct ImageLook {
+    int width = 0, height = 0;
+    // Every texel has alpha 255.
+    bool opaque = false;
+    AlphaMap alpha;
+};
+
 class GraphicsBase : public Graphics {
 public:
     TextureHandle Texture_Create(int width, int height) override;
@@ -32,6 +40,9 @@ protected:
     virtual void OnTextureFreed(Texture&) {}
     // An image file's texels; false when the bytes are no image.
     virtual bool Decode(const void* data, size_t size, DecodedImage& out) { return DecodeImage(data, size, out); }
+    // An image file's look and its texels; false when the bytes are no image. A backend that
+    // has no use for the texels at once may leave them empty: they are decoded again when needed.
+    virtual bool LoadImage(const void* data, size_t size, ImageLook& look, std::vector<uint32_t>& texels);
 
     // What a texture (null: untextured) gives the quads drawn with it.
     static TextureLook Look(const Texture* tex);

@@ -22,6 +22,21 @@ bool HeadlessGraphics::Decode(const void* data, size_t size, DecodedImage& out) 
     return true;
 }
 
+bool HeadlessGraphics::LoadImage(const void* data, size_t size, ImageLook& look, std::vector<uint32_t>& texels) {
+    static std::unordered_map<std::string, ImageLook> looks;
+    if (!data || size == 0) return false;
+    std::string bytes(static_cast<const char*>(data), size);
+    auto found = looks.find(bytes);
+    if (found == looks.end()) {
+        ImageLook seen;
+        if (!GraphicsBase::LoadImage(data, size, seen, texels)) return false;
+        found = looks.emplace(std::move(bytes), std::move(seen)).first;
+    }
+    look = found->second;
+    texels.clear();
+    return true;
+}
+
 bool HeadlessGraphics::Gfx_BeginScene() {
     if (in_scene_) return false;
     in_scene_ = true;

@@ -43,6 +43,8 @@ protected:
     // Each image file is decoded once in the process: tests start the game hundreds of times on
     // the same art, and decoding it took a good part of each start.
     bool Decode(const void* data, size_t size, DecodedImage& out) override;
+    // The same for each file's look; a load copies no texels, which nothing reads until a lock.
+    bool LoadImage(const void* data, size_t size, ImageLook& look, std::vector<uint32_t>& texels) override;
 
 private:
     std::vector<RecordedQuad> quads_;

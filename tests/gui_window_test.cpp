@@ -45,10 +45,8 @@ class GuiWindowTest : public WindowFixture {
 protected:
     GuiWindowTest() : WindowFixture("gui") {}
 
-    // Each step held long enough for the program to see it in a frame of its own, also in
-    // slow sanitizer builds.
-    bool Click(int x, int y) const {
-        return Xdo(At(x, y) + " sleep 1 mousedown 1 sleep 1 mouseup 1 sleep 1 " + At(kRestX, kRestY));
+    ::testing::AssertionResult Click(int x, int y) const {
+        return XdoSteps({At(x, y), "mousedown 1", "mouseup 1", At(kRestX, kRestY)});
     }
 
     // After the fades of the mouse's last move.

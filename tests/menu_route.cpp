@@ -89,16 +89,13 @@ bool NameNewPlayer(unsigned long window, const char* name) {
 bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed, const std::filesystem::path& state_file) {
     // A new player on the way names themselves and picks timed (or relaxed) play; elsewhere
     // the typing and the click at the difficulty button do nothing.
-    // The name goes in only once its window stands: typed into a window still coming up, the
-    // first letters would be lost and a shorter name taken.
+    // The name goes in only once the state file says its window takes input: typed into a
+    // window still coming up, the first letters would be lost and a shorter name taken.
     const auto new_player = [window, relaxed, state_file] {
         GameState state;
-        if (!state_file.empty() && ReadState(state_file, &state) && state.step == "comics_close")
-            Xdo("windowfocus " + std::to_string(window) + " key Escape");
-        if (NameWindowShown(window)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            NameNewPlayer(window, "Ann");
-        }
+        const bool read = ReadState(state_file, &state);
+        if (read && state.step == "comics_close") Xdo("windowfocus " + std::to_string(window) + " key Escape");
+        if (read && state.step == "name" && NameWindowShown(window)) NameNewPlayer(window, "Ann");
         if (relaxed)
             Click(window, kRelaxedX, kRelaxedY);
         else

@@ -28,9 +28,8 @@ bool MainMenuShown(unsigned long window);
 // Clicks at the rest place until the main menu shows; false when it does not in time. The menu
 // shows through the transition's clouds: it takes input once the game's state file says its
 // step is "main_menu". The intro comic on the way is clicked on, and, once the game's state file
-// (when given) says its close button shows, left by Escape.
-bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed = false,
-                   const std::filesystem::path& state_file = std::filesystem::path());
+// says its close button shows, left by Escape.
+bool ReachMainMenu(unsigned long window, int timeout_ms, bool relaxed, const std::filesystem::path& state_file);
 // Clicks at (x, y) with the button held long enough for a slow program to see it.
 bool Click(unsigned long window, int x, int y);
 // From the main menu to the trophy room; false when its shelves do not show in time.

@@ -65,8 +65,8 @@ TEST_F(PlayersWindowTest, ANewPlayerIsNamedTheMusicSliderDraggedAndTheProfilesWi
     // The window takes input once it has come in.
     ASSERT_TRUE(AwaitFrames(kWindowFrames));
     Capture().Save(shots / "options_window.ppm");
-    ASSERT_TRUE(Xdo(At(kMusicKnobX, kMusicY) + " sleep 1 mousedown 1 sleep 1 " + At(kMusicKnobX - 60, kMusicY) +
-                    " sleep 1 " + At(kTrackLeft - 80, kMusicY) + " sleep 1 mouseup 1 sleep 1"));
+    ASSERT_TRUE(XdoSteps({At(kMusicKnobX, kMusicY), "mousedown 1", At(kMusicKnobX - 60, kMusicY),
+                          At(kTrackLeft - 80, kMusicY), "mouseup 1"}));
     ASSERT_TRUE(AwaitFrames(kWindowFrames));
     const Shot options = Capture();
     ASSERT_TRUE(menu_route::Click(window_, kCreditsX, kCreditsY));

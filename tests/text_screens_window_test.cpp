@@ -179,7 +179,10 @@ public:
         for (size_t i = 0; i < chain.size(); ++i) {
             Xdo(At(chain[i].x, chain[i].y));
             AwaitFrames(3);
-            if (i == 0) Xdo("mousedown 1 sleep 0.3");
+            if (i == 0) {
+                Xdo("mousedown 1");
+                AwaitFrames(3);
+            }
         }
         Xdo("mouseup 1");
         AwaitFrames(10);

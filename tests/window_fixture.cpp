@@ -57,6 +57,16 @@ bool WindowFixture::Xdo(const std::string& args) const {
     return std::system(("xdotool " + args + " >/dev/null").c_str()) == 0;
 }
 
+::testing::AssertionResult WindowFixture::XdoSteps(const std::vector<std::string>& steps) const {
+    // More frames than the game lets pass between two writes of its state file.
+    const int step_frames = 12;
+    for (const std::string& step : steps) {
+        if (!Xdo(step)) return ::testing::AssertionFailure() << "xdotool " << step;
+        if (const auto seen = AwaitFrames(step_frames); !seen) return seen;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 std::string WindowFixture::At(int x, int y) const {
     return "mousemove --window " + std::to_string(window_) + " " + std::to_string(x) + " " + std::to_string(y);
 }

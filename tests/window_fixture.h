@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 class WindowFixture : public ::testing::Test {
 protected:
@@ -31,6 +32,9 @@ protected:
     void ReachMainMenu() const;
 
     bool Xdo(const std::string& args) const;
+    // Each xdotool step (a move, a press, a release) in frames of its own: the program has seen
+    // one before the next is made, however slowly it draws.
+    ::testing::AssertionResult XdoSteps(const std::vector<std::string>& steps) const;
     // An xdotool command that moves the mouse to (x, y) in the window.
     std::string At(int x, int y) const;
     // A key held a moment in the focused window, as a player presses it.

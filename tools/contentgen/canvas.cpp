@@ -118,8 +118,17 @@ void Canvas::FillRect(Rect r, const Paint& paint) {
 }
 
 void Canvas::FillShape(const Shape& s, const Paint& paint, double softness) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
+    FillShapeWithin(0, 0, width_, height_, s, paint, softness);
+}
+
+void Canvas::FillShapeWithin(double x0, double y0, double x1, double y1, const Shape& s, const Paint& paint,
+                             double softness) {
+    // Coverage needs a distance under half the ramp; a pixel more on each side for rounding.
+    const double reach = std::abs(softness) / 2 + 1;
+    const int left = std::max(0, int(std::floor(x0 - reach))), right = std::min(width_, int(std::ceil(x1 + reach)));
+    const int top = std::max(0, int(std::floor(y0 - reach))), bottom = std::min(height_, int(std::ceil(y1 + reach)));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
             const double px = x + 0.5, py = y + 0.5;
             const double coverage = 0.5 - s(px, py) / softness;
             if (coverage > 0) Blend(x, y, paint(px, py), coverage);
@@ -135,10 +144,15 @@ void Canvas::OutlineShape(const Shape& s, const Paint& fill, Argb outline, doubl
 }
 
 void Canvas::Line(double x0, double y0, double x1, double y1, double width, Argb c) {
-    FillShape(shape::Capsule(x0, y0, x1, y1, width / 2), Solid(c));
+    const double r = std::abs(width) / 2;
+    FillShapeWithin(std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r,
+                    shape::Capsule(x0, y0, x1, y1, width / 2), Solid(c));
 }
 
-void Canvas::Circle(double cx, double cy, double r, Argb c) { FillShape(shape::Circle(cx, cy, r), Solid(c)); }
+void Canvas::Circle(double cx, double cy, double r, Argb c) {
+    const double reach = std::abs(r);
+    FillShapeWithin(cx - reach, cy - reach, cx + reach, cy + reach, shape::Circle(cx, cy, r), Solid(c));
+}
 
 void Canvas::Blit(const Canvas& src, Rect from, int x, int y) {
     for (int j = 0; j < from.h; ++j)

@@ -83,6 +83,10 @@ public:
     void Blit(const Canvas& src, Rect from, int x, int y);
 
 private:
+    // FillShape on the pixels whose centres lie in [x0, x1] x [y0, y1] widened by the edge
+    // ramp: those are all a shape that keeps within that box can cover.
+    void FillShapeWithin(double x0, double y0, double x1, double y1, const Shape& s, const Paint& paint,
+                         double softness = 1.0);
     size_t Index(int x, int y) const { return size_t(y) * size_t(width_) + size_t(x); }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 

@@ -38,9 +38,14 @@ int RunGenerator(const fs::path& out) {
     return std::system((Quote(CONTENTGEN_EXE) + " " + Quote(out.string())).c_str());
 }
 
+// In one read: byte by byte, the unoptimised test code took minutes over all the files.
 std::vector<uint8_t> ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 std::set<std::string> RelativeFiles(const fs::path& root) {
@@ -321,7 +326,8 @@ TEST_F(ContentgenTest, EveryDescriptorPointsAtSomethingThatExists) {
             const auto [fx, fy] = FramePosition(x, y, w, h, tex.w, f);
             ASSERT_TRUE(fx >= 0 && fy >= 0 && fx + w <= tex.w && fy + h <= tex.h)
                 << "frame " << f << " off the texture";
-            ink = std::max(ink, tex.MaxAlpha(fx, fy, w, h));
+            // One frame with ink is enough: the frames after are only checked to lie on the texture.
+            if (ink == 0) ink = tex.MaxAlpha(fx, fy, w, h);
         }
         EXPECT_GT(ink, 0) << "every frame is empty";
     }
