@@ -134,7 +134,7 @@ const tip_subject tip_subjects[] = {
     {46, {"meduza"}},       {47, {"door"}},          {48, {"key"}},           {49, {"hero h04_bel"}},
     {51, {"stone", "hero h04_bel"}},        {52, {"stone"}},         {53, {"hero h05_her"}},  {55, {"hero h05_her", "lock"}},
     {56, {"hero h06_ody"}}, {58, {"hero h07_jas"}},  {60, {"castle"}},        {63, {"trigger"}},
-    {65, {"board"}},        {68, {"task 9"}},
+    {65, {"mode normal"}},  {68, {"task 9"}},
 };
 
 // A help page's subject, by its topic.
@@ -272,9 +272,9 @@ TEST_F(TipLevelsContentTest, AMissingLevelOrASubjectMovedAwayIsNamed) {
     )";
     EXPECT_THAT(Faults(),
                 ::testing::UnorderedElementsAre(
-                    "page el_coin: level_1_99_gold is no level of the tables (first holding it: level_1_01_weapon)",
-                    "TIP_G_H01_GER_INFO: level_1_02_gold is not the first level holding it: level_1_11_gold",
-                    "page hero_h01_ger: level_1_02_gold is not the first level holding it: level_1_11_gold",
+                    "page el_coin: level_1_99_gold is no level of the tables (first holding it: level_1_02_gold)",
+                    "TIP_G_H01_GER_INFO: level_1_02_gold is not the first level holding it: level_1_09_gold",
+                    "page hero_h01_ger: level_1_02_gold is not the first level holding it: level_1_09_gold",
                     "page mode_puzzle: no level of any_puzzle_level holds it",
                     "TIP_G_TASK_PHOENIX: no trigger, though a level holds its subject"));
 }
