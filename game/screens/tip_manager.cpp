@@ -283,7 +283,7 @@ std::string tip_key_name(int tip) {
 tip_trigger_place tip_trigger_placed(int tip) {
     const tip_trigger* trigger = tip >= 0 && tip < tip_key_count ? trigger_of_tip()[static_cast<size_t>(tip)] : nullptr;
     if (!trigger) return tip_trigger_place();
-    return {trigger->level, trigger->kind == k::tip_shown ? trigger->a : -1};
+    return {trigger->level, trigger->kind == k::tip_shown ? trigger->a : -1, trigger->kind == k::level};
 }
 
 void tips_load() {
