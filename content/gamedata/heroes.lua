@@ -58,11 +58,15 @@ g_heroes = {
 -- The heroes of a level, by slot number.
 levels_hero = {
 	level_1_02_gold = { hero_1 = "h01_ger" },
-	level_1_03_gold = { hero_2 = "h02_the", hero_3 = "h03_per" },
-	-- The swap builds chains under the gems, the arrows land beside chests and stones.
+	-- The heroes join one or two at a time, on levels with little else new on the board.
+	level_1_10_gold = { hero_1 = "h04_bel", hero_3 = "h03_per" },
+	level_1_15_gold = { hero_2 = "h05_her" },
+	level_1_16_gold = { hero_2 = "h02_the" },
+	-- The swap builds chains under the chests, the arrows land beside chests and stones.
 	level_1_11_gold = { hero_1 = "h01_ger", hero_3 = "h03_per" },
-	level_1_09_gold = { hero_1 = "boreas", hero_2 = "h06_ody", hero_3 = "h02_the" },
-	level_1_17_gold = { hero_1 = "h04_bel", hero_2 = "h05_her", hero_3 = "h07_jas" },
+	level_1_09_gold = { hero_1 = "boreas", hero_2 = "h06_ody", hero_3 = "h01_ger" },
+	-- Jason joins in the fourth chapter, with its black chips.
+	level_1_17_gold = { hero_1 = "h04_bel", hero_2 = "h05_her" },
 }
 
 -- The later chapters: every other gold level calls the heroes that suit the chapter's

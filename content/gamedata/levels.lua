@@ -147,7 +147,7 @@ levels_bonus_chest = {
 -- 54 apart, and thirteen fill the gap between the task slots (right edge x 228) and the timer
 -- vessel (left edge x 950). Each level's first column (1 unless named) comes at x 265.
 local first_column = {
-	level_1_04_object = 0, level_1_11_gold = 0, level_1_16_gold = 0,
+	level_1_04_object = 0, level_1_11_gold = 0, level_1_16_gold = 0, level_2_12_gold = 0,
 	level_1_09_gold = 2, level_1_14_gold = 2,
 }
 levels_startxy = {}
@@ -191,24 +191,22 @@ levels_chips.level_1_10_gold = { num = 3, skin = { 0, 1, 2 } }
 -- feathers: shortest, bound, chance in percent, tries).
 levels_ver = {
 	-- Five colours in equal shares, coins now and then (more in the second stage), a rare coin
-	-- bundle and time bonus, and a feather on a chip after about every third fall.
+	-- bundle and time bonus: the coins are the second level's one new thing on the board.
 	level_1_02_gold = {
 		el_0 = { 1, 176, 1, 2, 100 }, el_1 = { 1, 176, 1, 2, 100 }, el_2 = { 1, 176, 1, 2, 100 },
 		el_3 = { 1, 176, 1, 2, 100 }, el_4 = { 1, 176, 1, 2, 100 },
 		moneta = { 2, 4, 3, 6, 6, 2, 4, 12 },
 		moneta_svyazka = { 1, 1, 4, 8, 2 },
 		bon_time = { 1, 2, 3, 6, 3 },
-		pero = { 1, 3, 1, 2, 35, 1 },
 	},
 	level_1_03_gold = { bon_global = { 1, 2, 6, 10, 20 } },
-	level_1_04_object = {
-		bon_krest = { 2, 1, 4, 8, 20, 1, 3, 0 },
-		kamen = { 2, 4, 3, 6, 10, 1, 2, 0 },
-		cernaya_fishka = { 1, 5, 2, 4, 30, 1 },
-		pero = { 2, 3, 1, 4, 50, 2, 4, 8, 0, 0 },
-	},
-	-- Coins, and now and then a feather whose eyes show where the parts still hide.
-	level_1_01_weapon = { moneta = { 1, 3, 5, 9, 15 }, pero = { 1, 2, 2, 4, 30, 1 } },
+	-- The object level's one new thing beside the relic: a chest drops in now and then.
+	level_1_04_object = { sunduk = { 1, 2, 3, 6, 20 } },
+	-- The phoenix first comes in the second chapter: a feather on a chip after about every third
+	-- fall.
+	level_2_04_gold = { pero = { 1, 3, 1, 2, 35, 1 } },
+	-- Now and then a mega bomb.
+	level_2_06_gold = { mega_bomba = { 1, 1, 6, 10, 6 } },
 	-- After each turn a black chip comes, while fewer than six are out.
 	level_1_08_gold = { cernaya_fishka = { 1, 6, 2, 4, 100, 1 } },
 	level_1_05_puzzle = {},
@@ -221,8 +219,8 @@ levels_ver = {
 	level_1_13_gold = {
 		kombo = { 1, 2, 3, 6, 12 }, bon_magnit = { 1, 1, 4, 8, 8 }, bon_unichtoj = { 1, 1, 4, 8, 8 },
 	},
-	-- Lightning bonuses, bombs and now and then a mega bomb keep coming.
-	level_1_09_gold = { bon_global = { 1, 3, 3, 6, 20 }, bomba = { 1, 3, 3, 6, 12 }, mega_bomba = { 1, 1, 6, 10, 6 } },
+	-- Lightning bonuses and bombs keep coming; the mega bomb waits for a later chapter.
+	level_1_09_gold = { bon_global = { 1, 3, 3, 6, 20 }, bomba = { 1, 3, 3, 6, 12 } },
 }
 -- Chapters 5 to 7 bring in turn coins, bombs and stones to their short boards.
 local later_drops = {

@@ -20,22 +20,16 @@ levels_task = {
 	level_1_03_gold = {
 		{ type = 8, num = 40, param = 3 },
 		{ type = 7, num = 5, optional = true },
-		-- Theseus (hero 2) and the archer (hero 3) fired once.
-		{ type = 10, num = 1, param = 1, optional = true },
-		{ type = 10, num = 1, param = 2, optional = true },
 	},
 	level_1_04_object = {
 		{ type = 8, num = 30, param = 4 },
 		{ type = 2, optional = true },
-		{ type = 3, optional = true },
-		{ type = 5, optional = true },
 	},
 	level_1_05_puzzle = {
 		{ type = 8, num = 20, param = 0 },
 	},
 	level_1_08_gold = {
 		{ type = 8, num = 30, param = 0 },
-		{ type = 3, optional = true },
 		{ type = 16, optional = true },
 	},
 	level_1_10_gold = {
@@ -52,7 +46,6 @@ levels_task = {
 		{ type = 8, num = 30, param = 0 },
 		{ type = 9, optional = true },
 		{ type = 5, optional = true },
-		{ type = 2, optional = true },
 	},
 	level_1_12_bonus = {
 		{ type = 8, num = 30, param = 1 },
@@ -62,7 +55,6 @@ levels_task = {
 		{ type = 8, num = 40, param = 0 },
 		{ type = 18, num = 4, optional = true },
 		{ type = 11, num = 3, optional = true },
-		{ type = 3, optional = true },
 	},
 	level_1_06_bonus = {
 		{ type = 8, num = 30, param = 2 },
@@ -94,8 +86,6 @@ levels_task = {
 	},
 	level_1_14_gold = {
 		{ type = 8, num = 30, param = 2 },
-		{ type = 3, optional = true },
-		{ type = 15, optional = true },
 	},
 }
 for chapter = 2, 7 do

@@ -85,18 +85,20 @@ a44_gamehelp = {
 		{ "mode_gold", "level_1_02_gold" }, { "mode_battle", "level_1_19_battle" }, { "mode_bonus", "level_1_06_bonus" },
 		{ "mode_puzzle", "any_puzzle_level" },
 	}),
-	-- The first level drops coins; the object level holds one of nearly every element.
+	-- Chapter 1 brings the elements in one or two at a time: coins on the second level, then
+	-- lightning, chests, clouds and monoliths, bombs, signs, ports and triggers; gems come in
+	-- the second chapter.
 	mode_2 = tab({
-		{ "el_coin", "level_1_01_weapon" }, { "el_lightning", "level_1_03_gold" }, { "el_bomb", "level_1_04_object" },
+		{ "el_coin", "level_1_02_gold" }, { "el_lightning", "level_1_03_gold" }, { "el_bomb", "level_1_09_gold" },
 		{ "el_tile", "level_1_01_weapon" }, { "el_chest", "level_1_04_object" }, { "el_sword", "level_1_01_weapon" },
-		{ "el_cloud", "level_1_04_object" }, { "el_monolith", "level_1_04_object" }, { "el_teleport", "level_1_04_object" },
-		{ "el_trigger", "level_1_04_object" }, { "el_monosign", "level_1_04_object" }, { "el_gem", "level_1_11_gold" },
+		{ "el_cloud", "level_1_08_gold" }, { "el_monolith", "level_1_08_gold" }, { "el_teleport", "level_1_15_gold" },
+		{ "el_trigger", "level_1_16_gold" }, { "el_monosign", "level_1_14_gold" }, { "el_gem", "level_2_05_gold" },
 	}),
-	-- Chapter 1's gold levels call every hero in turn.
+	-- Chapter 1's gold levels call the heroes in turn, Jason the fourth chapter's.
 	mode_3 = tab({
-		{ "hero_h01_ger", "level_1_02_gold" }, { "hero_h02_the", "level_1_03_gold" },
-		{ "hero_h03_per", "level_1_03_gold" }, { "hero_h04_bel", "level_1_17_gold" },
-		{ "hero_h05_her", "level_1_17_gold" }, { "hero_h06_ody", "level_1_09_gold" },
-		{ "hero_h07_jas", "level_1_17_gold" },
+		{ "hero_h01_ger", "level_1_02_gold" }, { "hero_h02_the", "level_1_16_gold" },
+		{ "hero_h03_per", "level_1_10_gold" }, { "hero_h04_bel", "level_1_10_gold" },
+		{ "hero_h05_her", "level_1_15_gold" }, { "hero_h06_ody", "level_1_09_gold" },
+		{ "hero_h07_jas", "level_4_03_gold" },
 	}),
 }

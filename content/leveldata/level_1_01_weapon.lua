@@ -15,6 +15,7 @@ tiles = {
 }
 
 predefined_element = {
-	-- weapon cells by preset, and the eye
-	{ element = 99, type = 0, pos = { 2, 2 } }, { element = 99, type = 0, pos = { 3, 2 } }, { element = 99, type = 11, pos = { 4, 2 } },
+	-- weapon cells by preset; the eye waits for the next chapter's weapon, so that a newcomer's
+	-- first board shows only chips and tiles
+	{ element = 99, type = 0, pos = { 2, 2 } }, { element = 99, type = 0, pos = { 3, 2 } },
 }

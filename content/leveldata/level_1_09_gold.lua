@@ -1,6 +1,6 @@
 -- Sample level level_1_09_gold: every lightning bonus at the head of a short chip row, with locks,
--- monoliths of each level, a cloud, a door and holes across the rays' lines; two bombs side by
--- side behind a red row, and a mega bomb behind a green one. Chaining a row fires its bonus.
+-- monoliths of each level, a cloud and holes across the rays' lines; two bombs side by side
+-- behind a red row, and a third behind a green one. Chaining a row fires its bonus.
 
 tiles = {
 	yy_0 = { 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
@@ -34,14 +34,14 @@ predefined_element = {
 	-- down right and up left (28) over green chips; up left past the hole at (7, 7) a level-1 monolith
 	{ element = 28, pos = { 8, 8 } }, chip(2, 8, 9), chip(2, 8, 10),
 	monolith(82, 6, 7),
-	-- the cross (29) over yellow chips: a cloud up right, a door down left, a level-2 monolith up left
+	-- the cross (29) over yellow chips: a cloud up right, a level-2 monolith up left
 	{ element = 29, pos = { 11, 5 } }, chip(3, 11, 6), chip(3, 11, 7),
-	{ element = 85, pos = { 13, 4 } }, { element = 44, tip_dver = 1, pos = { 9, 6 } }, monolith(83, 9, 4),
+	{ element = 85, pos = { 13, 4 } }, monolith(83, 9, 4),
 	-- all six rays (30) over purple chips, set off by the cross too; down left a lock stops them
 	{ element = 30, pos = { 14, 7 } }, chip(4, 14, 8), chip(4, 14, 9),
 	-- two bombs side by side behind a red row
 	chip(0, 5, 3), chip(0, 5, 2), { element = 31, pos = { 6, 2 } }, { element = 31, pos = { 7, 2 } },
-	-- a mega bomb behind a green row, a lock of one hit and a level-0 monolith beside it
-	chip(2, 11, 10), chip(2, 11, 9), { element = 32, pos = { 12, 9 } },
+	-- a bomb behind a green row, a lock of one hit and a level-0 monolith beside it
+	chip(2, 11, 10), chip(2, 11, 9), { element = 31, pos = { 12, 9 } },
 	chip(1, 12, 8), { element = 91, pos = { 12, 8 } }, monolith(81, 13, 9),
 }

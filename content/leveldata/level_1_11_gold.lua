@@ -1,8 +1,7 @@
 -- Sample level level_1_11_gold: what leaves at the bottom. A chain along the red bottom row
--- drops everything above it: stones drop out, goal items are collected, chests fly to the
--- centre and open with a prize (the one in column 6 holds coins), keys 1..3 fly off and open
--- the doors of their number on the right. The blue chips in column 10 break the monolith
--- beside them, which rains coins onto the chips.
+-- drops everything above it: stones drop out, chests fly to the centre and open with a prize
+-- (the one in column 6 holds coins). The blue chips in column 10 break the monolith beside
+-- them, which rains coins onto the chips. Gems, keys and doors come on later levels.
 
 tiles = {}
 for r = 0, 10 do
@@ -21,18 +20,12 @@ local function chest(column, prizes)
 end
 
 predefined_element = {
-	-- stones and goal items
+	-- stones
 	{ element = 19, pos = { 0, 9 } }, { element = 19, pos = { 2, 9 } },
-	{ element = 18, nom = 0, pos = { 3, 9 } }, { element = 18, nom = 1, pos = { 9, 9 } },
 	-- chests: gold, coins, score or time
 	chest(5, { gold = { 1, 20, 40 } }),
 	chest(6, { coin = { 1, 4, 7 } }),
 	chest(8, { score = { 1, 100, 200 }, time = { 1, 5, 10 } }),
-	-- keys 1..3, and the doors of their numbers on the bottom row to the right
-	{ element = 43, tip_dver = 1, pos = { 1, 9 } }, { element = 43, tip_dver = 2, pos = { 4, 9 } },
-	{ element = 43, tip_dver = 3, pos = { 7, 9 } },
-	{ element = 44, tip_dver = 1, pos = { 10, 10 } }, { element = 44, tip_dver = 2, pos = { 11, 10 } },
-	{ element = 44, tip_dver = 3, pos = { 12, 10 } },
 	-- a monolith holding nothing that always pays four to six coins, and blue chips beside it
 	{ element = 81, drag_kam = 0, pos = { 11, 5 }, ver_priza = { 1, 1 }, score = { 0, 0, 0 }, gold = { 0, 0, 0 },
 		spec = { 0, 0, 0 }, time = { 0, 0, 0 }, coin = { 1, 4, 7 } },

@@ -1,7 +1,8 @@
 -- Sample level level_1_13_gold: elements that strike after the chain. Red chips lead to a
 -- magnet that pulls every red chip on the board; blue chips lead to a destroyer that shoots
 -- the chips the open tasks ask for; kombos knock out every chain that touches them once the
--- board has settled. More kombos, magnets and destroyers drop in.
+-- board has settled. More kombos, magnets and destroyers drop in. A monolith at the bottom
+-- left holds a gem.
 
 -- Every place a plain cell.
 tiles = {}
@@ -23,4 +24,6 @@ predefined_element = {
 	-- kombos, one with two green chips beside it: a third green one makes a chain it knocks out
 	{ element = 41, pos = { 10, 5 } }, { element = 2, pos = { 11, 5 } }, { element = 2, pos = { 11, 6 } },
 	{ element = 41, pos = { 13, 8 } },
+	{ element = 81, drag_kam = 1, pos = { 4, 8 }, ver_priza = { 0, 1 },
+		score = { 0, 0, 0 }, gold = { 0, 0, 0 }, spec = { 0, 0, 0 }, time = { 0, 0, 0 }, coin = { 0, 0, 0 } },
 }

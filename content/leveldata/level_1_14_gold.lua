@@ -1,6 +1,6 @@
 -- Sample level level_1_14_gold: chips that carry signs 1 and 2 over sign monoliths of those
--- numbers; chaining a sign's chip explodes every monolith of its number. A medusa item falls
--- down column 7 to the bottom, and its sword clears the nearest medusa monolith.
+-- numbers; chaining a sign's chip explodes every monolith of its number. The medusa waits
+-- for the second chapter.
 
 -- Every place a plain cell.
 tiles = {}
@@ -12,7 +12,7 @@ for row = 0, 10 do
 	tiles["yy_" .. row] = cells
 end
 
--- A sign monolith (type 1..10) or a medusa monolith (type 14).
+-- A sign monolith (type 1..10).
 local function sign_monolith(type, column, row)
 	return { element = 84, type = type, pos = { column, row } }
 end
@@ -27,10 +27,4 @@ predefined_element = {
 	-- the monoliths of sign 1 along the top, of sign 2 on the right
 	sign_monolith(1, 9, 1), sign_monolith(1, 11, 1), sign_monolith(1, 13, 1),
 	sign_monolith(2, 12, 4), sign_monolith(2, 14, 5), sign_monolith(2, 12, 6),
-	-- the medusa item over a red column: one chain of the four brings it to the bottom, and its
-	-- sword clears the nearer of the medusa monoliths
-	{ element = 18, nom = 10, pos = { 7, 6 } },
-	{ element = 0, pos = { 7, 7 } }, { element = 0, pos = { 7, 8 } }, { element = 0, pos = { 7, 9 } },
-	{ element = 0, pos = { 7, 10 } },
-	sign_monolith(14, 10, 9), sign_monolith(14, 14, 9),
 }

@@ -1,7 +1,6 @@
 -- Sample level level_1_17_gold: the heroes' blockers. Stones, monoliths, locks and black chips
 -- lie across the board, and the refill brings stones and black chips again: red chips charge
--- Bellerophon (stones), purple chips Heracles (monoliths, then locks) and green chips Jason
--- (stones or black chips into bombs).
+-- Bellerophon (stones), purple chips Heracles (monoliths, then locks).
 
 tiles = {}
 for r = 0, 10 do

@@ -1,4 +1,5 @@
--- Level level_2_01_weapon: the whole board, weapon cells along row 7, locks
+-- Level level_2_01_weapon: the whole board, weapon cells along row 7, a lock, and the eye: a
+-- chip whose chain shows where the parts still hide
 
 tiles = {
 	yy_0 = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
@@ -16,4 +17,5 @@ tiles = {
 
 predefined_element = {
 	{ element = 0, pos = { 3, 6 } }, { element = 91, pos = { 3, 6 } },
+	{ element = 99, type = 11, pos = { 9, 3 } },
 }

@@ -1,4 +1,4 @@
--- Level level_2_05_gold: two fields and a bridge, layered tiles, locks
+-- Level level_2_05_gold: two fields and a bridge, layered tiles, locks, a gem to bring down
 
 tiles = {
 	yy_0 = { 0, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 3, 1, 1, 0, 0 },
@@ -18,4 +18,5 @@ predefined_element = {
 	{ element = 0, pos = { 13, 10 } }, { element = 92, pos = { 13, 10 } },
 	{ element = 3, pos = { 12, 10 } }, { element = 92, pos = { 12, 10 } },
 	{ element = 4, pos = { 3, 10 } }, { element = 92, pos = { 3, 10 } },
+	{ element = 18, nom = 0, pos = { 4, 2 } },
 }

@@ -1,4 +1,5 @@
--- Level level_2_08_gold: an hourglass, layered tiles, locks
+-- Level level_2_08_gold: an hourglass, layered tiles, locks; a key falls down column 6 and
+-- opens the door on the bottom row
 
 tiles = {
 	yy_0 = { 0, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
@@ -19,4 +20,5 @@ predefined_element = {
 	{ element = 0, pos = { 1, 10 } }, { element = 92, pos = { 1, 10 } },
 	{ element = 2, pos = { 13, 10 } }, { element = 93, pos = { 13, 10 } },
 	{ element = 4, pos = { 7, 10 } }, { element = 93, pos = { 7, 10 } },
+	{ element = 43, tip_dver = 1, pos = { 6, 2 } }, { element = 44, tip_dver = 1, pos = { 10, 10 } },
 }

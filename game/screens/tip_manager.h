@@ -30,11 +30,12 @@ std::string tip_key_name(int tip);
 // Loader step 90: each tip's `is_not_off` and `show_pause`; a missing entry is logged and
 // reads as off with no delay.
 void tips_load();
-// Where a tip's trigger holds: the level it names (null: any level, or no trigger) and the tip
-// that must have been shown before it (-1: none).
+// Where a tip's trigger holds: the level it names (null: any level, or no trigger), the tip
+// that must have been shown before it (-1: none), and whether it holds from the level's start.
 struct tip_trigger_place {
     const char* level = nullptr;
     int after_tip = -1;
+    bool at_start = false;
 };
 tip_trigger_place tip_trigger_placed(int tip);
 // Level start: the queue empties; the delay timer keeps its state.

@@ -17,9 +17,12 @@ namespace {
 using ::testing::ElementsAre;
 using screen_test::open_frame;
 
-// level_1_03_gold: Theseus in slot number 2 and Perseus in slot 3, slot 1 empty;
-// level_1_17_gold: three heroes.
-const int theseus_level = 2, three_heroes_level = 16;
+// A level by chapter and place: level_2_03_gold holds Theseus in slot number 2 and Perseus in
+// slot 3, slot 1 empty; level_1_17_gold Bellerophon and Heracles in slots 1 and 2.
+struct level_place {
+    int chapter, common;
+};
+const level_place theseus_level = {1, 2}, bellerophon_level = {0, 16};
 
 class HeroPanelTest : public TaskKit {
 protected:
@@ -30,11 +33,11 @@ protected:
 
     static hero_slot& Slot(int i) { return hero_panel.slots[i]; }
 
-    // Chapter one's level at that place, with every tip seen: a hero's tip would take the
-    // clicks these tests make.
-    static void StartWithoutTips(int common) {
+    // The level at that place, with every tip seen: a hero's tip would take the clicks these
+    // tests make.
+    static void StartWithoutTips(level_place place) {
         player_progress.is_tip.fill(false);
-        StartLevel(0, common);
+        StartLevel(place.chapter, place.common);
     }
 
     // Ranks 1..3 take 2, 3 and 4 chips.
@@ -64,13 +67,13 @@ TEST_F(HeroPanelTest, EmptySlotsKeepTheOthersNumbersAndEachSlotReadsItsHero) {
         EXPECT_EQ(Slot(1).chip, 1);
         EXPECT_TRUE(Slot(1).is_ready);
         EXPECT_EQ(heroes_first_hero_id(), "");
-        StartWithoutTips(three_heroes_level);
+        StartWithoutTips(bellerophon_level);
     });
     At(open_frame + 2, [&] {
         for (const hero_slot& s : hero_panel.slots) ids.push_back(s.present ? s.hero : "-");
     });
     ASSERT_EQ(Run(open_frame + 3), 0);
-    EXPECT_THAT(ids, ElementsAre("h04_bel", "h05_her", "h07_jas"));
+    EXPECT_THAT(ids, ElementsAre("h04_bel", "h05_her", "-"));
 }
 
 TEST_F(HeroPanelTest, ChipsRaiseTheRankAtEachGaugesEndAndAtRankThreeAreHeldThenDropped) {
@@ -196,7 +199,7 @@ TEST_F(HeroPanelTest, AHeroWithNothingToStrikeShowsItsNoTargetCoverAndStaysCharg
     int rank = 0;
     At(open_frame, [] {
         SmallGauge("h04_bel");
-        StartWithoutTips(three_heroes_level);
+        StartWithoutTips(bellerophon_level);
     });
     At(open_frame + slide_frames, [] {
         for (field_element& e : board.elements)
@@ -238,7 +241,7 @@ TEST_F(HeroPanelTest, APowersEndStopsTheFireSpotStillDue) {
     bool due = true;
     At(open_frame, [] {
         SmallGauge("h04_bel");
-        StartWithoutTips(three_heroes_level);
+        StartWithoutTips(bellerophon_level);
     });
     At(open_frame + 1, [&] {
         hero_activate(Slot(0));

@@ -110,7 +110,7 @@ TEST_F(LevelFlowTest, TheFigureStartsTheChaptersNextEntryInEveryChapter) {
     };
     const row rows[] = {
         {0, 0, (level_names::weapon + " weapon")},          {0, 1, (level_names::full + " normal")},
-        {0, 2, (level_names::holes + " normal")},           {0, 3, (level_names::presets + " object")},
+        {0, 2, (level_names::holes + " normal")},           {0, 3, (level_names::object + " object")},
         {0, 4, (level_names::puzzle + " puzzle")},          {0, 5, (level_names::short_bonus + " bonus")},
         {0, 7, (level_names::blockers + " normal")},        {0, 8, (level_names::rays + " normal")},
         {0, 9, (level_names::nomoves + " normal")},         {0, 10, (level_names::bottom + " normal")},

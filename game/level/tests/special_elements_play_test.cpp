@@ -1,4 +1,4 @@
-// Chapter 1's level of every special element played with the game's chain pick, from engine
+// The level of every special element played with the game's chain pick, from engine
 // seeds that once stopped its board for good (a goal item left trembling after the magnet and
 // the destroyer went off together; a black chip drawn on the node-less element): each is won,
 // and the board never stays off rest for long.

@@ -36,7 +36,7 @@ TEST_F(TaskLoadTest, EachKindShowsItsIconCoverAndTextByModeAndPluralRule) {
         {0, 4, level_names::puzzle, "{ type = 2, num = 3 }, { type = 10, param = 3 }, { type = 7 }",
          {"2 3 g_int_task_icon_gem [gem] Collect 3 gems", "10 0 all g_int_task_icon_hero_4 [hero_h04_bel] ",
           "7 0 all g_int_task_icon_coin [coin] Collect %1% coins"}},
-        {0, 3, level_names::presets, "{ type = 2, num = 4 }",
+        {0, 3, level_names::object, "{ type = 2, num = 4 }",
          {"2 4 g_int_task_icon_object_1 [object_1] Find every relic of the land"}},
         {0, 6, level_names::crash, "{ type = 2, num = 2 }", {"2 2 g_int_task_icon_crash [crash] Find every crash part"}},
         {0, 5, level_names::short_bonus, "{ type = 2, num = 2 }, { type = 4, num = 3 }", {"2 2 empty [] ", "4 3 empty [] "}},

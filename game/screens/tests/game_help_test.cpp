@@ -105,7 +105,7 @@ TEST_F(GameHelpTest, LevelStartsOpenTheirPagesAndNeverCloseOne) {
         std::vector<std::string> opened;
     };
     const Case cases[] = {
-        {"level_1_02_gold", {"mode_gold", "hero_h01_ger"}},
+        {"level_1_02_gold", {"mode_gold", "hero_h01_ger", "el_coin"}},
         {"any_puzzle_level", {"mode_puzzle"}},
         {"any_castle_level", {"el_gem"}},
         {"level_2_11_gold", {}},
@@ -115,10 +115,11 @@ TEST_F(GameHelpTest, LevelStartsOpenTheirPagesAndNeverCloseOne) {
                                     "  if topic == 'el_gem' then a44_gamehelp.mode_2.open_level[i] = 'any_castle_level' end\n"
                                     "end");
     std::vector<std::string> wrong;
-    bool first_level_pages = false, hermes_open = true, still_open = false;
+    bool first_level_pages = false, hermes_open = true, coins_open = true, still_open = false;
     At(help_open_frame, [&] {
-        first_level_pages = page_open("mode_weapon") && page_open("el_tile") && page_open("el_sword") && page_open("el_coin");
+        first_level_pages = page_open("mode_weapon") && page_open("el_tile") && page_open("el_sword");
         hermes_open = page_open("hero_h01_ger");
+        coins_open = page_open("el_coin");
         for (const Case& c : cases) {
             player_progress.is_gamehelp.fill(false);
             page_open("hero_h07_jas") = true;
@@ -133,6 +134,7 @@ TEST_F(GameHelpTest, LevelStartsOpenTheirPagesAndNeverCloseOne) {
     ASSERT_EQ(Run(help_open_frame + 1), 0);
     EXPECT_TRUE(first_level_pages) << "the first level opened its own pages at its start";
     EXPECT_FALSE(hermes_open) << "Hermes plays from the second level on";
+    EXPECT_FALSE(coins_open) << "coins drop in from the second level on";
     EXPECT_THAT(wrong, ::testing::IsEmpty());
     EXPECT_TRUE(still_open) << "opening pages closes none";
 }

@@ -1,6 +1,7 @@
 // The levels that the mentor's tips and the help's pages name: each is a level of the game's
 // tables that holds the tip's or page's subject, and the first level of the chapters, in
-// playing order, that holds it, so that a newcomer playing on meets every tip and page.
+// playing order, that holds it, so that a newcomer playing on meets every tip and page; and
+// no level greets a newcomer with a pile of tips at its start.
 #include "game_fixture.h"
 
 #include "game_field.h"
@@ -134,7 +135,7 @@ const tip_subject tip_subjects[] = {
     {46, {"meduza"}},       {47, {"door"}},          {48, {"key"}},           {49, {"hero h04_bel"}},
     {51, {"stone", "hero h04_bel"}},        {52, {"stone"}},         {53, {"hero h05_her"}},  {55, {"hero h05_her", "lock"}},
     {56, {"hero h06_ody"}}, {58, {"hero h07_jas"}},  {60, {"castle"}},        {63, {"trigger"}},
-    {65, {"board"}},        {68, {"task 9"}},
+    {65, {"mode normal"}},  {68, {"task 9"}},
 };
 
 // A help page's subject, by its topic.
@@ -245,6 +246,45 @@ std::vector<std::string> tip_level_faults() {
     return faults;
 }
 
+// The tips a level queues at its start: those it triggers by itself, and those that wait only
+// on another tip (shown on an earlier level, or just before on this one).
+std::vector<std::string> start_tips(const std::string& level) {
+    std::vector<std::string> tips;
+    for (int tip = 0; tip < tip_key_count; ++tip) {
+        const tip_trigger_place place = tip_trigger_placed(tip);
+        if ((place.at_start || place.after_tip >= 0) && place.level && level == place.level) tips.push_back(tip_key_name(tip));
+    }
+    return tips;
+}
+
+// How many tips a level may queue at its start, by the first matching name prefix: the first
+// level teaches the chain alone, the first chapter brings at most two new things a level.
+struct start_limit {
+    const char* prefix;
+    size_t most;
+};
+const start_limit start_limits[] = {{"level_1_01_", 1}, {"level_1_", 2}, {"level_", 3}};
+
+// Each played level, but a battle (whose tips explain the fight), that queues more tips at its
+// start than its limit allows, with those tips.
+std::vector<std::string> crowded_starts() {
+    std::vector<std::string> faults;
+    for (const content_level& level : content_levels()) {
+        if (level.place == content_level::gallery_entry || content_level_mode(level.name) == "battle") continue;
+        const std::vector<std::string> tips = start_tips(level.name);
+        for (const start_limit& limit : start_limits) {
+            if (level.name.rfind(limit.prefix, 0) != 0) continue;
+            if (tips.size() > limit.most) {
+                std::string names;
+                for (const std::string& name : tips) names += " " + name;
+                faults.push_back(level.name + " starts with" + names);
+            }
+            break;
+        }
+    }
+    return faults;
+}
+
 class TipLevelsContentTest : public shell_test::GameFixture {
 protected:
     TipLevelsContentTest() { record_quads_ = false; }
@@ -259,6 +299,19 @@ protected:
 
 TEST_F(TipLevelsContentTest, EveryTipAndPageNamesTheFirstLevelThatHoldsItsSubject) { EXPECT_THAT(Faults(), IsEmpty()); }
 
+// A newcomer meets one new thing at a time: the first level opens with the chain tip alone, and
+// no other level but a battle opens with more than a few tips.
+TEST_F(TipLevelsContentTest, NoLevelOpensWithAPileOfTips) {
+    std::vector<std::string> faults, first_level;
+    window_->At(1, [&] {
+        faults = crowded_starts();
+        first_level = start_tips("level_1_01_weapon");
+    });
+    ASSERT_EQ(Run(2), 0);
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_THAT(first_level, ::testing::ElementsAre("TIP_G_CHAIN"));
+}
+
 // Content that drifts from the names is caught: a page tied to a level the tables lack, a hero
 // taken off the level that introduces him, no puzzle level left for the puzzle's page, and a
 // level asking for the phoenix, whose task tip has no trigger.
@@ -272,9 +325,9 @@ TEST_F(TipLevelsContentTest, AMissingLevelOrASubjectMovedAwayIsNamed) {
     )";
     EXPECT_THAT(Faults(),
                 ::testing::UnorderedElementsAre(
-                    "page el_coin: level_1_99_gold is no level of the tables (first holding it: level_1_01_weapon)",
-                    "TIP_G_H01_GER_INFO: level_1_02_gold is not the first level holding it: level_1_11_gold",
-                    "page hero_h01_ger: level_1_02_gold is not the first level holding it: level_1_11_gold",
+                    "page el_coin: level_1_99_gold is no level of the tables (first holding it: level_1_02_gold)",
+                    "TIP_G_H01_GER_INFO: level_1_02_gold is not the first level holding it: level_1_09_gold",
+                    "page hero_h01_ger: level_1_02_gold is not the first level holding it: level_1_09_gold",
                     "page mode_puzzle: no level of any_puzzle_level holds it",
                     "TIP_G_TASK_PHOENIX: no trigger, though a level holds its subject"));
 }

@@ -229,10 +229,10 @@ TEST_F(TipWindowTest, GatesAndTriggersOnTheRunningBoard) {
              res_panel.time_left = 29;
          },
          64, true},
-        {"no trigger left", [] { level_name = "level_1_04_object"; }, 22, true},
+        {"no trigger left", [] { level_name = "level_1_16_gold"; }, 22, true},
         {"a trigger left",
          [put] {
-             level_name = "level_1_04_object";
+             level_name = "level_1_16_gold";
              put(4, 0, 46);
          },
          22, false},
@@ -367,20 +367,23 @@ TEST_F(TipWindowTest, TheTakeFindsItsTargetOnTheBoardOrTheTaskRow) {
 }
 
 // Chapter 1's levels started in turn by a newcomer who closes every tip as it stands: each
-// level brings the tips of what it holds from the start, its first tip first.
+// level brings the tips of what it holds from the start, its first tip first, and the first
+// level brings the chain tip alone.
 TEST_F(TipWindowTest, ANewcomerMeetsEachLevelsTipsAsThePlayerClosesThem) {
     struct Case {
         const char* what;
         int common;
         std::vector<int> met;
+        // No other tip comes.
+        bool alone;
     };
     const Case cases[] = {
-        {"the first level: the chain, then the feather and the eye", 0, {0, 39, 41}},
-        {"the second level: Hermes", 1, {7}},
-        {"the third level: gold tiles and two heroes", 2, {12, 29, 42}},
-        {"the object level: a coin, the relic and a lightning bonus", 3, {6, 9, 10, 11}},
-        {"the puzzle explains its turns", 4, {61}},
-        {"the bonus level", 5, {35, 36}},
+        {"the first level: the chain alone", 0, {0}, true},
+        {"the second level: Hermes", 1, {7}, false},
+        {"the third level: gold tiles", 2, {12}, false},
+        {"the object level: the relic, then the chests that drop in", 3, {9, 32}, false},
+        {"the puzzle explains its turns", 4, {61}, false},
+        {"the bonus level", 5, {35, 36}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -404,6 +407,7 @@ TEST_F(TipWindowTest, ANewcomerMeetsEachLevelsTipsAsThePlayerClosesThem) {
         ASSERT_FALSE(met.empty());
         EXPECT_EQ(met.front(), c.met.front()) << seen;
         for (int tip : c.met) EXPECT_THAT(met, ::testing::Contains(tip)) << seen;
+        if (c.alone) EXPECT_EQ(met, c.met) << seen;
     }
 }
 

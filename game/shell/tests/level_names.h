@@ -10,7 +10,7 @@ namespace level_names {
 inline const std::string weapon = "level_1_01_weapon";
 inline const std::string full = "level_1_02_gold";
 inline const std::string holes = "level_1_03_gold";
-inline const std::string presets = "level_1_04_object";
+inline const std::string object = "level_1_04_object";
 inline const std::string puzzle = "level_1_05_puzzle";
 inline const std::string short_bonus = "level_1_06_bonus";
 inline const std::string crash = "level_1_07_crash";
@@ -30,6 +30,8 @@ inline const std::string battle_1 = "level_1_19_battle";
 // The later chapters' levels that tests start.
 inline const std::string weapon_2 = "level_2_01_weapon";
 inline const std::string mosaic_2 = "level_2_02_mosaic";
+// One of every preset family, at the second chapter's end.
+inline const std::string presets = "level_2_12_gold";
 inline const std::string gold_2 = "level_2_11_gold";
 inline const std::string gold_3 = "level_3_11_gold";
 inline const std::string battle_4 = "level_4_20_battle";
