@@ -15,6 +15,7 @@
 #include "game_field.h"
 #include "game_globals.h"
 #include "game_settings.h"
+#include "gameplay_log.h"
 #include "hero_panel.h"
 #include "land_layer.h"
 #include "level_chips.h"
@@ -99,6 +100,8 @@ inline void reset_game_state() {
     menu_blocks_clear();
     tick_30hz_reset();
     game_settings = game_settings_record();
+    // A test script may switch the gameplay log on; a new process starts with it off.
+    gameplay_log_enable(false);
     game_options = game_options_record();
     player_progress = player_progress_record();
     profile_services = profile_services_record();
