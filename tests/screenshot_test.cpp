@@ -1526,12 +1526,15 @@ TEST_F(StateScreenshotTest, TheTopStripAndMenuPanelShowAndViewSlidesThemOutWithT
 }
 
 // A program folder of its own in which Theseus needs one chip for his first rank and stands
-// alone, so that the state file's hero values are his.
+// alone in slot 2 of the third level, with his task, so that the state file's hero values are his.
 class HeroScreenshotTest : public StateScreenshotTest {
 protected:
     void ChangeProgram(const fs::path& folder) const override {
         std::ofstream(folder / "gamedata" / "heroes.lua", std::ios::app)
-            << "\ng_heroes.h02_the.collect = { 1, 2, 2 }\nlevels_hero." + level_names::holes + ".hero_3 = nil\n";
+            << "\ng_heroes.h02_the.collect = { 1, 2, 2 }\nlevels_hero." + level_names::holes + " = { hero_2 = \"h02_the\" }\n";
+        // His task, third on the level: fire hero 2's power once.
+        std::ofstream(folder / "gamedata" / "tasks.lua", std::ios::app)
+            << "\ntable.insert(levels_task." + level_names::holes + ", { type = 10, num = 1, param = 1, optional = true })\n";
     }
 };
 
