@@ -319,18 +319,18 @@ const std::vector<TextScreen>& MenuScreens() {
 // Screens of a level and of the map, each from a saved player of its own.
 const std::vector<TextScreen>& LevelScreens() {
     static const std::vector<TextScreen> screens = {
-        {"start_window_tasks", AtEntry(3, false), [](TextScreensWindowTest& t) { return t.LevelStartWindow(); },
+        {"start_window_tasks", AtEntry(1, false), [](TextScreensWindowTest& t) { return t.LevelStartWindow(); },
          {{"the scroll's page", {258, 166, 766, 594}, 14, 14, 8000}}, nullptr},
         {"level_tasks", nullptr,
          [](TextScreensWindowTest& t) {
              t.Key("Escape");
              return t.Await("the board at rest", [](const GameState& s) { return s.step == "chain"; });
          },
-         // Each slot's words above its bar, beside its icon: "Find every relic of the land"
-         // is the longest task of a level.
+         // Each slot's words above its bar, beside its icon: the second level fills all four;
+         // its third, "Collect 5 coins", is the shortest.
          {{"the first task", {70, 122, 214, 160}, 2, 2, 300},
           {"the second task", {70, 198, 214, 236}, 2, 2, 300},
-          {"the third task", {70, 274, 214, 312}, 2, 2, 300},
+          {"the third task", {70, 274, 214, 312}, 2, 2, 200},
           {"the fourth task", {70, 350, 214, 388}, 2, 2, 250}}, nullptr},
         {"chain_tip", AtEntry(0, true),
          [](TextScreensWindowTest& t) {
