@@ -1,6 +1,7 @@
 // The fill of one level frame on the heaviest chapter 1 level at rest: the quads that reach
 // the GPU (the OpenGL backend leaves out clear ones and those off the screen, and cuts the
-// others down to the parts that sample showing texels) and their draw calls, the screens of
+// others down to the parts that sample showing texels; a still layer's run where it is drawn into
+// its target, not where the target's picture stands in for it) and their draw calls, the screens of
 // pixels they cover, those among them that change nothing, and the bytes the textures hold in
 // process memory.
 #include "level_at_rest.h"
@@ -59,7 +60,7 @@ double covered_pixels(const platform::Quad& quad, double width, double height) {
 // What one frame asks of the GPU, the quads grouped into draw calls as the OpenGL backend
 // groups them: by texture, blend mode and whether blending is off.
 struct FrameFill {
-    int submitted = 0, drawn = 0, batches = 0, unblended = 0, idle = 0;
+    int submitted = 0, drawn = 0, batches = 0, unblended = 0, idle = 0, still_redrawn = 0;
     double screens = 0;
 };
 
@@ -70,6 +71,9 @@ FrameFill measure_fill(const platform::HeadlessGraphics& graphics, double width,
     platform::TextureHandle last_texture = nullptr;
     for (const platform::RecordedQuad& recorded : graphics.Quads()) {
         ++fill.submitted;
+        // Its pixels come from the still layer's picture, drawn as its own quads.
+        if (recorded.reused) continue;
+        if (recorded.target) ++fill.still_redrawn;
         if (recorded.cover == platform::QuadCover::kNothing ||
             platform::OutsideScreen(recorded.quad, static_cast<float>(width), static_cast<float>(height)))
             continue;
@@ -114,6 +118,7 @@ void BM_LevelOverdraw(benchmark::State& state) {
         total.batches += fill.batches;
         total.unblended += fill.unblended;
         total.idle += fill.idle;
+        total.still_redrawn += fill.still_redrawn;
         total.screens += fill.screens;
     }
     if (!bench::level_shown()) state.SkipWithError("the level closed during the frames");
@@ -125,6 +130,8 @@ void BM_LevelOverdraw(benchmark::State& state) {
     // Quads that reach the GPU and still cover no pixel.
     state.counters["idle_quads"] = per_frame(total.idle);
     state.counters["screens"] = per_frame(total.screens);
+    // Quads drawn into the still layer's target again: at rest none.
+    state.counters["still_redrawn_quads"] = per_frame(total.still_redrawn);
     state.counters["texture_bytes_held"] = static_cast<double>(graphics.TextureBytesHeld());
 }
 BENCHMARK(BM_LevelOverdraw)->Unit(benchmark::kMicrosecond);

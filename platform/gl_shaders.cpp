@@ -9,13 +9,14 @@ layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec4 a_col;
 layout(location = 2) in vec2 a_uv;
 uniform vec2 u_screen;
+uniform float u_y_sign;
 out vec4 v_col;
 out vec2 v_uv;
 void main() {
     v_col = a_col;
     v_uv = a_uv;
     vec2 ndc = a_pos / u_screen * 2.0 - 1.0;
-    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+    gl_Position = vec4(ndc.x, ndc.y * u_y_sign, 0.0, 1.0);
 }
 )";
 
@@ -26,11 +27,13 @@ uniform sampler2D u_tex;
 uniform bool u_color_add;
 uniform float u_veil_keep;
 uniform vec3 u_veil_add;
+uniform bool u_premultiplied;
 out vec4 o_col;
 void main() {
     vec4 t = texture(u_tex, v_uv);
     o_col = u_color_add ? vec4(min(t.rgb + v_col.rgb, 1.0), t.a * v_col.a) : t * v_col;
-    o_col.rgb = o_col.rgb * u_veil_keep + u_veil_add;
+    // Blending multiplies the colour by alpha, but not a colour that already is.
+    o_col.rgb = o_col.rgb * u_veil_keep + u_veil_add * (u_premultiplied ? o_col.a : 1.0);
 }
 )";
 
@@ -73,9 +76,12 @@ bool CreateQuadShader(QuadShader& shader, std::string& error) {
     }
     glUseProgram(shader.program);
     shader.screen_uniform = glGetUniformLocation(shader.program, "u_screen");
+    shader.y_sign_uniform = glGetUniformLocation(shader.program, "u_y_sign");
+    glUniform1f(shader.y_sign_uniform, -1.0f);
     shader.color_add_uniform = glGetUniformLocation(shader.program, "u_color_add");
     shader.veil_keep_uniform = glGetUniformLocation(shader.program, "u_veil_keep");
     shader.veil_add_uniform = glGetUniformLocation(shader.program, "u_veil_add");
+    shader.premultiplied_uniform = glGetUniformLocation(shader.program, "u_premultiplied");
     glUniform1i(glGetUniformLocation(shader.program, "u_tex"), 0);
     return true;
 }

@@ -56,9 +56,19 @@ public:
     // screen were blended over it afterwards; alpha 0 draws them as they are, as each scene
     // begins. A uniform veil over a picture's layers so costs no pixels of its own.
     virtual void Gfx_SetVeil(uint32_t color) = 0;
+    // A run of quads drawn through a still layer: between these calls quads are collected, and
+    // at the end they are drawn into the layer's target and the target onto the screen; while
+    // the run stays the same the target is drawn alone. A board that does not change then
+    // costs the pixels of one picture a frame. The veil lies over the picture as over the run;
+    // one that changes during the run has it drawn as it comes, as are nested runs.
+    virtual void Gfx_BeginStill(TextureHandle target) = 0;
+    virtual void Gfx_EndStill() = 0;
 
     // Empty texture of the given size (texels 0).
     virtual TextureHandle Texture_Create(int width, int height) = 0;
+    // A texture drawing can go into (a still layer's target), the screen's size; it keeps no
+    // texels in memory and cannot be locked.
+    virtual TextureHandle Target_Create(int width, int height) = 0;
     // Decodes a PNG or JPEG from memory into a texture of the image's size, which also goes to
     // info. Null when the data does not decode.
     virtual TextureHandle Texture_Load(const void* data, size_t size, ImageInfo* info) = 0;

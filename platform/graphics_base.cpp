@@ -1,6 +1,9 @@
 #include "graphics_base.h"
 
 #include "image_decode.h"
+#include "still_layer.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -9,6 +12,83 @@ TextureHandle GraphicsBase::Texture_Create(int width, int height) {
     Texture& tex = textures_.Add(width, height);
     TexelsChanged(tex);
     return &tex;
+}
+
+TextureHandle GraphicsBase::Target_Create(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    Texture& tex = textures_.Add(width, height);
+    std::vector<uint32_t>().swap(tex.texels);
+    tex.target = true;
+    OnTextureChanged(tex);
+    return &tex;
+}
+
+void GraphicsBase::Gfx_RenderQuad(const Quad& quad) {
+    if (!still_) {
+        Draw(quad);
+        return;
+    }
+    // One that changes no pixel (clear, or off the screen) neither joins the run nor makes it
+    // another: a sparkle waiting off the board would draw the board again every frame.
+    const bool clear = std::all_of(quad.v, quad.v + 4, [](const Vertex& v) { return (v.col >> 24) == 0; });
+    if (!clear && !OutsideScreen(quad, static_cast<float>(still_->width), static_cast<float>(still_->height)))
+        collected_.push_back(quad);
+}
+
+void GraphicsBase::Gfx_SetVeil(uint32_t color) {
+    // A veil applies to quads as they are drawn, so a run under way is drawn before it changes.
+    if (still_ && color != veil_) DrawCollected();
+    veil_ = color;
+    ApplyVeil(color);
+}
+
+void GraphicsBase::SceneBegun() {
+    veil_ = 0;
+    still_ = nullptr;
+    still_depth_ = 0;
+    collected_.clear();
+}
+
+void GraphicsBase::Gfx_BeginStill(TextureHandle target) {
+    if (still_depth_++ > 0) return;
+    Texture* live = textures_.Find(target);
+    if (live && live->target) still_ = live;
+}
+
+void GraphicsBase::DrawCollected() {
+    still_ = nullptr;
+    for (const Quad& quad : collected_) Draw(quad);
+    collected_.clear();
+}
+
+void GraphicsBase::Gfx_EndStill() {
+    if (still_depth_ == 0 || --still_depth_ > 0 || !still_) return;
+    Texture& target = *still_;
+    still_ = nullptr;
+    if (target.still_held && target.still_texel_changes == texel_changes_ && SameQuads(collected_, target.still_quads)) {
+        OnStillReused(target, collected_);
+    } else {
+        if (!BeginTarget(target)) {
+            target.still_held = false;
+            still_ = &target;
+            DrawCollected();
+            return;
+        }
+        // The target holds the run without the veil, which lies over its picture instead.
+        const uint32_t veil = veil_;
+        veil_ = 0;
+        ApplyVeil(0);
+        for (const Quad& quad : collected_) Draw(quad);
+        EndTarget();
+        veil_ = veil;
+        ApplyVeil(veil);
+        target.still_quads.swap(collected_);
+        target.still_held = true;
+        target.still_texel_changes = texel_changes_;
+        StillParts(target.still_quads, &target, target.width, target.height, target.still_parts);
+    }
+    collected_.clear();
+    for (const Quad& part : target.still_parts) DrawTargetPart(part);
 }
 
 bool GraphicsBase::LoadImage(const void* data, size_t size, ImageLook& look, std::vector<uint32_t>& texels) {
@@ -66,6 +146,7 @@ size_t GraphicsBase::TextureBytesHeld() const {
 }
 
 void GraphicsBase::TexelsChanged(Texture& tex) {
+    ++texel_changes_;
     tex.opaque = TexelsOpaque(tex.texels.data(), tex.texels.size());
     tex.alpha.Build(tex.texels.data(), tex.width, tex.height);
     OnTextureChanged(tex);
@@ -85,12 +166,15 @@ QuadCover GraphicsBase::Cover(const Quad& quad) const {
 
 bool GraphicsBase::TrimmedParts(const Quad& quad, std::vector<Quad>& parts) const {
     const Texture* tex = textures_.Find(quad.tex);
-    return tex && !tex->opaque && TrimQuad(quad, tex->alpha, Look(tex), parts);
+    return tex && !tex->opaque && !tex->target && TrimQuad(quad, tex->alpha, Look(tex), parts);
 }
 
 void GraphicsBase::Texture_Free(TextureHandle tex) {
     Texture* live = textures_.Find(tex);
     if (!live) return;
+    // A run's quads may read it: they are drawn before it goes.
+    if (still_) DrawCollected();
+    ++texel_changes_;
     OnTextureFreed(*live);
     textures_.Remove(live);
 }
@@ -108,7 +192,7 @@ int GraphicsBase::Texture_GetHeight(TextureHandle tex) const {
 uint32_t* GraphicsBase::Texture_Lock(TextureHandle tex, bool read_only, int left, int top,
                                      int width, int height) {
     Texture* live = textures_.Find(tex);
-    if (!live || live->locked) return nullptr;
+    if (!live || live->locked || live->target) return nullptr;
     if (width == 0 && height == 0) left = top = 0;
     if (left < 0 || top < 0 || left >= live->width || top >= live->height) return nullptr;
     RestoreTexels(*live);

@@ -19,7 +19,14 @@ struct ImageLook {
 
 class GraphicsBase : public Graphics {
 public:
+    // Collected when a still layer's run is under way, else drawn.
+    void Gfx_RenderQuad(const Quad& quad) final;
+    void Gfx_SetVeil(uint32_t color) final;
+    void Gfx_BeginStill(TextureHandle target) final;
+    void Gfx_EndStill() final;
+
     TextureHandle Texture_Create(int width, int height) override;
+    TextureHandle Target_Create(int width, int height) override;
     TextureHandle Texture_Load(const void* data, size_t size, ImageInfo* info) override;
     void Texture_Free(TextureHandle tex) override;
     int Texture_GetWidth(TextureHandle tex) const override;
@@ -35,6 +42,21 @@ public:
     bool TrimmedParts(const Quad& quad, std::vector<Quad>& parts) const;
 
 protected:
+    // Draws a quad where drawing goes now: the screen, or a target between BeginTarget and
+    // EndTarget.
+    virtual void Draw(const Quad& quad) = 0;
+    virtual void ApplyVeil(uint32_t color) = 0;
+    // Sends drawing into the target, cleared, until EndTarget; false when it cannot be drawn into
+    // now (no scene under way).
+    virtual bool BeginTarget(Texture& target) = 0;
+    virtual void EndTarget() = 0;
+    // Draws a part of a target onto the screen, its colours taken as already multiplied by alpha.
+    virtual void DrawTargetPart(const Quad& part) = 0;
+    // A still layer's run drawn by its target alone, the quads as collected.
+    virtual void OnStillReused(const Texture&, const std::vector<Quad>&) {}
+    // Each scene begins without a veil or a run under way.
+    void SceneBegun();
+
     // Called when a texture's texels were created or written, and before it is freed.
     virtual void OnTextureChanged(Texture&) {}
     virtual void OnTextureFreed(Texture&) {}
@@ -53,10 +75,22 @@ protected:
     void ReleaseTexels(Texture& tex);
 
     TextureRegistry textures_;
+    uint32_t veil_ = 0;
 
 private:
+    // The collected quads drawn as they come, the run given up.
+    void DrawCollected();
+
     // Notes the texture's opacity, then lets the backend know.
     void TexelsChanged(Texture& tex);
+
+    // The target of the run under way (null: none, or drawn as it comes) and its quads.
+    Texture* still_ = nullptr;
+    std::vector<Quad> collected_;
+    int still_depth_ = 0;
+    // Grows whenever any texture's texels change or one is freed: a target drawn since reads the
+    // same texels.
+    unsigned long texel_changes_ = 0;
 };
 
 }  // namespace platform

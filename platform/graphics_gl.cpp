@@ -44,9 +44,11 @@ void GlGraphics::Detach() {
     snapshot_pending_ = false;
     checked_texture_ = nullptr;
     if (!window_) return;
+    in_target_ = false;
     textures_.ForEach([](Texture& tex) {
+        if (tex.framebuffer_id) glDeleteFramebuffers(1, &tex.framebuffer_id);
         if (tex.gpu_id) glDeleteTextures(1, &tex.gpu_id);
-        tex.gpu_id = 0;
+        tex.framebuffer_id = tex.gpu_id = 0;
     });
     if (white_) glDeleteTextures(1, &white_);
     white_ = 0;
@@ -64,6 +66,7 @@ void GlGraphics::RequestSnapshot(const std::string& filename) {
 bool GlGraphics::Gfx_BeginScene() {
     if (!window_ || in_scene_) return false;
     in_scene_ = true;
+    SceneBegun();
     batcher_.ResetCounts();
     batcher_.SetVeil(0);
     const int w = owner_->System_GetState(HGE_SCREENWIDTH);
@@ -78,17 +81,50 @@ bool GlGraphics::Gfx_BeginScene() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    AimAtScreen();
+    return true;
+}
+
+void GlGraphics::AimAtScreen() {
     // The scissor keeps Gfx_Clear off the bars.
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-    glUniform2f(shader_.screen_uniform, static_cast<float>(std::max(w, 1)),
-                static_cast<float>(std::max(h, 1)));
+    glUniform2f(shader_.screen_uniform, static_cast<float>(std::max(screen_width_, 1)),
+                static_cast<float>(std::max(screen_height_, 1)));
+    glUniform1f(shader_.y_sign_uniform, -1.0f);
+}
+
+bool GlGraphics::BeginTarget(Texture& target) {
+    if (!in_scene_ || in_target_ || !target.framebuffer_id) return false;
+    batcher_.Flush();
+    in_target_ = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer_id);
+    glViewport(0, 0, target.width, target.height);
+    glScissor(0, 0, target.width, target.height);
+    glUniform2f(shader_.screen_uniform, static_cast<float>(target.width), static_cast<float>(target.height));
+    glUniform1f(shader_.y_sign_uniform, 1.0f);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
     return true;
+}
+
+void GlGraphics::EndTarget() {
+    if (!in_target_) return;
+    batcher_.Flush();
+    in_target_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    AimAtScreen();
+}
+
+void GlGraphics::DrawTargetPart(const Quad& part) {
+    if (part.tex && part.tex->gpu_id)
+        batcher_.Add(part, part.tex->gpu_id, BLEND_ALPHABLEND | QuadBatcher::kPremultiplied);
 }
 
 void GlGraphics::Gfx_EndScene() {
     if (!in_scene_) return;
+    EndTarget();
     batcher_.Flush();
     in_scene_ = false;
     if (snapshot_pending_) WriteSnapshot();
@@ -120,11 +156,11 @@ void GlGraphics::Gfx_Clear(uint32_t color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlGraphics::Gfx_SetVeil(uint32_t color) {
+void GlGraphics::ApplyVeil(uint32_t color) {
     if (window_) batcher_.SetVeil(color);
 }
 
-void GlGraphics::Gfx_RenderQuad(const Quad& quad) {
+void GlGraphics::Draw(const Quad& quad) {
     if (!in_scene_ || OutsideScreen(quad, static_cast<float>(screen_width_), static_cast<float>(screen_height_)))
         return;
     GLuint texture = white_;
@@ -140,7 +176,8 @@ void GlGraphics::Gfx_RenderQuad(const Quad& quad) {
         }
         texture = quad.tex->gpu_id;
     }
-    const bool unscaled = viewport_.width == screen_width_ && viewport_.height == screen_height_;
+    // A target is drawn one texel to a logical pixel.
+    const bool unscaled = in_target_ || (viewport_.width == screen_width_ && viewport_.height == screen_height_);
     switch (CoverOf(quad, Look(quad.tex), unscaled)) {
         case QuadCover::kNothing: return;
         case QuadCover::kOpaque: mode |= QuadBatcher::kBlendOff; break;
@@ -163,6 +200,10 @@ void GlGraphics::OnTextureChanged(Texture& tex) {
 void GlGraphics::Upload(Texture& tex) {
     // Quads already queued must draw with the texels they were given.
     batcher_.Flush();
+    if (tex.target) {
+        UploadTarget(tex);
+        return;
+    }
     RestoreTexels(tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -184,14 +225,37 @@ void GlGraphics::Upload(Texture& tex) {
     ReleaseTexels(tex);
 }
 
+// A target starts with nothing drawn into it: a new context has lost what it held.
+void GlGraphics::UploadTarget(Texture& tex) {
+    tex.still_held = false;
+    if (!tex.gpu_id) glGenTextures(1, &tex.gpu_id);
+    batcher_.Bind(tex.gpu_id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    if (!tex.framebuffer_id) glGenFramebuffers(1, &tex.framebuffer_id);
+    glBindFramebuffer(GL_FRAMEBUFFER, tex.framebuffer_id);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex.gpu_id, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // One that cannot be drawn into leaves its still layers drawn as they come.
+    if (!complete) {
+        glDeleteFramebuffers(1, &tex.framebuffer_id);
+        tex.framebuffer_id = 0;
+    }
+}
+
 void GlGraphics::OnTextureFreed(Texture& tex) {
     if (checked_texture_ == &tex) checked_texture_ = nullptr;
     if (window_ && tex.gpu_id) {
         batcher_.Flush();
+        if (tex.framebuffer_id) glDeleteFramebuffers(1, &tex.framebuffer_id);
         glDeleteTextures(1, &tex.gpu_id);
         batcher_.Forget(tex.gpu_id);
     }
-    tex.gpu_id = 0;
+    tex.framebuffer_id = tex.gpu_id = 0;
 }
 
 }  // namespace platform

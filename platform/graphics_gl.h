@@ -34,15 +34,21 @@ public:
     bool Gfx_BeginScene() override;
     void Gfx_EndScene() override;
     void Gfx_Clear(uint32_t color) override;
-    void Gfx_RenderQuad(const Quad& quad) override;
-    void Gfx_SetVeil(uint32_t color) override;
 
 protected:
+    void Draw(const Quad& quad) override;
+    void ApplyVeil(uint32_t color) override;
+    bool BeginTarget(Texture& target) override;
+    void EndTarget() override;
+    void DrawTargetPart(const Quad& part) override;
     void OnTextureChanged(Texture& tex) override;
     void OnTextureFreed(Texture& tex) override;
 
 private:
     void Upload(Texture& tex);
+    void UploadTarget(Texture& tex);
+    // Drawing goes to the window's logical screen: viewport, scissor and projection.
+    void AimAtScreen();
     void WriteSnapshot();
 
     SDL_Window* window_ = nullptr;
@@ -55,6 +61,8 @@ private:
     // The parts of the quad being drawn, kept to spare an allocation a quad.
     std::vector<Quad> parts_;
     bool in_scene_ = false;
+    // Drawing goes into a target.
+    bool in_target_ = false;
     ScreenFit viewport_;
     // The logical screen's size in this scene.
     int screen_width_ = 0, screen_height_ = 0;

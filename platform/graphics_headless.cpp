@@ -40,19 +40,37 @@ bool HeadlessGraphics::LoadImage(const void* data, size_t size, ImageLook& look,
 bool HeadlessGraphics::Gfx_BeginScene() {
     if (in_scene_) return false;
     in_scene_ = true;
-    veil_ = 0;
+    SceneBegun();
+    target_ = nullptr;
     ++scenes_begun_;
     return true;
 }
 
 void HeadlessGraphics::Gfx_EndScene() {
     if (!in_scene_) return;
+    target_ = nullptr;
     in_scene_ = false;
     ++scenes_ended_;
 }
 
-void HeadlessGraphics::Gfx_RenderQuad(const Quad& quad) {
-    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, quad, Cover(quad), veil_});
+void HeadlessGraphics::Draw(const Quad& quad) {
+    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, quad, Cover(quad), veil_, target_});
+}
+
+bool HeadlessGraphics::BeginTarget(Texture& target) {
+    if (!in_scene_ || target_) return false;
+    target_ = &target;
+    return true;
+}
+
+void HeadlessGraphics::DrawTargetPart(const Quad& part) {
+    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, part, QuadCover::kBlended, veil_, nullptr, false, true});
+}
+
+void HeadlessGraphics::OnStillReused(const Texture& target, const std::vector<Quad>& quads) {
+    if (!in_scene_ || !recording_) return;
+    for (const Quad& quad : quads)
+        quads_.push_back(RecordedQuad{frame_, quad, Cover(quad), veil_, const_cast<Texture*>(&target), true});
 }
 
 const std::vector<RecordedQuad>& HeadlessGraphics::Quads() const {

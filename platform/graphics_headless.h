@@ -15,6 +15,12 @@ struct RecordedQuad {
     QuadCover cover = QuadCover::kBlended;
     // The veil it was drawn under (alpha 0: none).
     uint32_t veil = 0;
+    // The still layer's target it was drawn into or through (null: drawn onto the screen);
+    // reused when the target already held it and it was not drawn again.
+    TextureHandle target = nullptr;
+    bool reused = false;
+    // A part of a still layer's target, drawn onto the screen in place of its run.
+    bool target_part = false;
 };
 
 class HeadlessGraphics : public GraphicsBase {
@@ -22,8 +28,6 @@ public:
     bool Gfx_BeginScene() override;
     void Gfx_EndScene() override;
     void Gfx_Clear(uint32_t color) override { last_clear_ = color; }
-    void Gfx_RenderQuad(const Quad& quad) override;
-    void Gfx_SetVeil(uint32_t color) override { veil_ = color; }
 
     // The frame that quads drawn from now on belong to; the headless loop sets it.
     void SetFrame(int frame) { frame_ = frame; }
@@ -40,6 +44,13 @@ public:
     uint32_t LastClear() const { return last_clear_; }
 
 protected:
+    void Draw(const Quad& quad) override;
+    void ApplyVeil(uint32_t) override {}
+    bool BeginTarget(Texture& target) override;
+    void EndTarget() override { target_ = nullptr; }
+    void DrawTargetPart(const Quad& part) override;
+    void OnStillReused(const Texture& target, const std::vector<Quad>& quads) override;
+
     // Each image file is decoded once in the process: tests start the game hundreds of times on
     // the same art, and decoding it took a good part of each start.
     bool Decode(const void* data, size_t size, DecodedImage& out) override;
@@ -49,7 +60,8 @@ protected:
 private:
     std::vector<RecordedQuad> quads_;
     int frame_ = 0, scenes_begun_ = 0, scenes_ended_ = 0;
-    uint32_t last_clear_ = 0, veil_ = 0;
+    uint32_t last_clear_ = 0;
+    TextureHandle target_ = nullptr;
     bool in_scene_ = false;
     bool recording_ = true;
 };

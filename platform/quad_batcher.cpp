@@ -18,6 +18,7 @@ void QuadBatcher::Create(const QuadShader& shader) {
     color_add_uniform_ = shader.color_add_uniform;
     veil_keep_uniform_ = shader.veil_keep_uniform;
     veil_add_uniform_ = shader.veil_add_uniform;
+    premultiplied_uniform_ = shader.premultiplied_uniform;
     veil_ = 0;
     veil_applied_ = false;
     glGenVertexArrays(1, &vao_);
@@ -129,8 +130,8 @@ void QuadBatcher::ApplyMode(int mode) {
     const int changed = bound_mode_ < 0 ? ~0 : mode ^ bound_mode_;
     bound_mode_ = mode;
     if (changed & BLEND_COLORADD) glUniform1i(color_add_uniform_, (mode & BLEND_COLORADD) ? 1 : 0);
-    if (changed & BLEND_ALPHABLEND)
-        glBlendFunc(GL_SRC_ALPHA, (mode & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    if (changed & (BLEND_ALPHABLEND | kPremultiplied)) ApplyBlendFunc(mode);
+    if (changed & kPremultiplied) glUniform1i(premultiplied_uniform_, (mode & kPremultiplied) ? 1 : 0);
     if (changed & kBlendOff) {
         if (mode & kBlendOff)
             glDisable(GL_BLEND);
@@ -138,6 +139,18 @@ void QuadBatcher::ApplyMode(int mode) {
             glEnable(GL_BLEND);
     }
     if (!veil_applied_ || (changed & (BLEND_ALPHABLEND | kBlendOff))) ApplyVeil(mode);
+}
+
+// Alpha covers as layers do, so that a target drawn into from clear holds its picture's cover
+// and its colours multiplied by it, and draws onto the screen as its layers would have; added
+// light covers nothing.
+void QuadBatcher::ApplyBlendFunc(int mode) {
+    if (mode & kPremultiplied)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else if (mode & BLEND_ALPHABLEND)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
 }
 
 // A veil v of alpha a over a pixel p leaves p * (1 - a) + v * a. A quad that covers or blends

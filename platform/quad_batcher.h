@@ -23,13 +23,16 @@ class QuadBatcher {
 public:
     // A mode bit besides the blend flags: the quad overwrites what is under it.
     static constexpr int kBlendOff = 8;
+    // Another: the texture's colours are already multiplied by its alpha (a target's picture).
+    static constexpr int kPremultiplied = 16;
 
     // Buffers and vertex layout in the current context; the shader's colour-add switch and
     // veil are set per blend mode.
     void Create(const QuadShader& shader);
     void Destroy();
 
-    // Queues a quad with its GL texture and mode (BLEND_COLORADD, BLEND_ALPHABLEND, kBlendOff).
+    // Queues a quad with its GL texture and mode (BLEND_COLORADD, BLEND_ALPHABLEND, kBlendOff,
+    // kPremultiplied).
     void Add(const Quad& quad, GLuint texture, int mode);
     // Draws everything queued.
     void Flush();
@@ -54,12 +57,13 @@ private:
     };
 
     void ApplyMode(int mode);
+    static void ApplyBlendFunc(int mode);
     void ApplyVeil(int mode);
 
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     // Where the next flush writes into the vertex buffer.
     GLsizeiptr buffer_offset_ = 0;
-    GLint color_add_uniform_ = -1, veil_keep_uniform_ = -1, veil_add_uniform_ = -1;
+    GLint color_add_uniform_ = -1, veil_keep_uniform_ = -1, veil_add_uniform_ = -1, premultiplied_uniform_ = -1;
     uint32_t veil_ = 0;
     bool veil_applied_ = false;
     std::vector<Vertex> vertices_;

@@ -29,6 +29,14 @@ struct Texture {
     bool locked = false;
     bool lock_writable = false;
     unsigned gpu_id = 0;
+    // A still layer's target: the quads last drawn into it and the parts of it that show them,
+    // whether it still holds them (a new GPU context loses them) and what the textures they
+    // read held then.
+    bool target = false;
+    unsigned framebuffer_id = 0;
+    std::vector<Quad> still_quads, still_parts;
+    bool still_held = false;
+    unsigned long still_texel_changes = 0;
 };
 
 class TextureRegistry {

@@ -1,9 +1,13 @@
 // Drawing the board back to front: tiles and marks, the floor layers, elements in four passes
 // (settled, settled goal items, moving, moving goal items), the chip flash, overlays, locks and
 // clouds, arrows, blast marks, borders and the effect layers. Drawing a record node is what
-// advances it, so a node that is not drawn does not animate.
+// advances it, so a node that is not drawn does not animate. Tiles, floor, tile marks and
+// elements go through a still layer: at rest they are one picture, drawn again only when one
+// of them changes.
 #include "game_field.h"
 #include "node_instances.h"
+
+#include "vorn_still_layer.h"
 
 namespace {
 
@@ -90,10 +94,12 @@ void game_field::field_render_overlays() {
 }
 
 void game_field::game_field_render() {
+    vorn_engine::BeginStillLayer();
     field_render_base_nodes();
     node_instance_list_update(floor_layer);
     node_instance_list_update(tile_tip_layer);
     field_render_elements();
+    vorn_engine::EndStillLayer();
     node_instance_list_update(flash_layer);
     field_render_overlays();
     if (move_phase > 2)

@@ -324,6 +324,116 @@ TEST_F(HeadlessBackendTest, QuadsAreRecordedWithWhatTheyDoToThePixelsUnderThem) 
     graphics_.Texture_Free(translucent);
 }
 
+// A run drawn through a still layer is drawn into its target in the frame it is new and only
+// shown from it while it stays the same; what changes no pixel (clear, off the screen) leaves it
+// the same, and another quad, another order or new texels draw it again. Each frame records the
+// run's quads, into the target or reused, and the target's parts that show them.
+TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhenItChanges) {
+    TextureHandle target = graphics_.Target_Create(64, 48);
+    TextureHandle tex = graphics_.Texture_Create(2, 2);
+    const Quad a = MakeQuad(0, tex, BLEND_DEFAULT, 0xFF000000);
+    const Quad b = MakeQuad(20, nullptr, BLEND_DEFAULT, 0x80000000);
+    const Quad clear = MakeQuad(30, tex, BLEND_DEFAULT, 0);
+    const Quad off_screen = MakeQuad(-40, tex, BLEND_DEFAULT, 0xFF000000);
+    struct Case {
+        const char* name;
+        std::vector<Quad> run;
+        std::function<void()> before;
+        bool drawn_again;
+    };
+    const Case cases[] = {
+        {"new", {a, b}, nullptr, true},
+        {"the same", {a, b}, nullptr, false},
+        {"with quads that change no pixel", {clear, a, off_screen, b}, nullptr, false},
+        {"another order", {b, a}, nullptr, true},
+        {"a quad more", {b, a, a}, nullptr, true},
+        {"new texels", {b, a, a}, [&] { api_.Texture_Lock(tex, false); graphics_.Texture_Unlock(tex); }, true},
+        {"the same again", {b, a, a}, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        graphics_.ClearQuads();
+        if (c.before) c.before();
+        ASSERT_TRUE(graphics_.Gfx_BeginScene());
+        graphics_.Gfx_BeginStill(target);
+        for (const Quad& quad : c.run) graphics_.Gfx_RenderQuad(quad);
+        graphics_.Gfx_EndStill();
+        graphics_.Gfx_EndScene();
+        std::vector<Quad> run, parts;
+        for (const RecordedQuad& recorded : graphics_.Quads()) {
+            if (recorded.target) {
+                EXPECT_EQ(recorded.target, target) << c.name;
+                EXPECT_EQ(recorded.reused, !c.drawn_again) << c.name;
+                run.push_back(recorded.quad);
+            } else {
+                EXPECT_TRUE(recorded.target_part) << c.name;
+                EXPECT_EQ(recorded.quad.tex, target) << c.name;
+                parts.push_back(recorded.quad);
+            }
+        }
+        std::vector<Quad> shown;
+        std::copy_if(c.run.begin(), c.run.end(), std::back_inserter(shown),
+                     [&](const Quad& q) { return !SameQuad(q, clear) && !SameQuad(q, off_screen); });
+        ASSERT_EQ(run.size(), shown.size()) << c.name;
+        for (size_t i = 0; i < run.size(); ++i) EXPECT_TRUE(SameQuad(run[i], shown[i])) << c.name << " " << i;
+        // The quads reach x 0..30 and y 0..5: whole blocks of 8 pixels, one part, texel for pixel.
+        ASSERT_EQ(parts.size(), 1u) << c.name;
+        EXPECT_EQ(parts[0].v[0].x, 0.0f);
+        EXPECT_EQ(parts[0].v[2].x, 32.0f);
+        EXPECT_EQ(parts[0].v[2].y, 8.0f);
+        EXPECT_EQ(parts[0].v[2].tx, 32.0f / 64);
+        EXPECT_EQ(parts[0].v[2].ty, 8.0f / 48);
+    }
+    graphics_.Texture_Free(tex);
+    graphics_.Texture_Free(target);
+}
+
+// Runs nested in another, outside a scene or through what is no target draw as they come; a
+// target keeps no texels and cannot be locked.
+TEST_F(HeadlessBackendTest, RunsAStillLayerCannotHoldDrawAsTheyCome) {
+    TextureHandle target = graphics_.Target_Create(64, 48);
+    TextureHandle tex = graphics_.Texture_Create(2, 2);
+    const Quad a = MakeQuad(0, tex, BLEND_DEFAULT, 0xFF000000);
+    EXPECT_EQ(api_.Texture_Lock(target, false), nullptr);
+    EXPECT_EQ(graphics_.TextureBytesHeld(), 2u * 2 * 4);
+    const std::function<void()> runs[] = {
+        [&] {
+            graphics_.Gfx_BeginStill(tex);
+            graphics_.Gfx_RenderQuad(a);
+            graphics_.Gfx_EndStill();
+        },
+        [&] {
+            graphics_.Gfx_BeginStill(nullptr);
+            graphics_.Gfx_BeginStill(target);
+            graphics_.Gfx_RenderQuad(a);
+            graphics_.Gfx_EndStill();
+            graphics_.Gfx_EndStill();
+        },
+    };
+    for (const auto& run : runs) {
+        graphics_.ClearQuads();
+        ASSERT_TRUE(graphics_.Gfx_BeginScene());
+        run();
+        graphics_.Gfx_EndScene();
+        ASSERT_EQ(graphics_.Quads().size(), 1u);
+        EXPECT_TRUE(SameQuad(graphics_.Quads()[0].quad, a));
+        EXPECT_EQ(graphics_.Quads()[0].target, nullptr);
+    }
+    // Outside a scene nothing is drawn, and the target is not taken to hold the run.
+    graphics_.ClearQuads();
+    graphics_.Gfx_BeginStill(target);
+    graphics_.Gfx_RenderQuad(a);
+    graphics_.Gfx_EndStill();
+    ASSERT_TRUE(graphics_.Gfx_BeginScene());
+    graphics_.Gfx_BeginStill(target);
+    graphics_.Gfx_RenderQuad(a);
+    graphics_.Gfx_EndStill();
+    graphics_.Gfx_EndScene();
+    ASSERT_EQ(graphics_.Quads().size(), 2u);
+    EXPECT_FALSE(graphics_.Quads()[0].reused);
+    graphics_.Texture_Free(tex);
+    graphics_.Texture_Free(target);
+}
+
 // A texture that reads clear beyond an edge is opaque only where no pixel samples past that
 // edge: one texel to a pixel from whole texels at whole pixels of an unscaled screen.
 TEST(QuadCoverTest, ClearBeyondAnEdgeBlendsUnlessShownTexelForPixel) {

@@ -52,7 +52,8 @@ protected:
         return count;
     }
 
-    // Draws inside a scene so that the headless backend records the quads.
+    // Draws inside a scene so that the headless backend records the quads: those drawn, not the
+    // pictures of still layers that show them.
     template <typename Draw>
     std::vector<platform::Quad> Drawn(Draw draw) {
         graphics_->ClearQuads();
@@ -60,7 +61,8 @@ protected:
         draw();
         graphics_->Gfx_EndScene();
         std::vector<platform::Quad> quads;
-        for (const platform::RecordedQuad& recorded : graphics_->Quads()) quads.push_back(recorded.quad);
+        for (const platform::RecordedQuad& recorded : graphics_->Quads())
+            if (!recorded.target_part) quads.push_back(recorded.quad);
         return quads;
     }
 };
