@@ -1527,9 +1527,12 @@ TEST_F(StateScreenshotTest, TheTopStripAndMenuPanelShowAndViewSlidesThemOutWithT
 
 // A program folder of its own in which Theseus needs one chip for his first rank and stands
 // alone in slot 2 of the third level, with his task, so that the state file's hero values are his.
+// The level plays three colours: among five, a board now and then has no three blue chips touching.
 class HeroScreenshotTest : public StateScreenshotTest {
 protected:
     void ChangeProgram(const fs::path& folder) const override {
+        std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app)
+            << "\nlevels_chips." + level_names::holes + " = { num = 3, skin = { 0, 1, 2 } }\n";
         std::ofstream(folder / "gamedata" / "heroes.lua", std::ios::app)
             << "\ng_heroes.h02_the.collect = { 1, 2, 2 }\nlevels_hero." + level_names::holes + " = { hero_2 = \"h02_the\" }\n";
         // His task, third on the level: fire hero 2's power once.
