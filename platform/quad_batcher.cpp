@@ -9,8 +9,9 @@ namespace {
 
 // 16-bit indices address at most 65536 vertices.
 constexpr int kMaxBatchQuads = 16384;
-// The streaming vertex buffer holds a few flushes of the largest size before it is orphaned.
-constexpr GLsizeiptr kBufferBytes = static_cast<GLsizeiptr>(kMaxBatchQuads) * 4 * sizeof(Vertex) * 4;
+// The streaming vertex buffer holds one flush of the largest size before it is orphaned: a frame
+// writes far less, and every orphan is a new block of this size in a software driver's heap.
+constexpr GLsizeiptr kBufferBytes = static_cast<GLsizeiptr>(kMaxBatchQuads) * 4 * sizeof(Vertex);
 
 }  // namespace
 

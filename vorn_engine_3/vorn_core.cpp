@@ -1,6 +1,7 @@
 #include "vorn_core.h"
 
 #include "folders.h"
+#include "heap_trim.h"
 #include "instance_lock.h"
 #include "platform.h"
 #include "vorn_config.h"
@@ -36,6 +37,9 @@ namespace {
 const char* const kEngineScript = "vorn_engine.lua";
 const char* const kTitleScript = "vorn_title.lua";
 const char* const kDefaultTitle = "vorn_engine";
+// A software GL driver allocates and frees large blocks as it draws; their pages are given back
+// this often, so that they do not stay resident while a screen plays.
+const uint32_t kHeapTrimMs = 2000;
 
 struct CoreState {
     platform::Services platform;
@@ -48,6 +52,7 @@ struct CoreState {
     std::string start_error;
     platform::InstanceLock instance;
     BoolCallback frame = nullptr, render = nullptr, exit = nullptr, state1003 = nullptr;
+    uint32_t last_heap_trim_ms = 0;
     VoidCallback focus_lost = nullptr, focus_gain = nullptr;
     uint16_t icon = 0;
     bool exit_requested = false, local_folder = false, logging = true,
@@ -71,6 +76,10 @@ bool CoreFrame() {
     UpdateVolumeSlides();
     SetGuiInputCaptured(false);
     if (core.frame) core.frame();
+    if (start - core.last_heap_trim_ms >= kHeapTrimMs) {
+        platform::TrimHeap();
+        core.last_heap_trim_ms = start;
+    }
     core.stats.update_ms += system.Milliseconds() - start;
     ++core.stats.frames;
     return core.exit_requested;

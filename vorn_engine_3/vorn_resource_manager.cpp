@@ -1,5 +1,6 @@
 #include "vorn_resource_manager.h"
 
+#include "heap_trim.h"
 #include "vorn_image_node.h"
 #include "vorn_log.h"
 #include "vorn_texture.h"
@@ -79,12 +80,16 @@ ResourcePtr FindResourceByName(const std::string& name) {
 
 bool HasResource(const std::string& name) { return Registry().count(name) != 0; }
 
+// A group's decoding leaves free blocks behind and its release frees its pictures: both are
+// given back, so that what the screen holds is what stays resident.
 void LoadResourceGroup(const std::string& group) {
     ForGroup(group, [](Resource& resource) { resource.Load(); });
+    platform::TrimHeap();
 }
 
 void UnloadResourceGroup(const std::string& group) {
     ForGroup(group, [](Resource& resource) { resource.Unload(); });
+    platform::TrimHeap();
 }
 
 void FreeAllResources() {

@@ -23,6 +23,15 @@ using vorn_engine::StackValue;
 
 std::string group_name(int group) { return (boost::format("%1%") % group).str(); }
 
+// The group of the pictures only this scenario shows (scenario_tex_num[scenario], else its
+// first entry), so that a background's other scenarios hold no memory; 0 for none.
+int scenario_group(vorn_engine::LuaState& state, int scenario) {
+    const StackValue own = state.GetGlobal("scenario_tex_num");
+    if (own.IsNil() || !back_table_check(own, "scenario_tex_num")) return 0;
+    const StackValue group = own.GetAt(scenario);
+    return group.IsNil() ? own.GetAt(1).ToInt() : group.ToInt();
+}
+
 void load_groups(vorn_engine::LuaState& state) {
     back_manager.group_count = 0;
     int count = state.GetGlobal("max_textures").ToInt();
@@ -33,11 +42,12 @@ void load_groups(vorn_engine::LuaState& state) {
     }
     const StackValue tex_num = state.GetGlobal("tex_num");
     if (count > 0 && !back_table_check(tex_num, "tex_num")) count = 0;
-    for (int i = 0; i < count; ++i) {
-        back_manager.groups[i] = tex_num.GetAt(i + 1).ToInt();
-        vorn_engine::LoadResourceGroup(group_name(back_manager.groups[i]));
-    }
-    back_manager.group_count = std::max(count, 0);
+    for (int i = 0; i < count; ++i) back_manager.groups[i] = tex_num.GetAt(i + 1).ToInt();
+    count = std::max(count, 0);
+    const int own = scenario_group(state, back_manager.scenario);
+    if (own != 0 && count < kBackMaxGroups) back_manager.groups[count++] = own;
+    for (int i = 0; i < count; ++i) vorn_engine::LoadResourceGroup(group_name(back_manager.groups[i]));
+    back_manager.group_count = count;
     back_manager.textures_loaded = true;
 }
 

@@ -173,7 +173,8 @@ std::vector<BackPicture> BackgroundPictures() {
     add("gb6_earth_4", "6", Earth(150, Rgba(130, 150, 140), 2, 0.7, 22), false);
     add("gb6_fog", "6", Fog(), false);
 
-    for (int s = 1; s <= 7; ++s) back("gb38_back_" + std::to_string(s), "38", HeliosBack(s));
+    // One group per scenario's sky (the background's scenario_tex_num), loaded alone.
+    for (int s = 1; s <= 7; ++s) back("gb38_back_" + std::to_string(s), "38" + std::to_string(s), HeliosBack(s));
     add("gb38_temple", "38", Body(360, 300,
                                       shape::Union(shape::Polygon({{20, 80}, {180, 10}, {340, 80}}),
                                                    shape::Box(40, 80, 280, 190, 6)),

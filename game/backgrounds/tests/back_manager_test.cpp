@@ -39,16 +39,19 @@ protected:
 
 TEST_F(BackManagerTest, GroupsAreLoadedPerBackgroundAndReleasedOnTheNext) {
     load_back_config("g_back_e0_helios", 3);
-    EXPECT_EQ(back_manager.group_count, 2);
+    EXPECT_EQ(back_manager.group_count, 3);
     EXPECT_EQ(back_manager.groups[0], 38);
     EXPECT_EQ(back_manager.groups[1], 100);
-    // A picture of the group that no node of this scenario uses is loaded too.
-    EXPECT_TRUE(TextureLoaded("tex_gb38_back_6"));
+    // The scenario's own sky comes with its group; the other scenarios' skies stay unloaded.
+    EXPECT_EQ(back_manager.groups[2], 383);
+    EXPECT_TRUE(TextureLoaded("tex_gb38_back_3"));
+    EXPECT_FALSE(TextureLoaded("tex_gb38_back_6"));
+    EXPECT_TRUE(TextureLoaded("tex_gb38_temple"));
     EXPECT_TRUE(TextureLoaded("tex_gb_cloud_3"));
     EXPECT_TRUE(back_manager.active);
 
     load_back_config("g_back_chariot", 1);
-    EXPECT_FALSE(TextureLoaded("tex_gb38_back_6"));
+    EXPECT_FALSE(TextureLoaded("tex_gb38_back_3"));
     EXPECT_FALSE(TextureLoaded("tex_gb_cloud_3"));
     EXPECT_TRUE(TextureLoaded("tex_gb6_fog"));
 
@@ -59,6 +62,23 @@ TEST_F(BackManagerTest, GroupsAreLoadedPerBackgroundAndReleasedOnTheNext) {
     // A second unload does nothing.
     unload_back();
     EXPECT_FALSE(TextureLoaded("tex_gb6_fog"));
+}
+
+TEST_F(BackManagerTest, EachScenarioLoadsOnlyTheSkyItShows) {
+    // Scenarios without a sky of their own show the first.
+    const struct {
+        int scenario;
+        int sky;
+    } cases[] = {{1, 1}, {2, 2}, {7, 7}, {0, 1}, {8, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        load_back_config("g_back_e0_helios", c.scenario);
+        for (int sky = 1; sky <= 7; ++sky)
+            EXPECT_EQ(TextureLoaded("tex_gb38_back_" + std::to_string(sky)), sky == c.sky) << sky;
+        EXPECT_EQ(g_back_e0_helios.nodes[0]->GetId(), "gb38_back_" + std::to_string(c.sky));
+    }
+    unload_back();
+    for (int sky = 1; sky <= 7; ++sky) EXPECT_FALSE(TextureLoaded("tex_gb38_back_" + std::to_string(sky))) << sky;
 }
 
 TEST_F(BackManagerTest, ReloadingTheBoatLoadsItsGroupsAgainAndMakesNewNodes) {
