@@ -37,6 +37,7 @@ enum IntState : int {
     HGE_FULLSCREENWIDTH = 1001,   // -1: the desktop's
     HGE_FULLSCREENHEIGHT = 1002,  // -1: the desktop's
     HGE_CURSOR = 1004,            // shape of the system cursor: a SystemCursor id
+    HGE_FPS = 1005,               // most frames a second; 0: as often as the display shows them
 };
 
 // Shapes of the system cursor, by their Windows cursor ids; any other id shows the arrow.

@@ -44,6 +44,7 @@ void WindowBase::System_SetState(IntState state, int value) {
         case HGE_ICON: icon_ = value; break;
         case HGE_FULLSCREENWIDTH: fullscreen_width_ = value; break;
         case HGE_FULLSCREENHEIGHT: fullscreen_height_ = value; break;
+        case HGE_FPS: fps_ = value; break;
         case HGE_CURSOR:
             if (cursor_ == value) break;
             cursor_ = value;
@@ -73,6 +74,7 @@ int WindowBase::System_GetState(IntState state) const {
         case HGE_FULLSCREENWIDTH: return fullscreen_width_;
         case HGE_FULLSCREENHEIGHT: return fullscreen_height_;
         case HGE_CURSOR: return cursor_;
+        case HGE_FPS: return fps_;
     }
     return 0;
 }

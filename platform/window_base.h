@@ -50,7 +50,7 @@ private:
                   focus_gain_ = nullptr, gfx_restore_ = nullptr, exit_ = nullptr,
                   windowed_query_ = nullptr;
     int screen_width_ = 800, screen_height_ = 600, screen_bpp_ = 32, icon_ = 0;
-    int fullscreen_width_ = -1, fullscreen_height_ = -1;
+    int fullscreen_width_ = -1, fullscreen_height_ = -1, fps_ = 0;
     int cursor_ = IDC_ARROW;
     std::string title_ = "HGE", log_file_, user_path_;
 };

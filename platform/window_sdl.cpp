@@ -170,8 +170,11 @@ bool SdlWindow::System_Start() {
 }
 
 void SdlWindow::PaceFrame(Uint64 last, double frequency) const {
+    // A frame cap below the display's rate spares the CPU: a software renderer draws at its cost.
+    const int fps = System_GetState(HGE_FPS);
+    const double shortest = fps > 0 ? std::max(min_frame_seconds_, 1.0 / fps) : min_frame_seconds_;
     for (;;) {
-        const double left = min_frame_seconds_ - (SDL_GetPerformanceCounter() - last) / frequency;
+        const double left = shortest - (SDL_GetPerformanceCounter() - last) / frequency;
         if (left <= 0) return;
         // SDL_Delay sleeps whole milliseconds; the last part of one is slept as one too.
         SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(left * 1000)));

@@ -63,7 +63,7 @@ protected:
         program_exe_ = scratch_ / "program" / exe.filename();
         user_ = scratch_ / "xdg" / "Pellumbra" / "Lethrin" / "Quorvane";
         fs::create_directories(user_);
-        std::ofstream(user_ / "config.lua") << "CONFIG = { fullscreen = 0; }\n";
+        std::ofstream(user_ / "config.lua") << kWindowedConfig;
     }
     void TearDown() override { fs::remove_all(scratch_); }
 

@@ -68,7 +68,7 @@ protected:
         program_exe_ = CopyProgramWritingState(QUORVANE_EXE, scratch_ / "program", "debug.is_gamelog = true");
         user_ = scratch_ / "xdg" / "Pellumbra" / "Lethrin" / "Quorvane";
         fs::create_directories(user_);
-        std::ofstream(user_ / "config.lua") << "CONFIG = { fullscreen = 0; }\n";
+        std::ofstream(user_ / "config.lua") << kWindowedConfig;
         const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");
         shots_ = shot_dir ? fs::path(shot_dir) : fs::temp_directory_path();
     }

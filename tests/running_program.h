@@ -9,6 +9,11 @@
 #include <utility>
 #include <vector>
 
+// config.lua of a program in a window, not full screen. Its frames are capped at 30 a second:
+// the software renderer draws each at the cost of a core, and the game runs by the clock, not
+// by frames, so a lower rate only leaves the CPU to the tests beside.
+inline const char* const kWindowedConfig = "CONFIG = { fullscreen = 0; max_fps = 30; }\n";
+
 class RunningProgram {
 public:
     // Environment changes for the program: a name with a value, or with nullptr to unset it.

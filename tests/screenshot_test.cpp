@@ -103,7 +103,7 @@ protected:
         fs::create_directories(user);
         // A window (no window manager runs under Xvfb) unless the test starts as a new player
         // does, full screen; the game's own drawn cursor.
-        if (Windowed()) std::ofstream(user / "config.lua") << "CONFIG = {\nfullscreen = 0;\n};\n";
+        if (Windowed()) std::ofstream(user / "config.lua") << kWindowedConfig;
         std::ofstream(user / "options.lua") << "is_cursor_system = false;\n";
         WritePlayer(user);
         program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);

@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include "menu_route.h"
+#include "running_program.h"
 
 #include <unistd.h>
 
@@ -20,7 +21,7 @@ void WindowFixture::SetUp() {
     fs::remove_all(scratch_);
     data_home_ = scratch_ / "xdg";
     fs::create_directories(UserFolder());
-    std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0; }\n";
+    std::ofstream(UserFolder() / "config.lua") << kWindowedConfig;
     program_exe_ = CopyProgramWritingState(QUORVANE_EXE, scratch_ / "program");
 }
 

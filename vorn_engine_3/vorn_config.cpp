@@ -23,6 +23,7 @@ void SetReadDefaults(CoreConfig& config) {
     config.custom_cursor = defaults.custom_cursor;
     config.sound_volume = defaults.sound_volume;
     config.music_volume = defaults.music_volume;
+    config.max_fps = defaults.max_fps;
 }
 
 // An absent key gives the default; a present one replaces the field only when it is a
@@ -54,6 +55,7 @@ void ReadFields(const StackValue& table, CoreConfig& config) {
     const auto volume = [](int n) { return n >= 0 && n <= 100; };
     ReadInt(table, "sound_volume", defaults.sound_volume, volume, config.sound_volume);
     ReadInt(table, "music_volume", defaults.music_volume, volume, config.music_volume);
+    ReadInt(table, "max_fps", defaults.max_fps, [](int n) { return n >= 0 && n <= 1000; }, config.max_fps);
 }
 
 // Runs the file in a state of its own that can reach nothing; true when CONFIG was usable.
@@ -105,6 +107,7 @@ void SaveConfig() {
     text += (boost::format("custom_cursor = %1%;\n") % (config.custom_cursor ? 1 : 0)).str();
     text += (boost::format("sound_volume = %1%;\n") % config.sound_volume).str();
     text += (boost::format("music_volume = %1%;\n") % config.music_volume).str();
+    if (config.max_fps != 0) text += (boost::format("max_fps = %1%;\n") % config.max_fps).str();
     if (config.fullscreen_width != -1 && config.fullscreen_height != -1) {
         text += (boost::format("fullscreen_width = %1%;\n") % config.fullscreen_width).str();
         text += (boost::format("fullscreen_height = %1%;\n") % config.fullscreen_height).str();

@@ -13,6 +13,8 @@ struct CoreConfig {
     int music_volume = 50;
     int fullscreen_width = -1;
     int fullscreen_height = -1;
+    // Most frames a second; 0 draws as often as the display shows them.
+    int max_fps = 0;
 };
 
 // The one settings record; other parts read and write its fields directly.

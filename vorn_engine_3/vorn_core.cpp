@@ -151,6 +151,7 @@ void SetStates(void* parent) {
     window.System_SetState(HGE_FULLSCREENWIDTH, config.fullscreen_width);
     window.System_SetState(HGE_FULLSCREENHEIGHT, config.fullscreen_height);
     window.System_SetState(HGE_WINDOWED, !config.fullscreen);
+    window.System_SetState(HGE_FPS, config.max_fps);
     window.System_SetState(HGE_HIDEMOUSE, false);
     window.System_SetState(HGE_ZBUFFER, IsZBufferEnabled());
     window.System_SetState(HGE_USESOUND, false);

@@ -33,24 +33,29 @@ Argb Fade(Argb c, double factor) { return (c & 0x00FFFFFFu) | (Argb(ToByte(Alpha
 namespace shape {
 
 Shape Circle(double cx, double cy, double r) {
-    return [=](double x, double y) { return std::hypot(x - cx, y - cy) - r; };
+    const double reach = std::abs(r);
+    return {[=](double x, double y) { return std::hypot(x - cx, y - cy) - r; },
+            {cx - reach, cy - reach, cx + reach, cy + reach}};
 }
 
 Shape Box(double x, double y, double w, double h, double corner_radius) {
     const double hx = w / 2, hy = h / 2, cx = x + hx, cy = y + hy;
     const double r = std::min({corner_radius, hx, hy});
-    return [=](double px, double py) {
-        const double qx = std::abs(px - cx) - (hx - r), qy = std::abs(py - cy) - (hy - r);
-        return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
-    };
+    return {[=](double px, double py) {
+                const double qx = std::abs(px - cx) - (hx - r), qy = std::abs(py - cy) - (hy - r);
+                return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+            },
+            {std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)}};
 }
 
 Shape Capsule(double x0, double y0, double x1, double y1, double r) {
-    return [=](double x, double y) { return SegmentDistance(x, y, x0, y0, x1, y1) - r; };
+    const double reach = std::abs(r);
+    return {[=](double x, double y) { return SegmentDistance(x, y, x0, y0, x1, y1) - r; },
+            {std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach, std::max(y0, y1) + reach}};
 }
 
 Shape Polygon(std::vector<Point> points) {
-    return [pts = std::move(points)](double x, double y) {
+    auto distance = [pts = points](double x, double y) {
         double best = 1e30;
         bool inside = false;
         for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
@@ -61,22 +66,49 @@ Shape Polygon(std::vector<Point> points) {
         }
         return inside ? -best : best;
     };
+    if (points.empty()) return distance;
+    Bounds b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point& p : points) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    return {std::move(distance), b};
 }
 
 Shape Union(Shape a, Shape b) {
-    return [a = std::move(a), b = std::move(b)](double x, double y) { return std::min(a(x, y), b(x, y)); };
+    std::optional<Bounds> both;
+    if (a.bounds() && b.bounds()) {
+        const Bounds &p = *a.bounds(), &q = *b.bounds();
+        both = Bounds{std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1), std::max(p.y1, q.y1)};
+    }
+    auto distance = [a = std::move(a), b = std::move(b)](double x, double y) { return std::min(a(x, y), b(x, y)); };
+    if (!both) return distance;
+    return {std::move(distance), *both};
 }
 
 Shape Intersection(Shape a, Shape b) {
-    return [a = std::move(a), b = std::move(b)](double x, double y) { return std::max(a(x, y), b(x, y)); };
+    // Within the bounds of either; within the overlap of both when they overlap.
+    std::optional<Bounds> within = a.bounds() ? a.bounds() : b.bounds();
+    if (a.bounds() && b.bounds()) {
+        const Bounds &p = *a.bounds(), &q = *b.bounds();
+        const Bounds overlap{std::max(p.x0, q.x0), std::max(p.y0, q.y0), std::min(p.x1, q.x1), std::min(p.y1, q.y1)};
+        if (overlap.x0 <= overlap.x1 && overlap.y0 <= overlap.y1) within = overlap;
+    }
+    auto distance = [a = std::move(a), b = std::move(b)](double x, double y) { return std::max(a(x, y), b(x, y)); };
+    if (!within) return distance;
+    return {std::move(distance), *within};
 }
 
 Shape Translate(Shape s, double dx, double dy) {
-    return [s = std::move(s), dx, dy](double x, double y) { return s(x - dx, y - dy); };
+    const std::optional<Bounds> b = s.bounds();
+    auto distance = [s = std::move(s), dx, dy](double x, double y) { return s(x - dx, y - dy); };
+    if (!b) return distance;
+    return {std::move(distance), {b->x0 + dx, b->y0 + dy, b->x1 + dx, b->y1 + dy}};
 }
 
 Shape Ring(Shape s, double width) {
-    return [s = std::move(s), width](double x, double y) { return std::abs(s(x, y)) - width / 2; };
+    const std::optional<Bounds> b = s.bounds();
+    const double m = std::abs(width) / 2;
+    auto distance = [s = std::move(s), width](double x, double y) { return std::abs(s(x, y)) - width / 2; };
+    if (!b) return distance;
+    return {std::move(distance), {b->x0 - m, b->y0 - m, b->x1 + m, b->y1 + m}};
 }
 
 }  // namespace shape
@@ -118,7 +150,12 @@ void Canvas::FillRect(Rect r, const Paint& paint) {
 }
 
 void Canvas::FillShape(const Shape& s, const Paint& paint, double softness) {
-    FillShapeWithin(0, 0, width_, height_, s, paint, softness);
+    // Past its bounds a shape covers nothing farther than the edge ramp, which the fill adds.
+    // A negative softness fills the outside.
+    if (const std::optional<Bounds>& b = s.bounds(); b && softness > 0)
+        FillShapeWithin(b->x0, b->y0, b->x1, b->y1, s, paint, softness);
+    else
+        FillShapeWithin(0, 0, width_, height_, s, paint, softness);
 }
 
 void Canvas::FillShapeWithin(double x0, double y0, double x1, double y1, const Shape& s, const Paint& paint,

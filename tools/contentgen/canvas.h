@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace contentgen {
@@ -30,8 +33,31 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-// Distance in pixels from a point to a shape's edge; negative inside.
-using Shape = std::function<double(double x, double y)>;
+// The box a shape lies in: at any point outside it the shape's value is at least how far the
+// point lies outside along x or along y, whichever is more.
+struct Bounds {
+    double x0, y0, x1, y1;
+};
+
+// Distance in pixels from a point to a shape's edge; negative inside. The shapes below know
+// their bounds, and a fill looks at the pixels near them only; any other function is a shape
+// whose bounds are unknown, filled by looking at every pixel.
+class Shape {
+public:
+    Shape() = default;
+    template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Shape> &&
+                                                      std::is_invocable_r_v<double, F&, double, double>>>
+    Shape(F distance) : distance_(std::move(distance)) {}
+    Shape(std::function<double(double x, double y)> distance, Bounds bounds)
+        : distance_(std::move(distance)), bounds_(bounds) {}
+
+    double operator()(double x, double y) const { return distance_(x, y); }
+    const std::optional<Bounds>& bounds() const { return bounds_; }
+
+private:
+    std::function<double(double x, double y)> distance_;
+    std::optional<Bounds> bounds_;
+};
 // Colour of a shape's interior at a point: gradients and shading.
 using Paint = std::function<Argb(double x, double y)>;
 

@@ -47,6 +47,7 @@ void ExpectConfig(const CoreConfig& actual, const CoreConfig& expected) {
     EXPECT_EQ(actual.music_volume, expected.music_volume);
     EXPECT_EQ(actual.fullscreen_width, expected.fullscreen_width);
     EXPECT_EQ(actual.fullscreen_height, expected.fullscreen_height);
+    EXPECT_EQ(actual.max_fps, expected.max_fps);
 }
 
 class ConfigTest : public vorn_test::EngineFixture {
@@ -172,6 +173,39 @@ TEST_F(ConfigTest, EachKeyIsTakenOnlyWhenAllowed) {
     // 16 is taken, not merely kept.
     StartWith(std::string("CONFIG = { screen_bpp = 16 }"), kDefaults);
     EXPECT_EQ(vorn_engine::GetCoreConfig().screen_bpp, 16);
+}
+
+TEST_F(ConfigTest, TheFrameCapIsTakenInItsRangeGivenToTheWindowAndSavedOnlyWhenSet) {
+    struct CapCase {
+        const char* file;
+        int expected;
+    } const cases[] = {
+        {"CONFIG = { max_fps = 30 }", 30},
+        {"CONFIG = { max_fps = 1000 }", 1000},
+        {"CONFIG = { max_fps = 0 }", 0},
+        {"CONFIG = {}", 0},
+        // Out of range or of the wrong kind: the start-up value stays.
+        {"CONFIG = { max_fps = -1 }", 45},
+        {"CONFIG = { max_fps = 1001 }", 45},
+        {"CONFIG = { max_fps = 'fast' }", 45},
+    };
+    CoreConfig start = kDefaults;
+    start.max_fps = 45;
+    for (const CapCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        StartWith(std::string(c.file), start);
+        EXPECT_EQ(vorn_engine::GetCoreConfig().max_fps, c.expected);
+        EXPECT_EQ(window_->System_GetState(platform::HGE_FPS), c.expected);
+    }
+    StartWith(std::nullopt, kDefaults);
+    vorn_engine::ShutdownCore();
+    EXPECT_THAT(ReadUserFile("config.lua"), ::testing::Not(HasSubstr("max_fps")));
+    StartWith(std::nullopt, kDefaults);
+    vorn_engine::GetCoreConfig().max_fps = 30;
+    vorn_engine::ShutdownCore();
+    EXPECT_THAT(ReadUserFile("config.lua"), HasSubstr("music_volume = 50;\nmax_fps = 30;\n};\n"));
+    StartWith(ReadUserFile("config.lua"), kDefaults);
+    EXPECT_EQ(vorn_engine::GetCoreConfig().max_fps, 30);
 }
 
 TEST_F(ConfigTest, TheConfigIsReadInAStateOfItsOwn) {
