@@ -111,10 +111,19 @@ bool Capture(unsigned long window, int* width, int* height, std::vector<uint32_t
     *width = attrs.width;
     *height = attrs.height;
     pixels->resize(static_cast<size_t>(attrs.width) * attrs.height);
-    for (int y = 0; y < attrs.height; ++y)
-        for (int x = 0; x < attrs.width; ++x)
-            (*pixels)[static_cast<size_t>(y) * attrs.width + x] =
-                0xFF000000u | (XGetPixel(image, x, y) & 0xFFFFFFu);
+    // A 32-bit little-endian 0xRRGGBB image (Xvfb's depth 24) is read row by row; any other
+    // layout pixel by pixel, which costs a function call each.
+    const bool direct = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
+                        image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
+    for (int y = 0; y < attrs.height; ++y) {
+        uint32_t* out = pixels->data() + static_cast<size_t>(y) * attrs.width;
+        if (direct) {
+            const auto* row = reinterpret_cast<const uint32_t*>(image->data + static_cast<size_t>(y) * image->bytes_per_line);
+            for (int x = 0; x < attrs.width; ++x) out[x] = 0xFF000000u | (row[x] & 0xFFFFFFu);
+        } else {
+            for (int x = 0; x < attrs.width; ++x) out[x] = 0xFF000000u | (XGetPixel(image, x, y) & 0xFFFFFFu);
+        }
+    }
     XDestroyImage(image);
     return true;
 }
