@@ -12,6 +12,11 @@
 #   EACH_CASE    register each case as a test of its own
 #   PROPERTIES   further ctest properties: name value pairs, separated by spaces
 #   ALONE        a regular expression: the tests whose names match run with nothing beside them
+#   ONE_PROCESS  when set, the name of one more test that runs every case in one process, in a
+#                new order each run (a fixture that leaves the engine or the game changed makes a
+#                case after it fail; the order's seed shows in its output), within the whole
+#                run's limit; the suites are then labelled "in_one_process", so that a run of all
+#                tests can leave them out and run each case once
 execute_process(COMMAND ${EXECUTABLE} --gtest_list_tests
   OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
 if(NOT status EQUAL 0)
@@ -24,13 +29,19 @@ endif()
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(script "")
+set(label "")
+if(ONE_PROCESS)
+  set(label "LABELS in_one_process")
+  string(APPEND script "add_test([==[${ONE_PROCESS}]==] [==[${EXECUTABLE}]==] --gtest_shuffle)\n"
+    "set_tests_properties([==[${ONE_PROCESS}]==] PROPERTIES TIMEOUT 5400 COST 2000 ${PROPERTIES})\n")
+endif()
 function(register name filter timeout)
   set(alone "")
   if(ALONE AND name MATCHES "${ALONE}")
     set(alone "RUN_SERIAL TRUE")
   endif()
   string(APPEND script "add_test([==[${name}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
-    "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${timeout} ${PROPERTIES} ${alone})\n")
+    "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${timeout} ${PROPERTIES} ${alone} ${label})\n")
   set(script "${script}" PARENT_SCOPE)
 endfunction()
 set(suites)

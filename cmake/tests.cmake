@@ -72,6 +72,8 @@ set(QUORVANE_TEST_PROPERTIES_content_tests "COST 500")
 # loaded machine draws too few of: on a machine of their own.
 set(QUORVANE_ALONE_window_tests "^ProgramTest\\.|\\.ABombBursts")
 set(QUORVANE_EACH_CASE_window_tests ON)
+# Every headless unit case also in one shuffled process: the test command runs that one alone.
+set(QUORVANE_ONE_PROCESS_unit_tests unit_tests_in_one_process)
 
 # Registers one ctest test per GoogleTest suite of `executable` (per case for window tests),
 # listed once it is linked (cmake/gtest_suites.cmake).
@@ -83,6 +85,7 @@ function(quorvane_add_suites executable)
     COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:${executable}> -D OUTPUT=${suites}
       -D CASE_TIMEOUT=${QUORVANE_CASE_TIMEOUT_${executable}} -D EACH_CASE=${QUORVANE_EACH_CASE_${executable}}
       "-DPROPERTIES=${QUORVANE_TEST_PROPERTIES_${executable}}" "-DALONE=${QUORVANE_ALONE_${executable}}"
+      "-DONE_PROCESS=${QUORVANE_ONE_PROCESS_${executable}}"
       -P ${CMAKE_SOURCE_DIR}/cmake/gtest_suites.cmake
     VERBATIM)
   # An executable that was not built shows up as a failing test instead of no tests.

@@ -66,6 +66,9 @@ stop_hogs() {
 }
 
 # ctest runs each GoogleTest suite as one test; the cases that passed are counted from its log.
+# The headless unit cases run once, all in one shuffled process (unit_tests_in_one_process): a
+# fixture that leaves the engine or the game changed makes a case after it fail, and the failing
+# order comes back with the seed of its "Randomizing" line. Their suites one by one are left out.
 run_tests() {
   local status=0
   [ "${QUORVANE_LOAD_CHECK:-0}" != 1 ] || start_hogs
@@ -75,21 +78,10 @@ run_tests() {
   # has crashed among them.
   LP_NUM_THREADS=0 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 || status=$?
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 -LE in_one_process || status=$?
   stop_hogs
   awk '/^\[  PASSED  \] [0-9]+ tests?\./ { cases += $4 } END { print cases + 0 " cases passed" }' \
     "$build/Testing/Temporary/LastTest.log"
-  return $status
-}
-
-# Every headless case in one process, in a new order each run: a fixture that leaves the engine
-# or the game changed makes a case after it fail. Its closing lines, with the order's seed, show.
-run_unit_tests_together() {
-  local log=$build/unit_tests_shuffled.log status=0
-  LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
-    "$build/unit_tests" --gtest_shuffle >"$log" 2>&1 || status=$?
-  grep -E '^Note: Randomizing|^\[  FAILED  \]' "$log" || true
-  tail -n 1 "$log"
   return $status
 }
 
@@ -101,9 +93,6 @@ stage "build" bash "$root/tools/build.sh" "$build" -DCMAKE_CXX_COMPILER=clang++ 
   -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=ON -DQUORVANE_BENCH=ON
 stage "benchmarks" run_benchmarks
 stage "tests" run_tests
-# Some suites still leave state behind for the ones after them; until they are mended the
-# one-process run is asked for with QUORVANE_ONE_PROCESS=1.
-[ "${QUORVANE_ONE_PROCESS:-0}" != 1 ] || stage "unit tests in one process" run_unit_tests_together
 # The saved-file readers under libFuzzer, a few seconds each.
 stage "fuzz" bash "$root/tools/fuzz.sh" "$build"
 children_cpu

@@ -283,11 +283,14 @@ void PlaySoundByName(const std::string& name, int fade_in) {
         if (fade > 0) output.SlideMusicVolume(sound->music, level, fade);
     } else {
         const bool music = sound->group == kMusicSample;
-        sound->channel = output.GetChannel(sound->sample);
-        if (fade > 0) output.SetVolume(sound->channel, 0.0f);
-        output.Play(sound->channel, music);
         // An effect fades in only over a fade it was given; its default fade takes no time.
-        if (fade > 0) output.SlideVolume(sound->channel, level, music ? fade : std::max(fade_in, 0));
+        const int fade_ms = music ? fade : std::max(fade_in, 0);
+        sound->channel = output.GetChannel(sound->sample);
+        // Silenced only when it fades: the device may mix the channel between the play and the
+        // slide, and a click started silent loses its beginning.
+        if (fade_ms > 0) output.SetVolume(sound->channel, 0.0f);
+        output.Play(sound->channel, music);
+        if (fade_ms > 0) output.SlideVolume(sound->channel, level, fade_ms);
     }
     sound->playing = true;
 }

@@ -181,9 +181,13 @@ TEST_F(SoundTest, APlayStartsAtItsLevelOrFadesInFromSilence) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.name << " fade " << c.fade << " default " << c.default_fade_in);
         SetDefaultFadeIn(c.default_fade_in);
+        audio_->ClearCalls();
         PlaySoundByName(c.name, c.fade);
         EXPECT_TRUE(IsSoundPlaying(c.name));
         EXPECT_THAT(Level(c.name), FloatNear(c.fade_ms ? 0.0f : c.level, kTolerance));
+        // Not even for a moment silenced: a device that mixes between two calls would lose
+        // the sound's beginning.
+        if (!c.fade_ms) EXPECT_THAT(audio_->Calls(), Not(testing::Contains(HasSubstr("SetVolume("))));
         if (c.fade_ms) {
             RunMs(c.fade_ms / 2);
             EXPECT_THAT(Level(c.name), FloatNear(c.level / 2, kTolerance));
