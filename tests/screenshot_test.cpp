@@ -1069,12 +1069,15 @@ TEST_F(StateScreenshotTest, TheMapAfterTheFirstLevelPlaysItsReelDialogueTasksAnd
     const GameState reel = Drive(waits_for_ok, 400);
     ASSERT_EQ(reel.step, "reel") << "the level was not won into the map's reel";
     MoveMouse(1000, 300);
-    // The dialogue's violet glass around the speaker's face, and the face's skin.
+    // The dialogue's violet glass around the speaker's face, and the face's skin, which comes in
+    // after the glass.
     const auto violet = [](uint32_t c) { return Red(c) > 40 && Red(c) < 90 && Blue(c) > 70 && Blue(c) < 130 && Green(c) < 75; };
-    const auto dialogue = [&](const Screen& s) { return s.Count(560, 300, 760, 340, violet) > 3000; };
+    const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
+    const auto dialogue = [&](const Screen& s) {
+        return s.Count(560, 300, 760, 340, violet) > 3000 && s.Count(307, 324, 387, 384, skin) > 1500;
+    };
     const Screen first = WaitFor(dialogue);
     EXPECT_GT(first.Count(560, 300, 760, 340, violet), 3000) << "the reel's dialogue";
-    const auto skin = [](uint32_t c) { return Red(c) > 230 && Green(c) > 195 && Green(c) < 235 && Blue(c) > 160 && Blue(c) < 200; };
     EXPECT_GT(first.Count(307, 324, 387, 384, skin), 1500) << "the speaker's face";
     if (const char* shot = std::getenv("QUORVANE_SHOT_DIR")) first.Write(fs::path(shot) / "map_reel_dialogue.ppm");
     KeepMilestone(first, "02_first_reel");
