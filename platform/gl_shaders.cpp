@@ -20,7 +20,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
+const char* const kFullFragmentShader = R"(#version 330 core
 in vec4 v_col;
 in vec2 v_uv;
 uniform sampler2D u_tex;
@@ -34,6 +34,16 @@ void main() {
     o_col = u_color_add ? vec4(min(t.rgb + v_col.rgb, 1.0), t.a * v_col.a) : t * v_col;
     // Blending multiplies the colour by alpha, but not a colour that already is.
     o_col.rgb = o_col.rgb * u_veil_keep + u_veil_add * (u_premultiplied ? o_col.a : 1.0);
+}
+)";
+
+const char* const kPlainFragmentShader = R"(#version 330 core
+in vec4 v_col;
+in vec2 v_uv;
+uniform sampler2D u_tex;
+out vec4 o_col;
+void main() {
+    o_col = texture(u_tex, v_uv) * v_col;
 }
 )";
 
@@ -51,43 +61,50 @@ GLuint CompileShader(GLenum type, const char* source, std::string& error) {
     return 0;
 }
 
-}  // namespace
-
-bool CreateQuadShader(QuadShader& shader, std::string& error) {
+// Links the vertex shader with fragment_source into out and makes it current.
+bool LinkProgram(QuadProgram& out, const char* fragment_source, std::string& error) {
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
-    const GLuint fs = vs ? CompileShader(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
+    const GLuint fs = vs ? CompileShader(GL_FRAGMENT_SHADER, fragment_source, error) : 0;
     if (!fs) {
         if (vs) glDeleteShader(vs);
         return false;
     }
-    shader.program = glCreateProgram();
-    glAttachShader(shader.program, vs);
-    glAttachShader(shader.program, fs);
-    glLinkProgram(shader.program);
+    out.program = glCreateProgram();
+    glAttachShader(out.program, vs);
+    glAttachShader(out.program, fs);
+    glLinkProgram(out.program);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint linked = GL_FALSE;
-    glGetProgramiv(shader.program, GL_LINK_STATUS, &linked);
+    glGetProgramiv(out.program, GL_LINK_STATUS, &linked);
     if (!linked) {
         char log[1024] = {};
-        glGetProgramInfoLog(shader.program, sizeof(log), nullptr, log);
+        glGetProgramInfoLog(out.program, sizeof(log), nullptr, log);
         error = std::string("shader link: ") + log;
         return false;
     }
-    glUseProgram(shader.program);
-    shader.screen_uniform = glGetUniformLocation(shader.program, "u_screen");
-    shader.y_sign_uniform = glGetUniformLocation(shader.program, "u_y_sign");
-    glUniform1f(shader.y_sign_uniform, -1.0f);
-    shader.color_add_uniform = glGetUniformLocation(shader.program, "u_color_add");
-    shader.veil_keep_uniform = glGetUniformLocation(shader.program, "u_veil_keep");
-    shader.veil_add_uniform = glGetUniformLocation(shader.program, "u_veil_add");
-    shader.premultiplied_uniform = glGetUniformLocation(shader.program, "u_premultiplied");
-    glUniform1i(glGetUniformLocation(shader.program, "u_tex"), 0);
+    glUseProgram(out.program);
+    out.screen_uniform = glGetUniformLocation(out.program, "u_screen");
+    out.y_sign_uniform = glGetUniformLocation(out.program, "u_y_sign");
+    glUniform1f(out.y_sign_uniform, -1.0f);
+    glUniform1i(glGetUniformLocation(out.program, "u_tex"), 0);
     return true;
 }
 
+}  // namespace
+
+bool CreateQuadShader(QuadShader& shader, std::string& error) {
+    if (!LinkProgram(shader.full, kFullFragmentShader, error)) return false;
+    shader.color_add_uniform = glGetUniformLocation(shader.full.program, "u_color_add");
+    shader.veil_keep_uniform = glGetUniformLocation(shader.full.program, "u_veil_keep");
+    shader.veil_add_uniform = glGetUniformLocation(shader.full.program, "u_veil_add");
+    shader.premultiplied_uniform = glGetUniformLocation(shader.full.program, "u_premultiplied");
+    return LinkProgram(shader.plain, kPlainFragmentShader, error);
+}
+
 void DestroyQuadShader(QuadShader& shader) {
-    if (shader.program) glDeleteProgram(shader.program);
+    for (const QuadProgram* p : {&shader.plain, &shader.full})
+        if (p->program) glDeleteProgram(p->program);
     shader = QuadShader();
 }
 

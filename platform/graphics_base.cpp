@@ -99,6 +99,7 @@ bool GraphicsBase::LoadImage(const void* data, size_t size, ImageLook& look, std
     texels = std::move(image.texels);
     texels.resize(static_cast<size_t>(image.width) * image.height);
     look.opaque = TexelsOpaque(texels.data(), texels.size());
+    look.one_colour = TexelsOneColour(texels.data(), texels.size());
     look.alpha.Build(texels.data(), image.width, image.height);
     return true;
 }
@@ -116,6 +117,7 @@ TextureHandle GraphicsBase::Texture_Load(const void* data, size_t size, ImageInf
     tex.image_file.assign(bytes, bytes + size);
     if (info) *info = ImageInfo{look.width, look.height};
     tex.opaque = look.opaque;
+    tex.one_colour = look.one_colour;
     tex.alpha = std::move(look.alpha);
     OnTextureChanged(tex);
     ReleaseTexels(tex);
@@ -148,6 +150,7 @@ size_t GraphicsBase::TextureBytesHeld() const {
 void GraphicsBase::TexelsChanged(Texture& tex) {
     ++texel_changes_;
     tex.opaque = TexelsOpaque(tex.texels.data(), tex.texels.size());
+    tex.one_colour = TexelsOneColour(tex.texels.data(), tex.texels.size());
     tex.alpha.Build(tex.texels.data(), tex.width, tex.height);
     OnTextureChanged(tex);
 }
@@ -155,7 +158,7 @@ void GraphicsBase::TexelsChanged(Texture& tex) {
 TextureLook GraphicsBase::Look(const Texture* tex) {
     // Untextured quads sample white.
     if (!tex) return TextureLook();
-    return TextureLook{tex->opaque, tex->clear_beyond_x, tex->clear_beyond_y, tex->width, tex->height};
+    return TextureLook{tex->opaque, tex->clear_beyond_x, tex->clear_beyond_y, tex->width, tex->height, tex->one_colour};
 }
 
 QuadCover GraphicsBase::Cover(const Quad& quad) const {

@@ -14,6 +14,8 @@ struct ImageLook {
     int width = 0, height = 0;
     // Every texel has alpha 255.
     bool opaque = false;
+    // Every texel is the same.
+    bool one_colour = false;
     AlphaMap alpha;
 };
 

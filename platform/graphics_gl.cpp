@@ -11,6 +11,15 @@
 
 namespace platform {
 
+namespace {
+
+// The sampling a quad can take: the nearest texel when that draws the same colours.
+int Sampling(const Quad& quad, const TextureLook& look, bool unscaled) {
+    return NearestIsExact(quad, look, unscaled) ? QuadBatcher::kNearest : 0;
+}
+
+}  // namespace
+
 bool GlGraphics::Attach(SDL_Window* window, WindowBase& owner, std::string& error) {
     window_ = window;
     owner_ = &owner;
@@ -90,9 +99,8 @@ void GlGraphics::AimAtScreen() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-    glUniform2f(shader_.screen_uniform, static_cast<float>(std::max(screen_width_, 1)),
-                static_cast<float>(std::max(screen_height_, 1)));
-    glUniform1f(shader_.y_sign_uniform, -1.0f);
+    batcher_.SetView(static_cast<float>(std::max(screen_width_, 1)), static_cast<float>(std::max(screen_height_, 1)),
+                     -1.0f);
 }
 
 bool GlGraphics::BeginTarget(Texture& target) {
@@ -102,8 +110,7 @@ bool GlGraphics::BeginTarget(Texture& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer_id);
     glViewport(0, 0, target.width, target.height);
     glScissor(0, 0, target.width, target.height);
-    glUniform2f(shader_.screen_uniform, static_cast<float>(target.width), static_cast<float>(target.height));
-    glUniform1f(shader_.y_sign_uniform, 1.0f);
+    batcher_.SetView(static_cast<float>(target.width), static_cast<float>(target.height), 1.0f);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     return true;
@@ -119,7 +126,13 @@ void GlGraphics::EndTarget() {
 
 void GlGraphics::DrawTargetPart(const Quad& part) {
     if (part.tex && part.tex->gpu_id)
-        batcher_.Add(part, part.tex->gpu_id, BLEND_ALPHABLEND | QuadBatcher::kPremultiplied);
+        batcher_.Add(part, part.tex->gpu_id,
+                     BLEND_ALPHABLEND | QuadBatcher::kPremultiplied | Sampling(part, Look(part.tex), Unscaled()));
+}
+
+bool GlGraphics::Unscaled() const {
+    // A target is drawn one texel to a logical pixel.
+    return in_target_ || (viewport_.width == screen_width_ && viewport_.height == screen_height_);
 }
 
 void GlGraphics::Gfx_EndScene() {
@@ -176,21 +189,21 @@ void GlGraphics::Draw(const Quad& quad) {
         }
         texture = quad.tex->gpu_id;
     }
-    // A target is drawn one texel to a logical pixel.
-    const bool unscaled = in_target_ || (viewport_.width == screen_width_ && viewport_.height == screen_height_);
-    switch (CoverOf(quad, Look(quad.tex), unscaled)) {
+    const bool unscaled = Unscaled();
+    const TextureLook look = Look(quad.tex);
+    switch (CoverOf(quad, look, unscaled)) {
         case QuadCover::kNothing: return;
         case QuadCover::kOpaque: mode |= QuadBatcher::kBlendOff; break;
         case QuadCover::kBlended:
             if (TrimmedParts(quad, parts_)) {
                 for (const Quad& part : parts_)
                     if (!OutsideScreen(part, static_cast<float>(screen_width_), static_cast<float>(screen_height_)))
-                        batcher_.Add(part, texture, mode);
+                        batcher_.Add(part, texture, mode | Sampling(part, look, unscaled));
                 return;
             }
             break;
     }
-    batcher_.Add(quad, texture, mode);
+    batcher_.Add(quad, texture, mode | Sampling(quad, look, unscaled));
 }
 
 void GlGraphics::OnTextureChanged(Texture& tex) {

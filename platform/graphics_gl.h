@@ -49,6 +49,9 @@ private:
     void UploadTarget(Texture& tex);
     // Drawing goes to the window's logical screen: viewport, scissor and projection.
     void AimAtScreen();
+    // Whether what is drawn now lands one logical pixel to a pixel: in a target, or on a window
+    // that shows the logical screen at its own size.
+    bool Unscaled() const;
     void WriteSnapshot();
 
     SDL_Window* window_ = nullptr;

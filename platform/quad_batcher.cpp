@@ -16,10 +16,8 @@ constexpr GLsizeiptr kBufferBytes = static_cast<GLsizeiptr>(kMaxBatchQuads) * 4 
 }  // namespace
 
 void QuadBatcher::Create(const QuadShader& shader) {
-    color_add_uniform_ = shader.color_add_uniform;
-    veil_keep_uniform_ = shader.veil_keep_uniform;
-    veil_add_uniform_ = shader.veil_add_uniform;
-    premultiplied_uniform_ = shader.premultiplied_uniform;
+    shader_ = shader;
+    current_program_ = shader.plain.program;
     veil_ = 0;
     veil_applied_ = false;
     glGenVertexArrays(1, &vao_);
@@ -53,19 +51,27 @@ void QuadBatcher::Create(const QuadShader& shader) {
                  static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
     vertices_.reserve(static_cast<size_t>(kMaxBatchQuads) * 4);
+    glGenSamplers(1, &nearest_sampler_);
+    glSamplerParameteri(nearest_sampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     bound_texture_ = 0;
     bound_mode_ = -1;
+    full_mode_ = -1;
 }
 
 void QuadBatcher::Destroy() {
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
-    ibo_ = vbo_ = vao_ = 0;
+    if (nearest_sampler_) glDeleteSamplers(1, &nearest_sampler_);
+    ibo_ = vbo_ = vao_ = nearest_sampler_ = 0;
     vertices_.clear();
     batches_.clear();
     bound_texture_ = 0;
     bound_mode_ = -1;
+    full_mode_ = -1;
+    shader_ = QuadShader();
+    current_program_ = 0;
 }
 
 void QuadBatcher::Add(const Quad& quad, GLuint texture, int mode) {
@@ -103,10 +109,27 @@ void QuadBatcher::Flush() {
         counts_.quads += batch.quads;
         ++counts_.batches;
         if (batch.mode & kBlendOff) counts_.unblended_quads += batch.quads;
+        if (batch.mode & kNearest) counts_.nearest_quads += batch.quads;
     }
     buffer_offset_ += bytes;
     batches_.clear();
     vertices_.clear();
+}
+
+void QuadBatcher::SetView(float width, float height, float y_sign) {
+    Flush();
+    for (const QuadProgram* p : {&shader_.plain, &shader_.full}) {
+        glUseProgram(p->program);
+        glUniform2f(p->screen_uniform, width, height);
+        glUniform1f(p->y_sign_uniform, y_sign);
+    }
+    current_program_ = shader_.full.program;  // the last one used above
+}
+
+void QuadBatcher::UseProgram(GLuint program) {
+    if (program == current_program_) return;
+    glUseProgram(program);
+    current_program_ = program;
 }
 
 void QuadBatcher::Bind(GLuint texture) {
@@ -127,18 +150,29 @@ void QuadBatcher::SetVeil(uint32_t color) {
 }
 
 void QuadBatcher::ApplyMode(int mode) {
-    if (mode == bound_mode_ && veil_applied_) return;
-    const int changed = bound_mode_ < 0 ? ~0 : mode ^ bound_mode_;
-    bound_mode_ = mode;
-    if (changed & BLEND_COLORADD) glUniform1i(color_add_uniform_, (mode & BLEND_COLORADD) ? 1 : 0);
-    if (changed & (BLEND_ALPHABLEND | kPremultiplied)) ApplyBlendFunc(mode);
-    if (changed & kPremultiplied) glUniform1i(premultiplied_uniform_, (mode & kPremultiplied) ? 1 : 0);
-    if (changed & kBlendOff) {
-        if (mode & kBlendOff)
-            glDisable(GL_BLEND);
-        else
-            glEnable(GL_BLEND);
+    const bool full = (mode & BLEND_COLORADD) || (veil_ >> 24) != 0;
+    UseProgram(full ? shader_.full.program : shader_.plain.program);
+    if (mode != bound_mode_) {
+        const int changed = bound_mode_ < 0 ? ~0 : mode ^ bound_mode_;
+        bound_mode_ = mode;
+        if (changed & (BLEND_ALPHABLEND | kPremultiplied)) ApplyBlendFunc(mode);
+        if (changed & kBlendOff) {
+            if (mode & kBlendOff)
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
+        }
+        if (changed & kNearest) glBindSampler(0, (mode & kNearest) ? nearest_sampler_ : 0);
     }
+    if (full) ApplyFullUniforms(mode);
+}
+
+void QuadBatcher::ApplyFullUniforms(int mode) {
+    if (mode == full_mode_ && veil_applied_) return;
+    const int changed = full_mode_ < 0 ? ~0 : mode ^ full_mode_;
+    full_mode_ = mode;
+    if (changed & BLEND_COLORADD) glUniform1i(shader_.color_add_uniform, (mode & BLEND_COLORADD) ? 1 : 0);
+    if (changed & kPremultiplied) glUniform1i(shader_.premultiplied_uniform, (mode & kPremultiplied) ? 1 : 0);
     if (!veil_applied_ || (changed & (BLEND_ALPHABLEND | kBlendOff))) ApplyVeil(mode);
 }
 
@@ -160,8 +194,8 @@ void QuadBatcher::ApplyBlendFunc(int mode) {
 void QuadBatcher::ApplyVeil(int mode) {
     const float a = static_cast<float>(veil_ >> 24) / 255.0f;
     const float share = (mode & (BLEND_ALPHABLEND | kBlendOff)) ? a / 255.0f : 0.0f;
-    glUniform1f(veil_keep_uniform_, 1.0f - a);
-    glUniform3f(veil_add_uniform_, static_cast<float>((veil_ >> 16) & 0xFF) * share,
+    glUniform1f(shader_.veil_keep_uniform, 1.0f - a);
+    glUniform3f(shader_.veil_add_uniform, static_cast<float>((veil_ >> 16) & 0xFF) * share,
                 static_cast<float>((veil_ >> 8) & 0xFF) * share, static_cast<float>(veil_ & 0xFF) * share);
     veil_applied_ = true;
 }

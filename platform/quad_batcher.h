@@ -12,11 +12,13 @@
 
 namespace platform {
 
-// Quads and draw calls since the counts were reset; unblended quads are drawn with blending off.
+// Quads and draw calls since the counts were reset; unblended quads are drawn with blending off,
+// nearest quads sample the nearest texel alone.
 struct BatchCounts {
     int quads = 0;
     int batches = 0;
     int unblended_quads = 0;
+    int nearest_quads = 0;
 };
 
 class QuadBatcher {
@@ -25,20 +27,27 @@ public:
     static constexpr int kBlendOff = 8;
     // Another: the texture's colours are already multiplied by its alpha (a target's picture).
     static constexpr int kPremultiplied = 16;
+    // Another: the quad samples the nearest texel instead of blending four, for a quad shown one
+    // texel to a pixel, where both give the same colours and the nearest costs a software
+    // rasteriser far less.
+    static constexpr int kNearest = 32;
 
-    // Buffers and vertex layout in the current context; the shader's colour-add switch and
-    // veil are set per blend mode.
+    // Buffers and vertex layout in the current context; each batch draws with the plain program
+    // unless its colour-add or a veil needs the full one, whose switches it sets.
     void Create(const QuadShader& shader);
     void Destroy();
 
     // Queues a quad with its GL texture and mode (BLEND_COLORADD, BLEND_ALPHABLEND, kBlendOff,
-    // kPremultiplied).
+    // kPremultiplied, kNearest).
     void Add(const Quad& quad, GLuint texture, int mode);
     // Draws everything queued.
     void Flush();
     // The veil quads queued from now on draw under (Graphics::Gfx_SetVeil); those queued
     // before keep theirs.
     void SetVeil(uint32_t color);
+    // The size of what is drawn into, in logical pixels, and which way its rows run (-1: the
+    // window, y down; 1: a target, first row at the top), for both programs.
+    void SetView(float width, float height, float y_sign);
     // Binds a texture outside a flush (uploads), so the next batch knows what is bound.
     void Bind(GLuint texture);
     // A texture about to be deleted is bound no more.
@@ -58,18 +67,27 @@ private:
 
     void ApplyMode(int mode);
     static void ApplyBlendFunc(int mode);
+    // The full program's colour-add, premultiplied and veil uniforms for mode.
+    void ApplyFullUniforms(int mode);
     void ApplyVeil(int mode);
+    void UseProgram(GLuint program);
 
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    // Bound in place of each texture's own linear filtering for kNearest batches.
+    GLuint nearest_sampler_ = 0;
     // Where the next flush writes into the vertex buffer.
     GLsizeiptr buffer_offset_ = 0;
-    GLint color_add_uniform_ = -1, veil_keep_uniform_ = -1, veil_add_uniform_ = -1, premultiplied_uniform_ = -1;
+    QuadShader shader_;
+    GLuint current_program_ = 0;
     uint32_t veil_ = 0;
+    // The full program holds the current veil.
     bool veil_applied_ = false;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     GLuint bound_texture_ = 0;
     int bound_mode_ = -1;
+    // The mode the full program's uniforms were last set for.
+    int full_mode_ = -1;
     BatchCounts counts_;
 };
 

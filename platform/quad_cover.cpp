@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 namespace platform {
@@ -23,6 +24,12 @@ bool Upright(const Quad& quad) {
     const Vertex* v = quad.v;
     return v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x &&
            v[0].ty == v[1].ty && v[2].ty == v[3].ty && v[0].tx == v[3].tx && v[1].tx == v[2].tx;
+}
+
+// Along one axis: the texels shown lie inside the texture.
+bool InsideTexture(const Quad& quad, float Vertex::*texel) {
+    const float first = quad.v[0].*texel, last = quad.v[2].*texel;
+    return std::min(first, last) >= 0 && std::max(first, last) <= 1;
 }
 
 bool OpaqueAtEdges(const Quad& quad, const TextureLook& look, bool screen_unscaled) {
@@ -51,6 +58,14 @@ QuadCover CoverOf(const Quad& quad, const TextureLook& look, bool screen_unscale
     return QuadCover::kBlended;
 }
 
+bool NearestIsExact(const Quad& quad, const TextureLook& look, bool screen_unscaled) {
+    // Clear beyond an edge, the edge's pixels blend the colour with that clear.
+    if (look.one_colour && !look.clear_beyond_x && !look.clear_beyond_y) return true;
+    return screen_unscaled && Upright(quad) && TexelToPixel(quad, &Vertex::x, &Vertex::tx, look.width) &&
+           TexelToPixel(quad, &Vertex::y, &Vertex::ty, look.height) && InsideTexture(quad, &Vertex::tx) &&
+           InsideTexture(quad, &Vertex::ty);
+}
+
 bool OutsideScreen(const Quad& quad, float width, float height) {
     const auto all = [&quad](auto beyond) { return std::all_of(std::begin(quad.v), std::end(quad.v), beyond); };
     return all([](const Vertex& v) { return v.x <= 0; }) || all([width](const Vertex& v) { return v.x >= width; }) ||
@@ -59,6 +74,10 @@ bool OutsideScreen(const Quad& quad, float width, float height) {
 
 bool TexelsOpaque(const uint32_t* texels, size_t count) {
     return std::all_of(texels, texels + count, [](uint32_t texel) { return texel >= 0xFF000000u; });
+}
+
+bool TexelsOneColour(const uint32_t* texels, size_t count) {
+    return std::adjacent_find(texels, texels + count, std::not_equal_to<uint32_t>()) == texels + count;
 }
 
 }  // namespace platform

@@ -24,6 +24,8 @@ struct Texture {
     bool clear_beyond_x = false, clear_beyond_y = false;
     // Every texel has alpha 255.
     bool opaque = false;
+    // Every texel is the same.
+    bool one_colour = false;
     // Where texels show, kept while the texels themselves may be dropped.
     AlphaMap alpha;
     bool locked = false;

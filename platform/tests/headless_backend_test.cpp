@@ -434,17 +434,19 @@ TEST_F(HeadlessBackendTest, RunsAStillLayerCannotHoldDrawAsTheyCome) {
     graphics_.Texture_Free(target);
 }
 
+// An upright quad at x, y of w by h pixels showing the texture from u0, v0 to u1, v1.
+Quad UprightQuad(float x, float y, float w, float h, float u0, float v0, float u1, float v1) {
+    Quad quad;
+    const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i) quad.v[i] = Vertex{xs[i], ys[i], 0.5f, 0xFFFFFFFF, us[i], vs[i]};
+    return quad;
+}
+
 // A texture that reads clear beyond an edge is opaque only where no pixel samples past that
 // edge: one texel to a pixel from whole texels at whole pixels of an unscaled screen.
 TEST(QuadCoverTest, ClearBeyondAnEdgeBlendsUnlessShownTexelForPixel) {
     const TextureLook npot{true, true, true, 100, 60};
-    const auto rect = [](float x, float y, float w, float h, float u0, float v0, float u1, float v1) {
-        Quad quad;
-        const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
-        const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-        for (int i = 0; i < 4; ++i) quad.v[i] = Vertex{xs[i], ys[i], 0.5f, 0xFFFFFFFF, us[i], vs[i]};
-        return quad;
-    };
     struct Case {
         const char* name;
         Quad quad;
@@ -452,22 +454,54 @@ TEST(QuadCoverTest, ClearBeyondAnEdgeBlendsUnlessShownTexelForPixel) {
         bool unscaled;
         QuadCover cover;
     };
-    Quad turned = rect(10, 20, 100, 60, 0, 0, 1, 1);
+    Quad turned = UprightQuad(10, 20, 100, 60, 0, 0, 1, 1);
     turned.v[1].y += 1;
     const Case cases[] = {
-        {"whole image 1:1", rect(10, 20, 100, 60, 0, 0, 1, 1), npot, true, QuadCover::kOpaque},
-        {"frame of whole texels 1:1", rect(300, 7, 25, 30, 0.25f, 0.5f, 0.5f, 1), npot, true, QuadCover::kOpaque},
-        {"on a scaled screen", rect(10, 20, 100, 60, 0, 0, 1, 1), npot, false, QuadCover::kBlended},
-        {"scaled up", rect(10, 20, 200, 120, 0, 0, 1, 1), npot, true, QuadCover::kBlended},
-        {"between pixels", rect(10.5f, 20, 100, 60, 0, 0, 1, 1), npot, true, QuadCover::kBlended},
-        {"between texels", rect(10, 20, 50, 60, 0.005f, 0, 0.505f, 1), npot, true, QuadCover::kBlended},
+        {"whole image 1:1", UprightQuad(10, 20, 100, 60, 0, 0, 1, 1), npot, true, QuadCover::kOpaque},
+        {"frame of whole texels 1:1", UprightQuad(300, 7, 25, 30, 0.25f, 0.5f, 0.5f, 1), npot, true, QuadCover::kOpaque},
+        {"on a scaled screen", UprightQuad(10, 20, 100, 60, 0, 0, 1, 1), npot, false, QuadCover::kBlended},
+        {"scaled up", UprightQuad(10, 20, 200, 120, 0, 0, 1, 1), npot, true, QuadCover::kBlended},
+        {"between pixels", UprightQuad(10.5f, 20, 100, 60, 0, 0, 1, 1), npot, true, QuadCover::kBlended},
+        {"between texels", UprightQuad(10, 20, 50, 60, 0.005f, 0, 0.505f, 1), npot, true, QuadCover::kBlended},
         {"turned", turned, npot, true, QuadCover::kBlended},
-        {"scaled along the side that repeats", rect(10, 20, 100, 120, 0, 0, 1, 1),
+        {"scaled along the side that repeats", UprightQuad(10, 20, 100, 120, 0, 0, 1, 1),
          TextureLook{true, true, false, 100, 64}, true, QuadCover::kOpaque},
-        {"power of two scaled on a scaled screen", rect(10.5f, 20, 300, 70, 0, 0, 1, 1),
+        {"power of two scaled on a scaled screen", UprightQuad(10.5f, 20, 300, 70, 0, 0, 1, 1),
          TextureLook{true, false, false, 128, 64}, false, QuadCover::kOpaque},
     };
     for (const Case& c : cases) EXPECT_EQ(CoverOf(c.quad, c.look, c.unscaled), c.cover) << c.name;
+}
+
+// The nearest texel gives exactly the colours of four blended where every pixel samples one
+// texel's centre, or where every texel the quad can reach has one colour.
+TEST(QuadCoverTest, NearestIsExactForATexelToAPixelOrATextureOfOneColour) {
+    const TextureLook picture{true, false, false, 128, 64, false};
+    const TextureLook plain{true, false, false, 16, 16, true};
+    const TextureLook plain_npot{true, true, false, 12, 16, true};
+    Quad turned = UprightQuad(10, 20, 128, 64, 0, 0, 1, 1);
+    turned.v[1].y += 1;
+    struct Case {
+        const char* name;
+        Quad quad;
+        TextureLook look;
+        bool unscaled;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"whole picture 1:1", UprightQuad(10, 20, 128, 64, 0, 0, 1, 1), picture, true, true},
+        {"frame of whole texels 1:1", UprightQuad(300, 7, 32, 16, 0.25f, 0.5f, 0.5f, 0.75f), picture, true, true},
+        {"on a scaled screen", UprightQuad(10, 20, 128, 64, 0, 0, 1, 1), picture, false, false},
+        {"scaled up", UprightQuad(10, 20, 256, 64, 0, 0, 1, 1), picture, true, false},
+        {"between pixels", UprightQuad(10.5f, 20, 128, 64, 0, 0, 1, 1), picture, true, false},
+        {"between texels", UprightQuad(10, 20, 64, 64, 0.004f, 0, 0.504f, 1), picture, true, false},
+        {"turned", turned, picture, true, false},
+        {"repeated beyond the texture", UprightQuad(10, 20, 256, 64, 0, 0, 2, 1), picture, true, false},
+        {"one colour stretched", UprightQuad(0, 0, 1024, 768, 0, 0, 1, 1), plain, false, true},
+        {"one colour turned", turned, plain, true, true},
+        {"one colour that reads clear beyond an edge", UprightQuad(0, 0, 1024, 768, 0, 0, 1, 1), plain_npot, true, false},
+        {"untextured", UprightQuad(3.3f, 1, 50, 7.5f, 0, 0, 1, 1), TextureLook(), false, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NearestIsExact(c.quad, c.look, c.unscaled), c.exact) << c.name;
 }
 
 TEST(QuadCoverTest, AQuadWhollyBeyondAnEdgeIsOutsideTheScreen) {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -349,6 +350,55 @@ TEST_F(WindowSdlTest, QuadsThatChangeNothingAreLeftOutAndOpaqueOnesDrawUnblended
     EXPECT_TRUE(ColorNear(image.At(56, 40), 0x800000));
     graphics_->Texture_Free(opaque);
     graphics_->Texture_Free(translucent);
+}
+
+// Quads shown a texel to a pixel, or with a texture of one colour, sample the nearest texel and
+// still draw exactly their texels; the others blend the nearest four.
+TEST_F(WindowSdlTest, QuadsThatSampleTheNearestTexelDrawExactlyTheirTexels) {
+    auto* gl = dynamic_cast<GlGraphics*>(graphics_);
+    ASSERT_NE(gl, nullptr);
+    TextureHandle picture = graphics_->Texture_Create(16, 8);
+    uint32_t* texels = graphics_->Texture_Lock(picture, false);
+    for (int i = 0; i < 16 * 8; ++i) texels[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x0A1733);
+    graphics_->Texture_Unlock(picture);
+    TextureHandle plain = SolidTexture(*graphics_, 4, 4, 0xFF30A060);
+    const auto part = [](Quad quad, float u0, float v0, float u1, float v1) {
+        const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+        for (int i = 0; i < 4; ++i) quad.v[i].tx = us[i], quad.v[i].ty = vs[i];
+        return quad;
+    };
+    struct Case {
+        const char* name;
+        Quad quad;
+        bool nearest;
+    };
+    const Case cases[] = {
+        {"a texel to a pixel", Rect(5, 7, 21, 15, 0xFFFFFFFF, picture), true},
+        {"whole texels of a part", part(Rect(30, 20, 38, 24, 0xFFFFFFFF, picture), 0.25f, 0.5f, 0.75f, 1), true},
+        {"scaled", Rect(5, 7, 37, 23, 0xFFFFFFFF, picture), false},
+        {"between pixels", Rect(5.5f, 7, 21.5f, 15, 0xFFFFFFFF, picture), false},
+        {"one colour stretched", Rect(0, 0, kWidth, kHeight, 0xFFFFFFFF, plain), true},
+        {"untextured", Rect(1, 2, 40, 30, 0xFF204080), true},
+    };
+    for (const Case& c : cases) {
+        const Image image = Render([&] {
+            graphics_->Gfx_Clear(0xFF000000);
+            graphics_->Gfx_RenderQuad(c.quad);
+        });
+        EXPECT_EQ(gl->SceneCounts().quads, 1) << c.name;
+        EXPECT_EQ(gl->SceneCounts().nearest_quads, c.nearest ? 1 : 0) << c.name;
+    }
+    // Drawn with the nearest texel: every pixel is its texel, not a blend of neighbours.
+    Image image = Render([&] { graphics_->Gfx_RenderQuad(cases[0].quad); });
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_TRUE(ColorNear(image.At(5 + x, 7 + y), 0xFF000000u | static_cast<uint32_t>((y * 16 + x) * 0x0A1733), 0))
+                << x << "," << y;
+    image = Render([&] { graphics_->Gfx_RenderQuad(cases[4].quad); });
+    for (const auto& [x, y] : {std::pair{0, 0}, {kWidth - 1, kHeight - 1}, {31, 23}})
+        EXPECT_TRUE(ColorNear(image.At(x, y), 0x30A060, 0)) << x << "," << y;
+    graphics_->Texture_Free(picture);
+    graphics_->Texture_Free(plain);
 }
 
 // A quad cut down to the texels that show draws the pixels the whole quad drew: beside it the
