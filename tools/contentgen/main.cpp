@@ -81,7 +81,9 @@ void ProduceMenuArt(ContentWriter& out) {
 
     out.Texture("tex_win_medium", "gfx/win_medium.png", DialogFrame());
     out.Image("img_win_medium", ImageEntry("tex_win_medium", {0, 0, kFrameW, kFrameH}).HotRelative(0.5, 0.5));
-    out.Texture("tex_shadow", "gfx/shadow.png", Shadow());
+    // A shade of one colour on a texture of its own: stretched over the screen, it samples that
+    // colour at every pixel however it is filtered.
+    out.Texture("tex_shadow", "gfx/shadow.png", Shadow(), kTextureGroup, Packing::kOwnFile);
     out.Image("img_shadow", ImageEntry("tex_shadow", {0, 0, kShadowSize, kShadowSize}).HotRelative(0.5, 0.5));
     out.Texture("tex_a10_faces", "gfx/exit_faces.png", ExitFaces(), "10");
     const char* const faces[kFaceCount] = {"img_a10_normal", "img_a10_yes", "img_a10_no"};
