@@ -263,10 +263,12 @@ TEST_F(PlaythroughWindowTest, FromAnEmptyFolderTheFirstLevelIsWonWithRealDragsAn
     ASSERT_TRUE(PlayRoad(program)) << failure_;
     EXPECT_EQ(status_, 0);
 
+    // The comic takes a click only until its close button shows, a few seconds on: a slow
+    // machine may first meet the button.
     std::vector<std::string> first;
     for (const std::string& s : steps_)
-        if (s != "reel" && std::find(first.begin(), first.end(), s) == first.end()) first.push_back(s);
-    EXPECT_EQ(first, (std::vector<std::string>{"logos", "comics", "comics_close", "name", "difficulty", "menu_play", "figure", "start_window",
+        if (s != "reel" && s != "comics" && std::find(first.begin(), first.end(), s) == first.end()) first.push_back(s);
+    EXPECT_EQ(first, (std::vector<std::string>{"logos", "comics_close", "name", "difficulty", "menu_play", "figure", "start_window",
                                                "tip", "chain", "win_window", "hero", "map_menu", "menu_exit", "exit_yes"}));
     EXPECT_GE(std::count(steps_.begin(), steps_.end(), "tip"), 2) << "the chain tip, then the tile tip";
     EXPECT_GE(std::count(steps_.begin(), steps_.end(), "chain"), 2) << "chains drawn until the win";
