@@ -47,7 +47,9 @@ struct PanelLook {
     int fill = 0, letters = 0, at_edge = 0, edge_area = 0;
 };
 
-PanelLook Look(const Shot& shot, const Panel& p) {
+PanelLook Look(const Shot& shot, Panel p) {
+    // A box placed from a window near the screen's side is read where it shows.
+    p.box = {std::max(p.box.x0, 0), std::max(p.box.y0, 0), std::min(p.box.x1, shot.width), std::min(p.box.y1, shot.height)};
     const Box in{p.box.x0 + p.margin_x, p.box.y0 + p.margin_y, p.box.x1 - p.margin_x, p.box.y1 - p.margin_y};
     const auto inside = [&in](int x, int y) { return x >= in.x0 && x < in.x1 && y >= in.y0 && y < in.y1; };
     std::vector<int> edge;
@@ -81,6 +83,9 @@ struct TextScreen {
     std::vector<Panel> panels;
     // What else the screen must show, given the state the program was in; none: nothing.
     std::function<void(const Shot&, const GameState&)> also;
+    // Where the panels' boxes count from, given the state (a window placed by the game); none:
+    // the screen's corner.
+    std::function<Point(const GameState&)> origin = nullptr;
 };
 
 class TextScreensWindowTest : public WindowFixture {
@@ -203,16 +208,20 @@ public:
         if (screen.profile || !program_) Start(screen.profile);
         ASSERT_NE(window_, 0u) << "no window";
         ASSERT_TRUE(screen.reach(*this)) << screen.name;
-        const auto all_read = [&screen](const Shot& s) {
-            return std::all_of(screen.panels.begin(), screen.panels.end(), [&s](const Panel& p) { return Reads(s, p); });
+        GameState state;
+        ReadState(UserFolder() / kStateFile, &state);
+        const Point origin = screen.origin ? screen.origin(state) : Point{0, 0};
+        std::vector<Panel> panels = screen.panels;
+        for (Panel& p : panels) p.box = {p.box.x0 + origin.x, p.box.y0 + origin.y, p.box.x1 + origin.x, p.box.y1 + origin.y};
+        const auto all_read = [&panels](const Shot& s) {
+            return std::all_of(panels.begin(), panels.end(), [&s](const Panel& p) { return Reads(s, p); });
         };
         const Shot shot = CaptureUntil(window_, all_read, 20);
         const char* dir = std::getenv("QUORVANE_SHOT_DIR");
         shot.Save(fs::path(dir ? dir : fs::temp_directory_path().string()) / (std::string(screen.name) + ".ppm"));
-        GameState state;
         ReadState(UserFolder() / kStateFile, &state);
         if (screen.also) screen.also(shot, state);
-        for (const Panel& p : screen.panels) {
+        for (const Panel& p : panels) {
             const PanelLook look = Look(shot, p);
             EXPECT_GE(look.letters, p.least) << screen.name << ": " << p.what << " reads (fill " << look.fill << ")";
             EXPECT_LE(look.at_edge * 100, look.edge_area)
@@ -332,21 +341,35 @@ const std::vector<TextScreen>& LevelScreens() {
           {"the second task", {70, 198, 214, 236}, 2, 2, 300},
           {"the third task", {70, 274, 214, 312}, 2, 2, 200},
           {"the fourth task", {70, 350, 214, 388}, 2, 2, 250}}, nullptr},
-        {"chain_tip", AtEntry(0, true),
+        {"first_level", AtEntry(0, true),
          [](TextScreensWindowTest& t) {
              if (auto start = t.LevelStartWindow(); !start) return start;
              t.Key("Escape");
-             return t.Await("the chain tip with its arrow",
-                            [&t](const GameState& s) {
-                                // The chain tip points at nothing: the tile tip, two chains after
-                                // it, points at a tile of the board.
-                                if (s.step == "tip" && s.Value("tip.arrows") == "0") t.Key("Escape");
-                                if (s.step == "chain" && !s.chain.empty()) t.DrawChain(s.chain);
-                                return s.step == "tip" && s.Value("tip.arrows") != "0";
-                            });
+             // The first level opens with the chain tip, pointing at nothing, a moment after its
+             // board comes to rest.
+             bool tip_seen = false;
+             return t.Await("the board at rest after the chain tip", [&t, &tip_seen](const GameState& s) {
+                 if (s.step == "tip" && s.Value("tip.arrows") == "0") {
+                     tip_seen = true;
+                     t.Key("Escape");
+                 }
+                 return tip_seen && s.step == "chain";
+             });
          },
-         // Its words right of the mentor; the task slot of the weapon parts holds three lines.
-         {{"the tip's words", {640, 150, 962, 285}, 8, 8, 1500}, {"the three-line task", {70, 198, 214, 236}, 2, 2, 300}},
+         // The task slot of the weapon parts holds three lines.
+         {{"the three-line task", {70, 198, 214, 236}, 2, 2, 300}}, nullptr},
+        {"tile_tip", nullptr,
+         [](TextScreensWindowTest& t) {
+             // The tile tip, two chains after the chain tip, points at a tile of the board; its
+             // window stands beside the tile, on whichever side has room.
+             return t.Await("the tile tip with its arrow", [&t](const GameState& s) {
+                 if (s.step == "tip" && s.Value("tip.arrows") == "0") t.Key("Escape");
+                 if (s.step == "chain" && !s.chain.empty()) t.DrawChain(s.chain);
+                 return s.step == "tip" && s.Value("tip.arrows") != "0";
+             });
+         },
+         // Its words right of the mentor, from the window's centre.
+         {{"the tip's words", {-101, -97, 221, 38}, 8, 8, 1500}},
          [](const Shot& shot, const GameState& state) {
              // The orange arrow points at the tile from beside the window.
              const int x = std::atoi(state.Value("tip.x").c_str()), y = std::atoi(state.Value("tip.y").c_str());
@@ -358,6 +381,9 @@ const std::vector<TextScreen>& LevelScreens() {
                      orange += r > 220 && g > 60 && g < 150 && b < 90;
                  }
              EXPECT_GT(orange, 300) << "the tip's arrow at " << x << "," << y;
+         },
+         [](const GameState& state) {
+             return Point{std::atoi(state.Value("tip.win_x").c_str()), std::atoi(state.Value("tip.win_y").c_str())};
          }},
         {"crash_tip", AtEntry(6, false),
          [](TextScreensWindowTest& t) {

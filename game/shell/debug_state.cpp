@@ -93,12 +93,14 @@ std::string start_prompt_line() {
         .str();
 }
 
-// The mentor's tip while its window is up: the tip, its arrows and the first arrow's point.
+// The mentor's tip while its window is up: the tip, its arrows, the first arrow's point and the
+// window's centre (beside the arrow's point, so on either side of the screen).
 std::string tip_line() {
     if (!A8_IsOpen()) return std::string();
     const tip_window_view tip = tip_window_shown();
-    return (boost::format("tip id=%1% arrows=%2% x=%3% y=%4%\n") % tip.tip % tip.arrow_count % whole(tip.first_arrow_position.first) %
-            whole(tip.first_arrow_position.second))
+    return (boost::format("tip id=%1% arrows=%2% x=%3% y=%4% win_x=%5% win_y=%6%\n") % tip.tip % tip.arrow_count %
+            whole(tip.first_arrow_position.first) % whole(tip.first_arrow_position.second) % whole(tip.window_position.first) %
+            whole(tip.window_position.second))
         .str();
 }
 
