@@ -1,5 +1,6 @@
 #include "back_scene_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -350,6 +351,38 @@ Placed Place(Kind kind, const std::string& part, int k, const Palette& p, int sc
     return {Canvas(1, 1), true, 0, 0, nullptr};
 }
 
+// The first row from which the picture is opaque across its width down to its foot; its
+// height when its last row is not.
+int OpaqueFoot(const Canvas& c) {
+    const auto opaque_row = [&c](int y) {
+        for (int x = 0; x < c.Width(); ++x)
+            if (c.At(x, y) >> 24 != 0xFF) return false;
+        return true;
+    };
+    int row = c.Height();
+    while (row > 0 && opaque_row(row - 1)) --row;
+    return row;
+}
+
+// A scene's back ends where one of its still grounds, laid across the screen to its foot, turns
+// opaque: the back's pixels below that are never seen, and a shorter back spares drawing them
+// every frame.
+void CropBackAboveGround(std::vector<BackPicture>::iterator first, std::vector<BackPicture>::iterator last,
+                         const std::vector<Kind>& kinds) {
+    int hidden_from = kScreenH;
+    for (auto it = first; it != last; ++it) {
+        const bool across = kinds[it - first] == Kind::kGround && !it->centred && it->fx.empty() && it->x == 0 &&
+                            it->canvas.Width() >= kScreenW && it->y + it->canvas.Height() >= kScreenH;
+        if (across) hidden_from = std::min(hidden_from, static_cast<int>(it->y) + OpaqueFoot(it->canvas));
+    }
+    for (auto it = first; it != last; ++it) {
+        if (kinds[it - first] != Kind::kBack || hidden_from >= it->canvas.Height()) continue;
+        Canvas shown(it->canvas.Width(), hidden_from);
+        shown.Blit(it->canvas, {0, 0, it->canvas.Width(), hidden_from}, 0, 0);
+        it->canvas = std::move(shown);
+    }
+}
+
 }  // namespace
 
 std::vector<BackPicture> SceneSlotPictures() {
@@ -361,9 +394,11 @@ std::vector<BackPicture> SceneSlotPictures() {
         for (const char* slot : scene.slots) has_back = has_back || prefix + "back" == slot;
         const bool sky_first = prefix + "sky" == scene.slots.front();
         std::map<Kind, int> counts;
+        std::vector<Kind> kinds;
         for (const char* slot : scene.slots) {
             const std::string name = slot;
             const Kind kind = KindOf(name.substr(prefix.size()), has_back, sky_first);
+            kinds.push_back(kind);
             Placed placed = Place(kind, name.substr(prefix.size()), counts[kind]++, scene.palette, scene_index);
             BackPicture picture{name, scene.prefix + 2, std::move(placed.canvas), placed.centred, kind == Kind::kBack};
             picture.node = true;
@@ -372,6 +407,7 @@ std::vector<BackPicture> SceneSlotPictures() {
             picture.fx = placed.fx ? placed.fx : "";
             pictures.push_back(std::move(picture));
         }
+        CropBackAboveGround(pictures.end() - static_cast<long>(kinds.size()), pictures.end(), kinds);
         ++scene_index;
     }
     return pictures;

@@ -5,6 +5,7 @@
 #include "back_scene_table.h"
 #include "chariot_scene.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -38,6 +39,52 @@ TEST_F(BackScenesTest, EachSceneDrawsBackToFrontInItsOwnOrder) {
           "gb38_light_spot", "clouds"}},
     };
     for (const auto& c : cases) EXPECT_EQ(DrawListOf(c.background), c.expected) << c.background;
+}
+
+// A back picture shorter than the screen ends where a still ground turns opaque: in every
+// scenario of its scene, what lies below the back is covered by an opaque texel of a later
+// quad, so no clear shows through.
+TEST_F(BackScenesTest, WhereABackEndsAboveTheFootAnOpaqueGroundCoversTheRest) {
+    LoadStartUpGroup();
+    const int width = window_->System_GetState(platform::HGE_SCREENWIDTH);
+    const int height = window_->System_GetState(platform::HGE_SCREENHEIGHT);
+    // Whether the upright quad shows an opaque texel at the pixel's centre.
+    const auto opaque_at = [this](const platform::Quad& q, double x, double y) {
+        const platform::Vertex &a = q.v[0], &c = q.v[2];
+        const bool upright = q.v[1].y == a.y && q.v[3].x == a.x;
+        if (!q.tex || !upright || x < a.x || x >= c.x || y < a.y || y >= c.y) return false;
+        for (const platform::Vertex& v : q.v)
+            if (v.col >> 24 != 0xFF) return false;
+        const int tw = graphics_->Texture_GetWidth(q.tex), th = graphics_->Texture_GetHeight(q.tex);
+        const double u = a.tx + (x - a.x) / (c.x - a.x) * (c.tx - a.tx), v = a.ty + (y - a.y) / (c.y - a.y) * (c.ty - a.ty);
+        const int tx = std::clamp(static_cast<int>(u * tw), 0, tw - 1), ty = std::clamp(static_cast<int>(v * th), 0, th - 1);
+        const uint32_t* texels = graphics_->Texture_Lock(q.tex, true, 0, 0, 0, 0);
+        const bool opaque = texels && texels[static_cast<size_t>(ty) * tw + tx] >> 24 == 0xFF;
+        graphics_->Texture_Unlock(q.tex);
+        return opaque;
+    };
+    int cut_backs = 0;
+    for (const back_scene_entry& scene : back_scene_table())
+        for (int scenario = 1; scenario <= 7; ++scenario) {
+            graphics_->ClearQuads();
+            if (!load_back_config(scene.name, scenario)) continue;
+            Frames(1, 0.016f);
+            std::vector<platform::Quad> frame;
+            for (const platform::RecordedQuad& q : graphics_->Quads())
+                if (q.frame == window_->FramesRun() - 1) frame.push_back(q.quad);
+            if (frame.empty()) continue;
+            const float back_foot = frame.front().v[2].y;
+            if (back_foot >= height) continue;
+            ++cut_backs;
+            int holes = 0;
+            for (int y = static_cast<int>(back_foot); y < height; y += 3)
+                for (int x = 0; x < width; x += 5)
+                    holes += std::none_of(frame.begin() + 1, frame.end(),
+                                          [&](const platform::Quad& q) { return opaque_at(q, x + 0.5, y + 0.5); });
+            EXPECT_EQ(holes, 0) << scene.name << " " << scenario << ": its back ends at " << back_foot;
+        }
+    // The first chapter's view and the scenes of other chapters with a ground across the screen.
+    EXPECT_GT(cut_backs, 0);
 }
 
 TEST_F(BackScenesTest, TheChariotsStripsScrollLeftAtTheirOwnSpeeds) {
