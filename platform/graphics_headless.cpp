@@ -57,8 +57,10 @@ void HeadlessGraphics::Draw(const Quad& quad) {
     if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, quad, Cover(quad), veil_, target_});
 }
 
+// With recording off no one reads what a target holds: its run draws as it comes, which spares
+// comparing and cutting it every frame of a long headless run.
 bool HeadlessGraphics::BeginTarget(Texture& target) {
-    if (!in_scene_ || target_) return false;
+    if (!in_scene_ || target_ || !recording_) return false;
     target_ = &target;
     return true;
 }

@@ -335,6 +335,13 @@ TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhenItChanges) {
     const Quad b = MakeQuad(20, nullptr, BLEND_DEFAULT, 0x80000000);
     const Quad clear = MakeQuad(30, tex, BLEND_DEFAULT, 0);
     const Quad off_screen = MakeQuad(-40, tex, BLEND_DEFAULT, 0xFF000000);
+    const auto draw = [&](const std::vector<Quad>& run) {
+        ASSERT_TRUE(graphics_.Gfx_BeginScene());
+        graphics_.Gfx_BeginStill(target);
+        for (const Quad& quad : run) graphics_.Gfx_RenderQuad(quad);
+        graphics_.Gfx_EndStill();
+        graphics_.Gfx_EndScene();
+    };
     struct Case {
         const char* name;
         std::vector<Quad> run;
@@ -349,15 +356,21 @@ TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhenItChanges) {
         {"a quad more", {b, a, a}, nullptr, true},
         {"new texels", {b, a, a}, [&] { api_.Texture_Lock(tex, false); graphics_.Texture_Unlock(tex); }, true},
         {"the same again", {b, a, a}, nullptr, false},
+        // A frame no one records (a long headless run) draws its other run as it comes: the
+        // target no longer stands for the run before.
+        {"the same after another run no one recorded", {b, a, a},
+         [&] {
+             graphics_.SetRecording(false);
+             draw({a});
+             graphics_.SetRecording(true);
+         },
+         true},
+        {"the same once more", {b, a, a}, nullptr, false},
     };
     for (const Case& c : cases) {
         graphics_.ClearQuads();
         if (c.before) c.before();
-        ASSERT_TRUE(graphics_.Gfx_BeginScene());
-        graphics_.Gfx_BeginStill(target);
-        for (const Quad& quad : c.run) graphics_.Gfx_RenderQuad(quad);
-        graphics_.Gfx_EndStill();
-        graphics_.Gfx_EndScene();
+        draw(c.run);
         std::vector<Quad> run, parts;
         for (const RecordedQuad& recorded : graphics_.Quads()) {
             if (recorded.target) {
