@@ -61,7 +61,8 @@ endfunction()
 set(QUORVANE_CASE_TIMEOUT_unit_tests 120)
 set(QUORVANE_CASE_TIMEOUT_content_tests 120)
 set(QUORVANE_CASE_TIMEOUT_display_tests 120)
-set(QUORVANE_CASE_TIMEOUT_window_tests 600)
+# A window test on a busy two-core machine gets a fraction of a core: the longest took 533 s there.
+set(QUORVANE_CASE_TIMEOUT_window_tests 900)
 set(QUORVANE_TEST_PROPERTIES_display_tests "RESOURCE_LOCK x_display")
 # The window tests take the display in turn, as the display tests do, beside the headless
 # tests; they come first, so that the long line of them starts at once.
