@@ -64,7 +64,9 @@ TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
     const std::string play = level.name + (GetParam().timed ? " (timed)" : " (relaxed)");
 
     bool won = false, failed = false, has_task = battle;
-    int chains = 0, busy_until = 0, ready_since = -1;
+    level_solver::chain_player player;
+    player.settle_frames = board_settle_frames;
+    int ready_since = -1;
     PlayFromStart(
         level,
         [&](int frame) {
@@ -81,31 +83,13 @@ TEST_P(WinEveryLevelTest, TheChainPickWinsTheLevel) {
             if (level_interface.win_request) return won = true;
             if (board_at_rest() && !has_task) return true;
             if (screen_is_active(screen_level_failed_window)) return failed = true;
-            if (frame < busy_until) return false;
-            // A tip is closed as a player closes it.
-            if (awaited_step() == "tip") {
-                window_->KeyDown(frame + 1, platform::HGEK_ESCAPE);
-                window_->KeyUp(frame + 2, platform::HGEK_ESCAPE);
-                busy_until = frame + 30;
-                return false;
-            }
-            if (awaited_step() != "chain") {
-                ready_since = -1;
-                return false;
-            }
-            if (ready_since < 0) ready_since = frame;
-            if (frame - ready_since < board_settle_frames) return false;
-            if (chains == max_chains) return true;
-            const std::vector<field_pos> chain = chain_pick();
-            if (chain.size() < 3) return false;
-            busy_until = level_solver::drag_chain(*window_, frame, chain);
-            ++chains;
-            ready_since = -1;
+            if (player.chains == max_chains) return true;
+            player.Step(*window_, frame);
             return false;
         },
         max_frames, GetParam().timed);
     if (!minigame) EXPECT_TRUE(has_task) << play << " has no task to win it";
-    EXPECT_TRUE(won) << play << " was not won: " << (failed ? "it failed" : "no win") << " after " << chains
+    EXPECT_TRUE(won) << play << " was not won: " << (failed ? "it failed" : "no win") << " after " << player.chains
                      << " chains";
 }
 
