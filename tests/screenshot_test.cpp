@@ -1245,8 +1245,9 @@ TEST_F(BattleScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     ASSERT_EQ(rest.step, "chain") << "the board never took a chain; the state file last said:\n" << rest.body;
     MoveMouse(1000, 740);
     const Screen board = Capture();
-    // The window shows 2.6 s after the win; its appearance takes a moment more.
-    const GameState won = Drive([](const GameState& s) { return s.step == "win_window"; }, 300);
+    // The window shows 2.6 s after the win; its appearance takes a moment more. A board may need
+    // some seventy chains before a chest reaches its foot, each a few seconds on a busy machine.
+    const GameState won = Drive([](const GameState& s) { return s.step == "win_window"; }, 600);
     ASSERT_EQ(won.step, "win_window") << "the battle was not won; the state file last said:\n" << won.body;
     const Screen win =
         WaitFor([&](const Screen& s) { return s.Differences(board, 362, 274, 662, 494) > 300 * 220 / 2; });
