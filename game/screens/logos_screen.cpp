@@ -57,10 +57,10 @@ vorn_engine::NodePtr loading_text;
 vorn_engine::NodePtr press_text;
 std::array<vorn_engine::NodePtr, max_logos> logos;
 
-// Logos up to the first that is missing or does not load.
-int count_logos() {
-    int count = 0;
-    while (count < max_logos) {
+// Logos from the `from`th on, up to `limit` or the first that is missing or does not load.
+int count_logos(int from, int limit) {
+    int count = from;
+    while (count < limit) {
         const vorn_engine::ResourcePtr logo =
             vorn_engine::FindResourceByName((boost::format("logo_%1%") % (count + 1)).str());
         if (!logo) break;
@@ -71,25 +71,43 @@ int count_logos() {
     return count;
 }
 
-void logos_build() {
+vorn_engine::NodePtr logo_node(int index) {
+    return vorn_engine::GetNodeByName((boost::format("a13_logo_%1%") % (index + 1)).str());
+}
+
+// The further logos and the loading screen: their pictures and fonts are decoded once the
+// first logo shows.
+void logos_build_rest() {
     vorn_engine::LoadResourceGroup("13");
-    live_node = vorn_engine::GetNodeByName("empty");
-    logo_count = count_logos();
-    logo_phase = logo_count > 0;
+    if (logo_count > 0) logo_count = count_logos(logo_count, max_logos);
+    for (int i = 1; i < logo_count; ++i) logos[static_cast<size_t>(i)] = logo_node(i);
     back_node = vorn_engine::GetNodeByName("a13_back");
     fill_node = vorn_engine::GetImageNode("a13_loading");
     bar_node = vorn_engine::GetNodeByName("a13_loading_bar");
     end_node = vorn_engine::GetNodeByName("a13_loading_end");
     loading_text = vorn_engine::GetTextNode("nt_a13_loading");
     press_text = vorn_engine::GetTextNode("nt_a13_press");
-    logos.fill(nullptr);
-    for (int i = 0; i < logo_count; ++i)
-        logos[static_cast<size_t>(i)] = vorn_engine::GetNodeByName((boost::format("a13_logo_%1%") % (i + 1)).str());
     const vorn_engine::Sprite& fill = fill_node->GetSprite();
     bar_fill_width = static_cast<int>(fill.GetWidth());
     bar_fill_height = static_cast<int>(fill.GetHeight());
     bar_fill_x = fill.GetX();
     bar_fill_y = fill.GetY();
+}
+
+// What the first frame draws, the first logo; the rest waits for the second frame, unless
+// there is no logo and the loading screen comes at once.
+void logos_build() {
+    live_node = vorn_engine::GetNodeByName("empty");
+    logos.fill(nullptr);
+    back_node.reset();
+    logo_count = count_logos(0, 1);
+    logo_phase = logo_count > 0;
+    if (!logo_phase) {
+        logos_build_rest();
+        return;
+    }
+    logos[0] = logo_node(0);
+    defer_past_first_frame(&logos_build_rest);
 }
 
 void step_logos() {
@@ -208,11 +226,11 @@ void A13_Frame() {
 
 void A13_Render() {
     // The flags may be set without the screen's open (a test): nothing was built to draw.
-    if (!back_node) return;
-    if (logo_phase) {
+    if (logo_phase && logos[0]) {
         render_logos();
         return;
     }
+    if (!back_node) return;
     for (const vorn_engine::NodePtr& node : {back_node, live_node, bar_node}) vorn_engine::UpdateAndRenderNode(node);
     if (loading_phase) {
         render_bar_fill();

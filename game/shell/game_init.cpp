@@ -54,6 +54,7 @@
 #include "reel_player.h"
 #include "reel_window.h"
 
+#include "vorn_config.h"
 #include "vorn_core.h"
 #include "vorn_cursor.h"
 #include "vorn_node_factory.h"
@@ -80,6 +81,28 @@ void make_border_nodes() {
     border_nodes[border_right] = vorn_engine::GetNodeByName("wide_border_stone2_r")->Clone(true);
     border_nodes[border_top] = vorn_engine::GetNodeByName("wide_upborder_black_u");
     border_nodes[border_bottom] = vorn_engine::GetNodeByName("wide_upborder_black_d");
+}
+
+void make_fps_text_node() { fps_text_node = vorn_engine::GetTextNode("nt_global_fps"); }
+
+// The shell's nodes that the first frame shows, now; the others after it, so that the first
+// logo shows sooner: a window of the picture's size shows no border, and the frame rate is
+// hidden unless asked for.
+void make_shell_nodes() {
+    struct shell_nodes {
+        void (*make)();
+        bool shown;
+    };
+    const shell_nodes nodes[] = {
+        {&make_border_nodes, vorn_engine::GetCoreConfig().fullscreen},
+        {&make_fps_text_node, show_fps},
+    };
+    for (const shell_nodes& n : nodes) {
+        if (n.shown)
+            n.make();
+        else
+            defer_past_first_frame(n.make);
+    }
 }
 
 void log_start_game() {
@@ -141,9 +164,9 @@ bool game_init() {
     vorn_engine::SetSoundGroupVolume(1, game_options.music_volume);
 
     transition_reset();
-    make_border_nodes();
+    deferred_start_reset();
+    make_shell_nodes();
     log_start_game();
-    fps_text_node = vorn_engine::GetTextNode("nt_global_fps");
     A13_Open();
     return true;
 }
@@ -156,6 +179,7 @@ bool game_exit() {
     // The shell's nodes go before the engine frees the resources they use.
     border_nodes.fill(nullptr);
     fps_text_node.reset();
+    deferred_start_reset();
     save_notice_release();
     game_delayed_calls.Clear();
     logos_release();

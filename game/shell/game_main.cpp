@@ -45,13 +45,14 @@ bool game_start() {
     vorn_engine::CoreConfig& config = vorn_engine::GetCoreConfig();
     config.screen_width = screen_width;
     config.screen_height = screen_height;
-    desktop_fits = usable_desktop_fits();
     // What "config.lua" finds here it may change.
     config.fullscreen = true;
     config.sound_volume = default_volume;
     config.music_volume = default_volume;
 
     if (!vorn_engine::InitCore(nullptr)) return false;
+    // Asked once the video is up: asked before, it started and stopped the video a first time.
+    desktop_fits = usable_desktop_fits();
     if (!desktop_fits) vorn_engine::SetFullscreen(true);
     register_bomb_node_type();
     game_data_init();

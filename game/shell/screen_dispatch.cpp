@@ -7,6 +7,7 @@
 #include "save_notice.h"
 #include "screen_steps.h"
 #include "screen_table.h"
+#include "staged_loader.h"
 #include "tick_30hz.h"
 #include "transitions.h"
 #include "call_record.h"
@@ -112,6 +113,7 @@ bool screen_input_dispatch() {
 }
 
 bool screen_frame_dispatch() {
+    deferred_start_step();
     cursor_wanted = menu_cursor;
     screen_input_dispatch();
     play_time_add_frame();

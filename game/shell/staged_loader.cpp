@@ -10,6 +10,7 @@
 #include "vorn_resource_manager.h"
 
 #include <array>
+#include <deque>
 
 int loading_progress = 0;
 vorn_engine::NodePtr rays_node;
@@ -51,6 +52,9 @@ const std::array<loading_work, 9> working_steps = {{
     {90, &load_tips_and_trophies, nullptr},
 }};
 
+std::deque<void (*)()> deferred_work;
+bool first_frame_run = false;
+
 void run_step(int progress) {
     for (const loading_work& step : working_steps) {
         if (step.progress != progress) continue;
@@ -71,6 +75,26 @@ bool loading_step() {
     if (progress > 0) run_step(progress);
     loading_progress = progress == last_step ? loading_done : progress + progress_step;
     return true;
+}
+
+void defer_past_first_frame(void (*work)()) { deferred_work.push_back(work); }
+
+void deferred_start_step() {
+    if (!first_frame_run) {
+        first_frame_run = true;
+        return;
+    }
+    // A piece may queue more; those run too.
+    while (!deferred_work.empty()) {
+        void (*work)() = deferred_work.front();
+        deferred_work.pop_front();
+        work();
+    }
+}
+
+void deferred_start_reset() {
+    deferred_work.clear();
+    first_frame_run = false;
 }
 
 void loader_nodes_release() {

@@ -1,9 +1,15 @@
-// The logos and loading screen in the whole program: logos up to the first missing one, a
-// release holding a logo only to its first second, the bar cut to the progress, and where
-// the screen goes on to.
+// The logos and loading screen in the whole program: the first logo drawn before the rest is
+// decoded, logos up to the first missing one, a release holding a logo only to its first
+// second, the bar cut to the progress, and where the screen goes on to.
 #include "screen_kit.h"
 
 #include "logos_screen.h"
+
+#include "vorn_resource_manager.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
 
 namespace {
 
@@ -40,6 +46,30 @@ TEST_F(LogosScreenTest, LogosUpToTheFirstMissingOneThenTransitionZero) {
     // Two logos in the data: the third is looked for, logged as missing, and not the fourth.
     EXPECT_EQ(LogLinesWith("can't find resouce : logo_3"), 1);
     EXPECT_EQ(LogLinesWith("logo_4"), 0);
+}
+
+// The first frame draws the first logo before the second logo, the loading screen's bar and
+// the screen's group are decoded; the second frame decodes them.
+TEST_F(LogosScreenTest, TheFirstLogoIsDrawnBeforeTheRestOfTheScreenIsDecoded) {
+    const char* const later[] = {"logo_2", "tex_a13_bar", "tex_gb13_back"};
+    const auto loaded = [](const char* name) {
+        const vorn_engine::ResourcePtr resource = vorn_engine::FindResourceByName(name);
+        return resource && resource->IsLoaded();
+    };
+    bool first_logo = false;
+    std::vector<bool> first, second;
+    At(0, [&] {
+        first_logo = loaded("logo_1");
+        for (const char* name : later) first.push_back(loaded(name));
+    });
+    At(2, [&] {
+        for (const char* name : later) second.push_back(loaded(name));
+    });
+    ASSERT_EQ(Run(3), 0);
+    EXPECT_TRUE(first_logo);
+    EXPECT_EQ(QuadsAt(0, logo_left, logo_top), 1);
+    EXPECT_THAT(first, ::testing::Each(false));
+    EXPECT_THAT(second, ::testing::Each(true));
 }
 
 TEST_F(LogosScreenTest, WithoutLogosTransitionOneStartsLoadingAtOnce) {

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace {
@@ -42,6 +43,33 @@ TEST_F(GameStartTest, StartUpLoadsTheSharedConfigurationThenOpensTheLogosScreen)
     EXPECT_TRUE(screen_is_active(13));
     EXPECT_EQ(vorn_engine::GetCoreConfig().screen_width, 1024);
     EXPECT_EQ(vorn_engine::GetCoreConfig().screen_height, 768);
+}
+
+// The first frame goes without the nodes it does not show: a window of the picture's size shows
+// no border and the frame rate is hidden, so they come with the second frame; a full screen
+// has its borders from the first.
+TEST_F(GameStartTest, TheFirstFrameGoesWithoutTheShellNodesItDoesNotShow) {
+    for (const bool fullscreen : {true, false}) {
+        SCOPED_TRACE(fullscreen);
+        ResetBackend();
+        std::filesystem::remove_all(GameUserFolder());
+        WriteGameUserFile("config.lua", fullscreen ? "CONFIG = { fullscreen = 1; };" : "CONFIG = { fullscreen = 0; };");
+        struct made {
+            bool borders = false, fps = false;
+        };
+        made first, second;
+        const auto look = [](made* m) {
+            m->borders = std::all_of(border_nodes.begin(), border_nodes.end(), [](const auto& n) { return n != nullptr; });
+            m->fps = fps_text_node != nullptr;
+        };
+        window_->At(0, [&] { look(&first); });
+        window_->At(2, [&] { look(&second); });
+        ASSERT_EQ(Run(3), 0);
+        EXPECT_EQ(first.borders, fullscreen);
+        EXPECT_FALSE(first.fps);
+        EXPECT_TRUE(second.borders);
+        EXPECT_TRUE(second.fps);
+    }
 }
 
 TEST_F(GameStartTest, ExitSavesSettingsOptionsProfileListAndProfile) {

@@ -37,6 +37,7 @@
 #include "res_flyouts.h"
 #include "res_panel.h"
 #include "screen_table.h"
+#include "staged_loader.h"
 #include "task_panel.h"
 #include "temple.h"
 #include "tick_30hz.h"
@@ -97,6 +98,7 @@ inline void reset_game_state() {
     // The shell: screens, transition, blocks, the player, the options and the settings.
     screen_table_clear();
     screen_transition = screen_transition_record();
+    deferred_start_reset();
     menu_blocks_clear();
     tick_30hz_reset();
     game_settings = game_settings_record();
