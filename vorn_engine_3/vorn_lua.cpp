@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <iterator>
@@ -21,15 +22,20 @@ namespace {
 
 // A saved file is a few tables of settings or progress; these bounds are far above that
 // and far below what would stall the start or exhaust the machine. One instruction can copy
-// a whole string, so the time is bounded too, and the small memory cap keeps such copies short.
-// The time is this thread's processor time: on a busy machine a whole profile could otherwise
-// run past a wall-clock bound and be set aside as damaged.
+// a whole string: the small memory cap keeps such copies short, and what a run may allocate
+// in all stops the chunks that build one long string after another.
 const int kSavedInstructionBudget = 5000000;
 const int kSavedSizeLimit = 256 << 10;
 const size_t kSavedMemoryLimit = 4u << 20;
 // A sandboxed script's tables stay in its state for the whole level.
 const size_t kSandboxMemoryLimit = 32u << 20;
-const std::chrono::milliseconds kSavedTimeBudget(250);
+// Allocations of one run, freed ones not given back, in memory caps.
+const size_t kRunAllocationsPerMemoryLimit = 16;
+// The last resort, for instructions that each compare or copy long strings without allocating.
+// This thread's processor time, so that a busy machine's waits are not counted; it still takes
+// in the machine's stalls (a virtual processor taken away, the kernel reclaiming memory for the
+// thread), so it is far above what a lawful file needs even then.
+const std::chrono::milliseconds kSavedTimeBudget(2000);
 // Instructions between two looks at the budgets: few, so that the joins run in between stay
 // far below the time budget.
 const int kHookInterval = 20;
@@ -225,6 +231,8 @@ int StackValue::Type() const { return lua_type(state_, index_); }
 struct LuaState::MemoryBudget {
     size_t used = 0;
     size_t limit = kSavedMemoryLimit;
+    // What the running chunk may still allocate; no bound between runs.
+    size_t run_allocations_left = SIZE_MAX;
 };
 
 namespace {
@@ -279,10 +287,14 @@ LuaState::LuaState(LuaLibraries libraries) : state_(nullptr) {
                 memory.used -= old_size;
                 return nullptr;
             }
-            if (new_size > old_size && memory.used - old_size + new_size > memory.limit)
+            const size_t growth = new_size > old_size ? new_size - old_size : 0;
+            if (growth > 0 && (memory.used - old_size + new_size > memory.limit || growth > memory.run_allocations_left))
                 return nullptr;
             void* grown = std::realloc(block, new_size);
-            if (grown) memory.used = memory.used - old_size + new_size;
+            if (grown) {
+                memory.used = memory.used - old_size + new_size;
+                memory.run_allocations_left -= growth;
+            }
             return grown;
         };
         state_ = lua_newstate(bounded, memory_.get());
@@ -338,9 +350,6 @@ int LuaState::RunChunk(const std::shared_ptr<InputStream>& stream, bool saved, c
         lua_pushstring(state_, "saved file too large");
         return 1;
     }
-    SavedRun run;
-    run.deadline = ThreadTime() + kSavedTimeBudget;
-    run.hooks_left = kSavedInstructionBudget / kHookInterval;
     const MemoryStream memory(*stream);
     // An empty stream is an empty chunk; one whose bytes could not be read is no chunk at all.
     if (stream->GetSize() > 0 && !memory.IsOpen()) {
@@ -355,12 +364,18 @@ int LuaState::RunChunk(const std::shared_ptr<InputStream>& stream, bool saved, c
         return 1;
     }
     if (luaL_loadbuffer(state_, data, size, chunk_name) != 0) return 1;
+    // The budgets count the run alone: reading and parsing are bounded by the size limit.
+    SavedRun run;
     if (saved) {
+        run.deadline = ThreadTime() + kSavedTimeBudget;
+        run.hooks_left = kSavedInstructionBudget / kHookInterval;
         current_run = &run;
         lua_sethook(state_, StopRunawayChunk, LUA_MASKCOUNT, kHookInterval);
+        if (memory_) memory_->run_allocations_left = memory_->limit * kRunAllocationsPerMemoryLimit;
     }
     const int result = lua_pcall(state_, 0, LUA_MULTRET, 0);
     if (saved) {
+        if (memory_) memory_->run_allocations_left = SIZE_MAX;
         lua_sethook(state_, nullptr, 0, 0);
         current_run = nullptr;
     }

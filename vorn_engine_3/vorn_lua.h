@@ -106,8 +106,9 @@ public:
     int DoStream(const std::shared_ptr<InputStream>& stream);
     // DoStream for a saved file of the per-user folder, which anyone may have edited:
     // oversized files and bytecode are refused, and the run is cut off after a fixed number
-    // of instructions or a fraction of a second, whichever comes first.
-    // Meant for a LuaState(LuaLibraries::None), whose memory is bounded too.
+    // of instructions or, as a last resort, two seconds of this thread's processor time.
+    // Meant for a LuaState(LuaLibraries::None), whose memory is bounded too, and so is what
+    // one run may allocate in all.
     int DoSavedStream(const std::shared_ptr<InputStream>& stream);
     // Runs a program file as DoSavedStream runs a saved file (regular files only, the same
     // budgets), for a LuaState(LuaLibraries::Sandboxed); one that leaves more than half the

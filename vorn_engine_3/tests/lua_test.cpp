@@ -14,9 +14,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -303,14 +306,18 @@ TEST(LuaSavedStreamTest, DataRunsAnythingElseIsStopped) {
          "global 'pcall'"},
         {"memory", "local s = 'xxxxxxxx' for i = 1, 40 do s = s .. s end S = s", 1,
          "not enough memory"},
-        // Few instructions, each copying a long string: the clock stops them long before the
-        // instruction count would, and the memory cap stops the joins of longer strings sooner.
+        // Few instructions, each building a long string: what the run may allocate stops them
+        // long before the instruction count would, and the memory cap stops longer strings sooner.
         {"joins of a long string",
          "local s = 'x' for i = 1, 16 do s = s .. s end for i = 1, 1e7 do local t = s .. i end S = 1", 1,
-         "time budget exceeded"},
+         "not enough memory"},
         {"joins of a longer string",
          "local s = 'x' for i = 1, 20 do s = s .. s end for i = 1, 1e7 do local t = s .. i end S = 1", 1,
          "not enough memory"},
+        // Few instructions, each comparing long strings and allocating nothing: the clock stops them.
+        {"compares of long strings",
+         "local s = 'x' for i = 1, 18 do s = s .. s end local t = s .. 'y' for i = 1, 1e7 do local b = s < t end S = 1",
+         1, "time budget exceeded"},
         {"bytecode", vorn_test::Bytecode("S = 1"), 1, "binary chunk refused"},
     };
     for (const SavedCase& c : cases) {
@@ -366,6 +373,52 @@ TEST(LuaSavedStreamTest, TheBudgetIsPerRunAndTheStateStaysUsable) {
     ASSERT_EQ(lua.DoSavedStream(Stream(counted)), 0);
     ASSERT_EQ(lua.DoSavedStream(Stream(counted)), 0);
     EXPECT_EQ(lua.GetGlobal("S").ToInt(), 200000);
+}
+
+// Processor time of the thread that its chunk did not spend, as a stalled machine charges it.
+void Stall() {
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    const auto end = now() + std::chrono::milliseconds(500);
+    while (now() < end) {
+    }
+}
+
+// A stream that stalls the thread while it is read.
+class StallingStream : public vorn_test::StringStream {
+public:
+    using StringStream::StringStream;
+    int Read(void* buffer, int size) override {
+        Stall();
+        return StringStream::Read(buffer, size);
+    }
+};
+
+// Half a second charged to the thread while a lawful file is read or run is the machine's doing,
+// not the file's: it still reads, and the run after it keeps its own budgets.
+TEST(LuaSavedStreamTest, AStallWhileAFileIsReadOrRunIsNoRefusal) {
+    // Instructions enough for the clock to be read after the stall.
+    const std::string counted = "local n = 0 for i = 1, 1000 do n = n + 1 end S = n";
+    const std::pair<const char*, std::shared_ptr<vorn_engine::InputStream>> cases[] = {
+        {"while read", std::make_shared<StallingStream>(counted)},
+        {"while run", Stream("stall() " + counted)},
+    };
+    for (const auto& [where, stream] : cases) {
+        SCOPED_TRACE(where);
+        LuaState lua(LuaLibraries::None);
+        lua_register(lua.GetHandle(), "stall", [](lua_State*) {
+            Stall();
+            return 0;
+        });
+        ASSERT_EQ(lua.DoSavedStream(stream), 0) << lua_tostring(lua.GetHandle(), -1);
+        EXPECT_EQ(lua.GetGlobal("S").ToInt(), 1000);
+        lua_settop(lua.GetHandle(), 0);
+        EXPECT_EQ(lua.DoSavedStream(Stream("while true do end")), 1);
+        EXPECT_THAT(lua_tostring(lua.GetHandle(), -1), HasSubstr("instruction budget exceeded"));
+    }
 }
 
 // A process held still mid-run (a busy machine, a suspended laptop) is not a runaway chunk:
