@@ -23,9 +23,10 @@ declare -A corpus=(
 )
 for name in saved_stream config options profile_list profile level_script; do
   found=$(mktemp -d)
-  # What the run finds goes to a scratch folder; the seeds stay as they are.
+  # What the run finds goes to a scratch folder; the seeds stay as they are. An input may run
+  # into a saved file's 2 s processor-time budget, which a busy machine stretches in wall time.
   # shellcheck disable=SC2086
-  if ! "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=5 -artifact_prefix="$dir/fuzz/" \
+  if ! "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -artifact_prefix="$dir/fuzz/" \
       "$found" ${corpus[$name]} >"$found.log" 2>&1; then
     cat "$found.log"
     exit 1
