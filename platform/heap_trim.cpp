@@ -5,6 +5,17 @@
 
 namespace platform {
 
-void TrimHeap() { malloc_trim(0); }
+namespace {
+
+unsigned long trims = 0;
+
+}  // namespace
+
+void TrimHeap() {
+    malloc_trim(0);
+    ++trims;
+}
+
+unsigned long HeapTrimCount() { return trims; }
 
 }  // namespace platform

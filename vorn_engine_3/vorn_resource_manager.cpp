@@ -80,11 +80,11 @@ ResourcePtr FindResourceByName(const std::string& name) {
 
 bool HasResource(const std::string& name) { return Registry().count(name) != 0; }
 
-// A group's decoding leaves free blocks behind and its release frees its pictures: both are
-// given back, so that what the screen holds is what stays resident.
+// Each texture gives back its decoding's free blocks as it loads (Texture::LoadData); a group's
+// release frees its pictures, given back too, so that what the screen holds is what stays
+// resident.
 void LoadResourceGroup(const std::string& group) {
     ForGroup(group, [](Resource& resource) { resource.Load(); });
-    platform::TrimHeap();
 }
 
 void UnloadResourceGroup(const std::string& group) {

@@ -1,5 +1,6 @@
 #include "vorn_texture.h"
 
+#include "heap_trim.h"
 #include "vorn_context.h"
 #include "vorn_file.h"
 #include "vorn_log.h"
@@ -29,6 +30,9 @@ bool Texture::LoadData() {
     if (!file->IsOpen()) return false;
     const MemoryStream memory(*file);
     if (!memory.IsOpen()) return false;
+    // What the screens and the loads before left free goes back first, so that the picture's
+    // buffers do not come on top of it.
+    platform::TrimHeap();
     platform::ImageInfo info;
     platform::TextureHandle handle =
         graphics->Texture_Load(memory.GetData(), static_cast<size_t>(memory.GetSize()), &info);
@@ -36,6 +40,9 @@ bool Texture::LoadData() {
     handle_ = handle;
     SetSizes(graphics->Texture_GetWidth(handle), graphics->Texture_GetHeight(handle), info.width,
              info.height);
+    // The file's bytes and the decoded picture are free now: given back at once, they are not
+    // resident beside the next picture.
+    platform::TrimHeap();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "resource_fixture.h"
 
+#include "heap_trim.h"
 #include "vorn_lua.h"
 #include "vorn_texture.h"
 
@@ -196,6 +197,34 @@ TEST_F(TextureTest, TexturesRegisterWithoutDataAndLoadByGroup) {
     vorn_engine::LoadResourceGroup("default_group");
     EXPECT_TRUE(other->IsLoaded());
     EXPECT_EQ(other->GetTextureWidth(), 4);
+}
+
+// A screen's pictures load one after another: each gives back what the loads before it left
+// free before it decodes, and its own decoding's buffers once uploaded, so no two pictures'
+// buffers are resident at once. A missing file costs no trim.
+TEST_F(TextureTest, EachLoadedPictureGivesTheHeapBackBeforeAndAfterItsDecoding) {
+    WritePng("art/a.png", 64, 32);
+    WritePng("art/b.png", 16, 16);
+    Start(R"(TEXTURES = {
+        a = { file = "art/a.png", group = "7" },
+        b = { file = "art/b.png", group = "7" },
+        missing = { file = "art/none.png", group = "8" },
+    })");
+    unsigned long before = platform::HeapTrimCount();
+    vorn_engine::LoadResourceGroup("7");
+    EXPECT_TRUE(AsTexture(FindResourceByName("a"))->IsLoaded());
+    EXPECT_TRUE(AsTexture(FindResourceByName("b"))->IsLoaded());
+    EXPECT_EQ(platform::HeapTrimCount() - before, 4u);
+
+    before = platform::HeapTrimCount();
+    vorn_engine::LoadResourceGroup("8");
+    EXPECT_FALSE(AsTexture(FindResourceByName("missing"))->IsLoaded());
+    EXPECT_EQ(platform::HeapTrimCount(), before);
+
+    // A picture already loaded is not decoded again, nor trimmed for.
+    before = platform::HeapTrimCount();
+    vorn_engine::LoadResourceGroup("7");
+    EXPECT_EQ(platform::HeapTrimCount(), before);
 }
 
 }  // namespace
