@@ -16,6 +16,8 @@ void TrimHeap() {
     ++trims;
 }
 
+void MapLargeBlocks() { mallopt(M_MMAP_THRESHOLD, 256 << 10); }
+
 unsigned long HeapTrimCount() { return trims; }
 
 }  // namespace platform

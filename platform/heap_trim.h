@@ -6,6 +6,10 @@ namespace platform {
 // Returns the pages of freed heap blocks to the system. Decoded images leave large free blocks
 // between live ones, which the allocator would otherwise keep resident for good.
 void TrimHeap();
+// Blocks of a quarter megabyte and more (a decoded picture, a file's bytes) are mapped on their
+// own and go back to the system when freed. Left alone, glibc raises that bound to the size of
+// the first such block freed, and later pictures stay resident in the heap after they are freed.
+void MapLargeBlocks();
 // How many times TrimHeap ran since start-up: a check that a load gave its pages back.
 unsigned long HeapTrimCount();
 
