@@ -75,8 +75,9 @@ run_tests() {
   # Mesa's drivers keep memory until exit; leaks are checked on our code, not theirs.
   # Its software renderer draws on each program's own thread: its worker threads, one per core,
   # would fight the tests beside for the CPU, and LeakSanitizer's stop of all threads at exit
-  # has crashed among them.
-  LP_NUM_THREADS=0 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
+  # has crashed among them. So has it beside the thread that writes compiled shaders to Mesa's
+  # disk cache, for a program closed just after its first frames: the cache is left off.
+  LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 -LE in_one_process || status=$?
   stop_hogs
