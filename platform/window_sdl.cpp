@@ -156,9 +156,8 @@ bool SdlWindow::System_Start() {
     ApplyCursor();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    // The first frame is drawn at once: no frame before it to keep a distance from.
-    for (bool first = true;; first = false) {
-        if (!first) PaceFrame(last, frequency);
+    for (;;) {
+        PaceFrame(last, frequency);
         if (PumpEvents()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         timer_->Advance(static_cast<float>((now - last) / frequency));
