@@ -16,7 +16,10 @@ void TrimHeap() {
     ++trims;
 }
 
-void MapLargeBlocks() { mallopt(M_MMAP_THRESHOLD, 256 << 10); }
+void TuneHeap() {
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
 
 unsigned long HeapTrimCount() { return trims; }
 

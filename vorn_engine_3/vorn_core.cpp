@@ -182,7 +182,7 @@ void SetAppName(const std::string& name) { Core().app_name = name; }
 void SetProgramFolder(const std::string& folder) { Core().program_folder_override = folder; }
 
 bool InitCore(void* parent) {
-    platform::MapLargeBlocks();
+    platform::TuneHeap();
     CoreState& core = Core();
     core.start_error.clear();
     core.exit_requested = false;

@@ -30,9 +30,6 @@ bool Texture::LoadData() {
     if (!file->IsOpen()) return false;
     const MemoryStream memory(*file);
     if (!memory.IsOpen()) return false;
-    // What the screens and the loads before left free goes back first, so that the picture's
-    // buffers do not come on top of it.
-    platform::TrimHeap();
     platform::ImageInfo info;
     platform::TextureHandle handle =
         graphics->Texture_Load(memory.GetData(), static_cast<size_t>(memory.GetSize()), &info);
@@ -41,7 +38,7 @@ bool Texture::LoadData() {
     SetSizes(graphics->Texture_GetWidth(handle), graphics->Texture_GetHeight(handle), info.width,
              info.height);
     // The file's bytes and the decoded picture are free now: given back at once, they are not
-    // resident beside the next picture.
+    // resident beside the next picture. Its own buffers come on what the last load gave back.
     platform::TrimHeap();
     return true;
 }

@@ -199,10 +199,9 @@ TEST_F(TextureTest, TexturesRegisterWithoutDataAndLoadByGroup) {
     EXPECT_EQ(other->GetTextureWidth(), 4);
 }
 
-// A screen's pictures load one after another: each gives back what the loads before it left
-// free before it decodes, and its own decoding's buffers once uploaded, so no two pictures'
-// buffers are resident at once. A missing file costs no trim.
-TEST_F(TextureTest, EachLoadedPictureGivesTheHeapBackBeforeAndAfterItsDecoding) {
+// A screen's pictures load one after another: each gives its decoding's buffers back once
+// uploaded, so no two pictures' buffers are resident at once. A missing file costs no trim.
+TEST_F(TextureTest, EachLoadedPictureGivesTheHeapBackAfterItsDecoding) {
     WritePng("art/a.png", 64, 32);
     WritePng("art/b.png", 16, 16);
     Start(R"(TEXTURES = {
@@ -214,7 +213,7 @@ TEST_F(TextureTest, EachLoadedPictureGivesTheHeapBackBeforeAndAfterItsDecoding) 
     vorn_engine::LoadResourceGroup("7");
     EXPECT_TRUE(AsTexture(FindResourceByName("a"))->IsLoaded());
     EXPECT_TRUE(AsTexture(FindResourceByName("b"))->IsLoaded());
-    EXPECT_EQ(platform::HeapTrimCount() - before, 4u);
+    EXPECT_EQ(platform::HeapTrimCount() - before, 2u);
 
     before = platform::HeapTrimCount();
     vorn_engine::LoadResourceGroup("8");
