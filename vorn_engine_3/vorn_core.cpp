@@ -27,6 +27,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
+#include <vector>
 
 namespace vorn_engine {
 
@@ -53,7 +55,7 @@ struct CoreState {
     platform::InstanceLock instance;
     BoolCallback frame = nullptr, render = nullptr, exit = nullptr, state1003 = nullptr;
     uint32_t last_heap_trim_ms = 0;
-    VoidCallback focus_lost = nullptr, focus_gain = nullptr;
+    VoidCallback focus_lost = nullptr, focus_gain = nullptr, beside_start = nullptr;
     uint16_t icon = 0;
     bool exit_requested = false, local_folder = false, logging = true,
          focused = true;
@@ -180,10 +182,13 @@ void SetLogging(bool logging) { Core().logging = logging; }
 void SetIcon(uint16_t icon_id) { Core().icon = icon_id; }
 void SetAppName(const std::string& name) { Core().app_name = name; }
 void SetProgramFolder(const std::string& folder) { Core().program_folder_override = folder; }
+void SetBesideStartCallback(VoidCallback callback) { Core().beside_start = callback; }
 
 bool InitCore(void* parent) {
     platform::TuneHeap();
     CoreState& core = Core();
+    const VoidCallback beside_start = core.beside_start;
+    core.beside_start = nullptr;
     core.start_error.clear();
     core.exit_requested = false;
     core.focused = true;
@@ -235,14 +240,26 @@ bool InitCore(void* parent) {
         VORN_LOG(LOG_CRITICAL, "frame function not set");
         return FailStart("frame function not set", "Error");
     }
-    if (DoLuaFile(kEngineScript) != 0) {
+    // The content scripts and the game's work beside them run on a thread of their own while
+    // the window and its GL context come up: neither needs the other, and each is a large part
+    // of the wait for the first frame.
+    int script_status = 1;
+    std::vector<LogHold::Line> script_log;
+    std::thread scripts([&script_status, &script_log, beside_start] {
+        const LogHold hold;
+        script_status = DoLuaFile(kEngineScript);
+        if (beside_start) beside_start();
+        script_log = hold.Lines();
+    });
+    SetStates(parent);
+    const bool window_up = core.platform.window->System_Initiate();
+    scripts.join();
+    WriteHeldLog(script_log);
+    if (script_status != 0) {
         VORN_LOG(LOG_CRITICAL, "can't load engine config file");
         return FailStart("can't load engine config file", "Error");
     }
-
-    SetStates(parent);
-    if (!core.platform.window->System_Initiate())
-        return FailStart(core.platform.window->System_GetErrorMessage(), "Error");
+    if (!window_up) return FailStart(core.platform.window->System_GetErrorMessage(), "Error");
 
     InitResources();
     RegisterTextNodeType();

@@ -30,6 +30,10 @@ void SetIcon(uint16_t icon_id);
 void SetAppName(const std::string& name);
 // Overrides the program folder (tests); empty means the executable's own folder.
 void SetProgramFolder(const std::string& folder);
+// Work for the next InitCore to run on a thread of its own while the window starts, once the
+// program folder is current: it may touch neither the window nor the engine's own state. Its log
+// lines are written when it is done. Taken by that InitCore, whether or not it starts.
+void SetBesideStartCallback(VoidCallback callback);
 
 // The whole start-up; false means the loop must not run.
 bool InitCore(void* parent = nullptr);

@@ -9,6 +9,8 @@ namespace {
 
 const char* const kLevelNames[] = {"Debug", "Notice", "Warning", "Error", "Critical"};
 
+thread_local LogHold* hold = nullptr;
+
 }  // namespace
 
 std::string FormatLogLine(unsigned time_ms, LogLevel level, const std::string& message,
@@ -23,6 +25,10 @@ std::string FormatLogLine(unsigned time_ms, LogLevel level, const std::string& m
 }
 
 void WriteLog(LogLevel level, const std::string& file, int line, const std::string& message) {
+    if (hold) {
+        hold->lines_.push_back({level, file, line, message, false});
+        return;
+    }
     if (platform::Window* window = GetWindow())
         window->System_Log(FormatLogLine(static_cast<unsigned>(GetTimerTimeMs()), level, message, file, line));
 }
@@ -36,7 +42,24 @@ void SetLogFile(const std::string& file_name) {
 }
 
 void LogRaw(const std::string& text) {
+    if (hold) {
+        hold->lines_.push_back({LOG_NOTICE, "", 0, text, true});
+        return;
+    }
     if (platform::Window* window = GetWindow()) window->System_Log(text);
+}
+
+LogHold::LogHold() { hold = this; }
+
+LogHold::~LogHold() { hold = nullptr; }
+
+void WriteHeldLog(const std::vector<LogHold::Line>& lines) {
+    for (const LogHold::Line& l : lines) {
+        if (l.raw)
+            LogRaw(l.message);
+        else
+            WriteLog(l.level, l.file, l.line, l.message);
+    }
 }
 
 }  // namespace vorn_engine

@@ -4,6 +4,7 @@
 #include <boost/format.hpp>
 
 #include <string>
+#include <vector>
 
 namespace vorn_engine {
 
@@ -19,6 +20,35 @@ void WriteLogFormat(LogLevel level, const std::string& file, int line, const boo
 void SetLogFile(const std::string& file_name);
 // Hands text to the system log without the line frame.
 void LogRaw(const std::string& text);
+
+// While one lives, the log calls of its thread are kept in it instead of written: work that runs
+// on a thread beside the window's start stays off the window and its log. Lines() hands them to
+// WriteHeldLog, on the thread that owns the window, once that work is joined.
+class LogHold {
+public:
+    struct Line {
+        LogLevel level;
+        std::string file;
+        int line;
+        std::string message;
+        bool raw;
+    };
+
+    LogHold();
+    ~LogHold();
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+    std::vector<Line> Lines() const { return lines_; }
+
+private:
+    friend void WriteLog(LogLevel, const std::string&, int, const std::string&);
+    friend void LogRaw(const std::string&);
+    std::vector<Line> lines_;
+};
+
+// Writes held lines in the order they were logged, stamped with the time they are written.
+void WriteHeldLog(const std::vector<LogHold::Line>& lines);
 
 }  // namespace vorn_engine
 

@@ -22,6 +22,12 @@ extern std::string game_version;
 // The game's own Lua state, which "vorn_game.lua" runs in; game_init makes it anew.
 vorn_engine::LuaState& game_script();
 void game_script_renew();
+// Reads "vorn_game.lua" into a state of its own, on the engine's thread beside the window's start.
+void game_script_read_ahead();
+// The game script becomes the one read ahead, or a fresh state with "vorn_game.lua" run in it.
+void game_script_load();
+// A start that failed leaves nothing read ahead for a later one.
+void game_script_forget_ahead();
 
 // Names of CURSOR entries: the one this frame asks for and the one the engine shows.
 extern std::string cursor_wanted;

@@ -126,8 +126,7 @@ bool game_data_init() {
 bool game_init() {
     vorn_engine::SeedRandom(0);
     game_version = vorn_engine::GetVersion();
-    game_script_renew();
-    game_script().DoLuaFile("vorn_game.lua");
+    game_script_load();
     level_tasks_check();
 
     if (script_bool(game_script().GetGlobal("debug"), "is_text_auto_division_after_any_symbol"))

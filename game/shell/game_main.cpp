@@ -50,7 +50,11 @@ bool game_start() {
     config.sound_volume = default_volume;
     config.music_volume = default_volume;
 
-    if (!vorn_engine::InitCore(nullptr)) return false;
+    vorn_engine::SetBesideStartCallback(game_script_read_ahead);
+    if (!vorn_engine::InitCore(nullptr)) {
+        game_script_forget_ahead();
+        return false;
+    }
     // Asked once the video is up: asked before, it started and stopped the video a first time.
     desktop_fits = usable_desktop_fits();
     if (!desktop_fits) vorn_engine::SetFullscreen(true);

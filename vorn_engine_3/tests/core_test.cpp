@@ -4,10 +4,12 @@
 #include "instance_lock.h"
 #include "vorn_config.h"
 #include "vorn_core.h"
+#include "vorn_log.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,6 +35,13 @@ bool render() {
 }
 void focus_lost() { events.push_back("lost"); }
 void focus_gain() { events.push_back("gain"); }
+int beside_runs = 0;
+std::thread::id beside_thread;
+void beside_start() {
+    ++beside_runs;
+    beside_thread = std::this_thread::get_id();
+    VORN_LOG(vorn_engine::LOG_NOTICE, "read beside the start");
+}
 bool exit_asked() {
     events.push_back("exit?");
     return allow_close;
@@ -45,6 +54,8 @@ protected:
         events.clear();
         exit_after_frames = -1;
         allow_close = true;
+        beside_runs = 0;
+        beside_thread = std::thread::id();
         vorn_engine::SetFrameCallback(frame);
         vorn_engine::SetRenderCallback(render);
         vorn_engine::SetFocusLostCallback(focus_lost);
@@ -128,6 +139,33 @@ TEST_F(CoreTest, FailedStartUpShowsThePlatformErrorInAMessageBox) {
     EXPECT_EQ(system_->Boxes()[0].text, "no device");
     EXPECT_EQ(system_->Boxes()[0].caption, "Error");
     EXPECT_EQ(vorn_engine::GetStartError(), "no device");
+}
+
+// The work handed to a start runs once, off the main thread, before InitCore returns; its log
+// line reaches the log file. A start takes it, so the next one runs without it.
+TEST_F(CoreTest, WorkBesideTheStartRunsOnItsOwnThreadOnceAndItsLogIsWritten) {
+    vorn_engine::SetBesideStartCallback(beside_start);
+    ASSERT_TRUE(vorn_engine::InitCore());
+    EXPECT_EQ(beside_runs, 1);
+    EXPECT_NE(beside_thread, std::this_thread::get_id());
+    vorn_engine::ShutdownCore();
+    EXPECT_THAT(ReadUserFile("game.log"), HasSubstr("| Notice    | read beside the start. | at core_test.cpp:"));
+
+    InstallHeadlessBackend();
+    ASSERT_TRUE(vorn_engine::InitCore());
+    vorn_engine::ShutdownCore();
+    EXPECT_EQ(beside_runs, 1);
+
+    // A start that fails takes it too.
+    vorn_engine::SetBesideStartCallback(beside_start);
+    InstallHeadlessBackend();
+    window_->FailInitiate("no device");
+    EXPECT_FALSE(vorn_engine::InitCore());
+    vorn_engine::ShutdownCore();
+    EXPECT_EQ(beside_runs, 2);
+    InstallHeadlessBackend();
+    ASSERT_TRUE(vorn_engine::InitCore());
+    EXPECT_EQ(beside_runs, 2);
 }
 
 TEST_F(CoreTest, MissingFrameCallbackIsCritical) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 struct LineCase {
@@ -25,6 +28,25 @@ TEST(LogLineTest, TimeFieldsAndLevelColumn) {
 TEST(LogLineTest, PercentSignsInTheMessageArePrintedAsTheyAre) {
     EXPECT_EQ(vorn_engine::FormatLogLine(0, vorn_engine::LOG_ERROR, "50% of %1%", "f.cpp", 1),
               "00:00:00:0000 | Error     | 50% of %1%. | at f.cpp:1");
+}
+
+// Lines logged on a thread that holds its log stay off the window, in the order they came.
+TEST(LogHoldTest, LinesLoggedOnAThreadThatHoldsItsLogAreKeptInOrder) {
+    std::vector<vorn_engine::LogHold::Line> lines;
+    std::thread worker([&lines] {
+        const vorn_engine::LogHold hold;
+        VORN_LOG(vorn_engine::LOG_ERROR, "first");
+        vorn_engine::LogRaw("banner");
+        lines = hold.Lines();
+    });
+    worker.join();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].message, "first");
+    EXPECT_EQ(lines[0].level, vorn_engine::LOG_ERROR);
+    EXPECT_EQ(lines[0].file, "log_test.cpp");
+    EXPECT_FALSE(lines[0].raw);
+    EXPECT_EQ(lines[1].message, "banner");
+    EXPECT_TRUE(lines[1].raw);
 }
 
 }  // namespace
