@@ -4,7 +4,7 @@
 
 -- The pale inside of a backdrop cloud, stretched over the whole screen.
 IMAGES.img_trans_cloud_fill = {
-	tex = "tex_backdrop", x = 805, y = 216, w = 110, h = 24, hot_spot = { 0.5, 0.5 }, hot_stop_relative = true,
+	tex = "tex_trans_cloud_fill", x = 0, y = 0, w = 110, h = 24, hot_spot = { 0.5, 0.5 }, hot_stop_relative = true,
 	frames = 1, blend_mode = 2, name = "img_trans_cloud_fill",
 }
 

@@ -62,5 +62,7 @@ Canvas BoltRibbon();
 // Opaque sky with sun, clouds and hills, screen sized.
 constexpr int kBackdropW = 1024, kBackdropH = 768;
 Canvas Backdrop();
+// A patch of the backdrop inside one cloud, all of its pale white.
+constexpr int kCloudFillX = 805, kCloudFillY = 216, kCloudFillW = 110, kCloudFillH = 24;
 
 }  // namespace contentgen::art

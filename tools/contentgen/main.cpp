@@ -567,8 +567,14 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Texture("tex_bolt_ribbon", "gfx/bolt_ribbon.png", BoltRibbon(), kTextureGroup, Packing::kOwnFile);
     out.Image("img_bolt_ribbon", ImageEntry("tex_bolt_ribbon", {0, 0, kBoltRibbonW, kBoltRibbonH}));
 
-    out.Texture("tex_backdrop", "gfx/backdrop.jpg", Backdrop());
+    const Canvas backdrop = Backdrop();
+    out.Texture("tex_backdrop", "gfx/backdrop.jpg", backdrop);
     out.Image("img_backdrop", ImageEntry("tex_backdrop", {0, 0, kBackdropW, kBackdropH}));
+    // The pale inside of one of its clouds, that the transitions stretch over the screen: a file
+    // of its own, so that the first screen's curtain does not decode the whole backdrop.
+    Canvas cloud_fill(kCloudFillW, kCloudFillH);
+    cloud_fill.Blit(backdrop, {kCloudFillX, kCloudFillY, kCloudFillW, kCloudFillH}, 0, 0);
+    out.Texture("tex_trans_cloud_fill", "gfx/trans_cloud_fill.png", cloud_fill, kTextureGroup, Packing::kOwnFile);
 
     ProduceMenuArt(out);
     ProduceLevelWindowArt(out);

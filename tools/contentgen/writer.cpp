@@ -118,7 +118,9 @@ void ContentWriter::Node(const std::string& name, const std::string& image, cons
 void ContentWriter::Cursor(const std::string& name, const std::string& file, const art::Cursor& cursor,
                            const std::string& system_icon) {
     const std::string stem = Stem(file);
-    Texture("tex_" + stem, file, cursor.canvas);
+    // A file of its own: the cursor is made before the first frame, and an atlas page would be
+    // decoded whole for it.
+    Texture("tex_" + stem, file, cursor.canvas, kTextureGroup, Packing::kOwnFile);
     Image("img_" + stem, ImageEntry("tex_" + stem, {0, 0, cursor.canvas.Width(), cursor.canvas.Height()})
                              .Hot(cursor.hot_x, cursor.hot_y));
     Node("node_" + stem, "img_" + stem);
