@@ -8,12 +8,13 @@
 
 #include <lua.hpp>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <iterator>
 
 namespace vorn_engine {
@@ -32,9 +33,9 @@ const size_t kSandboxMemoryLimit = 32u << 20;
 // Allocations of one run, freed ones not given back, in memory caps.
 const size_t kRunAllocationsPerMemoryLimit = 16;
 // The last resort, for instructions that each compare or copy long strings without allocating.
-// This thread's processor time, so that a busy machine's waits are not counted; it still takes
-// in the machine's stalls (a virtual processor taken away, the kernel reclaiming memory for the
-// thread), so it is far above what a lawful file needs even then.
+// The time this thread spends in its own code: a busy machine's waits and the kernel's work for
+// the thread (page faults, reclaim under memory pressure) are not counted, and what the chunk
+// allocates has a budget of its own. It is still far above what a lawful file needs.
 const std::chrono::milliseconds kSavedTimeBudget(2000);
 // Instructions between two looks at the budgets: few, so that the joins run in between stay
 // far below the time budget.
@@ -60,11 +61,11 @@ int LuaPanicHandler(lua_State* state) {
 }
 
 // The count hook stops the chunk once a budget is spent; nothing in a saved file can catch it.
-// Processor time this thread has used.
+// Processor time this thread has used in user mode.
 std::chrono::nanoseconds ThreadTime() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return std::chrono::seconds(usage.ru_utime.tv_sec) + std::chrono::microseconds(usage.ru_utime.tv_usec);
 }
 
 void StopRunawayChunk(lua_State* state, lua_Debug*) {
