@@ -24,10 +24,13 @@
 
 namespace {
 
+// Frames of a twentieth of a second: the game plays the same at that rate (the board is
+// checked at frame steps up to seconds), and a campaign takes far fewer of them.
+const float campaign_frame_delta = 1.0f / 20;
 // Game time enough for the levels of two chapters and their reels, with room; a run ends
 // once its last chapter is won, the last run once the second play-through's first level has
 // started.
-const int campaign_frames = 60 * 60 * 60 * 3;
+const int campaign_frames = 60 * 60 * 3 * 20;
 
 // Timed or relaxed play, and the run's first and last chapter (from 0).
 struct campaign_run {
@@ -51,6 +54,7 @@ protected:
         walk_ = true;
         draw_chains_ = true;
         timed_ = GetParam().timed;
+        window_->SetFrameDelta(campaign_frame_delta);
     }
 
     // The profile as its file holds it now; the live progress stays as it was.
