@@ -72,6 +72,9 @@ public:
     // Decodes a PNG or JPEG from memory into a texture of the image's size, which also goes to
     // info. Null when the data does not decode.
     virtual TextureHandle Texture_Load(const void* data, size_t size, ImageInfo* info) = 0;
+    // Decodes a picture file's bytes ahead of the Texture_Load of the same bytes, which then
+    // takes them decoded. May run on another thread while the window starts.
+    virtual void Texture_DecodeAhead(const void* data, size_t size) = 0;
     virtual void Texture_Free(TextureHandle tex) = 0;
     virtual int Texture_GetWidth(TextureHandle tex) const = 0;
     virtual int Texture_GetHeight(TextureHandle tex) const = 0;

@@ -93,7 +93,7 @@ void GraphicsBase::Gfx_EndStill() {
 
 bool GraphicsBase::LoadImage(const void* data, size_t size, ImageLook& look, std::vector<uint32_t>& texels) {
     DecodedImage image;
-    if (!Decode(data, size, image)) return false;
+    if (!TakeDecodedAhead(data, size, image) && !Decode(data, size, image)) return false;
     look.width = image.width;
     look.height = image.height;
     texels = std::move(image.texels);
@@ -101,6 +101,35 @@ bool GraphicsBase::LoadImage(const void* data, size_t size, ImageLook& look, std
     look.opaque = TexelsOpaque(texels.data(), texels.size());
     look.one_colour = TexelsOneColour(texels.data(), texels.size());
     look.alpha.Build(texels.data(), image.width, image.height);
+    return true;
+}
+
+// The decoder itself, not the backend's Decode: that may keep state of its own, used by the
+// loads on the window's thread.
+void GraphicsBase::Texture_DecodeAhead(const void* data, size_t size) {
+    if (!data || size == 0) return;
+    DecodedAhead picture;
+    if (!DecodeImage(data, size, picture.image)) return;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    picture.bytes.assign(bytes, bytes + size);
+    const std::lock_guard<std::mutex> lock(ahead_mutex_);
+    ahead_.push_back(std::move(picture));
+}
+
+size_t GraphicsBase::PicturesDecodedAhead() {
+    const std::lock_guard<std::mutex> lock(ahead_mutex_);
+    return ahead_.size();
+}
+
+bool GraphicsBase::TakeDecodedAhead(const void* data, size_t size, DecodedImage& out) {
+    const std::lock_guard<std::mutex> lock(ahead_mutex_);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    const auto found = std::find_if(ahead_.begin(), ahead_.end(), [&](const DecodedAhead& a) {
+        return a.bytes.size() == size && std::equal(a.bytes.begin(), a.bytes.end(), bytes);
+    });
+    if (found == ahead_.end()) return false;
+    out = std::move(found->image);
+    ahead_.erase(found);
     return true;
 }
 

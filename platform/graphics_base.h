@@ -7,6 +7,9 @@
 #include "quad_trim.h"
 #include "texture_registry.h"
 
+#include <mutex>
+#include <vector>
+
 namespace platform {
 
 // What a loaded image file shows, kept with its texture while its texels may be dropped.
@@ -30,6 +33,7 @@ public:
     TextureHandle Texture_Create(int width, int height) override;
     TextureHandle Target_Create(int width, int height) override;
     TextureHandle Texture_Load(const void* data, size_t size, ImageInfo* info) override;
+    void Texture_DecodeAhead(const void* data, size_t size) override;
     void Texture_Free(TextureHandle tex) override;
     int Texture_GetWidth(TextureHandle tex) const override;
     int Texture_GetHeight(TextureHandle tex) const override;
@@ -39,6 +43,8 @@ public:
 
     // Bytes the textures hold in process memory: texels and image files kept to decode again.
     size_t TextureBytesHeld() const;
+    // Pictures decoded ahead that no load has taken yet.
+    size_t PicturesDecodedAhead();
     // The parts of a blended quad the GPU backend draws in its place: true and `parts` (maybe
     // none) when clear texels let it leave some pixels out, false when it draws it whole.
     bool TrimmedParts(const Quad& quad, std::vector<Quad>& parts) const;
@@ -82,6 +88,15 @@ protected:
 private:
     // The collected quads drawn as they come, the run given up.
     void DrawCollected();
+    // Moves out the picture decoded ahead from these bytes; false when there is none.
+    bool TakeDecodedAhead(const void* data, size_t size, DecodedImage& out);
+
+    struct DecodedAhead {
+        std::vector<unsigned char> bytes;
+        DecodedImage image;
+    };
+    std::mutex ahead_mutex_;
+    std::vector<DecodedAhead> ahead_;
 
     // Notes the texture's opacity, then lets the backend know.
     void TexelsChanged(Texture& tex);

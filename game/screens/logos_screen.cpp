@@ -14,6 +14,7 @@
 #include "vorn_fx.h"
 #include "vorn_image_node.h"
 #include "vorn_node_factory.h"
+#include "vorn_pictures_ahead.h"
 #include "vorn_resource_manager.h"
 #include "vorn_scene.h"
 #include "vorn_sound.h"
@@ -71,9 +72,9 @@ int count_logos(int from, int limit) {
     return count;
 }
 
-vorn_engine::NodePtr logo_node(int index) {
-    return vorn_engine::GetNodeByName((boost::format("a13_logo_%1%") % (index + 1)).str());
-}
+std::string logo_node_name(int index) { return (boost::format("a13_logo_%1%") % (index + 1)).str(); }
+
+vorn_engine::NodePtr logo_node(int index) { return vorn_engine::GetNodeByName(logo_node_name(index)); }
 
 // The further logos and the loading screen: their pictures and fonts are decoded once the
 // first logo shows.
@@ -175,6 +176,8 @@ void A13_Open() {
     logo_fx.LoadByName(logo_fx_name, unset, unset, unset, unset);
     start_transition(logo_count > 0 ? transition_fade_out : transition_fade_to_loading);
 }
+
+void logos_read_ahead() { vorn_engine::ReadNodePicturesAhead(logo_node_name(0)); }
 
 void A13_Close() {
     call_record("A13_Close");

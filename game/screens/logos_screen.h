@@ -10,6 +10,8 @@ extern bool logo_phase;
 extern bool loading_phase;
 
 void A13_Open();
+// Decodes the first logo's pictures ahead, beside the window's start.
+void logos_read_ahead();
 // Called by the transitions that leave the screen.
 void A13_Close();
 // Transition 4 for the unnamed placeholder player, else transition 3.

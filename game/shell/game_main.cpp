@@ -4,6 +4,7 @@
 #include "game_callbacks.h"
 #include "game_globals.h"
 #include "game_init.h"
+#include "logos_screen.h"
 #include "screen_dispatch.h"
 
 #include "platform.h"
@@ -22,6 +23,12 @@ bool usable_desktop_fits() {
     int width = 0, height = 0;
     if (!platform::GetSystem().GetUsableDesktop(&width, &height)) return true;
     return width >= screen_width && height >= screen_height;
+}
+
+// Beside the window's start: the game's script, and the first screen's pictures.
+void read_ahead() {
+    game_script_read_ahead();
+    logos_read_ahead();
 }
 
 }  // namespace
@@ -50,7 +57,7 @@ bool game_start() {
     config.sound_volume = default_volume;
     config.music_volume = default_volume;
 
-    vorn_engine::SetBesideStartCallback(game_script_read_ahead);
+    vorn_engine::SetBesideStartCallback(read_ahead);
     if (!vorn_engine::InitCore(nullptr)) {
         game_script_forget_ahead();
         return false;
