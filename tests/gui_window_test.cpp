@@ -70,7 +70,7 @@ protected:
 
 TEST_F(GuiWindowTest, AClickAndADragChangeTheOptionsWindow) {
     RunningProgram program(program_exe_.c_str(), data_home_);
-    window_ = x11_window::WaitForWindow("Quorvane", 20000);
+    window_ = AwaitProgramWindow(program, "Quorvane", UserFolder());
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(Xdo("windowfocus --sync " + std::to_string(window_)));
     ASSERT_NO_FATAL_FAILURE(ReachMainMenu());

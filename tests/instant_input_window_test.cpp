@@ -152,7 +152,7 @@ protected:
 
 TEST_F(InstantInputWindowTest, InstantClicksAndKeyTapsActOnEveryMenuAndWindow) {
     RunningProgram program(program_exe_.c_str(), scratch_ / "xdg");
-    window_ = x11_window::WaitForWindow("Quorvane", 20000);
+    window_ = AwaitProgramWindow(program, "Quorvane", user_);
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(ReachMainMenu()) << "no main menu; last state:\n" << state_.body;
 

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(LevelWindowsWindowTest, TheStartWindowShowsOverTheLevelThenEscapeCallsUpTheMenu) {
     RunningProgram program(program_exe_.c_str(), data_home_);
-    window_ = x11_window::WaitForWindow("Quorvane", 20000);
+    window_ = AwaitProgramWindow(program, "Quorvane", UserFolder());
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_NO_FATAL_FAILURE(ReachMainMenu());
     const char* shot_dir = std::getenv("QUORVANE_SHOT_DIR");

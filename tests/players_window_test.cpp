@@ -48,7 +48,7 @@ protected:
 
 TEST_F(PlayersWindowTest, ANewPlayerIsNamedTheMusicSliderDraggedAndTheProfilesWindowShown) {
     RunningProgram program(program_exe_.c_str(), data_home_);
-    window_ = x11_window::WaitForWindow("Quorvane", 20000);
+    window_ = AwaitProgramWindow(program, "Quorvane", UserFolder());
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(Xdo("windowfocus --sync " + std::to_string(window_)));
     // The route types "Ann" into the name window and clicks the timed play.

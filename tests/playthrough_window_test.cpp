@@ -258,7 +258,7 @@ void expect_chip_colours(const Shot& shot, const GameState& board) {
 
 TEST_F(PlaythroughWindowTest, FromAnEmptyFolderTheFirstLevelIsWonWithRealDragsAndTheGameEndsCleanly) {
     RunningProgram program(program_exe_.c_str(), scratch_ / "xdg", {}, scratch_ / "stderr.txt");
-    window_ = x11_window::WaitForWindow("Quorvane", 30000);
+    window_ = AwaitProgramWindow(program, "Quorvane", user_);
     ASSERT_NE(window_, 0u) << "no window";
     ASSERT_TRUE(PlayRoad(program)) << failure_;
     EXPECT_EQ(status_, 0);

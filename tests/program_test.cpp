@@ -5,6 +5,8 @@
 
 #include "folder_snapshot.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -33,6 +35,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(xdg_); }
 
+    fs::path UserFolder() const { return xdg_ / "Pellumbra" / "Lethrin" / "Quorvane"; }
+
     fs::path xdg_;
 };
 
@@ -48,7 +52,7 @@ void ExpectSecondStartEndsAndTheFirstSavesAtExit(const fs::path& xdg, bool no_lo
     const fs::path user_folder = xdg / "Pellumbra" / "Lethrin" / "Quorvane";
     if (no_lock_file) fs::create_directories(user_folder / "Quorvane.lock");
     RunningProgram first(QUORVANE_EXE, xdg);
-    const unsigned long window = x11_window::WaitForWindow(kTitle, 20000);
+    const unsigned long window = AwaitProgramWindow(first, kTitle, user_folder);
     ASSERT_NE(window, 0u) << "no window";
     // The first start's own saves are done once it has made its first profile.
     for (int i = 0; i < 1200 && !fs::exists(user_folder / "profile_0.lua"); ++i)
@@ -80,7 +84,7 @@ TEST_F(ProgramTest, EndsWithStatusOneWhenTheDisplayGoesAway) {
     const std::string shared_display = std::getenv("DISPLAY");
     setenv("DISPLAY", display.Name().c_str(), 1);
     RunningProgram program(QUORVANE_EXE, xdg_);
-    const unsigned long window = x11_window::WaitForWindow(kTitle, 20000);
+    const unsigned long window = AwaitProgramWindow(program, kTitle, UserFolder());
     setenv("DISPLAY", shared_display.c_str(), 1);
     ASSERT_NE(window, 0u) << "no window";
     display.Stop();
@@ -101,11 +105,32 @@ TEST_F(ProgramTest, ADisplayThatComesUpAMomentLateIsStillUsed) {
     RunningProgram program(QUORVANE_EXE, xdg_);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     PrivateDisplay late(name);
-    const unsigned long window = late.Name().empty() ? 0 : x11_window::WaitForWindow(kTitle, 20000);
+    const unsigned long window = late.Name().empty() ? 0 : AwaitProgramWindow(program, kTitle, UserFolder());
     if (window != 0) EXPECT_TRUE(x11_window::RequestClose(window));
     setenv("DISPLAY", shared_display.c_str(), 1);
     ASSERT_NE(window, 0u) << "no window on the late display";
     EXPECT_EQ(program.WaitExit(std::chrono::seconds(20)), 0);
+}
+
+// A program that ends before its window shows is not waited for: the failure says how it ended
+// and how its log ends.
+TEST_F(ProgramTest, AWaitForTheWindowOfAProgramThatEndedFailsAtOnceWithItsStatusAndLog) {
+    fs::create_directories(UserFolder());
+    std::ofstream(UserFolder() / "game.log") << "the start\ncan't load engine config file\n";
+    RunningProgram program("/bin/false", xdg_);
+    const auto start = std::chrono::steady_clock::now();
+    ::testing::TestPartResultArray failures;
+    unsigned long window = 1;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        window = AwaitProgramWindow(program, kTitle, UserFolder());
+    }
+    EXPECT_EQ(window, 0u);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                ::testing::HasSubstr("ended with status 1; its log ends:\n  the start\n  can't load engine config file"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(kWindowWaitMs / 2000));
 }
 
 // Without a display the program says why and ends, instead of running unseen on SDL's
@@ -128,7 +153,7 @@ TEST_F(ProgramTest, EveryCloseFromTheWindowSystemEndsTheProgramWithStatusZero) {
         fs::remove_all(xdg_);
         fs::create_directories(xdg_);
         RunningProgram program(QUORVANE_EXE, xdg_);
-        const unsigned long window = x11_window::WaitForWindow(kTitle, 20000);
+        const unsigned long window = AwaitProgramWindow(program, kTitle, UserFolder());
         ASSERT_NE(window, 0u) << "start " << start << ": no window";
         std::this_thread::sleep_for(milliseconds(start * 40));
         ASSERT_TRUE(x11_window::RequestClose(window));

@@ -1,5 +1,9 @@
 #include "running_program.h"
 
+#include "x11_window.h"
+
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -7,6 +11,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <deque>
+#include <fstream>
 #include <thread>
 
 RunningProgram::RunningProgram(const char* executable, const std::filesystem::path& data_home,
@@ -49,12 +55,35 @@ RunningProgram::~RunningProgram() {
 int RunningProgram::WaitExit(std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     do {
-        int status = 0;
-        if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
-            ended_ = true;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
+        if (pid_ > 0 && !Running()) return status_;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } while (std::chrono::steady_clock::now() < end);
     return -1;
+}
+
+bool RunningProgram::Running() {
+    if (ended_) return false;
+    int status = 0;
+    if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return pid_ > 0;
+    ended_ = true;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+}
+
+unsigned long AwaitProgramWindow(RunningProgram& program, const std::string& title,
+                                 const std::filesystem::path& user_folder) {
+    const unsigned long window = x11_window::WaitForWindow(title, kWindowWaitMs, [&program] { return program.Running(); });
+    if (window) return window;
+    std::deque<std::string> last;
+    std::ifstream log(user_folder / "game.log");
+    for (std::string line; std::getline(log, line);) {
+        last.push_back(line);
+        if (last.size() > 20) last.pop_front();
+    }
+    std::string tail;
+    for (const std::string& line : last) tail += "\n  " + line;
+    const std::string how = program.Running() ? "still ran after " + std::to_string(kWindowWaitMs / 1000) + " s"
+                                              : "ended with status " + std::to_string(program.WaitExit({}));
+    ADD_FAILURE() << "no window titled " << title << ": the program " << how << "; its log ends:" << tail;
+    return 0;
 }

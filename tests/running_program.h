@@ -30,8 +30,21 @@ public:
 
     // The exit status, 128 + signal for a killed program; -1 while it runs past the limit.
     int WaitExit(std::chrono::milliseconds limit);
+    // Whether the program still runs; once it has ended, WaitExit gives its status at once.
+    bool Running();
 
 private:
     pid_t pid_ = -1;
     bool ended_ = false;
+    int status_ = -1;
 };
+
+// How long a program's window may take to show: on a busy two-core machine a sanitized start
+// gets a fraction of a core.
+inline constexpr int kWindowWaitMs = 120000;
+
+// The program's window, found by its title while the program runs. When it ended first or the
+// wait ran out: 0, and a test failure that says which, with the end of the program's log
+// (game.log in its per-user folder).
+unsigned long AwaitProgramWindow(RunningProgram& program, const std::string& title,
+                                 const std::filesystem::path& user_folder);

@@ -107,7 +107,7 @@ protected:
         std::ofstream(user / "options.lua") << "is_cursor_system = false;\n";
         WritePlayer(user);
         program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
-        window_ = x11_window::WaitForWindow("Quorvane", 60000);
+        window_ = AwaitProgramWindow(*program_, "Quorvane", UserFolder());
     }
 
     virtual bool Windowed() const { return true; }
@@ -206,7 +206,7 @@ protected:
         edit(profile);
         std::ofstream(user / "profile_1.lua", std::ios::binary) << profile;
         program_ = std::make_unique<RunningProgram>(Program().c_str(), xdg_);
-        window_ = x11_window::WaitForWindow("Quorvane", 60000);
+        window_ = AwaitProgramWindow(*program_, "Quorvane", UserFolder());
     }
 
     // A player whose first chapter's next level is that entry, with tips switched off in the

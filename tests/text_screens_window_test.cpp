@@ -121,7 +121,7 @@ public:
             std::ofstream(UserFolder() / "profile_1.lua", std::ios::binary) << profile;
         }
         program_ = std::make_unique<RunningProgram>(program_exe_.c_str(), data_home_);
-        window_ = x11_window::WaitForWindow("Quorvane", 60000);
+        window_ = AwaitProgramWindow(*program_, "Quorvane", UserFolder());
         Xdo("windowfocus --sync " + std::to_string(window_));
     }
 

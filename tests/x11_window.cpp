@@ -76,11 +76,16 @@ Window Find(Display* d, Window root, const std::string& title) {
 }  // namespace
 
 unsigned long WaitForWindow(const std::string& title, int timeout_ms) {
+    return WaitForWindow(title, timeout_ms, [] { return true; });
+}
+
+unsigned long WaitForWindow(const std::string& title, int timeout_ms, const std::function<bool()>& keep_waiting) {
     Display_ display;
     if (!display.d) return 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     while (std::chrono::steady_clock::now() < end) {
         if (Window w = Find(display.d, DefaultRootWindow(display.d), title)) return w;
+        if (!keep_waiting()) return 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return 0;
