@@ -1,6 +1,7 @@
 #include "audio.h"
 
 #include "audio_sdl.h"
+#include "mixer_library.h"
 
 namespace platform {
 
@@ -14,6 +15,8 @@ std::shared_ptr<Audio>& AudioSlot() {
 }  // namespace
 
 void SetAudio(std::shared_ptr<Audio> audio) { AudioSlot() = std::move(audio); }
+
+void LoadAudioLibrary() { LoadMixer(); }
 
 Audio& GetAudio() {
     if (!AudioSlot()) AudioSlot() = std::make_shared<SdlAudio>();

@@ -83,6 +83,9 @@ public:
 
 // A null pointer restores the SDL_mixer backend.
 void SetAudio(std::shared_ptr<Audio> audio);
+// Loads the SDL_mixer backend's library ahead of its Start, from any thread: a thread with time
+// to spare during the start takes it off the way to the first frame.
+void LoadAudioLibrary();
 Audio& GetAudio();
 
 }  // namespace platform

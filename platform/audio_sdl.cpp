@@ -1,7 +1,8 @@
 #include "audio_sdl.h"
 
+#include "mixer_library.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ Uint8 SideLevel(float away) {
     return static_cast<Uint8>(std::lround(255.0f * (1.0f - std::max(away, 0.0f))));
 }
 
-std::string WithMixError(const std::string& text) { return text + ": " + Mix_GetError(); }
+std::string WithMixError(const std::string& text) { return text + ": " + SDL_GetError(); }
 
 // Files the mixer loaded, under their handles; a null one leaves the mixer's reason.
 template <class T>
@@ -54,99 +55,101 @@ std::vector<std::string> SdlAudio::DeviceNames() {
 }
 
 bool SdlAudio::OpenDevice(std::string* error) {
+    mix_ = LoadMixer(error);
+    if (!mix_) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         *error = std::string("SDL audio does not start: ") + SDL_GetError();
         return false;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MOD);
+    mix_->Init(MIX_INIT_OGG | MIX_INIT_MOD);
     // The default device first, then each named one, as a missing default is common.
     std::vector<std::string> names = DeviceNames();
     names.insert(names.begin(), std::string());
     for (const std::string& name : names) {
         const char* device = name.empty() ? nullptr : name.c_str();
-        if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, kChunkFrames, device, 0) != 0) {
+        if (mix_->OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, kChunkFrames, device, 0) != 0) {
             *error = WithMixError("no audio device opens");
             continue;
         }
         const char* driver = SDL_GetCurrentAudioDriver();
         device_ = (name.empty() ? "default output" : name) + " (" + (driver ? driver : "?") + ")";
-        voices_ = Mix_AllocateChannels(kFirstVoices);
+        voices_ = mix_->AllocateChannels(kFirstVoices);
         return true;
     }
-    Mix_Quit();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
 void SdlAudio::CloseDevice() {
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_.clear();
     voices_ = 0;
 }
 
 bool SdlAudio::OpenSample(int sample, const std::string& path, std::string* error) {
-    return Keep(chunks_, sample, Mix_LoadWAV(path.c_str()), "sample " + path, error);
+    return Keep(chunks_, sample, mix_->LoadWAV(path.c_str()), "sample " + path, error);
 }
 
 bool SdlAudio::OpenMusic(int music, const std::string& path, std::string* error) {
-    return Keep(modules_, music, Mix_LoadMUS(path.c_str()), "music " + path, error);
+    return Keep(modules_, music, mix_->LoadMUS(path.c_str()), "music " + path, error);
 }
 
 void SdlAudio::FreeAll() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [handle, chunk] : chunks_) Mix_FreeChunk(chunk);
-    for (auto& [handle, module] : modules_) Mix_FreeMusic(module);
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
+    for (auto& [handle, chunk] : chunks_) mix_->FreeChunk(chunk);
+    for (auto& [handle, module] : modules_) mix_->FreeMusic(module);
     chunks_.clear();
     modules_.clear();
 }
 
 bool SdlAudio::StartVoice(const Playback& playback, std::string* error) {
-    if (playback.voice >= voices_) voices_ = Mix_AllocateChannels(std::max(voices_ * 2, playback.voice + 1));
+    if (playback.voice >= voices_) voices_ = mix_->AllocateChannels(std::max(voices_ * 2, playback.voice + 1));
     // Halting first keeps the panning: starting over a busy channel would drop its effects.
-    Mix_HaltChannel(playback.voice);
+    mix_->HaltChannel(playback.voice);
     ApplyVoiceLevels(playback);
-    if (Mix_PlayChannel(playback.voice, chunks_.at(playback.sample), playback.loop ? -1 : 0) < 0) {
+    if (mix_->PlayChannel(playback.voice, chunks_.at(playback.sample), playback.loop ? -1 : 0) < 0) {
         *error = WithMixError("cannot play " + SamplePath(playback.sample));
         return false;
     }
-    if (IsPaused()) Mix_Pause(playback.voice);
+    if (IsPaused()) mix_->Pause(playback.voice);
     return true;
 }
 
-void SdlAudio::HaltVoice(const Playback& playback) { Mix_HaltChannel(playback.voice); }
+void SdlAudio::HaltVoice(const Playback& playback) { mix_->HaltChannel(playback.voice); }
 
 void SdlAudio::ApplyVoiceLevels(const Playback& playback) {
-    Mix_Volume(playback.voice, MixerVolume(playback.volume));
-    Mix_SetPanning(playback.voice, SideLevel(playback.pan), SideLevel(-playback.pan));
+    mix_->Volume(playback.voice, MixerVolume(playback.volume));
+    mix_->SetPanning(playback.voice, SideLevel(playback.pan), SideLevel(-playback.pan));
 }
 
-bool SdlAudio::VoiceEnded(const Playback& playback) const { return !Mix_Playing(playback.voice); }
+bool SdlAudio::VoiceEnded(const Playback& playback) const { return !mix_->Playing(playback.voice); }
 
 bool SdlAudio::StartModule(int music, float volume, std::string* error) {
-    Mix_VolumeMusic(MixerVolume(volume));
-    if (Mix_PlayMusic(modules_.at(music), -1) != 0) {
+    mix_->VolumeMusic(MixerVolume(volume));
+    if (mix_->PlayMusic(modules_.at(music), -1) != 0) {
         *error = WithMixError("cannot play " + MusicPath(music));
         return false;
     }
-    if (IsPaused()) Mix_PauseMusic();
+    if (IsPaused()) mix_->PauseMusic();
     return true;
 }
 
-void SdlAudio::HaltModule() { Mix_HaltMusic(); }
+void SdlAudio::HaltModule() { mix_->HaltMusic(); }
 
-void SdlAudio::ApplyModuleVolume(float volume) { Mix_VolumeMusic(MixerVolume(volume)); }
+void SdlAudio::ApplyModuleVolume(float volume) { mix_->VolumeMusic(MixerVolume(volume)); }
 
 void SdlAudio::PauseOutput() {
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    mix_->Pause(-1);
+    mix_->PauseMusic();
 }
 
 void SdlAudio::ResumeOutput() {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    mix_->Resume(-1);
+    mix_->ResumeMusic();
 }
 
 }  // namespace platform

@@ -10,6 +10,8 @@ struct _Mix_Music;
 
 namespace platform {
 
+struct MixerLibrary;
+
 class SdlAudio : public AudioBase {
 public:
     ~SdlAudio() override;
@@ -34,6 +36,8 @@ protected:
     void ResumeOutput() override;
 
 private:
+    // Set once a device opened: every call below it goes through.
+    const MixerLibrary* mix_ = nullptr;
     std::string device_;
     int voices_ = 0;
     std::map<int, Mix_Chunk*> chunks_;

@@ -1,5 +1,6 @@
 #include "vorn_core.h"
 
+#include "audio.h"
 #include "folders.h"
 #include "heap_trim.h"
 #include "instance_lock.h"
@@ -240,11 +241,12 @@ bool InitCore(void* parent) {
         VORN_LOG(LOG_CRITICAL, "frame function not set");
         return FailStart("frame function not set", "Error");
     }
-    // The content scripts and the game's work beside them run on a thread of their own while
-    // the window and its GL context come up: neither needs the other, and each is a large part
-    // of the wait for the first frame.
+    // The sound library's loading, and the content scripts with the game's work beside them, each
+    // run on a thread of their own while the window and its GL context come up: none needs the
+    // others, and each is a large part of the wait for the first frame.
     int script_status = 1;
     std::vector<LogHold::Line> script_log;
+    std::thread sound_library(platform::LoadAudioLibrary);
     std::thread scripts([&script_status, &script_log, beside_start] {
         const LogHold hold;
         script_status = DoLuaFile(kEngineScript);
@@ -254,6 +256,7 @@ bool InitCore(void* parent) {
     SetStates(parent);
     const bool window_up = core.platform.window->System_Initiate();
     scripts.join();
+    sound_library.join();
     WriteHeldLog(script_log);
     if (script_status != 0) {
         VORN_LOG(LOG_CRITICAL, "can't load engine config file");
