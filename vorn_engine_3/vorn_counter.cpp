@@ -111,6 +111,7 @@ void Counter::Load(const std::string& name) {
         sub.frame1 = std::max(sub.frame1, first_);
         sub.frame2 = std::min(sub.frame2, last_);
     }
+    times_fixed_ = false;
     RandomizeTimes();
 }
 
@@ -122,14 +123,20 @@ void Counter::Reset(int start_delay_ms) {
     finished_ = false;
 }
 
+// Each pass draws the times again; counters without ranges, most of them, skip it.
 void Counter::RandomizeTimes() {
+    const bool scaled = direction_ == 1 && speed_ != 100;
+    if (times_fixed_ && times_scaled_ == scaled) return;
+    bool fixed = true;
     for (int frame = 0; frame < kFrames; ++frame) {
-        int time = min_time_[frame] >= max_time_[frame]
-                       ? min_time_[frame]
-                       : RandomInt(min_time_[frame], max_time_[frame] + 1);
-        if (direction_ == 1 && speed_ != 100) time = time * speed_ / 100;
+        const bool ranged = min_time_[frame] < max_time_[frame];
+        int time = ranged ? RandomInt(min_time_[frame], max_time_[frame] + 1) : min_time_[frame];
+        if (scaled) time = time * speed_ / 100;
         time_[frame] = std::max(time, 1);
+        fixed = fixed && !ranged;
     }
+    times_fixed_ = fixed;
+    times_scaled_ = scaled;
 }
 
 void Counter::EnterSubcycle() {

@@ -64,6 +64,9 @@ private:
     int stop_count_ = 0;
     int step_ = 1;
     int speed_ = 100;
+    // Every frame's time is its one value, and time_ holds it scaled for the backward pass or
+    // not: drawing the times again would change nothing.
+    bool times_fixed_ = false, times_scaled_ = false;
     int running_subcycle_ = -1;  // index into subcycles_, -1 for none
     int repeats_left_ = 0;
     int elapsed_ = 0;

@@ -134,6 +134,9 @@ TEST_F(CounterTest, DurationsPerFrameAndRandomRanges) {
     EXPECT_EQ(trace[1].second, 30);
     EXPECT_EQ(trace[2].second, 60);
     EXPECT_EQ(trace[3].second, 100);
+    // Loaded again, it takes the new descriptor's times.
+    per_frame.Load("fixed");
+    EXPECT_EQ(Trace(per_frame, 3)[1].second, 80);
 
     struct Case {
         const char* name;
