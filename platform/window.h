@@ -78,6 +78,12 @@ public:
     virtual int System_GetState(IntState state) const = 0;
     virtual std::string System_GetState(StringState state) const = 0;
 
+    // Connects to the window system alone, ahead of System_Initiate, which connects itself when
+    // this was not called. Connecting may start a helper process (a session bus for input
+    // methods), and a process forked while other threads run can inherit a lock one of them
+    // holds and hang: call it before starting any. False leaves the reason in
+    // System_GetErrorMessage.
+    virtual bool System_OpenDisplay() = 0;
     // Brings up window and device; false leaves the reason in System_GetErrorMessage.
     virtual bool System_Initiate() = 0;
     virtual std::string System_GetErrorMessage() const = 0;

@@ -20,6 +20,10 @@ public:
     HeadlessWindow(std::shared_ptr<InputState> input, std::shared_ptr<FrameTimer> timer,
                    std::shared_ptr<HeadlessGraphics> graphics);
 
+    bool System_OpenDisplay() override {
+        display_opened_ = true;
+        return true;
+    }
     bool System_Initiate() override;
     bool System_Start() override;
     void System_Shutdown() override;
@@ -49,6 +53,7 @@ public:
     const std::vector<std::string>& Snapshots() const { return snapshots_; }
     const std::vector<std::string>& LogLines() const { return log_lines_; }
     bool Initiated() const { return initiated_; }
+    bool DisplayOpened() const { return display_opened_; }
     bool ShutDown() const { return shut_down_; }
 
 private:
@@ -62,7 +67,7 @@ private:
     std::vector<std::string> snapshots_;
     std::vector<std::string> log_lines_;
     int raise_count_ = 0;
-    bool initiated_ = false, shut_down_ = false, close_requested_ = false;
+    bool initiated_ = false, shut_down_ = false, close_requested_ = false, display_opened_ = false;
     std::string fail_initiate_;
 };
 

@@ -53,6 +53,7 @@ public:
         : input_(std::move(input)), timer_(std::move(timer)), graphics_(std::move(graphics)) {}
     ~SdlWindow() override { System_Shutdown(); }
 
+    bool System_OpenDisplay() override;
     bool System_Initiate() override;
     bool System_Start() override;
     void System_Shutdown() override;
@@ -85,11 +86,17 @@ private:
     SdlCursors cursors_;
 };
 
-bool SdlWindow::System_Initiate() {
-    if (window_) return true;
+bool SdlWindow::System_OpenDisplay() {
+    if (video_) return true;
     if (!OpenVideo(&error_)) return false;
     video_ = true;
     EndOnDisplayLoss();
+    return true;
+}
+
+bool SdlWindow::System_Initiate() {
+    if (window_) return true;
+    if (!System_OpenDisplay()) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -246,6 +246,10 @@ bool InitCore(void* parent) {
     // others, and each is a large part of the wait for the first frame.
     int script_status = 1;
     std::vector<LogHold::Line> script_log;
+    SetStates(parent);
+    // Before the threads: the connection may fork a helper (System_OpenDisplay). A failure is
+    // met again, and reported, by System_Initiate.
+    core.platform.window->System_OpenDisplay();
     std::thread sound_library(platform::LoadAudioLibrary);
     std::thread scripts([&script_status, &script_log, beside_start] {
         const LogHold hold;
@@ -253,7 +257,6 @@ bool InitCore(void* parent) {
         if (beside_start) beside_start();
         script_log = hold.Lines();
     });
-    SetStates(parent);
     const bool window_up = core.platform.window->System_Initiate();
     scripts.join();
     sound_library.join();

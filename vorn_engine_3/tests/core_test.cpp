@@ -3,6 +3,7 @@
 
 #include "instance_lock.h"
 #include "vorn_config.h"
+#include "vorn_context.h"
 #include "vorn_core.h"
 #include "vorn_log.h"
 
@@ -37,9 +38,12 @@ void focus_lost() { events.push_back("lost"); }
 void focus_gain() { events.push_back("gain"); }
 int beside_runs = 0;
 std::thread::id beside_thread;
+bool display_before_beside = false;
 void beside_start() {
     ++beside_runs;
     beside_thread = std::this_thread::get_id();
+    const auto* window = dynamic_cast<platform::HeadlessWindow*>(vorn_engine::GetWindow());
+    display_before_beside = window && window->DisplayOpened();
     VORN_LOG(vorn_engine::LOG_NOTICE, "read beside the start");
 }
 bool exit_asked() {
@@ -56,6 +60,7 @@ protected:
         allow_close = true;
         beside_runs = 0;
         beside_thread = std::thread::id();
+        display_before_beside = false;
         vorn_engine::SetFrameCallback(frame);
         vorn_engine::SetRenderCallback(render);
         vorn_engine::SetFocusLostCallback(focus_lost);
@@ -148,6 +153,8 @@ TEST_F(CoreTest, WorkBesideTheStartRunsOnItsOwnThreadOnceAndItsLogIsWritten) {
     ASSERT_TRUE(vorn_engine::InitCore());
     EXPECT_EQ(beside_runs, 1);
     EXPECT_NE(beside_thread, std::this_thread::get_id());
+    // Connecting to the display may fork a helper, which must not happen beside another thread.
+    EXPECT_TRUE(display_before_beside);
     vorn_engine::ShutdownCore();
     EXPECT_THAT(ReadUserFile("game.log"), HasSubstr("| Notice    | read beside the start. | at core_test.cpp:"));
 
