@@ -74,6 +74,8 @@ protected:
     // has no use for the texels at once may leave them empty: they are decoded again when needed.
     virtual bool LoadImage(const void* data, size_t size, ImageLook& look, std::vector<uint32_t>& texels);
 
+    // Moves out the picture decoded ahead from these bytes; false when there is none.
+    bool TakeDecodedAhead(const void* data, size_t size, DecodedImage& out);
     // What a texture (null: untextured) gives the quads drawn with it.
     static TextureLook Look(const Texture* tex);
     // What a quad does to the pixels of the unscaled screen under it.
@@ -88,8 +90,6 @@ protected:
 private:
     // The collected quads drawn as they come, the run given up.
     void DrawCollected();
-    // Moves out the picture decoded ahead from these bytes; false when there is none.
-    bool TakeDecodedAhead(const void* data, size_t size, DecodedImage& out);
 
     struct DecodedAhead {
         std::vector<unsigned char> bytes;

@@ -31,6 +31,10 @@ bool HeadlessGraphics::LoadImage(const void* data, size_t size, ImageLook& look,
         ImageLook seen;
         if (!GraphicsBase::LoadImage(data, size, seen, texels)) return false;
         found = looks.emplace(std::move(bytes), std::move(seen)).first;
+    } else {
+        // A load takes the picture decoded ahead from its bytes, also when the look is known.
+        DecodedImage ahead;
+        TakeDecodedAhead(data, size, ahead);
     }
     look = found->second;
     texels.clear();
