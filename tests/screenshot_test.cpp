@@ -1759,9 +1759,14 @@ TEST_F(ScreenshotTest, TheMosaicCarriesPartsHomeThenSelectsATileOfItsShuffledGri
     const Screen before = Capture();
     ASSERT_TRUE(ClickUntil(mosaic::CellX(first), mosaic::CellY(first), "the swap with cell " + std::to_string(first),
                            [](const GameState& s) { return s.Value("mosaic.selected") == "0"; }));
+    // The shuffle may have swapped two tiles for each other: then the one sent the other way
+    // comes home too.
+    GameState swapped;
     ASSERT_TRUE(Await("the first tile home", [](const GameState& s) {
-        return s.Value("mosaic.flying") == "0" && s.Value("mosaic.home") == "1" && s.Value("mosaic.first_tile") == "0";
-    }));
+        return s.Value("mosaic.flying") == "0" && s.Value("mosaic.home") != "0" && s.Value("mosaic.first_tile") == "0";
+    }, &swapped));
+    const bool both_home = swapped.Value("mosaic.home") == "2";
+    EXPECT_TRUE(both_home || swapped.Value("mosaic.home") == "1") << swapped.body;
     const int other = first == mosaic::kCells - 1 ? 1 : first + 1;
     ASSERT_TRUE(ClickUntil(mosaic::CellX(other), mosaic::CellY(other), "another tile selected",
                            [](const GameState& s) { return s.Value("mosaic.selected") == "1"; }));
@@ -1770,7 +1775,7 @@ TEST_F(ScreenshotTest, TheMosaicCarriesPartsHomeThenSelectsATileOfItsShuffledGri
     const Screen both = WaitFor([&](const Screen& s) { return home_changed(s) > 60; });
     crash::WriteShot(both, "mosaic_tile_opened.ppm");
     EXPECT_GT(home_changed(both), 60) << "the tile that came home shows its picture unveiled";
-    EXPECT_LT(mosaic::Change(before, 0, both, first), 20) << "the other keeps its veil";
+    if (!both_home) EXPECT_LT(mosaic::Change(before, 0, both, first), 20) << "the other keeps its veil";
     const int x0 = mosaic::CellX(other) - mosaic::kTileW / 2, y0 = mosaic::CellY(other) - mosaic::kTileH / 2;
     EXPECT_GT(both.Count(x0, y0, x0 + mosaic::kTileW, y0 + mosaic::kTileH, gold), 200) << "the selection frame";
 }
