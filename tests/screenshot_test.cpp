@@ -693,6 +693,21 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
 
 // Tests that play the game from its state file as a player would: the board's chains from its
 // cells, windows answered as they come.
+// Three touching cells of the kind, in drag order; empty when the board has none.
+std::vector<Point> ThreeOfKind(const GameState& s, int kind) {
+    const auto touch = [](const Cell& a, const Cell& b) {
+        const int dx = a.at.x - b.at.x, dy = a.at.y - b.at.y;
+        return dx * dx + dy * dy < 70 * 70 && (dx != 0 || dy != 0);
+    };
+    for (const Cell& a : s.cells)
+        for (const Cell& b : s.cells)
+            for (const Cell& c : s.cells)
+                if (a.kind == kind && b.kind == kind && c.kind == kind && touch(a, b) && touch(b, c) &&
+                    (a.at.x != c.at.x || a.at.y != c.at.y))
+                    return {a.at, b.at, c.at};
+    return {};
+}
+
 class StateScreenshotTest : public ScreenshotTest {
 protected:
     // The first chapter's entry started from the map: its start window closed once its prompt
@@ -700,6 +715,18 @@ protected:
     GameState OpenBoard(int entry, int seconds = 90) {
         StartMapLevel(entry);
         return BoardAtRest(seconds);
+    }
+
+    // The board of that entry and three touching chips of `kind` on it: a board dealt without
+    // them, which happens now and then, is dealt again by starting the level anew.
+    GameState OpenBoardWithThree(int entry, int kind, std::vector<Point>* three) {
+        GameState board;
+        for (int deal = 0; deal < 4 && three->size() != 3; ++deal) {
+            board = OpenBoard(entry);
+            if (board.step != "chain") break;
+            *three = ThreeOfKind(board, kind);
+        }
+        return board;
     }
 
     // The state once the board takes a chain; Escape to a start window that stays.
@@ -1545,21 +1572,6 @@ protected:
     }
 };
 
-// Three touching cells of the kind, in drag order; empty when the board has none.
-std::vector<Point> ThreeOfKind(const GameState& s, int kind) {
-    const auto touch = [](const Cell& a, const Cell& b) {
-        const int dx = a.at.x - b.at.x, dy = a.at.y - b.at.y;
-        return dx * dx + dy * dy < 70 * 70 && (dx != 0 || dy != 0);
-    };
-    for (const Cell& a : s.cells)
-        for (const Cell& b : s.cells)
-            for (const Cell& c : s.cells)
-                if (a.kind == kind && b.kind == kind && c.kind == kind && touch(a, b) && touch(b, c) &&
-                    (a.at.x != c.at.x || a.at.y != c.at.y))
-                    return {a.at, b.at, c.at};
-    return {};
-}
-
 // Theseus' slot in the left margin, number 2 (content/gamedata/interface.lua).
 constexpr int kHeroX = 40, kHeroY = 566;
 
@@ -1567,13 +1579,13 @@ constexpr int kHeroX = 40, kHeroY = 566;
 // lights up under the pointer on the board, and a board click fires it.
 TEST_F(HeroScreenshotTest, AChargedHeroLightsUpAndItsPatternFollowsThePointer) {
     ASSERT_NE(window_, 0u) << "no window";
-    GameState board = OpenBoard(2);
+    // Blue chips (kind 1) are Theseus' own.
+    std::vector<Point> blue;
+    GameState board = OpenBoardWithThree(2, 1, &blue);
     ASSERT_EQ(board.step, "chain") << "the board never took a chain";
     ASSERT_EQ(board.Value("hero"), "2") << "Theseus stands in slot 2";
     const auto orange = [](uint32_t c) { return Red(c) > 200 && Green(c) > 90 && Green(c) < 190 && Blue(c) < 100; };
     const Screen before = Capture();
-    // Blue chips (kind 1) are Theseus' own.
-    const std::vector<Point> blue = ThreeOfKind(board, 1);
     ASSERT_EQ(blue.size(), 3u) << "no three blue chips touch";
     DrawPath(blue);
     ASSERT_TRUE(Await("Theseus charged", [](const GameState& s) { return s.Value("hero.rank") != "0"; }));
@@ -1630,11 +1642,11 @@ constexpr int kSwapHeroX = 40, kSwapHeroY = 470;
 // other's places.
 TEST_F(SwapScreenshotTest, HermesSendsPairsOfChipsFlyingIntoEachOthersPlaces) {
     ASSERT_NE(window_, 0u) << "no window";
-    GameState board = OpenBoard(1);
+    // Red chips (kind 0) are Hermes' own.
+    std::vector<Point> red;
+    GameState board = OpenBoardWithThree(1, 0, &red);
     ASSERT_EQ(board.step, "chain") << "the board never took a chain";
     ASSERT_EQ(board.Value("hero"), "1") << "Hermes stands in slot 1";
-    // Red chips (kind 0) are Hermes' own.
-    const std::vector<Point> red = ThreeOfKind(board, 0);
     ASSERT_EQ(red.size(), 3u) << "no three red chips touch";
     DrawPath(red);
     ASSERT_TRUE(Await("Hermes charged", [](const GameState& s) { return s.Value("hero.rank") != "0"; }));
