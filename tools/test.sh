@@ -2,13 +2,16 @@
 # Installs what is missing, builds everything once with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with libFuzzer's coverage, runs each benchmark briefly, every test
 # under Xvfb and the fuzz targets of the saved-file readers.
-# Each stage's time and CPU time are printed. QUORVANE_JOBS sets the number of parallel jobs.
+# Each stage's time and CPU time are printed. QUORVANE_JOBS sets the number of parallel jobs
+# (default: two more than the cores, as ninja's own default: many tests wait on the game's clock
+# or the display part of the time, and on a machine busy with other work more jobs get the cores
+# a larger share).
 # QUORVANE_LOAD_CHECK=1 keeps every core busy with a CPU hog while the tests run, as on a loaded
 # machine: they must pass all the same.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVANE_TEST_BUILD:-$root/build-test}
-jobs=${QUORVANE_JOBS:-$(nproc)}
+jobs=${QUORVANE_JOBS:-$(($(nproc) + 2))}
 export QUORVANE_JOBS=$jobs
 
 # CPU seconds (user and system) of every finished child process so far: on a shared machine
