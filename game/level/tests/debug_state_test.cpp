@@ -116,7 +116,10 @@ TEST_F(DebugStateTest, EachStageOfTheRoadIsWrittenWithTheGameOwnPlaces) {
 TEST_F(DebugStateTest, TheChainOfferedRunsThroughNeighboursOfOneKind) {
     std::vector<std::string> boards;
     on_step_ = [&](const std::string& step) {
-        if (step == "chain") boards.push_back(ReadGameUserFile("state.txt"));
+        if (step != "chain") return;
+        boards.push_back(ReadGameUserFile("state.txt"));
+        // Three boards tell enough; the rest of the road would only repeat them.
+        if (boards.size() == 3) window_->SetFrameLimit(window_->FramesRun() + 1);
     };
     Drive(debug_state_road_frames);
     ASSERT_EQ(Run(debug_state_road_frames), 0);

@@ -309,12 +309,14 @@ TEST_F(LevelSequenceTest, TheWindowClosesByClickEscapeOrTimeoutAndLeadsToTheMap)
         const char* how;
         int key;
         int wait_frames;
+        // Seconds a frame takes once the prompt is up: the timeout's wait goes by in long frames.
+        float wait_delta;
     };
     // The prompt waits 100 s.
     const Case cases[] = {
-        {"click", platform::HGEK_LBUTTON, 10},
-        {"Escape", platform::HGEK_ESCAPE, 10},
-        {"timeout", 0, 6270},
+        {"click", platform::HGEK_LBUTTON, 10, 0},
+        {"Escape", platform::HGEK_ESCAPE, 10, 0},
+        {"timeout", 0, 210, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -324,7 +326,10 @@ TEST_F(LevelSequenceTest, TheWindowClosesByClickEscapeOrTimeoutAndLeadsToTheMap)
         // The window is up at 2.6 s and takes its close 0.7 s later.
         const int prompt = play + 240;
         int step_before = -1;
-        At(prompt + 5, [&] { step_before = level_interface.end_step; });
+        At(prompt + 5, [&] {
+            step_before = level_interface.end_step;
+            if (c.wait_delta > 0) window_->SetFrameDelta(c.wait_delta);
+        });
         if (c.key) {
             window_->KeyDown(prompt + c.wait_frames, c.key);
             window_->KeyUp(prompt + c.wait_frames + 1, c.key);

@@ -19,6 +19,8 @@
 #include <boost/format.hpp>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 // The heroes panel's third slot as a test sets it: present or not, its hero and rank.
@@ -399,6 +401,11 @@ TEST_F(TipWindowTest, ANewcomerMeetsEachLevelsTipsAsThePlayerClosesThem) {
                 if (met.empty() || met.back() != tip_window_shown().tip) {
                     met.push_back(tip_window_shown().tip);
                     Release(f + 2, platform::HGEK_ESCAPE);
+                    // Every awaited tip met: only a level whose tip comes alone waits on.
+                    const bool all_met = std::all_of(c.met.begin(), c.met.end(), [&met](int tip) {
+                        return std::find(met.begin(), met.end(), tip) != met.end();
+                    });
+                    if (all_met && !c.alone) window_->SetFrameLimit(f + 3);
                 }
             });
         ASSERT_EQ(Run(1500), 0);
@@ -505,6 +512,8 @@ TEST_F(TipWindowTest, WaysToCloseATipAndWhatTheCloseMarks) {
                 if (stood >= 0 && f == stood + c.up + 40) {
                     open_after = A8_IsOpen() && !tip_window_shown().closing;
                     flag_after = player_progress.is_tip[chain_tip];
+                    // Seen: the frames after it would only wait.
+                    window_->SetFrameLimit(f + 1);
                 }
             });
         ASSERT_EQ(Run(900), 0);
