@@ -1249,8 +1249,9 @@ TEST_F(ScreenshotTest, TheCrashGameCarriesPartsIntoPlaceShowsTheWholePictureAndR
 }
 
 // A program folder of its own in which every battle monster falls to one strike and never
-// fires, and the chapter's battle drops its chests in at once, up to three on the board. On a
-// slow machine a firing monster locks whole columns faster than chains break them.
+// fires, and the chapter's battle drops its chests in at once, up to three on a board of its
+// three middle rows. On a slow machine a firing monster locks whole columns faster than chains
+// break them, and a chest that falls through nine rows takes dozens of chains.
 class BattleScreenshotTest : public StateScreenshotTest {
 protected:
     void ChangeProgram(const fs::path& folder) const override {
@@ -1259,6 +1260,8 @@ protected:
                " m.hp = { 1, 1, 1 }; m.fire_all_max = { 0, 0, 0 } end end\n";
         std::ofstream(folder / "gamedata" / "levels.lua", std::ios::app)
             << "\nlevels_ver." + level_names::battle_1 + ".sunduk = { 1, 3, 1, 1, 100 }\n";
+        std::ofstream(folder / "leveldata" / (level_names::battle_1 + ".lua"), std::ios::app)
+            << "\nfor r = 1, 9 do if r < 4 or r > 6 then tiles['yy_' .. r] = {} end end\n";
     }
 };
 
