@@ -85,35 +85,39 @@ protected:
     }
 
     // Reads the state until `holds` is true of it and it has stood unchanged for the settle
-    // frames; false when that does not happen in time.
-    bool Await(const std::string& what, const std::function<bool(const GameState&)>& holds,
-               int settle = settle_frames, int timeout_ms = 60000) {
-        const auto end = Clock::now() + milliseconds(timeout_ms);
+    // frames, within the state file's wait bound; a failure quotes the file's last state.
+    ::testing::AssertionResult Await(const std::string& what, const std::function<bool(const GameState&)>& holds,
+                                     int settle = settle_frames) {
         std::string body;
         int since = -1;
-        while (Clock::now() < end) {
-            std::this_thread::sleep_for(milliseconds(30));
-            GameState s;
-            if (!ReadState(user_ / "state.txt", &s)) continue;
+        return AwaitState(user_ / "state.txt", what, [&](const GameState& s) {
             if (!holds(s)) {
                 since = -1;
-                continue;
+                return false;
             }
             if (since < 0 || s.body != body) body = s.body, since = s.frame;
-            if (s.frame - since >= settle) {
-                state_ = s;
-                return true;
-            }
-        }
-        ADD_FAILURE() << "waited in vain for " << what;
-        return false;
+            if (s.frame - since < settle) return false;
+            state_ = s;
+            return true;
+        });
     }
     // The step, with none of the screens open.
-    bool AwaitStep(const std::string& step, std::initializer_list<int> closed = {}, int settle = settle_frames) {
+    ::testing::AssertionResult AwaitStep(const std::string& step, std::initializer_list<int> closed = {},
+                                         int settle = settle_frames) {
         const std::vector<int> screens(closed);
-        // A tip that comes up on the way is closed as a player would, unless it is awaited.
-        return Await("step " + step, [this, step, screens](const GameState& s) {
-            if (s.step == "tip" && step != "tip") Tap("Escape");
+        // A tip that comes up on the way is closed as a player would, unless it is awaited: once
+        // it has stood the settle frames. A tip that an Escape before is closing still shows in
+        // the slow frames of a loaded machine, and a second Escape would open the in-game menu.
+        int tip_since = -1;
+        return Await("step " + step, [this, step, screens, &tip_since](const GameState& s) {
+            if (s.step != "tip" || step == "tip") {
+                tip_since = -1;
+            } else if (tip_since < 0) {
+                tip_since = s.frame;
+            } else if (s.frame - tip_since >= settle_frames) {
+                Tap("Escape");
+                tip_since = s.frame;
+            }
             if (s.step != step) return false;
             for (int screen : screens)
                 if (ScreenOpen(s, screen)) return false;
