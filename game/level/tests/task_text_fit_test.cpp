@@ -2,7 +2,7 @@
 // content, run apart from the quick cases.
 #include "task_kit.h"
 
-#include "level_names.h"
+#include "level_services.h"
 
 #include <string>
 #include <utility>
