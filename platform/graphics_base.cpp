@@ -65,23 +65,28 @@ void GraphicsBase::Gfx_EndStill() {
     if (still_depth_ == 0 || --still_depth_ > 0 || !still_) return;
     Texture& target = *still_;
     still_ = nullptr;
-    if (target.still_held && target.still_texel_changes == texel_changes_ && SameQuads(collected_, target.still_quads)) {
+    const bool held = target.still_held && target.still_texel_changes == texel_changes_;
+    if (held && SameQuads(collected_, target.still_quads)) {
         OnStillReused(target, collected_);
     } else {
-        if (!BeginTarget(target)) {
+        // A run that changed is drawn again only where it changed.
+        if (held)
+            ChangedAreas(target.still_quads, collected_, target.width, target.height, areas_);
+        else
+            areas_.assign(1, TexelRect{0, 0, target.width, target.height});
+        // The target holds the run without the veil, which lies over its picture instead.
+        const uint32_t veil = veil_;
+        veil_ = 0;
+        ApplyVeil(0);
+        const bool drawn = DrawIntoTarget(target, collected_, areas_);
+        veil_ = veil;
+        ApplyVeil(veil);
+        if (!drawn) {
             target.still_held = false;
             still_ = &target;
             DrawCollected();
             return;
         }
-        // The target holds the run without the veil, which lies over its picture instead.
-        const uint32_t veil = veil_;
-        veil_ = 0;
-        ApplyVeil(0);
-        for (const Quad& quad : collected_) Draw(quad);
-        EndTarget();
-        veil_ = veil;
-        ApplyVeil(veil);
         target.still_quads.swap(collected_);
         target.still_held = true;
         target.still_texel_changes = texel_changes_;

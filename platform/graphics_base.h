@@ -50,14 +50,12 @@ public:
     bool TrimmedParts(const Quad& quad, std::vector<Quad>& parts) const;
 
 protected:
-    // Draws a quad where drawing goes now: the screen, or a target between BeginTarget and
-    // EndTarget.
+    // Draws a quad where drawing goes now: the screen, or a target in DrawIntoTarget.
     virtual void Draw(const Quad& quad) = 0;
     virtual void ApplyVeil(uint32_t color) = 0;
-    // Sends drawing into the target, cleared, until EndTarget; false when it cannot be drawn into
-    // now (no scene under way).
-    virtual bool BeginTarget(Texture& target) = 0;
-    virtual void EndTarget() = 0;
+    // Draws the run into the target inside the areas alone, each cleared first, without a veil;
+    // false when it cannot be drawn into now (no scene under way).
+    virtual bool DrawIntoTarget(Texture& target, const std::vector<Quad>& run, const std::vector<TexelRect>& areas) = 0;
     // Draws a part of a target onto the screen, its colours taken as already multiplied by alpha.
     virtual void DrawTargetPart(const Quad& part) = 0;
     // A still layer's run drawn by its target alone, the quads as collected.
@@ -105,6 +103,8 @@ private:
     Texture* still_ = nullptr;
     std::vector<Quad> collected_;
     int still_depth_ = 0;
+    // Where the run under way is drawn into its target.
+    std::vector<TexelRect> areas_;
     // Grows whenever any texture's texels change or one is freed: a target drawn since reads the
     // same texels.
     unsigned long texel_changes_ = 0;

@@ -2,6 +2,7 @@
 
 #include "image_decode.h"
 #include "sdl_display.h"
+#include "still_layer.h"
 #include "window_base.h"
 
 #include <SDL.h>
@@ -103,25 +104,26 @@ void GlGraphics::AimAtScreen() {
                      -1.0f);
 }
 
-bool GlGraphics::BeginTarget(Texture& target) {
+bool GlGraphics::DrawIntoTarget(Texture& target, const std::vector<Quad>& run, const std::vector<TexelRect>& areas) {
     if (!in_scene_ || in_target_ || !target.framebuffer_id) return false;
     batcher_.Flush();
     in_target_ = true;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer_id);
     glViewport(0, 0, target.width, target.height);
-    glScissor(0, 0, target.width, target.height);
     batcher_.SetView(static_cast<float>(target.width), static_cast<float>(target.height), 1.0f);
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    return true;
-}
-
-void GlGraphics::EndTarget() {
-    if (!in_target_) return;
-    batcher_.Flush();
+    // The target's rows run top first, so an area's top is its lowest GL row.
+    for (const TexelRect& area : areas) {
+        glScissor(area.left, area.top, area.right - area.left, area.bottom - area.top);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (const Quad& quad : run)
+            if (QuadReaches(quad, area)) Draw(quad);
+        batcher_.Flush();
+    }
     in_target_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     AimAtScreen();
+    return true;
 }
 
 void GlGraphics::DrawTargetPart(const Quad& part) {
@@ -137,7 +139,6 @@ bool GlGraphics::Unscaled() const {
 
 void GlGraphics::Gfx_EndScene() {
     if (!in_scene_) return;
-    EndTarget();
     batcher_.Flush();
     in_scene_ = false;
     if (snapshot_pending_) WriteSnapshot();

@@ -38,8 +38,7 @@ public:
 protected:
     void Draw(const Quad& quad) override;
     void ApplyVeil(uint32_t color) override;
-    bool BeginTarget(Texture& target) override;
-    void EndTarget() override;
+    bool DrawIntoTarget(Texture& target, const std::vector<Quad>& run, const std::vector<TexelRect>& areas) override;
     void DrawTargetPart(const Quad& part) override;
     void OnTextureChanged(Texture& tex) override;
     void OnTextureFreed(Texture& tex) override;

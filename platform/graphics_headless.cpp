@@ -1,5 +1,8 @@
 #include "graphics_headless.h"
 
+#include "still_layer.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -45,27 +48,28 @@ bool HeadlessGraphics::Gfx_BeginScene() {
     if (in_scene_) return false;
     in_scene_ = true;
     SceneBegun();
-    target_ = nullptr;
     ++scenes_begun_;
     return true;
 }
 
 void HeadlessGraphics::Gfx_EndScene() {
     if (!in_scene_) return;
-    target_ = nullptr;
     in_scene_ = false;
     ++scenes_ended_;
 }
 
 void HeadlessGraphics::Draw(const Quad& quad) {
-    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, quad, Cover(quad), veil_, target_});
+    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, quad, Cover(quad), veil_});
 }
 
 // With recording off no one reads what a target holds: its run draws as it comes, which spares
 // comparing and cutting it every frame of a long headless run.
-bool HeadlessGraphics::BeginTarget(Texture& target) {
-    if (!in_scene_ || target_ || !recording_) return false;
-    target_ = &target;
+bool HeadlessGraphics::DrawIntoTarget(Texture& target, const std::vector<Quad>& run, const std::vector<TexelRect>& areas) {
+    if (!in_scene_ || !recording_) return false;
+    for (const Quad& quad : run) {
+        const bool drawn = std::any_of(areas.begin(), areas.end(), [&quad](const TexelRect& area) { return QuadReaches(quad, area); });
+        quads_.push_back(RecordedQuad{frame_, quad, Cover(quad), veil_, &target, !drawn});
+    }
     return true;
 }
 

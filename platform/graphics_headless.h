@@ -16,7 +16,8 @@ struct RecordedQuad {
     // The veil it was drawn under (alpha 0: none).
     uint32_t veil = 0;
     // The still layer's target it was drawn into or through (null: drawn onto the screen);
-    // reused when the target already held it and it was not drawn again.
+    // reused when the target already held it and it was not drawn again, there or where the
+    // run changed.
     TextureHandle target = nullptr;
     bool reused = false;
     // A part of a still layer's target, drawn onto the screen in place of its run.
@@ -46,8 +47,7 @@ public:
 protected:
     void Draw(const Quad& quad) override;
     void ApplyVeil(uint32_t) override {}
-    bool BeginTarget(Texture& target) override;
-    void EndTarget() override { target_ = nullptr; }
+    bool DrawIntoTarget(Texture& target, const std::vector<Quad>& run, const std::vector<TexelRect>& areas) override;
     void DrawTargetPart(const Quad& part) override;
     void OnStillReused(const Texture& target, const std::vector<Quad>& quads) override;
 
@@ -61,7 +61,6 @@ private:
     std::vector<RecordedQuad> quads_;
     int frame_ = 0, scenes_begun_ = 0, scenes_ended_ = 0;
     uint32_t last_clear_ = 0;
-    TextureHandle target_ = nullptr;
     bool in_scene_ = false;
     bool recording_ = true;
 };

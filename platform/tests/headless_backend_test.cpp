@@ -326,13 +326,16 @@ TEST_F(HeadlessBackendTest, QuadsAreRecordedWithWhatTheyDoToThePixelsUnderThem) 
 
 // A run drawn through a still layer is drawn into its target in the frame it is new and only
 // shown from it while it stays the same; what changes no pixel (clear, off the screen) leaves it
-// the same, and another quad, another order or new texels draw it again. Each frame records the
+// the same. Another quad, another order or a quad moved draw again the quads that reach the
+// blocks of 16 pixels where it changed; new texels draw it all again. Each frame records the
 // run's quads, into the target or reused, and the target's parts that show them.
-TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhenItChanges) {
+TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhereItChanges) {
     TextureHandle target = graphics_.Target_Create(64, 48);
     TextureHandle tex = graphics_.Texture_Create(2, 2);
+    // a reaches the first block of 16 pixels, b and b_moved the second.
     const Quad a = MakeQuad(0, tex, BLEND_DEFAULT, 0xFF000000);
     const Quad b = MakeQuad(20, nullptr, BLEND_DEFAULT, 0x80000000);
+    const Quad b_moved = MakeQuad(18, nullptr, BLEND_DEFAULT, 0x80000000);
     const Quad clear = MakeQuad(30, tex, BLEND_DEFAULT, 0);
     const Quad off_screen = MakeQuad(-40, tex, BLEND_DEFAULT, 0xFF000000);
     const auto draw = [&](const std::vector<Quad>& run) {
@@ -346,26 +349,29 @@ TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhenItChanges) {
         const char* name;
         std::vector<Quad> run;
         std::function<void()> before;
-        bool drawn_again;
+        // The quads of the run that reach the target (in order) drawn into it again.
+        std::vector<bool> drawn_again;
     };
     const Case cases[] = {
-        {"new", {a, b}, nullptr, true},
-        {"the same", {a, b}, nullptr, false},
-        {"with quads that change no pixel", {clear, a, off_screen, b}, nullptr, false},
-        {"another order", {b, a}, nullptr, true},
-        {"a quad more", {b, a, a}, nullptr, true},
-        {"new texels", {b, a, a}, [&] { api_.Texture_Lock(tex, false); graphics_.Texture_Unlock(tex); }, true},
-        {"the same again", {b, a, a}, nullptr, false},
+        {"new", {a, b}, nullptr, {true, true}},
+        {"the same", {a, b}, nullptr, {false, false}},
+        {"with quads that change no pixel", {clear, a, off_screen, b}, nullptr, {false, false}},
+        {"another order", {b, a}, nullptr, {false, true}},
+        {"a quad more", {b, a, a}, nullptr, {false, true, true}},
+        {"a quad moved", {b_moved, a, a}, nullptr, {true, false, false}},
+        {"new texels", {b_moved, a, a}, [&] { api_.Texture_Lock(tex, false); graphics_.Texture_Unlock(tex); },
+         {true, true, true}},
+        {"the same again", {b_moved, a, a}, nullptr, {false, false, false}},
         // A frame no one records (a long headless run) draws its other run as it comes: the
         // target no longer stands for the run before.
-        {"the same after another run no one recorded", {b, a, a},
+        {"the same after another run no one recorded", {b_moved, a, a},
          [&] {
              graphics_.SetRecording(false);
              draw({a});
              graphics_.SetRecording(true);
          },
-         true},
-        {"the same once more", {b, a, a}, nullptr, false},
+         {true, true, true}},
+        {"the same once more", {b_moved, a, a}, nullptr, {false, false, false}},
     };
     for (const Case& c : cases) {
         graphics_.ClearQuads();
@@ -375,7 +381,8 @@ TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhenItChanges) {
         for (const RecordedQuad& recorded : graphics_.Quads()) {
             if (recorded.target) {
                 EXPECT_EQ(recorded.target, target) << c.name;
-                EXPECT_EQ(recorded.reused, !c.drawn_again) << c.name;
+                ASSERT_LT(run.size(), c.drawn_again.size()) << c.name;
+                EXPECT_EQ(recorded.reused, !c.drawn_again[run.size()]) << c.name << " " << run.size();
                 run.push_back(recorded.quad);
             } else {
                 EXPECT_TRUE(recorded.target_part) << c.name;

@@ -474,34 +474,41 @@ TEST_F(WindowSdlTest, LayersUnderAVeilDrawAsIfItLayOverThem) {
 // A run drawn through a still layer gives the pixels of the same run drawn as it comes: over a
 // background, opaque, translucent, added and colour-added layers that leave some of it showing,
 // on the left through the still layer, on the right as they come; in the frame that draws the
-// target, in the next that only shows it, and once the run changed. Under a veil both halves take
+// target, in the next that only shows it, and once the run changed (a colour, a layer moved, one
+// gone, one back), which draws the target again where it changed. Under a veil both halves take
 // it alike.
 TEST_F(WindowSdlTest, RunThroughAStillLayerDrawsThePixelsOfTheRunDrawnAsItComes) {
     TextureHandle target = graphics_->Target_Create(kWidth, kHeight);
     TextureHandle opaque = SolidTexture(*graphics_, 4, 4, 0xFFC08040);
     TextureHandle translucent = SolidTexture(*graphics_, 4, 4, 0xA020E0A0);
     const float half = kWidth / 2.0f;
-    const auto layers = [&](float left, uint32_t tint) {
-        graphics_->Gfx_RenderQuad(Rect(left + 4, 0, left + 20, 40, 0xFFFFFFFF, opaque));
-        graphics_->Gfx_RenderQuad(Rect(left, 8, left + half, 24, tint, translucent));
-        graphics_->Gfx_RenderQuad(Rect(left, 12, left + 16, 36, 0xC0503020, translucent, BLEND_COLORMUL | BLEND_ALPHAADD));
-        graphics_->Gfx_RenderQuad(Rect(left + 16, 12, left + 28, 44, 0x80402010, translucent, BLEND_COLORADD | BLEND_ALPHABLEND));
-    };
     struct Frame {
         const char* name;
         uint32_t tint, veil;
+        float moved;
+        bool gone;
     };
-    const Frame frames[] = {{"new", 0xFFFFFFFF, 0}, {"shown again", 0xFFFFFFFF, 0}, {"changed", 0x80FF8080, 0},
-                            {"under a veil", 0x80FF8080, 0x96140A28}};
+    const auto layers = [&](float left, const Frame& frame) {
+        graphics_->Gfx_RenderQuad(Rect(left + 4, 0, left + 20, 40, 0xFFFFFFFF, opaque));
+        graphics_->Gfx_RenderQuad(Rect(left, 8, left + half, 24, frame.tint, translucent));
+        if (!frame.gone)
+            graphics_->Gfx_RenderQuad(Rect(left, 12, left + 16, 36, 0xC0503020, translucent, BLEND_COLORMUL | BLEND_ALPHAADD));
+        graphics_->Gfx_RenderQuad(Rect(left + 16 + frame.moved, 12, left + 28 + frame.moved, 44, 0x80402010, translucent,
+                                       BLEND_COLORADD | BLEND_ALPHABLEND));
+    };
+    const Frame frames[] = {{"new", 0xFFFFFFFF, 0, 0, false},          {"shown again", 0xFFFFFFFF, 0, 0, false},
+                            {"changed", 0x80FF8080, 0, 0, false},      {"a layer moved", 0x80FF8080, 0, -7, false},
+                            {"a layer gone", 0x80FF8080, 0, -7, true}, {"a layer back", 0x80FF8080, 0, -7, false},
+                            {"under a veil", 0x80FF8080, 0x96140A28, -7, false}};
     for (const Frame& frame : frames) {
         const Image image = Render([&] {
             graphics_->Gfx_RenderQuad(WholeScreen(nullptr));
             graphics_->Gfx_RenderQuad(Rect(0, 0, kWidth, kHeight, 0xFF3060A0));
             graphics_->Gfx_SetVeil(frame.veil);
             graphics_->Gfx_BeginStill(target);
-            layers(0, frame.tint);
+            layers(0, frame);
             graphics_->Gfx_EndStill();
-            layers(half, frame.tint);
+            layers(half, frame);
         });
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth / 2; ++x)
