@@ -7,6 +7,7 @@
 #include "vorn_lua.h"
 
 #include <algorithm>
+#include <map>
 
 namespace vorn_engine {
 
@@ -22,35 +23,78 @@ void Texture::LoadDescriptor(const Lua::StackValue& descriptor) {
     SetFile(file);
 }
 
+namespace {
+
+// A loaded file's picture and the textures that draw it, on the graphics that holds it: a file
+// named by several textures is decoded and held once.
+struct SharedPicture {
+    platform::Graphics* graphics = nullptr;
+    platform::TextureHandle handle = nullptr;
+    platform::ImageInfo info;
+    int users = 0;
+};
+
+std::map<std::string, SharedPicture>& shared_pictures() {
+    static std::map<std::string, SharedPicture> pictures;
+    return pictures;
+}
+
+// The picture decoded from the file, on its own; null when it is missing or no image.
+platform::TextureHandle load_picture(platform::Graphics& graphics, const std::string& path, platform::ImageInfo& info) {
+    const std::shared_ptr<InputStream> file = OpenProgramFile(path);
+    if (!file->IsOpen()) return nullptr;
+    const MemoryStream memory(*file);
+    if (!memory.IsOpen()) return nullptr;
+    platform::TextureHandle handle =
+        graphics.Texture_Load(memory.GetData(), static_cast<size_t>(memory.GetSize()), &info);
+    // The file's bytes and the decoded picture are free now: given back at once, they are not
+    // resident beside the next picture. Its own buffers come on what the last load gave back.
+    if (handle) platform::TrimHeap();
+    return handle;
+}
+
+}  // namespace
+
 bool Texture::LoadData() {
     platform::Graphics* graphics = GetGraphics();
     // An empty path would open the program folder itself.
     if (!graphics || GetFile().empty()) return false;
-    const std::shared_ptr<InputStream> file = OpenProgramFile(GetFile());
-    if (!file->IsOpen()) return false;
-    const MemoryStream memory(*file);
-    if (!memory.IsOpen()) return false;
-    platform::ImageInfo info;
-    platform::TextureHandle handle =
-        graphics->Texture_Load(memory.GetData(), static_cast<size_t>(memory.GetSize()), &info);
-    if (!handle) return false;
-    handle_ = handle;
-    SetSizes(graphics->Texture_GetWidth(handle), graphics->Texture_GetHeight(handle), info.width,
-             info.height);
-    // The file's bytes and the decoded picture are free now: given back at once, they are not
-    // resident beside the next picture. Its own buffers come on what the last load gave back.
-    platform::TrimHeap();
+    DropHandle();
+    auto shared = shared_pictures().find(GetFile());
+    if (shared == shared_pictures().end() || shared->second.graphics != graphics) {
+        SharedPicture picture;
+        picture.graphics = graphics;
+        picture.handle = load_picture(*graphics, GetFile(), picture.info);
+        if (!picture.handle) return false;
+        // A picture left on a graphics service that is gone is forgotten, not freed.
+        shared = shared_pictures().insert_or_assign(GetFile(), picture).first;
+    }
+    SharedPicture& picture = shared->second;
+    ++picture.users;
+    handle_ = picture.handle;
+    SetSizes(graphics->Texture_GetWidth(handle_), graphics->Texture_GetHeight(handle_), picture.info.width,
+             picture.info.height);
     return true;
 }
 
-void Texture::ReleaseData() {
-    if (handle_ && GetGraphics()) GetGraphics()->Texture_Free(handle_);
+void Texture::DropHandle() {
+    if (!handle_) return;
+    const auto shared = shared_pictures().find(GetFile());
+    const bool is_shared = shared != shared_pictures().end() && shared->second.handle == handle_;
+    if (is_shared && --shared->second.users > 0) {
+        handle_ = nullptr;
+        return;
+    }
+    if (is_shared) shared_pictures().erase(shared);
+    if (GetGraphics()) GetGraphics()->Texture_Free(handle_);
     handle_ = nullptr;
 }
 
+void Texture::ReleaseData() { DropHandle(); }
+
 void Texture::Create(int width, int height) {
     SetLoaded(true);
-    if (handle_ && GetGraphics()) GetGraphics()->Texture_Free(handle_);
+    DropHandle();
     handle_ = GetGraphics() ? GetGraphics()->Texture_Create(width, height) : nullptr;
     if (!handle_) {
         VORN_LOG(LOG_ERROR, "Can't create texture");
@@ -60,6 +104,14 @@ void Texture::Create(int width, int height) {
 
 uint32_t* Texture::Lock(bool read_only, int left, int top, int width, int height) {
     if (!handle_ || !GetGraphics()) return nullptr;
+    const auto shared = shared_pictures().find(GetFile());
+    if (!read_only && shared != shared_pictures().end() && shared->second.handle == handle_ && shared->second.users > 1) {
+        platform::ImageInfo info;
+        platform::TextureHandle own = load_picture(*GetGraphics(), GetFile(), info);
+        if (!own) return nullptr;
+        --shared->second.users;
+        handle_ = own;
+    }
     return GetGraphics()->Texture_Lock(handle_, read_only, left, top, width, height);
 }
 

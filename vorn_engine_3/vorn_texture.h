@@ -20,13 +20,15 @@ public:
 
     // Reads `file`; paths in data use '\\', which becomes '/'.
     void LoadDescriptor(const Lua::StackValue& descriptor) override;
-    // False, silently, when the file is missing or does not decode.
+    // False, silently, when the file is missing or does not decode. Textures of one file share
+    // its picture while more than one is loaded.
     bool LoadData() override;
     void ReleaseData() override;
 
     // An empty 32-bit texture made in memory; marks the texture loaded. Sizes are left alone.
     void Create(int width, int height);
-    // Texels 0xAARRGGBB in rows of the texture width; 0 width and height lock all of it.
+    // Texels 0xAARRGGBB in rows of the texture width; 0 width and height lock all of it. A
+    // writable lock of a shared picture takes a copy of its own first.
     uint32_t* Lock(bool read_only = true, int left = 0, int top = 0, int width = 0,
                    int height = 0);
     void Unlock();
@@ -39,6 +41,9 @@ public:
     void SetSizes(int tex_width, int tex_height, int image_width, int image_height);
 
 private:
+    // Gives up the handle, freeing the picture unless another texture shares it.
+    void DropHandle();
+
     platform::TextureHandle handle_ = nullptr;
     int tex_width_ = 0, tex_height_ = 0;
     int image_width_ = 0, image_height_ = 0;

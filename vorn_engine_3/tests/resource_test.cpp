@@ -199,6 +199,52 @@ TEST_F(TextureTest, TexturesRegisterWithoutDataAndLoadByGroup) {
     EXPECT_EQ(other->GetTextureWidth(), 4);
 }
 
+// Textures of one file (groups that each name a shared picture) hold one copy of it while any
+// of them is loaded; the last one unloaded frees it. A writable lock gives its texture a copy
+// of its own, and the others keep the picture as it was.
+TEST_F(TextureTest, TexturesOfOneFileShareOnePictureWhileAnyIsLoaded) {
+    WritePng("art/panel.png", 8, 4, 0xFF102030);
+    Start(R"(TEXTURES = {
+        a = { file = "art/panel.png", group = "1" },
+        b = { file = "art\\panel.png", group = "2" },
+    })");
+    Texture* a = AsTexture(FindResourceByName("a"));
+    Texture* b = AsTexture(FindResourceByName("b"));
+    ASSERT_TRUE(a && b);
+    const size_t bytes_before = graphics_->TextureBytesHeld();
+    vorn_engine::LoadResourceGroup("1");
+    const size_t one_picture = graphics_->TextureBytesHeld() - bytes_before;
+    vorn_engine::LoadResourceGroup("2");
+    ASSERT_NE(a->GetHandle(), nullptr);
+    EXPECT_EQ(a->GetHandle(), b->GetHandle());
+    EXPECT_EQ(graphics_->TextureBytesHeld() - bytes_before, one_picture);
+    EXPECT_EQ(b->GetImageWidth(), 8);
+    EXPECT_EQ(b->GetTextureHeight(), 4);
+
+    vorn_engine::UnloadResourceGroup("1");
+    EXPECT_EQ(a->GetHandle(), nullptr);
+    const uint32_t* texel = b->Lock(true, 7, 3, 1, 1);
+    ASSERT_NE(texel, nullptr);
+    EXPECT_EQ(*texel, 0xFF102030u);
+    b->Unlock();
+    vorn_engine::LoadResourceGroup("1");
+    EXPECT_EQ(a->GetHandle(), b->GetHandle());
+
+    uint32_t* written = a->Lock(false);
+    ASSERT_NE(written, nullptr);
+    written[0] = 0xFFFFFFFF;
+    a->Unlock();
+    EXPECT_NE(a->GetHandle(), b->GetHandle());
+    texel = b->Lock(true, 0, 0, 1, 1);
+    ASSERT_NE(texel, nullptr);
+    EXPECT_EQ(*texel, 0xFF102030u);
+    b->Unlock();
+
+    vorn_engine::UnloadResourceGroup("1");
+    vorn_engine::UnloadResourceGroup("2");
+    EXPECT_EQ(graphics_->TextureBytesHeld(), bytes_before);
+}
+
 // A screen's pictures load one after another: each gives its decoding's buffers back once
 // uploaded, so no two pictures' buffers are resident at once. A missing file costs no trim.
 TEST_F(TextureTest, EachLoadedPictureGivesTheHeapBackAfterItsDecoding) {
