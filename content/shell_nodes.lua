@@ -11,8 +11,9 @@ local white = { 255, 255, 255, 255 }
 local black = { 255, 0, 0, 0 }
 NODES.wide_border_stone2_l = border("wide_border_stone2_l", "img_panel", -256, 384, 1, 2, white)
 NODES.wide_border_stone2_r = border("wide_border_stone2_r", "img_panel", 1024 + 256, 384, 1, 2, white)
-NODES.wide_upborder_black_u = border("wide_upborder_black_u", "img_backdrop", 0, -768, 1, 1, black)
-NODES.wide_upborder_black_d = border("wide_upborder_black_d", "img_backdrop", 0, 768, 1, 1, black)
+-- The white mask's 16 pixels stretched over the screen's width and height, tinted black.
+NODES.wide_upborder_black_u = border("wide_upborder_black_u", "img_gb_mask", 0, -768, 64, 48, black)
+NODES.wide_upborder_black_d = border("wide_upborder_black_d", "img_gb_mask", 0, 768, 64, 48, black)
 
 -- The frame rate, top left, when the developer display is on.
 NODES.nt_global_fps = {

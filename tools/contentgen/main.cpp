@@ -567,8 +567,9 @@ void ProduceAll(ContentWriter& out, const std::string& font_dir) {
     out.Texture("tex_bolt_ribbon", "gfx/bolt_ribbon.png", BoltRibbon(), kTextureGroup, Packing::kOwnFile);
     out.Image("img_bolt_ribbon", ImageEntry("tex_bolt_ribbon", {0, 0, kBoltRibbonW, kBoltRibbonH}));
 
+    // In the loading screen's group, which it leaves with: no later screen holds it.
     const Canvas backdrop = Backdrop();
-    out.Texture("tex_backdrop", "gfx/backdrop.jpg", backdrop);
+    out.Texture("tex_backdrop", "gfx/backdrop.jpg", backdrop, "13");
     out.Image("img_backdrop", ImageEntry("tex_backdrop", {0, 0, kBackdropW, kBackdropH}));
     // The pale inside of one of its clouds, that the transitions stretch over the screen: a file
     // of its own, so that the first screen's curtain does not decode the whole backdrop.
