@@ -16,8 +16,8 @@ TextureHandle GraphicsBase::Texture_Create(int width, int height) {
 
 TextureHandle GraphicsBase::Target_Create(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    Texture& tex = textures_.Add(width, height);
-    std::vector<uint32_t>().swap(tex.texels);
+    // Its texels live on the GPU alone: none are made here, not even for a moment.
+    Texture& tex = textures_.AddUndecoded(width, height);
     tex.target = true;
     OnTextureChanged(tex);
     return &tex;

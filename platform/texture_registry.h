@@ -47,8 +47,8 @@ public:
     Texture& Add(int width, int height);
     // A new texture of that size holding the given rows of texels (any rest 0).
     Texture& Add(int width, int height, std::vector<uint32_t> texels);
-    // A new texture of that size whose texels are not in memory yet (a loaded image's, decoded
-    // from its file when needed).
+    // A new texture of that size whose texels are not in memory (a loaded image's, decoded from
+    // its file when needed; a target's, which keeps them on the GPU alone).
     Texture& AddUndecoded(int width, int height);
     // Null for a handle that is not (or no longer) a live texture.
     Texture* Find(TextureHandle tex) const;
