@@ -69,9 +69,9 @@ set(QUORVANE_TEST_PROPERTIES_display_tests "RESOURCE_LOCK x_display")
 set(QUORVANE_TEST_PROPERTIES_window_tests "RESOURCE_LOCK x_display COST 1000")
 # The longest headless suites start next, so that none of them is left to run alone at the end.
 set(QUORVANE_TEST_PROPERTIES_content_tests "COST 500")
-# The program's own start and close, timed, and the bomb's burst of 0.7 s, whose frames a
-# loaded machine draws too few of: on a machine of their own.
-set(QUORVANE_ALONE_window_tests "^ProgramTest\\.|\\.ABombBursts")
+# The program's own start and close, timed, the bomb's burst of 0.7 s and the won level's
+# text of 2 s, whose frames a loaded machine draws too few of: on a machine of their own.
+set(QUORVANE_ALONE_window_tests "^ProgramTest\\.|\\.ABombBursts|\\.FromAnEmptyFolderTheFirstLevelIsWon")
 set(QUORVANE_EACH_CASE_window_tests ON)
 # Every headless unit case also in one shuffled process: the test command runs that one alone.
 set(QUORVANE_ONE_PROCESS_unit_tests unit_tests_in_one_process)
