@@ -230,6 +230,8 @@ public:
     }
 
     static constexpr int kSettleFrames = 45;
+    // Frames of the board at rest before the next chain: a tip queued by the last opens in one.
+    static constexpr int kChainRestFrames = 5;
     static constexpr int kOptionsScreen = 5, kProfilesScreen = 9, kCreditsScreen = 12, kStartWindowScreen = 35,
                          kNewPlayerScreen = 48;
 
@@ -361,10 +363,21 @@ const std::vector<TextScreen>& LevelScreens() {
         {"tile_tip", nullptr,
          [](TextScreensWindowTest& t) {
              // The tile tip, two chains after the chain tip, points at a tile of the board; its
-             // window stands beside the tile, on whichever side has room.
-             return t.Await("the tile tip with its arrow", [&t](const GameState& s) {
+             // window stands beside the tile, on whichever side has room. A queued tip opens in a
+             // frame of the board at rest with no chain under way: each chain waits until the
+             // board has rested a few frames, or on a loaded machine, whose frames are slower than
+             // the test's answer, the next chain began in the first of them every time.
+             int resting_since = -1;
+             return t.Await("the tile tip with its arrow", [&t, &resting_since](const GameState& s) {
                  if (s.step == "tip" && s.Value("tip.arrows") == "0") t.Key("Escape");
-                 if (s.step == "chain" && !s.chain.empty()) t.DrawChain(s.chain);
+                 if (s.step != "chain" || s.chain.empty()) {
+                     resting_since = -1;
+                 } else if (resting_since < 0) {
+                     resting_since = s.frame;
+                 } else if (s.frame - resting_since >= TextScreensWindowTest::kChainRestFrames) {
+                     t.DrawChain(s.chain);
+                     resting_since = -1;
+                 }
                  return s.step == "tip" && s.Value("tip.arrows") != "0";
              });
          },
