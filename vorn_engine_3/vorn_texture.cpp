@@ -39,6 +39,12 @@ std::map<std::string, SharedPicture>& shared_pictures() {
     return pictures;
 }
 
+// The shared picture that this handle of the file's texture is; null for a picture of its own.
+SharedPicture* shared_picture_of(const std::string& file, platform::TextureHandle handle) {
+    const auto shared = shared_pictures().find(file);
+    return shared != shared_pictures().end() && shared->second.handle == handle ? &shared->second : nullptr;
+}
+
 // The picture decoded from the file, on its own; null when it is missing or no image.
 platform::TextureHandle load_picture(platform::Graphics& graphics, const std::string& path, platform::ImageInfo& info) {
     const std::shared_ptr<InputStream> file = OpenProgramFile(path);
@@ -79,13 +85,13 @@ bool Texture::LoadData() {
 
 void Texture::DropHandle() {
     if (!handle_) return;
-    const auto shared = shared_pictures().find(GetFile());
-    const bool is_shared = shared != shared_pictures().end() && shared->second.handle == handle_;
-    if (is_shared && --shared->second.users > 0) {
-        handle_ = nullptr;
-        return;
+    if (SharedPicture* shared = shared_picture_of(GetFile(), handle_)) {
+        if (--shared->users > 0) {
+            handle_ = nullptr;
+            return;
+        }
+        shared_pictures().erase(GetFile());
     }
-    if (is_shared) shared_pictures().erase(shared);
     if (GetGraphics()) GetGraphics()->Texture_Free(handle_);
     handle_ = nullptr;
 }
@@ -104,12 +110,12 @@ void Texture::Create(int width, int height) {
 
 uint32_t* Texture::Lock(bool read_only, int left, int top, int width, int height) {
     if (!handle_ || !GetGraphics()) return nullptr;
-    const auto shared = shared_pictures().find(GetFile());
-    if (!read_only && shared != shared_pictures().end() && shared->second.handle == handle_ && shared->second.users > 1) {
+    SharedPicture* shared = read_only ? nullptr : shared_picture_of(GetFile(), handle_);
+    if (shared && shared->users > 1) {
         platform::ImageInfo info;
         platform::TextureHandle own = load_picture(*GetGraphics(), GetFile(), info);
         if (!own) return nullptr;
-        --shared->second.users;
+        --shared->users;
         handle_ = own;
     }
     return GetGraphics()->Texture_Lock(handle_, read_only, left, top, width, height);
