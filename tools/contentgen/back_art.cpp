@@ -128,6 +128,8 @@ Canvas HeliosBack(int scenario) {
 
 }  // namespace
 
+std::string BackSceneGroup(int scene) { return std::to_string(2000 + scene); }
+
 std::vector<BackPicture> BackgroundPictures() {
     std::vector<BackPicture> p;
     auto add = [&](const std::string& name, const std::string& group, Canvas canvas, bool centred = true) {
@@ -141,51 +143,51 @@ std::vector<BackPicture> BackgroundPictures() {
     add("gb_cloud_2", kCloudGroup, Cloud(200, 100, 0.9, Rgba(240, 240, 255, 210)));
     add("gb_cloud_3", kCloudGroup, Cloud(340, 140, 1.6, Rgba(225, 230, 245, 200)));
 
-    back("gb1_sky", "1", Sky(Rgba(40, 90, 180), Rgba(200, 225, 250), Rgba(40, 110, 170), Rgba(10, 40, 90), 470));
-    add("gb1_sun", "1", Sun(200, Rgba(255, 245, 200)));
-    add("gb1_girl", "1", Body(240, 240,
+    back("gb1_sky", BackSceneGroup(1), Sky(Rgba(40, 90, 180), Rgba(200, 225, 250), Rgba(40, 110, 170), Rgba(10, 40, 90), 470));
+    add("gb1_sun", BackSceneGroup(1), Sun(200, Rgba(255, 245, 200)));
+    add("gb1_girl", BackSceneGroup(1), Body(240, 240,
                                   shape::Union(shape::Box(20, 110, 200, 90, 40), shape::Circle(150, 50, 34)),
                                   Rgba(245, 240, 230)));
-    add("gb1_wave_1", "1", Wave(Rgba(40, 120, 190, 230), 5, 0.0), false);
-    add("gb1_wave_2", "1", Wave(Rgba(30, 95, 165, 235), 4, 1.3), false);
-    add("gb1_wave_3", "1", Wave(Rgba(20, 70, 140, 240), 6, 2.1), false);
+    add("gb1_wave_1", BackSceneGroup(1), Wave(Rgba(40, 120, 190, 230), 5, 0.0), false);
+    add("gb1_wave_2", BackSceneGroup(1), Wave(Rgba(30, 95, 165, 235), 4, 1.3), false);
+    add("gb1_wave_3", BackSceneGroup(1), Wave(Rgba(20, 70, 140, 240), 6, 2.1), false);
 
-    back("gb5_back", "5", Sky(Rgba(60, 50, 120), Rgba(250, 150, 90), Rgba(60, 70, 120), Rgba(20, 25, 60), 480));
-    add("gb5_sun", "5", Sun(220, Rgba(255, 200, 120)));
-    add("gb5_ship", "5", Body(280, 260,
+    back("gb5_back", BackSceneGroup(5), Sky(Rgba(60, 50, 120), Rgba(250, 150, 90), Rgba(60, 70, 120), Rgba(20, 25, 60), 480));
+    add("gb5_sun", BackSceneGroup(5), Sun(220, Rgba(255, 200, 120)));
+    add("gb5_ship", BackSceneGroup(5), Body(280, 260,
                                   shape::Union(shape::Polygon({{20, 170}, {260, 170}, {220, 230}, {60, 230}}),
                                                shape::Polygon({{140, 20}, {145, 20}, {230, 150}, {60, 150}})),
                                   Rgba(170, 110, 60)));
-    add("gb5_wave_1", "5", Wave(Rgba(50, 60, 120, 235), 5, 0.4), false);
-    add("gb5_wave_2", "5", Wave(Rgba(40, 50, 105, 235), 4, 1.9), false);
-    add("gb5_wave_3", "5", Wave(Rgba(70, 80, 140, 230), 6, 2.7), false);
+    add("gb5_wave_1", BackSceneGroup(5), Wave(Rgba(50, 60, 120, 235), 5, 0.4), false);
+    add("gb5_wave_2", BackSceneGroup(5), Wave(Rgba(40, 50, 105, 235), 4, 1.9), false);
+    add("gb5_wave_3", BackSceneGroup(5), Wave(Rgba(70, 80, 140, 230), 6, 2.7), false);
 
-    back("gb6_back", "6", ChariotBack());
-    add("gb6_chariot", "6", Body(320, 200,
+    back("gb6_back", BackSceneGroup(6), ChariotBack());
+    add("gb6_chariot", BackSceneGroup(6), Body(320, 200,
                                      shape::Union(shape::Box(90, 40, 200, 90, 20), shape::Circle(120, 140, 40)),
                                      Rgba(230, 180, 60)));
-    add("gb6_vine", "6", Vine(), false);
-    add("gb6_tree_f", "6", Tree(320, Rgba(70, 50, 30), Rgba(40, 110, 40)), false);
-    add("gb6_tree_b", "6", Tree(260, Rgba(110, 110, 130), Rgba(110, 150, 140)), false);
-    add("gb6_earth_1", "6", Earth(140, Rgba(120, 90, 50), 3, 0.3, 14), false);
-    add("gb6_earth_2", "6", Earth(150, Rgba(90, 130, 60), 2, 1.1, 18), false);
-    add("gb6_earth_3", "6", Earth(150, Rgba(110, 150, 90), 3, 2.0, 16), false);
-    add("gb6_earth_4", "6", Earth(150, Rgba(130, 150, 140), 2, 0.7, 22), false);
-    add("gb6_fog", "6", Fog(), false);
+    add("gb6_vine", BackSceneGroup(6), Vine(), false);
+    add("gb6_tree_f", BackSceneGroup(6), Tree(320, Rgba(70, 50, 30), Rgba(40, 110, 40)), false);
+    add("gb6_tree_b", BackSceneGroup(6), Tree(260, Rgba(110, 110, 130), Rgba(110, 150, 140)), false);
+    add("gb6_earth_1", BackSceneGroup(6), Earth(140, Rgba(120, 90, 50), 3, 0.3, 14), false);
+    add("gb6_earth_2", BackSceneGroup(6), Earth(150, Rgba(90, 130, 60), 2, 1.1, 18), false);
+    add("gb6_earth_3", BackSceneGroup(6), Earth(150, Rgba(110, 150, 90), 3, 2.0, 16), false);
+    add("gb6_earth_4", BackSceneGroup(6), Earth(150, Rgba(130, 150, 140), 2, 0.7, 22), false);
+    add("gb6_fog", BackSceneGroup(6), Fog(), false);
 
     // One group per scenario's sky (the background's scenario_tex_num), loaded alone.
     for (int s = 1; s <= 7; ++s) back("gb38_back_" + std::to_string(s), "38" + std::to_string(s), HeliosBack(s));
-    add("gb38_temple", "38", Body(360, 300,
+    add("gb38_temple", BackSceneGroup(38), Body(360, 300,
                                       shape::Union(shape::Polygon({{20, 80}, {180, 10}, {340, 80}}),
                                                    shape::Box(40, 80, 280, 190, 6)),
                                       Rgba(235, 225, 200)));
-    add("gb38_ruin", "38", Body(300, 170,
+    add("gb38_ruin", BackSceneGroup(38), Body(300, 170,
                                     shape::Union(shape::Box(20, 40, 60, 120, 4), shape::Box(140, 80, 140, 80, 4)),
                                     Rgba(190, 180, 160)));
-    add("gb38_cup", "38", Body(150, 150,
+    add("gb38_cup", BackSceneGroup(38), Body(150, 150,
                                    shape::Union(shape::Circle(75, 45, 45), shape::Box(60, 60, 30, 70, 6)),
                                    Rgba(230, 190, 70)));
-    add("gb38_fire", "38", Body(130, 170,
+    add("gb38_fire", BackSceneGroup(38), Body(130, 170,
                                     shape::Union(shape::Circle(65, 110, 40), shape::Polygon({{30, 100}, {65, 10}, {100, 100}})),
                                     Rgba(255, 150, 40)));
     {
@@ -193,9 +195,9 @@ std::vector<BackPicture> BackgroundPictures() {
         for (int i = 0; i < 5; ++i)
             smoke.FillShape(shape::Circle(90 + 18 * std::sin(i * 1.3), 250 - i * 50, 30 + 6 * i),
                             Solid(Rgba(150, 150, 160, 110)), 12);
-        add("gb38_smoke", "38", std::move(smoke));
+        add("gb38_smoke", BackSceneGroup(38), std::move(smoke));
     }
-    add("gb38_light_spot", "38", Sun(280, Rgba(255, 250, 210, 170)));
+    add("gb38_light_spot", BackSceneGroup(38), Sun(280, Rgba(255, 250, 210, 170)));
 
     Canvas mask(kMaskSize, kMaskSize, Rgba(255, 255, 255));
     add("gb_mask", "0", std::move(mask), false);

@@ -30,6 +30,11 @@ constexpr int kMaskSize = 16;
 
 std::vector<BackPicture> BackgroundPictures();
 
+// The resource group of background `scene`'s own pictures: above the screens' groups (1 to 50),
+// which their screens load and unload, so that no screen holds a background's pictures or
+// drops them while its level shows.
+std::string BackSceneGroup(int scene);
+
 // A horizon line of two sines; periods given as whole waves across the width keep it seamless.
 Shape Ridge(double base, double width, double a1, int n1, double a2, int n2, double phase);
 // A cloud of w by h, a sun with its glow, and a wave band as wide as kWaveW: the scenes'

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -17,7 +18,7 @@ struct Palette {
 };
 
 struct SceneArt {
-    const char* prefix;  // node prefix, also the resource group after "gb"
+    const char* prefix;  // node prefix, "gb" and the background's number
     Palette palette;
     std::vector<const char*> slots;  // each picture once, travellers' templates included
 };
@@ -400,7 +401,7 @@ std::vector<BackPicture> SceneSlotPictures() {
             const Kind kind = KindOf(name.substr(prefix.size()), has_back, sky_first);
             kinds.push_back(kind);
             Placed placed = Place(kind, name.substr(prefix.size()), counts[kind]++, scene.palette, scene_index);
-            BackPicture picture{name, scene.prefix + 2, std::move(placed.canvas), placed.centred, kind == Kind::kBack};
+            BackPicture picture{name, BackSceneGroup(std::atoi(scene.prefix + 2)), std::move(placed.canvas), placed.centred, kind == Kind::kBack};
             picture.node = true;
             picture.x = placed.x;
             picture.y = placed.y;

@@ -1,11 +1,17 @@
 -- What the back scenes share, run before each scene's own script: the usual texture groups,
 -- ambient sounds and colours, and the layers of clouds drifting right to left.
 
+-- The resource group of background `scene`'s own pictures: above the screens' groups (1 to 50),
+-- which their screens load and unload.
+function back_group(scene)
+	return 2000 + scene
+end
+
 -- The scene's own texture group beside the common one, two ambient sounds at the usual
 -- intervals, and the usual mask and border colours; a scene sets its own after the call.
-function usual_scene(group, sound_1, sound_2)
+function usual_scene(scene, sound_1, sound_2)
 	max_textures = 2
-	tex_num = { group, 100 }
+	tex_num = { back_group(scene), 100 }
 	sounds = {
 		sound_surr_num = 2,
 		sound_surr_name = { sound_1, sound_2 },

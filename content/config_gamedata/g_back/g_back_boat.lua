@@ -1,6 +1,6 @@
 -- The boat background: a ship rocking on the evening sea under a low sun and drifting clouds.
 max_textures = 2
-tex_num = { 5, 100 }
+tex_num = { back_group(5), 100 }
 
 sounds = {
 	sound_surr_num = 2,

@@ -1,6 +1,6 @@
 -- The bull background: sky and sea, the girl on the bull among three waves, clouds drifting left.
 max_textures = 2
-tex_num = { 1, 100 }
+tex_num = { back_group(1), 100 }
 
 sounds = {
 	sound_surr_num = 2,

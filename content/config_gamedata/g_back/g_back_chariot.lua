@@ -1,7 +1,7 @@
 -- The chariot background: the chariot rides on through four bands of ground and a fog band
 -- that scroll left at their own speeds; vines and trees pass on the chariot's relays.
 max_textures = 1
-tex_num = { 6 }
+tex_num = { back_group(6) }
 
 sounds = {
 	sound_surr_num = 2,

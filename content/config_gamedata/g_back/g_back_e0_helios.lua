@@ -1,7 +1,7 @@
 -- The e0_helios background: a temple with its fire and cup before a sky that each scenario
 -- paints at its own time of day; clouds drift left behind the temple and right before it.
 max_textures = 2
-tex_num = { 38, 100 }
+tex_num = { back_group(38), 100 }
 -- Each scenario's sky in a group of its own: only the one shown is loaded.
 scenario_tex_num = { 381, 382, 383, 384, 385, 386, 387 }
 

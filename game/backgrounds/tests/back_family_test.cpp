@@ -44,7 +44,7 @@ protected:
 
     // The siren's background with a scenario of the test's own groups.
     void SirenWith(const std::string& scenario_1) {
-        WriteBackScript("g_back_e3_siren", "max_textures = 2\ntex_num = { 7, 100 }\nsounds = {}\nmask_color = { 0, 0, 0, 0 }\n"
+        WriteBackScript("g_back_e3_siren", "max_textures = 2\ntex_num = { 2007, 100 }\nsounds = {}\nmask_color = { 0, 0, 0, 0 }\n"
                                            "effectc_cloud_1 = {}\neffectc_cloud_2 = {}\neffectc_cloud_3 = {}\n"
                                            "effectw_skymove_1 = { node = \"gb7_band_sky_1\", start_pos = { 0, 0 } }\n"
                                            "effectw_skymove_2 = { node = \"gb7_band_sky_2\", start_pos = { 0, 0 } }\n" +

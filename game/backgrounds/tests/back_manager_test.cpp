@@ -40,7 +40,7 @@ protected:
 TEST_F(BackManagerTest, GroupsAreLoadedPerBackgroundAndReleasedOnTheNext) {
     load_back_config("g_back_e0_helios", 3);
     EXPECT_EQ(back_manager.group_count, 3);
-    EXPECT_EQ(back_manager.groups[0], 38);
+    EXPECT_EQ(back_manager.groups[0], 2038);
     EXPECT_EQ(back_manager.groups[1], 100);
     // The scenario's own sky comes with its group; the other scenarios' skies stay unloaded.
     EXPECT_EQ(back_manager.groups[2], 383);
@@ -176,7 +176,7 @@ TEST_F(BackManagerTest, MaskPlayBeforeAnyLoadAndAfterAnUnloadIsHarmless) {
 TEST_F(BackManagerTest, AnUnknownNameLoadsItsGroupsSoundsAndMaskAndDrawsNothing) {
     WriteBackScript("g_back_nowhere", R"(
         max_textures = 1
-        tex_num = { 5 }
+        tex_num = { 2005 }
         sounds = { sound_surr_num = 1, sound_surr_name = { "snd_gb_creak" }, sound_surr_time = { { 100, 100 } } }
         mask_color = { 200, 255, 0, 0 })");
     load_back_config("g_back_nowhere", 2);
@@ -219,7 +219,7 @@ TEST_F(BackManagerTest, AScriptBuildsOnTheSharedTablesAndFailsCleanlyWithoutThem
         effectc_cloud_1 = cloud_band(200, { "gb_cloud_1", "gb_cloud_3" }))");
     load_back_config("g_back_shared", 1);
     EXPECT_EQ(back_manager.group_count, 2);
-    EXPECT_EQ(back_manager.groups[0], 12);
+    EXPECT_EQ(back_manager.groups[0], 2012);
     EXPECT_EQ(back_manager.groups[1], 100);
     EXPECT_EQ(back_manager.sounds[1].name, "snd_gb_surf");
     EXPECT_EQ(back_manager.sounds[1].longest_ms, 16000);

@@ -249,6 +249,26 @@ TEST_F(ContentgenTest, SmallPicturesOfAGroupShareAtlasPages) {
     }
 }
 
+TEST_F(ContentgenTest, BackgroundPicturesKeepGroupsNoScreenLoads) {
+    // A screen loads and unloads the group of its number (1 to 50): a background's pictures
+    // there would load with the screen and leave with it while their level shows.
+    Lua lua(dir_);
+    ASSERT_EQ(lua.Error(), "");
+    std::set<std::string> back_groups, other_groups;
+    for (const std::string& name : lua.Keys("TEXTURES")) {
+        const std::string group = lua.String(Entry("TEXTURES", name) + ".group");
+        const bool back = lua.String(Entry("TEXTURES", name) + ".file").rfind("gfx\\back\\", 0) == 0;
+        (back ? back_groups : other_groups).insert(group);
+        if (!back) continue;
+        const int number = std::atoi(group.c_str());
+        EXPECT_FALSE(number >= 1 && number <= 50) << name << " is in screen group " << group;
+    }
+    ASSERT_FALSE(back_groups.empty());
+    // Group 0 is always loaded: the white mask square serves every screen.
+    back_groups.erase("0");
+    for (const std::string& group : back_groups) EXPECT_EQ(other_groups.count(group), 0u) << "group " << group;
+}
+
 TEST_F(ContentgenTest, TestPictureHasItsMarkerColours) {
     using namespace contentgen::art;
     const Picture p = Decode(dir_ / "gfx/test_picture.png");
