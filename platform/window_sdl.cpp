@@ -66,6 +66,9 @@ protected:
     void OnCursorChanged() override { ApplyCursor(); }
 
 private:
+    // The least time a frame takes: the display's refresh (half of it where the swap waits for it
+    // too) or the frame cap's, whichever is longer.
+    double ShortestFrameSeconds() const;
     // Sleeps until the next frame is due, from the start of the last one.
     void PaceFrame(Uint64 last, double frequency) const;
     void ApplyWindowMode();
@@ -162,7 +165,8 @@ bool SdlWindow::System_Start() {
     ApplyWindowMode();
     ApplyCursor();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    // The first frame counts as a whole frame since the start, so it shows without a wait.
+    Uint64 last = SDL_GetPerformanceCounter() - static_cast<Uint64>(ShortestFrameSeconds() * frequency);
     for (;;) {
         PaceFrame(last, frequency);
         if (PumpEvents()) break;
@@ -176,10 +180,14 @@ bool SdlWindow::System_Start() {
     return true;
 }
 
-void SdlWindow::PaceFrame(Uint64 last, double frequency) const {
+double SdlWindow::ShortestFrameSeconds() const {
     // A frame cap below the display's rate spares the CPU: a software renderer draws at its cost.
     const int fps = System_GetState(HGE_FPS);
-    const double shortest = fps > 0 ? std::max(min_frame_seconds_, 1.0 / fps) : min_frame_seconds_;
+    return fps > 0 ? std::max(min_frame_seconds_, 1.0 / fps) : min_frame_seconds_;
+}
+
+void SdlWindow::PaceFrame(Uint64 last, double frequency) const {
+    const double shortest = ShortestFrameSeconds();
     for (;;) {
         const double left = shortest - (SDL_GetPerformanceCounter() - last) / frequency;
         if (left <= 0) return;
