@@ -4,6 +4,7 @@
 #include "vorn_log.h"
 #include "vorn_lua.h"
 
+#include <algorithm>
 #include <map>
 
 namespace vorn_engine {
@@ -80,10 +81,10 @@ FontPtr LoadFont(const std::string& name) {
     const StackValue char_map = entry.GetField("char_map");
     int bad_glyphs = 0;
     if (char_map.IsTable()) {
-        for (int code = 0; code < Font::kCodes; ++code) {
-            const StackValue glyph = char_map.GetAt(code);
-            if (glyph.Type() != Lua::TYPE_NUMBER) continue;
-            int g = glyph.ToInt();
+        for (const auto& [code, glyph] : char_map.GetNumbersByIndex()) {
+            if (code < 0 || code >= Font::kCodes) continue;
+            // Read as ToInt reads a number: whole towards zero, nothing for not-a-number.
+            int g = glyph != glyph ? 0 : static_cast<int>(std::clamp(glyph, -1.0, double(Font::kMaxSymbols)));
             // Glyph numbers index the width tables of the text layout.
             if (g < 0 || g >= font->num_symbols_) {
                 ++bad_glyphs;

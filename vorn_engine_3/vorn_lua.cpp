@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -196,6 +197,22 @@ std::vector<std::string> StackValue::GetKeys() const {
         lua_pop(state_, 1);
     }
     return keys;
+}
+
+std::vector<std::pair<int, double>> StackValue::GetNumbersByIndex() const {
+    RequireTable(state_, index_, 2);
+    std::vector<std::pair<int, double>> entries;
+    lua_pushnil(state_);
+    while (lua_next(state_, index_) != 0) {
+        // lua_type, unlike lua_isnumber, leaves out texts that read as numbers.
+        if (lua_type(state_, -2) == LUA_TNUMBER && lua_type(state_, -1) == LUA_TNUMBER) {
+            const double key = lua_tonumber(state_, -2);
+            if (key == std::floor(key) && key >= INT_MIN && key <= INT_MAX)
+                entries.emplace_back(static_cast<int>(key), lua_tonumber(state_, -1));
+        }
+        lua_pop(state_, 1);
+    }
+    return entries;
 }
 
 int StackValue::ToInt() const {

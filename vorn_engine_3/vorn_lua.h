@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct lua_State;
@@ -44,6 +45,9 @@ public:
     StackValue GetAt(int index) const;
     // The string keys of a table, in the order of Lua's next.
     std::vector<std::string> GetKeys() const;
+    // The entries of a table with a whole-number key and a number value, in the order of
+    // Lua's next: a sparse table read in one walk instead of a lookup per index.
+    std::vector<std::pair<int, double>> GetNumbersByIndex() const;
 
     int ToInt() const;
     double ToNumber() const;

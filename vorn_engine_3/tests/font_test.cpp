@@ -23,7 +23,7 @@ protected:
                 small = { num_symbols = 4, fw = 16, fh = 16, dh = 3, image = "glyphs",
                           w = { 5, 6, 7, 8 }, k = { 0, 1, 2 },
                           char_map = { [0] = 1, [65] = 2, [0x416] = 3, [0xFFFF] = 3,
-                                       [67] = 9, [68] = -1, [69] = "x" } },
+                                       [67] = 9, [68] = -1, [69] = "x", [70.5] = 9, ["71"] = 2 } },
                 wide = wide,
             }
         )");
@@ -37,9 +37,9 @@ TEST_F(FontTest, GlyphLookupHonoursCodeZeroAndNeverReadsFFFF) {
         int code, glyph;
     };
     const Case cases[] = {{0, 1},     {65, 2}, {0x416, 3}, {0xFFFF, 0}, {66, 0},
-                          {67, 0},    {68, 0}, {69, 0},    {-5, 0},     {0x1F600, 0}};
+                          {67, 0},    {68, 0}, {69, 0},    {70, 0},     {71, 0},    {-5, 0}, {0x1F600, 0}};
     for (const Case& c : cases) EXPECT_EQ(font->GetGlyphIndex(c.code), c.glyph) << c.code;
-    // Codes 67 and 68 name glyphs the font lacks.
+    // Codes 67 and 68 name glyphs the font lacks; a key that is no whole number names no code.
     EXPECT_EQ(LogCount("font [small] maps 2 codes to glyphs outside 0..3; they show glyph 0"), 1);
 }
 
