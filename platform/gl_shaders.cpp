@@ -20,32 +20,40 @@ void main() {
 }
 )";
 
-const char* const kFullFragmentShader = R"(#version 330 core
+// The body of every fragment program; the features' defines choose its lines.
+const char* const kFragmentBody = R"(
 in vec4 v_col;
 in vec2 v_uv;
 uniform sampler2D u_tex;
-uniform bool u_color_add;
 uniform float u_veil_keep;
 uniform vec3 u_veil_add;
-uniform bool u_premultiplied;
 out vec4 o_col;
 void main() {
-    vec4 t = texture(u_tex, v_uv);
-    o_col = u_color_add ? vec4(min(t.rgb + v_col.rgb, 1.0), t.a * v_col.a) : t * v_col;
+    o_col = texture(u_tex, v_uv);
+#if defined(COLOR_ADD)
+    o_col = vec4(min(o_col.rgb + v_col.rgb, 1.0), o_col.a * v_col.a);
+#elif defined(TINT)
+    o_col *= v_col;
+#endif
+#if defined(VEIL_PREMULTIPLIED)
     // Blending multiplies the colour by alpha, but not a colour that already is.
-    o_col.rgb = o_col.rgb * u_veil_keep + u_veil_add * (u_premultiplied ? o_col.a : 1.0);
+    o_col.rgb = o_col.rgb * u_veil_keep + u_veil_add * o_col.a;
+#elif defined(VEIL)
+    o_col.rgb = o_col.rgb * u_veil_keep + u_veil_add;
+#endif
 }
 )";
 
-const char* const kPlainFragmentShader = R"(#version 330 core
-in vec4 v_col;
-in vec2 v_uv;
-uniform sampler2D u_tex;
-out vec4 o_col;
-void main() {
-    o_col = texture(u_tex, v_uv) * v_col;
+std::string FragmentSource(int features) {
+    std::string source = "#version 330 core\n";
+    if (features & kProgramColorAdd)
+        source += "#define COLOR_ADD\n";
+    else if (features & kProgramTint)
+        source += "#define TINT\n";
+    if (features & kProgramVeil)
+        source += (features & kProgramVeilPremultiplied) ? "#define VEIL_PREMULTIPLIED\n" : "#define VEIL\n";
+    return source + kFragmentBody;
 }
-)";
 
 GLuint CompileShader(GLenum type, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(type);
@@ -61,10 +69,12 @@ GLuint CompileShader(GLenum type, const char* source, std::string& error) {
     return 0;
 }
 
-// Links the vertex shader with fragment_source into out and makes it current.
-bool LinkProgram(QuadProgram& out, const char* fragment_source, std::string& error) {
+}  // namespace
+
+bool CreateQuadProgram(int features, QuadProgram& out, std::string& error) {
+    const std::string fragment = FragmentSource(features);
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
-    const GLuint fs = vs ? CompileShader(GL_FRAGMENT_SHADER, fragment_source, error) : 0;
+    const GLuint fs = vs ? CompileShader(GL_FRAGMENT_SHADER, fragment.c_str(), error) : 0;
     if (!fs) {
         if (vs) glDeleteShader(vs);
         return false;
@@ -81,31 +91,22 @@ bool LinkProgram(QuadProgram& out, const char* fragment_source, std::string& err
         char log[1024] = {};
         glGetProgramInfoLog(out.program, sizeof(log), nullptr, log);
         error = std::string("shader link: ") + log;
+        DestroyQuadProgram(out);
         return false;
     }
     glUseProgram(out.program);
     out.screen_uniform = glGetUniformLocation(out.program, "u_screen");
     out.y_sign_uniform = glGetUniformLocation(out.program, "u_y_sign");
+    out.veil_keep_uniform = glGetUniformLocation(out.program, "u_veil_keep");
+    out.veil_add_uniform = glGetUniformLocation(out.program, "u_veil_add");
     glUniform1f(out.y_sign_uniform, -1.0f);
     glUniform1i(glGetUniformLocation(out.program, "u_tex"), 0);
     return true;
 }
 
-}  // namespace
-
-bool CreateQuadShader(QuadShader& shader, std::string& error) {
-    if (!LinkProgram(shader.full, kFullFragmentShader, error)) return false;
-    shader.color_add_uniform = glGetUniformLocation(shader.full.program, "u_color_add");
-    shader.veil_keep_uniform = glGetUniformLocation(shader.full.program, "u_veil_keep");
-    shader.veil_add_uniform = glGetUniformLocation(shader.full.program, "u_veil_add");
-    shader.premultiplied_uniform = glGetUniformLocation(shader.full.program, "u_premultiplied");
-    return LinkProgram(shader.plain, kPlainFragmentShader, error);
-}
-
-void DestroyQuadShader(QuadShader& shader) {
-    for (const QuadProgram* p : {&shader.plain, &shader.full})
-        if (p->program) glDeleteProgram(p->program);
-    shader = QuadShader();
+void DestroyQuadProgram(QuadProgram& program) {
+    if (program.program) glDeleteProgram(program.program);
+    program = QuadProgram();
 }
 
 }  // namespace platform

@@ -24,11 +24,10 @@ int Sampling(const Quad& quad, const TextureLook& look, bool unscaled) {
 bool GlGraphics::Attach(SDL_Window* window, WindowBase& owner, std::string& error) {
     window_ = window;
     owner_ = &owner;
-    if (!CreateQuadShader(shader_, error)) {
+    if (!batcher_.Create(error)) {
         Detach();
         return false;
     }
-    batcher_.Create(shader_);
 
     // Untextured quads sample white and so draw their vertex colour.
     const uint32_t white = 0xFFFFFFFF;
@@ -63,7 +62,6 @@ void GlGraphics::Detach() {
     if (white_) glDeleteTextures(1, &white_);
     white_ = 0;
     batcher_.Destroy();
-    DestroyQuadShader(shader_);
     window_ = nullptr;
     owner_ = nullptr;
 }

@@ -2,7 +2,6 @@
 // quads batched, the logical screen fitted into the window with black bars.
 #pragma once
 
-#include "gl_shaders.h"
 #include "graphics_base.h"
 #include "quad_batcher.h"
 #include "screen_fit.h"
@@ -55,7 +54,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     WindowBase* owner_ = nullptr;
-    QuadShader shader_;
     QuadBatcher batcher_;
     GLuint white_ = 0;
     // The last texture a quad named that was found alive; spares a lookup per quad.

@@ -1,5 +1,6 @@
 #include "quad_batcher.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -15,11 +16,12 @@ constexpr GLsizeiptr kBufferBytes = static_cast<GLsizeiptr>(kMaxBatchQuads) * 4 
 
 }  // namespace
 
-void QuadBatcher::Create(const QuadShader& shader) {
-    shader_ = shader;
-    current_program_ = shader.plain.program;
+bool QuadBatcher::Create(std::string& error) {
     veil_ = 0;
-    veil_applied_ = false;
+    Program& tint = programs_[kProgramTint];
+    tint.tried = true;
+    if (!CreateQuadProgram(kProgramTint, tint.gl, error)) return false;
+    current_program_ = tint.gl.program;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -56,7 +58,7 @@ void QuadBatcher::Create(const QuadShader& shader) {
     glSamplerParameteri(nearest_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     bound_texture_ = 0;
     bound_mode_ = -1;
-    full_mode_ = -1;
+    return true;
 }
 
 void QuadBatcher::Destroy() {
@@ -65,16 +67,20 @@ void QuadBatcher::Destroy() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (nearest_sampler_) glDeleteSamplers(1, &nearest_sampler_);
     ibo_ = vbo_ = vao_ = nearest_sampler_ = 0;
+    for (Program& program : programs_) {
+        DestroyQuadProgram(program.gl);
+        program = Program();
+    }
     vertices_.clear();
     batches_.clear();
     bound_texture_ = 0;
     bound_mode_ = -1;
-    full_mode_ = -1;
-    shader_ = QuadShader();
     current_program_ = 0;
 }
 
 void QuadBatcher::Add(const Quad& quad, GLuint texture, int mode) {
+    if (std::all_of(std::begin(quad.v), std::end(quad.v), [](const Vertex& v) { return v.col == 0xFFFFFFFFu; }))
+        mode |= kWhite;
     if (static_cast<int>(vertices_.size()) >= kMaxBatchQuads * 4) Flush();
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().mode != mode)
         batches_.push_back(Batch{texture, mode, static_cast<int>(vertices_.size() / 4), 0});
@@ -118,12 +124,20 @@ void QuadBatcher::Flush() {
 
 void QuadBatcher::SetView(float width, float height, float y_sign) {
     Flush();
-    for (const QuadProgram* p : {&shader_.plain, &shader_.full}) {
-        glUseProgram(p->program);
-        glUniform2f(p->screen_uniform, width, height);
-        glUniform1f(p->y_sign_uniform, y_sign);
-    }
-    current_program_ = shader_.full.program;  // the last one used above
+    view_width_ = width;
+    view_height_ = height;
+    view_y_sign_ = y_sign;
+    for (const Program& program : programs_)
+        if (program.gl.program) {
+            glUseProgram(program.gl.program);
+            ApplyView(program);
+        }
+    current_program_ = 0;
+}
+
+void QuadBatcher::ApplyView(const Program& program) const {
+    glUniform2f(program.gl.screen_uniform, view_width_, view_height_);
+    glUniform1f(program.gl.y_sign_uniform, view_y_sign_);
 }
 
 void QuadBatcher::UseProgram(GLuint program) {
@@ -146,12 +160,12 @@ void QuadBatcher::SetVeil(uint32_t color) {
     if (color == veil_) return;
     Flush();
     veil_ = color;
-    veil_applied_ = false;
 }
 
 void QuadBatcher::ApplyMode(int mode) {
-    const bool full = (mode & BLEND_COLORADD) || (veil_ >> 24) != 0;
-    UseProgram(full ? shader_.full.program : shader_.plain.program);
+    Program& program = ProgramFor(mode);
+    UseProgram(program.gl.program);
+    if (program.gl.veil_keep_uniform >= 0) ApplyVeil(program, mode);
     if (mode != bound_mode_) {
         const int changed = bound_mode_ < 0 ? ~0 : mode ^ bound_mode_;
         bound_mode_ = mode;
@@ -164,16 +178,21 @@ void QuadBatcher::ApplyMode(int mode) {
         }
         if (changed & kNearest) glBindSampler(0, (mode & kNearest) ? nearest_sampler_ : 0);
     }
-    if (full) ApplyFullUniforms(mode);
 }
 
-void QuadBatcher::ApplyFullUniforms(int mode) {
-    if (mode == full_mode_ && veil_applied_) return;
-    const int changed = full_mode_ < 0 ? ~0 : mode ^ full_mode_;
-    full_mode_ = mode;
-    if (changed & BLEND_COLORADD) glUniform1i(shader_.color_add_uniform, (mode & BLEND_COLORADD) ? 1 : 0);
-    if (changed & kPremultiplied) glUniform1i(shader_.premultiplied_uniform, (mode & kPremultiplied) ? 1 : 0);
-    if (!veil_applied_ || (changed & (BLEND_ALPHABLEND | kBlendOff))) ApplyVeil(mode);
+QuadBatcher::Program& QuadBatcher::ProgramFor(int mode) {
+    int features = (mode & BLEND_COLORADD) ? kProgramColorAdd : (mode & kWhite) ? 0 : kProgramTint;
+    if (veil_ >> 24) features |= kProgramVeil | ((mode & kPremultiplied) ? kProgramVeilPremultiplied : 0);
+    Program& program = programs_[static_cast<size_t>(features)];
+    if (!program.tried) {
+        program.tried = true;
+        std::string error;
+        if (CreateQuadProgram(features, program.gl, error)) {
+            current_program_ = program.gl.program;
+            ApplyView(program);
+        }
+    }
+    return program.gl.program ? program : programs_[kProgramTint];
 }
 
 // Alpha covers as layers do, so that a target drawn into from clear holds its picture's cover
@@ -191,13 +210,17 @@ void QuadBatcher::ApplyBlendFunc(int mode) {
 // A veil v of alpha a over a pixel p leaves p * (1 - a) + v * a. A quad that covers or blends
 // over pixels already veiled takes on the same share of v to keep that sum; light a quad adds
 // is only dimmed.
-void QuadBatcher::ApplyVeil(int mode) {
+void QuadBatcher::ApplyVeil(Program& program, int mode) {
+    const bool shared = (mode & (BLEND_ALPHABLEND | kBlendOff)) != 0;
+    if (program.veil_set && program.veil == veil_ && program.veil_shared == shared) return;
+    program.veil_set = true;
+    program.veil = veil_;
+    program.veil_shared = shared;
     const float a = static_cast<float>(veil_ >> 24) / 255.0f;
-    const float share = (mode & (BLEND_ALPHABLEND | kBlendOff)) ? a / 255.0f : 0.0f;
-    glUniform1f(shader_.veil_keep_uniform, 1.0f - a);
-    glUniform3f(shader_.veil_add_uniform, static_cast<float>((veil_ >> 16) & 0xFF) * share,
+    const float share = shared ? a / 255.0f : 0.0f;
+    glUniform1f(program.gl.veil_keep_uniform, 1.0f - a);
+    glUniform3f(program.gl.veil_add_uniform, static_cast<float>((veil_ >> 16) & 0xFF) * share,
                 static_cast<float>((veil_ >> 8) & 0xFF) * share, static_cast<float>(veil_ & 0xFF) * share);
-    veil_applied_ = true;
 }
 
 }  // namespace platform

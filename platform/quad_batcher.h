@@ -8,6 +8,9 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -31,10 +34,13 @@ public:
     // texel to a pixel, where both give the same colours and the nearest costs a software
     // rasteriser far less.
     static constexpr int kNearest = 32;
+    // Another, that Add sets: every corner is opaque white, so the texels need no tint.
+    static constexpr int kWhite = 64;
 
-    // Buffers and vertex layout in the current context; each batch draws with the plain program
-    // unless its colour-add or a veil needs the full one, whose switches it sets.
-    void Create(const QuadShader& shader);
+    // Buffers, vertex layout and the tinting program in the current context; false leaves the
+    // reason in error. Each batch draws with the program of the features it needs, compiled
+    // when first needed.
+    bool Create(std::string& error);
     void Destroy();
 
     // Queues a quad with its GL texture and mode (BLEND_COLORADD, BLEND_ALPHABLEND, kBlendOff,
@@ -65,11 +71,22 @@ private:
         int quads;
     };
 
+    // A program's own record of the view and veil its uniforms hold.
+    struct Program {
+        QuadProgram gl;
+        bool tried = false;
+        uint32_t veil = 0;
+        bool veil_shared = false;
+        bool veil_set = false;
+    };
+
     void ApplyMode(int mode);
     static void ApplyBlendFunc(int mode);
-    // The full program's colour-add, premultiplied and veil uniforms for mode.
-    void ApplyFullUniforms(int mode);
-    void ApplyVeil(int mode);
+    // The program mode's batches draw with: compiled on first use; the tinting one where
+    // compiling fails.
+    Program& ProgramFor(int mode);
+    void ApplyView(const Program& program) const;
+    void ApplyVeil(Program& program, int mode);
     void UseProgram(GLuint program);
 
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
@@ -77,17 +94,15 @@ private:
     GLuint nearest_sampler_ = 0;
     // Where the next flush writes into the vertex buffer.
     GLsizeiptr buffer_offset_ = 0;
-    QuadShader shader_;
+    // By their features (QuadProgramFeature).
+    std::array<Program, kProgramFeatureCombinations> programs_;
     GLuint current_program_ = 0;
+    float view_width_ = 1, view_height_ = 1, view_y_sign_ = -1;
     uint32_t veil_ = 0;
-    // The full program holds the current veil.
-    bool veil_applied_ = false;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     GLuint bound_texture_ = 0;
     int bound_mode_ = -1;
-    // The mode the full program's uniforms were last set for.
-    int full_mode_ = -1;
     BatchCounts counts_;
 };
 
