@@ -1,7 +1,9 @@
 // The shader programs quads draw with: positions in screen pixels, y down (in a target, its
 // first row at the top). Each program does only what its batches need beyond sampling the
 // texture: a software rasteriser runs a program's whole body for every pixel, a branch on a
-// uniform as well, so every combination of these features is a program of its own.
+// uniform as well, so every combination of these features is a program of its own. (Each
+// program also multiplies the driver's compiled variants: an untinted one for white quads drew
+// a little faster but held 12 MB more in a level.)
 #pragma once
 
 #include <epoxy/gl.h>

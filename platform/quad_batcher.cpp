@@ -1,6 +1,5 @@
 #include "quad_batcher.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -79,8 +78,6 @@ void QuadBatcher::Destroy() {
 }
 
 void QuadBatcher::Add(const Quad& quad, GLuint texture, int mode) {
-    if (std::all_of(std::begin(quad.v), std::end(quad.v), [](const Vertex& v) { return v.col == 0xFFFFFFFFu; }))
-        mode |= kWhite;
     if (static_cast<int>(vertices_.size()) >= kMaxBatchQuads * 4) Flush();
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().mode != mode)
         batches_.push_back(Batch{texture, mode, static_cast<int>(vertices_.size() / 4), 0});
@@ -181,7 +178,7 @@ void QuadBatcher::ApplyMode(int mode) {
 }
 
 QuadBatcher::Program& QuadBatcher::ProgramFor(int mode) {
-    int features = (mode & BLEND_COLORADD) ? kProgramColorAdd : (mode & kWhite) ? 0 : kProgramTint;
+    int features = (mode & BLEND_COLORADD) ? kProgramColorAdd : kProgramTint;
     if (veil_ >> 24) features |= kProgramVeil | ((mode & kPremultiplied) ? kProgramVeilPremultiplied : 0);
     Program& program = programs_[static_cast<size_t>(features)];
     if (!program.tried) {

@@ -34,8 +34,6 @@ public:
     // texel to a pixel, where both give the same colours and the nearest costs a software
     // rasteriser far less.
     static constexpr int kNearest = 32;
-    // Another, that Add sets: every corner is opaque white, so the texels need no tint.
-    static constexpr int kWhite = 64;
 
     // Buffers, vertex layout and the tinting program in the current context; false leaves the
     // reason in error. Each batch draws with the program of the features it needs, compiled
