@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -652,6 +653,7 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     // that look the same in two captures a few frames apart: no fade and no hint pulse on them.
     int column = -1, row = -1;
     Screen earlier = Capture();
+    WaitFrames(input_frames);
     const Screen before = WaitFor([&](const Screen& s) {
         for (int c = 0; c < 16 && column < 0; ++c)
             for (int r = 0; r + 1 < 11 && column < 0; ++r) {
@@ -663,7 +665,9 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
                     column = c, row = r;
             }
         earlier = s;
-        return column >= 0;
+        if (column >= 0) return true;
+        WaitFrames(input_frames);
+        return false;
     });
     ASSERT_GE(column, 0) << "no two like chips stacked that stay still";
     const int x = CellX(column), top_y = CellY(column, row), below_y = CellY(column, row + 1);
@@ -673,12 +677,16 @@ TEST_F(ScreenshotTest, AHeldChainOnSampleFullShowsItsArrow) {
     WaitFrames(input_frames);
     MoveMouse(x, below_y);
     // The arrow shows once the program has drawn the chain held over both chips, and the
-    // chips' own pop as they join the chain has settled: two captures alike around them.
+    // chips' own pop as they join the chain has settled: two captures alike around them, with
+    // frames drawn between them (on a busy machine two captures can show one frame).
     Screen previous = Capture();
+    WaitFrames(input_frames);
     const Screen held = WaitFor([&](const Screen& s) {
         const bool settled = s.Differences(previous, x - 20, top_y - 20, x + 20, below_y + 20) == 0;
         previous = s;
-        return settled && ChangedAround(s, before, x, top_y + 14) > 15;
+        if (settled && ChangedAround(s, before, x, top_y + 14) > 15) return true;
+        WaitFrames(input_frames);
+        return false;
     });
     held.Write(xdg_ / "held_chain.ppm");
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
@@ -751,6 +759,8 @@ protected:
             if (!pacer.Ready(s.step, s)) continue;
             // Three of the program's frames, as it draws them now.
             hold_seconds_ = std::max(0.2, 3 * pacer.FrameSeconds());
+            acted_.push_back("frame " + std::to_string(s.frame) + ", step " + s.step);
+            if (acted_.size() > kActsKept) acted_.pop_front();
             Act(s);
             GameState after;
             pacer.Acted(ReadState(UserFolder() / kStateFile, &after) ? after.frame : s.frame);
@@ -758,7 +768,17 @@ protected:
         return s;
     }
 
+    // The steps Drive last acted on, oldest first: what led to a state it did not expect.
+    std::string Acted() const {
+        std::string lines;
+        for (const std::string& line : acted_) lines += line + "\n";
+        return lines;
+    }
+
 private:
+    static constexpr size_t kActsKept = 20;
+    std::deque<std::string> acted_;
+
     void Act(const GameState& s) {
         if (s.step == "start_window" || s.step == "tip") {
             Press("Escape");
@@ -1278,7 +1298,8 @@ TEST_F(BattleScreenshotTest, AWonBattleShowsItsWinWindowWithRaysOverIt) {
     // The window shows 2.6 s after the win; its appearance takes a moment more. A board may need
     // some seventy chains before a chest reaches its foot, each a few seconds on a busy machine.
     const GameState won = Drive([](const GameState& s) { return s.step == "win_window"; }, 600);
-    ASSERT_EQ(won.step, "win_window") << "the battle was not won; the state file last said:\n" << won.body;
+    ASSERT_EQ(won.step, "win_window") << "the battle was not won; the state file last said:\n"
+                                      << won.body << "after acting on:\n" << Acted();
     const Screen win =
         WaitFor([&](const Screen& s) { return s.Differences(board, 362, 274, 662, 494) > 300 * 220 / 2; });
     const Screen later = WaitFor([&](const Screen& s) { return s.Differences(win, 392, 294, 632, 474) > 500; });
