@@ -51,7 +51,7 @@ TEST_F(LogosScreenTest, LogosUpToTheFirstMissingOneThenTransitionZero) {
 // The first frame draws the first logo before the second logo, the loading screen's bar and
 // the screen's group are decoded; the second frame decodes them.
 TEST_F(LogosScreenTest, TheFirstLogoIsDrawnBeforeTheRestOfTheScreenIsDecoded) {
-    const char* const later[] = {"logo_2", "tex_a13_bar", "tex_gb13_back"};
+    const char* const later[] = {"logo_2", "tex_a13_bar", "tex_backdrop"};
     const auto loaded = [](const char* name) {
         const vorn_engine::ResourcePtr resource = vorn_engine::FindResourceByName(name);
         return resource && resource->IsLoaded();
