@@ -2,8 +2,8 @@
 // first row at the top). Each program does only what its batches need beyond sampling the
 // texture: a software rasteriser runs a program's whole body for every pixel, a branch on a
 // uniform as well, so every combination of these features is a program of its own. (Each
-// program also multiplies the driver's compiled variants: an untinted one for white quads drew
-// a little faster but held 12 MB more in a level.)
+// program also multiplies the driver's compiled variants, so white quads keep the tint: a
+// program without it drew a little faster but held 12 MB more in a level.)
 #pragma once
 
 #include <epoxy/gl.h>
@@ -12,12 +12,12 @@
 
 namespace platform {
 
+// Every program multiplies the texture by the vertex colour unless it adds the colour instead.
 enum QuadProgramFeature : int {
-    kProgramTint = 1,                // times the vertex colour
-    kProgramColorAdd = 2,            // plus the vertex colour, alpha times its alpha (in place of the tint)
-    kProgramVeil = 4,                // colour * keep + veil colour: the veil laid over the result
-    kProgramVeilPremultiplied = 8,   // with the veil: the texture's colours are multiplied by its alpha
-    kProgramFeatureCombinations = 16
+    kProgramColorAdd = 1,            // plus the vertex colour, alpha times its alpha
+    kProgramVeil = 2,                // colour * keep + veil colour: the veil laid over the result
+    kProgramVeilPremultiplied = 4,   // with the veil: the texture's colours are multiplied by its alpha
+    kProgramFeatureCombinations = 8
 };
 
 struct QuadProgram {

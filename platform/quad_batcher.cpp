@@ -17,9 +17,9 @@ constexpr GLsizeiptr kBufferBytes = static_cast<GLsizeiptr>(kMaxBatchQuads) * 4 
 
 bool QuadBatcher::Create(std::string& error) {
     veil_ = 0;
-    Program& tint = programs_[kProgramTint];
+    Program& tint = programs_[0];
     tint.tried = true;
-    if (!CreateQuadProgram(kProgramTint, tint.gl, error)) return false;
+    if (!CreateQuadProgram(0, tint.gl, error)) return false;
     current_program_ = tint.gl.program;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -178,7 +178,7 @@ void QuadBatcher::ApplyMode(int mode) {
 }
 
 QuadBatcher::Program& QuadBatcher::ProgramFor(int mode) {
-    int features = (mode & BLEND_COLORADD) ? kProgramColorAdd : kProgramTint;
+    int features = (mode & BLEND_COLORADD) ? kProgramColorAdd : 0;
     if (veil_ >> 24) features |= kProgramVeil | ((mode & kPremultiplied) ? kProgramVeilPremultiplied : 0);
     Program& program = programs_[static_cast<size_t>(features)];
     if (!program.tried) {
@@ -189,7 +189,7 @@ QuadBatcher::Program& QuadBatcher::ProgramFor(int mode) {
             ApplyView(program);
         }
     }
-    return program.gl.program ? program : programs_[kProgramTint];
+    return program.gl.program ? program : programs_[0];
 }
 
 // Alpha covers as layers do, so that a target drawn into from clear holds its picture's cover
