@@ -303,6 +303,24 @@ void A23_Close() {
     comics_finished = true;
 }
 
+void comics_reset() {
+    comics_set = comics_set_data();
+    comics_step = comics_clock = comics_text_block_clock = 0;
+    comics_finished = true;
+    comics_click_allowed = comics_close_enabled = comics_text_block = comics_handled = false;
+    comics_new_text_slot = 1;
+    comics_old_text_slot = 0;
+    comics_voice.clear();
+    for (vorn_engine::NodePtr* node : {&back_node, &int_node, &frame_node, &upper_frame_node, &skip_hint, &close_node})
+        node->reset();
+    character_slot = named_node();
+    picture_slots.fill(named_node());
+    text_slots.fill(named_node());
+    close_button.reset();
+    node_instance_list_destroy(comics_instances);
+    advance_keys = vorn_engine::KeyGroup();
+}
+
 void A23_Input() {
     if (transition_busy() || comics_finished) return;
     comics_handled = false;

@@ -13,6 +13,8 @@ constexpr int comics_picture_slots = 20;
 void A23_Open(const std::string& set);
 // Stops the voice, drops the instances and the screen's groups, closes the screen, clears the scene.
 void A23_Close();
+// The player as a new process has it: no set plays and it holds nothing of the last one.
+void comics_reset();
 
 // What tests read of the play state.
 struct comics_view {

@@ -187,3 +187,24 @@ TEST_F(ComicsPlayerTest, TheIntroQueuesTheStoryPlaysItsMusicAndEndsIntoTheMenu) 
 }
 
 }  // namespace
+
+// A comic cut off by the game's end plays no further: the next run's comics screen, opened
+// bare, runs none of its steps and never ends into the menu.
+TEST_F(ComicsPlayerTest, AnIntroLeftPlayingAtTheEndPlaysNoFurtherAfterTheReset) {
+    OpenSet("intro");
+    ASSERT_EQ(Run(open_frame + 2 * second), 0);
+    ASSERT_FALSE(comics_state().finished) << "the intro still plays as the game ends";
+    shell_test::reset_game_state();
+    ResetBackend();
+    window_->At(1, [] {
+        screen_table_clear();
+        transition_reset();
+        screen_open(screen_comics);
+    });
+    int transitions = 0;
+    for (int f = 2; f < 30 * second; f += 10) At(f, [&transitions] { transitions += transition_kind() != -1; });
+    ASSERT_EQ(Run(30 * second), 0);
+    EXPECT_EQ(comics_state().step, 0);
+    EXPECT_TRUE(comics_state().finished);
+    EXPECT_EQ(transitions, 0);
+}

@@ -11,6 +11,7 @@
 #include "castle_map.h"
 #include "castle_parts.h"
 #include "castle_screen.h"
+#include "comics_player.h"
 #include "crash_game.h"
 #include "game_field.h"
 #include "game_globals.h"
@@ -79,8 +80,9 @@ inline void reset_game_state() {
     p_main = p_main_screen();
     crash_game = crash_game_state();
     mosaic_game = mosaic_game_state();
-    // The map, its story reel and lands, the temple, the trophies and the castle.
+    // The map, its story reel, comics and lands, the temple, the trophies and the castle.
     reel_state = reel_state_record();
+    comics_reset();
     land_layer = land_layer_record();
     current_land = 0;
     land_features.fill(0);
