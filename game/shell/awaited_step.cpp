@@ -1,5 +1,6 @@
 #include "awaited_step.h"
 
+#include "battle_monster.h"
 #include "castle_map.h"
 #include "chain_pick.h"
 #include "comics_player.h"
@@ -74,8 +75,11 @@ std::string awaited_step() {
             return tip.appearing || tip.closing ? std::string() : "tip";
         }
         if (tip_queue_count() > 0) return std::string();
-        // A battle takes chains until its monster falls; a board level until its tasks are done.
-        const bool wants_chains = level_mode == "battle" ? !level_interface.win_request : !tasks_all_complete();
+        // A battle takes chains until its monster falls, and not while a strike's outcome is
+        // pending (a fatal one ends the level); a board level until its tasks are done.
+        const bool wants_chains = level_mode == "battle"
+                                      ? !level_interface.win_request && !battle_monster.hit_running
+                                      : !tasks_all_complete();
         if (!level_interface.win_running && wants_chains && board_at_rest()) return "chain";
         return std::string();
     }

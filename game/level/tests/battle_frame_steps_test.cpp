@@ -89,6 +89,28 @@ TEST_P(BattleFrameStepsTest, TheWinWindowComesSoonAfterTheWin) {
                         << level_interface.win_running << ", end step " << level_interface.end_step;
 }
 
+// While a strike plays out its outcome is not known, and a fatal one ends the level: the state
+// file offers no chain then, so that a player reading it starts none that the win cuts off.
+TEST_F(BattleFrameStepsTest, NoChainIsOfferedWhileAStrikePlaysOut) {
+    level_solver::chain_player player;
+    int strike_frames = 0, offered_during_strike = 0;
+    bool won = false;
+    PlayFromStart(Battle(), [&](int frame) {
+        window_->SetFrameDelta(1 / 60.0f);
+        if (battle_monster.hit_running) {
+            ++strike_frames;
+            offered_during_strike += awaited_step() == "chain";
+        }
+        if ((won = level_interface.win_request)) return true;
+        if (player.chains == max_chains) return true;
+        player.Step(*window_, frame);
+        return false;
+    }, max_frames);
+    ASSERT_TRUE(won) << "the monster never fell: " << player.chains << " chains";
+    EXPECT_GT(strike_frames, 0);
+    EXPECT_EQ(offered_during_strike, 0) << "of " << strike_frames << " frames of the strike";
+}
+
 std::vector<steps_case> cases() {
     std::vector<steps_case> all;
     for (float step : {1 / 60.0f, 0.2f, 1.0f, 4.0f, mixed})
