@@ -134,6 +134,8 @@ void BM_LevelOverdraw(benchmark::State& state) {
     state.counters["still_redrawn_quads"] = per_frame(total.still_redrawn);
     state.counters["texture_bytes_held"] = static_cast<double>(graphics.TextureBytesHeld());
 }
-BENCHMARK(BM_LevelOverdraw)->Unit(benchmark::kMicrosecond);
+// A minute of play at 60 frames a second, whatever the machine's speed: the clouds' drift and
+// the chips' idle play, which begin after some seconds, are part of every figure.
+BENCHMARK(BM_LevelOverdraw)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
