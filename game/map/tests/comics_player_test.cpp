@@ -186,8 +186,6 @@ TEST_F(ComicsPlayerTest, TheIntroQueuesTheStoryPlaysItsMusicAndEndsIntoTheMenu) 
     EXPECT_FALSE(screen_is_active(screen_comics));
 }
 
-}  // namespace
-
 // A comic cut off by the game's end plays no further: the next run's comics screen, opened
 // bare, runs none of its steps and never ends into the menu.
 TEST_F(ComicsPlayerTest, AnIntroLeftPlayingAtTheEndPlaysNoFurtherAfterTheReset) {
@@ -208,3 +206,5 @@ TEST_F(ComicsPlayerTest, AnIntroLeftPlayingAtTheEndPlaysNoFurtherAfterTheReset) 
     EXPECT_TRUE(comics_state().finished);
     EXPECT_EQ(transitions, 0);
 }
+
+}  // namespace
