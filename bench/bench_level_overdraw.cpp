@@ -2,11 +2,12 @@
 // the GPU (the OpenGL backend leaves out clear ones and those off the screen, and cuts the
 // others down to the parts that sample showing texels; a still layer's run where it is drawn into
 // its target, not where the target's picture stands in for it) and their draw calls, the screens of
-// pixels they cover, those among them that change nothing, and the bytes the textures hold in
-// process memory.
+// pixels they cover (in a still layer's target, inside the areas drawn again), those among them
+// that change nothing, and the bytes the textures hold in process memory.
 #include "level_at_rest.h"
 
 #include "quad_cover.h"
+#include "still_layer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +35,8 @@ std::vector<Point> clip_edge(const std::vector<Point>& polygon, Inside inside, C
     return kept;
 }
 
-// Pixels of the screen a quad covers: its outline clipped to the screen, by the shoelace.
-double covered_pixels(const platform::Quad& quad, double width, double height) {
+// Pixels of an area a quad covers: its outline clipped to the area, by the shoelace.
+double covered_pixels(const platform::Quad& quad, const platform::TexelRect& area) {
     std::vector<Point> polygon;
     for (const platform::Vertex& v : quad.v) polygon.push_back({v.x, v.y});
     auto at_x = [](double edge) {
@@ -44,10 +45,11 @@ double covered_pixels(const platform::Quad& quad, double width, double height) {
     auto at_y = [](double edge) {
         return [edge](const Point& a, const Point& b) { return Point{a.x + (b.x - a.x) * (edge - a.y) / (b.y - a.y), edge}; };
     };
-    polygon = clip_edge(polygon, [](const Point& p) { return p.x >= 0; }, at_x(0));
-    polygon = clip_edge(polygon, [width](const Point& p) { return p.x <= width; }, at_x(width));
-    polygon = clip_edge(polygon, [](const Point& p) { return p.y >= 0; }, at_y(0));
-    polygon = clip_edge(polygon, [height](const Point& p) { return p.y <= height; }, at_y(height));
+    const double left = area.left, top = area.top, right = area.right, bottom = area.bottom;
+    polygon = clip_edge(polygon, [left](const Point& p) { return p.x >= left; }, at_x(left));
+    polygon = clip_edge(polygon, [right](const Point& p) { return p.x <= right; }, at_x(right));
+    polygon = clip_edge(polygon, [top](const Point& p) { return p.y >= top; }, at_y(top));
+    polygon = clip_edge(polygon, [bottom](const Point& p) { return p.y <= bottom; }, at_y(bottom));
     double twice = 0;
     for (size_t i = 0; i < polygon.size(); ++i) {
         const Point& a = polygon[i];
@@ -69,6 +71,7 @@ FrameFill measure_fill(const platform::HeadlessGraphics& graphics, double width,
     std::vector<platform::Quad> parts;
     std::array<int, 2> last_mode{-1, -1};
     platform::TextureHandle last_texture = nullptr;
+    const std::vector<platform::TexelRect> screen{{0, 0, static_cast<int>(width), static_cast<int>(height)}};
     for (const platform::RecordedQuad& recorded : graphics.Quads()) {
         ++fill.submitted;
         // Its pixels come from the still layer's picture, drawn as its own quads.
@@ -79,9 +82,16 @@ FrameFill measure_fill(const platform::HeadlessGraphics& graphics, double width,
             continue;
         if (recorded.cover != platform::QuadCover::kBlended || !graphics.TrimmedParts(recorded.quad, parts))
             parts.assign(1, recorded.quad);
+        // A quad drawn into the still layer's target again is drawn where the run changed alone.
+        const std::vector<platform::TexelRect>& areas = recorded.target ? recorded.areas : screen;
         for (const platform::Quad& quad : parts) {
             if (platform::OutsideScreen(quad, static_cast<float>(width), static_cast<float>(height))) continue;
-            const double pixels = covered_pixels(quad, width, height);
+            // The part of a quad drawn into the target is left out where it reaches no area.
+            if (std::none_of(areas.begin(), areas.end(),
+                             [&quad](const platform::TexelRect& area) { return platform::QuadReaches(quad, area); }))
+                continue;
+            double pixels = 0;
+            for (const platform::TexelRect& area : areas) pixels += covered_pixels(quad, area);
             ++fill.drawn;
             if (pixels <= 0) ++fill.idle;
             fill.screens += pixels / (width * height);

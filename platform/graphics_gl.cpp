@@ -114,9 +114,11 @@ bool GlGraphics::DrawIntoTarget(Texture& target, const std::vector<Quad>& run, c
     for (const TexelRect& area : areas) {
         glScissor(area.left, area.top, area.right - area.left, area.bottom - area.top);
         glClear(GL_COLOR_BUFFER_BIT);
+        target_area_ = &area;
         for (const Quad& quad : run)
             if (QuadReaches(quad, area)) Draw(quad);
         batcher_.Flush();
+        target_area_ = nullptr;
     }
     in_target_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -196,7 +198,8 @@ void GlGraphics::Draw(const Quad& quad) {
         case QuadCover::kBlended:
             if (TrimmedParts(quad, parts_)) {
                 for (const Quad& part : parts_)
-                    if (!OutsideScreen(part, static_cast<float>(screen_width_), static_cast<float>(screen_height_)))
+                    if (!OutsideScreen(part, static_cast<float>(screen_width_), static_cast<float>(screen_height_)) &&
+                        (!target_area_ || QuadReaches(part, *target_area_)))
                         batcher_.Add(part, texture, mode | Sampling(part, look, unscaled));
                 return;
             }

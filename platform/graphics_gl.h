@@ -60,6 +60,8 @@ private:
     const Texture* checked_texture_ = nullptr;
     // The parts of the quad being drawn, kept to spare an allocation a quad.
     std::vector<Quad> parts_;
+    // The area of a target drawn again now: parts of a quad outside it are left out.
+    const TexelRect* target_area_ = nullptr;
     bool in_scene_ = false;
     // Drawing goes into a target.
     bool in_target_ = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 
@@ -67,8 +68,11 @@ void HeadlessGraphics::Draw(const Quad& quad) {
 bool HeadlessGraphics::DrawIntoTarget(Texture& target, const std::vector<Quad>& run, const std::vector<TexelRect>& areas) {
     if (!in_scene_ || !recording_) return false;
     for (const Quad& quad : run) {
-        const bool drawn = std::any_of(areas.begin(), areas.end(), [&quad](const TexelRect& area) { return QuadReaches(quad, area); });
-        quads_.push_back(RecordedQuad{frame_, quad, Cover(quad), veil_, &target, !drawn});
+        RecordedQuad recorded{frame_, quad, Cover(quad), veil_, &target};
+        std::copy_if(areas.begin(), areas.end(), std::back_inserter(recorded.areas),
+                     [&quad](const TexelRect& area) { return QuadReaches(quad, area); });
+        recorded.reused = recorded.areas.empty();
+        quads_.push_back(std::move(recorded));
     }
     return true;
 }

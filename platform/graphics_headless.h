@@ -22,6 +22,8 @@ struct RecordedQuad {
     bool reused = false;
     // A part of a still layer's target, drawn onto the screen in place of its run.
     bool target_part = false;
+    // A quad drawn into a target again is drawn inside these areas of it alone.
+    std::vector<TexelRect> areas{};
 };
 
 class HeadlessGraphics : public GraphicsBase {

@@ -12,7 +12,7 @@ namespace platform {
 
 // Side of the square blocks parts are made of: a board's outline and holes are followed
 // closely enough that the clear around them is mostly left out, in some dozens of quads.
-const int kStillBlock = 8;
+const int kStillBlock = 4;
 // Side of the blocks a changed run is drawn again in: each area is a pass of its own, so
 // coarser than the parts.
 const int kRedrawBlock = 16;

@@ -352,6 +352,9 @@ TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhereItChanges) {
         // The quads of the run that reach the target (in order) drawn into it again.
         std::vector<bool> drawn_again;
     };
+    // The parts' columns: whole blocks of 4 pixels around a (0..10) and b (20..30), or around
+    // a and b_moved (18..28).
+    const std::vector<std::pair<float, float>> around_b{{0, 12}, {20, 32}}, around_moved{{0, 12}, {16, 28}};
     const Case cases[] = {
         {"new", {a, b}, nullptr, {true, true}},
         {"the same", {a, b}, nullptr, {false, false}},
@@ -373,6 +376,9 @@ TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhereItChanges) {
          {true, true, true}},
         {"the same once more", {b_moved, a, a}, nullptr, {false, false, false}},
     };
+    // Where a run changed only, the quads that reach it are drawn again: b_moved in the block
+    // of 16 pixels that it and b reach.
+    const std::vector<TexelRect> moved_area{{16, 0, 32, 16}};
     for (const Case& c : cases) {
         graphics_.ClearQuads();
         if (c.before) c.before();
@@ -383,6 +389,13 @@ TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhereItChanges) {
                 EXPECT_EQ(recorded.target, target) << c.name;
                 ASSERT_LT(run.size(), c.drawn_again.size()) << c.name;
                 EXPECT_EQ(recorded.reused, !c.drawn_again[run.size()]) << c.name << " " << run.size();
+                if (std::string(c.name) == "a quad moved" && !recorded.reused) {
+                    ASSERT_EQ(recorded.areas.size(), 1u);
+                    EXPECT_EQ(recorded.areas[0].left, moved_area[0].left);
+                    EXPECT_EQ(recorded.areas[0].top, moved_area[0].top);
+                    EXPECT_EQ(recorded.areas[0].right, moved_area[0].right);
+                    EXPECT_EQ(recorded.areas[0].bottom, moved_area[0].bottom);
+                }
                 run.push_back(recorded.quad);
             } else {
                 EXPECT_TRUE(recorded.target_part) << c.name;
@@ -395,13 +408,17 @@ TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhereItChanges) {
                      [&](const Quad& q) { return !SameQuad(q, clear) && !SameQuad(q, off_screen); });
         ASSERT_EQ(run.size(), shown.size()) << c.name;
         for (size_t i = 0; i < run.size(); ++i) EXPECT_TRUE(SameQuad(run[i], shown[i])) << c.name << " " << i;
-        // The quads reach x 0..30 and y 0..5: whole blocks of 8 pixels, one part, texel for pixel.
-        ASSERT_EQ(parts.size(), 1u) << c.name;
-        EXPECT_EQ(parts[0].v[0].x, 0.0f);
-        EXPECT_EQ(parts[0].v[2].x, 32.0f);
-        EXPECT_EQ(parts[0].v[2].y, 8.0f);
-        EXPECT_EQ(parts[0].v[2].tx, 32.0f / 64);
-        EXPECT_EQ(parts[0].v[2].ty, 8.0f / 48);
+        // The quads reach y 0..5: whole blocks of 4 pixels, one part each side, texel for pixel.
+        const bool moved = std::any_of(shown.begin(), shown.end(), [&](const Quad& q) { return SameQuad(q, b_moved); });
+        const auto& columns = moved ? around_moved : around_b;
+        ASSERT_EQ(parts.size(), columns.size()) << c.name;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i].v[0].x, columns[i].first) << c.name;
+            EXPECT_EQ(parts[i].v[2].x, columns[i].second) << c.name;
+            EXPECT_EQ(parts[i].v[2].y, 8.0f) << c.name;
+            EXPECT_EQ(parts[i].v[2].tx, columns[i].second / 64) << c.name;
+            EXPECT_EQ(parts[i].v[2].ty, 8.0f / 48) << c.name;
+        }
     }
     graphics_.Texture_Free(tex);
     graphics_.Texture_Free(target);
