@@ -55,6 +55,10 @@ bool QuadBatcher::Create(std::string& error) {
     glGenSamplers(1, &nearest_sampler_);
     glSamplerParameteri(nearest_sampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glSamplerParameteri(nearest_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Nearest quads sample inside their texture (or one colour): clamping gives the same texels
+    // as repeating, and costs a software rasteriser less on sides that are no power of two.
+    glSamplerParameteri(nearest_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearest_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     bound_texture_ = 0;
     bound_mode_ = -1;
     return true;
