@@ -34,7 +34,7 @@ bool GlGraphics::Attach(SDL_Window* window, WindowBase& owner, std::string& erro
     glGenTextures(1, &white_);
     glActiveTexture(GL_TEXTURE0);
     batcher_.Bind(white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -230,7 +230,9 @@ void GlGraphics::Upload(Texture& tex) {
         // The border colour is clear by default.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tex.clear_beyond_x ? GL_CLAMP_TO_BORDER : GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tex.clear_beyond_y ? GL_CLAMP_TO_BORDER : GL_REPEAT);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_BGRA,
+        // An unsized format lets the driver keep the texels as they come, BGRA: a software
+        // rasteriser then uploads them as they are and samples them on its faster paths.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tex.width, tex.height, 0, GL_BGRA,
                      GL_UNSIGNED_INT_8_8_8_8_REV, tex.texels.data());
     } else {
         batcher_.Bind(tex.gpu_id);
@@ -249,7 +251,7 @@ void GlGraphics::UploadTarget(Texture& tex) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tex.width, tex.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     if (!tex.framebuffer_id) glGenFramebuffers(1, &tex.framebuffer_id);
     glBindFramebuffer(GL_FRAMEBUFFER, tex.framebuffer_id);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex.gpu_id, 0);
