@@ -47,7 +47,8 @@ effects("error", 80, {
 -- The menus' music, played once the loading is over.
 SOUNDS.music_menu = { "music\\ambience.wav", 1, true, 80 }
 
--- Textures of the groups every screen shares, loaded once here.
+-- Textures of the groups every screen shares, loaded once here. Nothing draws them, so they
+-- take the smallest picture.
 for _, group in ipairs({ "1000", "1001", "1002", "1003" }) do
-	TEXTURES["tex_shared_" .. group] = { file = "gfx\\panel.png", group = group }
+	TEXTURES["tex_shared_" .. group] = { file = "gfx\\shadow.png", group = group }
 end
