@@ -2,8 +2,9 @@
 // first row at the top). Each program does only what its batches need beyond sampling the
 // texture: a software rasteriser runs a program's whole body for every pixel, a branch on a
 // uniform as well, so every combination of these features is a program of its own. (Each
-// program also multiplies the driver's compiled variants, so white quads keep the tint: a
-// program without it drew a little faster but held 12 MB more in a level.)
+// program also multiplies the driver's compiled variants, so white quads keep the tint: without
+// it they took the software rasteriser's fast path and a level frame cost some 10 % less, but
+// the new variants raised a level's peak memory by 4 to 13 MB.)
 #pragma once
 
 #include <epoxy/gl.h>
