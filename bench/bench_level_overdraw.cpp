@@ -75,7 +75,7 @@ FrameFill measure_fill(const platform::HeadlessGraphics& graphics, double width,
     for (const platform::RecordedQuad& recorded : graphics.Quads()) {
         ++fill.submitted;
         // Its pixels come from the still layer's picture, drawn as its own quads.
-        if (recorded.reused) continue;
+        if (recorded.Reused()) continue;
         if (recorded.target) ++fill.still_redrawn;
         if (recorded.cover == platform::QuadCover::kNothing ||
             platform::OutsideScreen(recorded.quad, static_cast<float>(width), static_cast<float>(height)))

@@ -71,20 +71,19 @@ bool HeadlessGraphics::DrawIntoTarget(Texture& target, const std::vector<Quad>& 
         RecordedQuad recorded{frame_, quad, Cover(quad), veil_, &target};
         std::copy_if(areas.begin(), areas.end(), std::back_inserter(recorded.areas),
                      [&quad](const TexelRect& area) { return QuadReaches(quad, area); });
-        recorded.reused = recorded.areas.empty();
         quads_.push_back(std::move(recorded));
     }
     return true;
 }
 
 void HeadlessGraphics::DrawTargetPart(const Quad& part) {
-    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, part, QuadCover::kBlended, veil_, nullptr, false, true});
+    if (in_scene_ && recording_) quads_.push_back(RecordedQuad{frame_, part, QuadCover::kBlended, veil_, nullptr, true});
 }
 
 void HeadlessGraphics::OnStillReused(const Texture& target, const std::vector<Quad>& quads) {
     if (!in_scene_ || !recording_) return;
     for (const Quad& quad : quads)
-        quads_.push_back(RecordedQuad{frame_, quad, Cover(quad), veil_, const_cast<Texture*>(&target), true});
+        quads_.push_back(RecordedQuad{frame_, quad, Cover(quad), veil_, const_cast<Texture*>(&target)});
 }
 
 const std::vector<RecordedQuad>& HeadlessGraphics::Quads() const {

@@ -15,15 +15,16 @@ struct RecordedQuad {
     QuadCover cover = QuadCover::kBlended;
     // The veil it was drawn under (alpha 0: none).
     uint32_t veil = 0;
-    // The still layer's target it was drawn into or through (null: drawn onto the screen);
-    // reused when the target already held it and it was not drawn again, there or where the
-    // run changed.
+    // The still layer's target it was drawn into or through (null: drawn onto the screen).
     TextureHandle target = nullptr;
-    bool reused = false;
     // A part of a still layer's target, drawn onto the screen in place of its run.
     bool target_part = false;
-    // A quad drawn into a target again is drawn inside these areas of it alone.
+    // The areas of the target it was drawn into again, alone.
     std::vector<TexelRect> areas{};
+
+    // Of a target's run: the target already held it and it was drawn again nowhere, neither
+    // whole nor where the run changed.
+    bool Reused() const { return target && areas.empty(); }
 };
 
 class HeadlessGraphics : public GraphicsBase {

@@ -388,8 +388,8 @@ TEST_F(HeadlessBackendTest, StillLayerDrawsItsRunAgainOnlyWhereItChanges) {
             if (recorded.target) {
                 EXPECT_EQ(recorded.target, target) << c.name;
                 ASSERT_LT(run.size(), c.drawn_again.size()) << c.name;
-                EXPECT_EQ(recorded.reused, !c.drawn_again[run.size()]) << c.name << " " << run.size();
-                if (std::string(c.name) == "a quad moved" && !recorded.reused) {
+                EXPECT_EQ(recorded.Reused(), !c.drawn_again[run.size()]) << c.name << " " << run.size();
+                if (std::string(c.name) == "a quad moved" && !recorded.Reused()) {
                     ASSERT_EQ(recorded.areas.size(), 1u);
                     EXPECT_EQ(recorded.areas[0].left, moved_area[0].left);
                     EXPECT_EQ(recorded.areas[0].top, moved_area[0].top);
@@ -466,7 +466,7 @@ TEST_F(HeadlessBackendTest, RunsAStillLayerCannotHoldDrawAsTheyCome) {
     graphics_.Gfx_EndStill();
     graphics_.Gfx_EndScene();
     ASSERT_EQ(graphics_.Quads().size(), 2u);
-    EXPECT_FALSE(graphics_.Quads()[0].reused);
+    EXPECT_FALSE(graphics_.Quads()[0].Reused());
     graphics_.Texture_Free(tex);
     graphics_.Texture_Free(target);
 }
