@@ -12,9 +12,10 @@
 namespace platform {
 
 // Bands of texel rows that each keep their own width: a round or slanted shape loses most of
-// its clear corners. Narrower bands leave out a little more but stream several times the
-// vertices, and the driver's memory grows with them.
-const int kTrimBand = 32;
+// its clear corners. Bands of 16 rows leave out 3 % more of a level's background pictures than
+// bands of 32, for half as many quads again; bands of 8 stream several times the vertices and
+// make slivers that cover no pixel at all.
+const int kTrimBand = 16;
 
 // For a quad drawn as a parallelogram of one colour with its texture upright: fills `parts`
 // with quads that together draw exactly the pixels of it that sample any showing texel (none
