@@ -90,7 +90,14 @@ void SdlAudio::CloseDevice() {
 }
 
 bool SdlAudio::OpenSample(int sample, const std::string& path, std::string* error) {
-    return Keep(chunks_, sample, mix_->LoadWAV(path.c_str()), "sample " + path, error);
+    const auto loaded = chunk_files_.find(path);
+    if (loaded != chunk_files_.end()) {
+        chunks_[sample] = loaded->second;
+        return true;
+    }
+    if (!Keep(chunks_, sample, mix_->LoadWAV(path.c_str()), "sample " + path, error)) return false;
+    chunk_files_[path] = chunks_[sample];
+    return true;
 }
 
 bool SdlAudio::OpenMusic(int music, const std::string& path, std::string* error) {
@@ -100,8 +107,9 @@ bool SdlAudio::OpenMusic(int music, const std::string& path, std::string* error)
 void SdlAudio::FreeAll() {
     mix_->HaltChannel(-1);
     mix_->HaltMusic();
-    for (auto& [handle, chunk] : chunks_) mix_->FreeChunk(chunk);
+    for (auto& [path, chunk] : chunk_files_) mix_->FreeChunk(chunk);
     for (auto& [handle, module] : modules_) mix_->FreeMusic(module);
+    chunk_files_.clear();
     chunks_.clear();
     modules_.clear();
 }

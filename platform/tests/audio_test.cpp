@@ -488,6 +488,27 @@ TEST_F(SdlAudioTest, APlaybackSoundsAtItsVolumeAndPan) {
     }
 }
 
+// Effects that name one file share its sound: each still plays at its own level and pan, and
+// the shared sound is freed once.
+TEST_F(SdlAudioTest, SamplesOfOneFileSoundTogetherAtTheirOwnLevels) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Start()) << audio.LastError();
+    const int left = audio.LoadSample(Path("sine.wav"), 3, true);
+    const int right = audio.LoadSample(Path("sine.wav"), 3, true);
+    ASSERT_NE(left, 0) << audio.LastError();
+    ASSERT_NE(right, 0) << audio.LastError();
+    EXPECT_NE(left, right);
+    audio.SetSampleInfo(left, SampleInfo{1.0f, -1.0f});
+    audio.SetSampleInfo(right, SampleInfo{0.5f, 1.0f});
+    ASSERT_TRUE(audio.Play(audio.GetChannel(left), false)) << audio.LastError();
+    ASSERT_TRUE(audio.Play(audio.GetChannel(right), false)) << audio.LastError();
+    MixFrames(kRate / 4);
+    audio.Shutdown();
+    const auto [left_peak, right_peak] = PeakFractions(Output());
+    EXPECT_NEAR(left_peak, 1.0, 0.03);
+    EXPECT_NEAR(right_peak, 0.5, 0.03);
+}
+
 TEST_F(SdlAudioTest, SlidesAndPauseReachTheOutput) {
     SdlAudio audio;
     ASSERT_TRUE(audio.Start()) << audio.LastError();
