@@ -32,7 +32,7 @@ void main() {
     o_col = texture(u_tex, v_uv);
 #if defined(COLOR_ADD)
     o_col = vec4(min(o_col.rgb + v_col.rgb, 1.0), o_col.a * v_col.a);
-#else
+#elif !defined(UNTINTED)
     o_col *= v_col;
 #endif
 #if defined(VEIL_PREMULTIPLIED)
@@ -47,6 +47,7 @@ void main() {
 std::string FragmentSource(int features) {
     std::string source = "#version 330 core\n";
     if (features & kProgramColorAdd) source += "#define COLOR_ADD\n";
+    else if (features & kProgramUntinted) source += "#define UNTINTED\n";
     if (features & kProgramVeil)
         source += (features & kProgramVeilPremultiplied) ? "#define VEIL_PREMULTIPLIED\n" : "#define VEIL\n";
     return source + kFragmentBody;

@@ -1,10 +1,9 @@
 // The shader programs quads draw with: positions in screen pixels, y down (in a target, its
 // first row at the top). Each program does only what its batches need beyond sampling the
 // texture: a software rasteriser runs a program's whole body for every pixel, a branch on a
-// uniform as well, so every combination of these features is a program of its own. (Each
-// program also multiplies the driver's compiled variants, so white quads keep the tint: without
-// it they took the software rasteriser's fast path and a level frame cost some 10 % less, but
-// the new variants raised a level's peak memory by 4 to 13 MB.)
+// uniform as well, so every combination of these features is a program of its own. White quads
+// leave out the tint: a program that only samples takes the software rasteriser's fast path, and
+// a level frame costs some 10 % less (its compiled variants hold some 4 to 13 MB more).
 #pragma once
 
 #include <epoxy/gl.h>
@@ -13,12 +12,14 @@
 
 namespace platform {
 
-// Every program multiplies the texture by the vertex colour unless it adds the colour instead.
+// Every program multiplies the texture by the vertex colour unless it adds the colour instead
+// or leaves it out.
 enum QuadProgramFeature : int {
     kProgramColorAdd = 1,            // plus the vertex colour, alpha times its alpha
     kProgramVeil = 2,                // colour * keep + veil colour: the veil laid over the result
     kProgramVeilPremultiplied = 4,   // with the veil: the texture's colours are multiplied by its alpha
-    kProgramFeatureCombinations = 8
+    kProgramUntinted = 8,            // without the colour add: every vertex colour is white
+    kProgramFeatureCombinations = 16
 };
 
 struct QuadProgram {

@@ -19,6 +19,13 @@ int Sampling(const Quad& quad, const TextureLook& look, bool unscaled) {
     return NearestIsExact(quad, look, unscaled) ? QuadBatcher::kNearest : 0;
 }
 
+// Leaves out the tint where it changes nothing: a quad whose every corner is white, neither
+// adding its colour.
+int Tint(const Quad& quad, int mode) {
+    const bool white = std::all_of(quad.v, quad.v + 4, [](const Vertex& v) { return v.col == 0xFFFFFFFFu; });
+    return white && !(mode & BLEND_COLORADD) ? QuadBatcher::kUntinted : 0;
+}
+
 }  // namespace
 
 bool GlGraphics::Attach(SDL_Window* window, WindowBase& owner, std::string& error) {
@@ -129,7 +136,8 @@ bool GlGraphics::DrawIntoTarget(Texture& target, const std::vector<Quad>& run, c
 void GlGraphics::DrawTargetPart(const Quad& part) {
     if (part.tex && part.tex->gpu_id)
         batcher_.Add(part, part.tex->gpu_id,
-                     BLEND_ALPHABLEND | QuadBatcher::kPremultiplied | Sampling(part, Look(part.tex), Unscaled()));
+                     BLEND_ALPHABLEND | QuadBatcher::kPremultiplied | Tint(part, BLEND_ALPHABLEND) |
+                         Sampling(part, Look(part.tex), Unscaled()));
 }
 
 bool GlGraphics::Unscaled() const {
@@ -190,6 +198,7 @@ void GlGraphics::Draw(const Quad& quad) {
         }
         texture = quad.tex->gpu_id;
     }
+    mode |= Tint(quad, mode);
     const bool unscaled = Unscaled();
     const TextureLook look = Look(quad.tex);
     switch (CoverOf(quad, look, unscaled)) {

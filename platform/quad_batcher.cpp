@@ -182,7 +182,7 @@ void QuadBatcher::ApplyMode(int mode) {
 }
 
 QuadBatcher::Program& QuadBatcher::ProgramFor(int mode) {
-    int features = (mode & BLEND_COLORADD) ? kProgramColorAdd : 0;
+    int features = (mode & BLEND_COLORADD) ? kProgramColorAdd : (mode & kUntinted) ? kProgramUntinted : 0;
     if (veil_ >> 24) features |= kProgramVeil | ((mode & kPremultiplied) ? kProgramVeilPremultiplied : 0);
     Program& program = programs_[static_cast<size_t>(features)];
     if (!program.tried) {

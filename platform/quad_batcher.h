@@ -34,6 +34,8 @@ public:
     // texel to a pixel, where both give the same colours and the nearest costs a software
     // rasteriser far less.
     static constexpr int kNearest = 32;
+    // Another: every corner is white, so the texture is drawn as it is, without the tint.
+    static constexpr int kUntinted = 64;
 
     // Buffers, vertex layout and the tinting program in the current context; false leaves the
     // reason in error. Each batch draws with the program of the features it needs, compiled
@@ -42,7 +44,7 @@ public:
     void Destroy();
 
     // Queues a quad with its GL texture and mode (BLEND_COLORADD, BLEND_ALPHABLEND, kBlendOff,
-    // kPremultiplied, kNearest).
+    // kPremultiplied, kNearest, kUntinted).
     void Add(const Quad& quad, GLuint texture, int mode);
     // Draws everything queued.
     void Flush();
