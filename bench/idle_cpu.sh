@@ -5,6 +5,8 @@
 # The game gets the input focus (unfocused, it sleeps between frames) and is measured once its
 # first screen has loaded.
 set -euo pipefail
+# Without LÖVE the script would wait for its window for ever.
+command -v love >/dev/null || { echo "$0 needs LÖVE 11.4 (apt-get install love)" >&2; exit 1; }
 build=$(cd "$1" && pwd)
 seconds=${2:-10}
 here=$(cd "$(dirname "$0")" && pwd)

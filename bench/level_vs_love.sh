@@ -6,6 +6,8 @@
 # DISPLAY is set. Last line:
 # level cpu_ms_per_frame game=<g> love=<l> ratio=<g/l>; peak_rss_mb game=<G> love=<L>
 set -euo pipefail
+# Without LÖVE the script would wait for its window for ever.
+command -v love >/dev/null || { echo "$0 needs LÖVE 11.4 (apt-get install love)" >&2; exit 1; }
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi

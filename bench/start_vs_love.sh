@@ -6,6 +6,8 @@
 # Usage: bench/start_vs_love.sh BUILD_DIR [ROUNDS]; starts its own Xvfb unless DISPLAY is set.
 # Last line: start_to_first_frame_s game=<g> love=<l> ratio=<g/l>
 set -euo pipefail
+# Without LÖVE the script would wait for its window for ever.
+command -v love >/dev/null || { echo "$0 needs LÖVE 11.4 (apt-get install love)" >&2; exit 1; }
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
