@@ -25,15 +25,15 @@ Uint8 SideLevel(float away) {
 
 std::string WithMixError(const std::string& text) { return text + ": " + SDL_GetError(); }
 
-// Files the mixer loaded, under their handles; a null one leaves the mixer's reason.
-template <class T>
-bool Keep(std::map<int, T*>& loaded, int handle, T* data, const std::string& what,
+// Files the mixer loaded, under their keys; a null one leaves the mixer's reason.
+template <class Key, class T>
+bool Keep(std::map<Key, T*>& loaded, const Key& key, T* data, const std::string& what,
           std::string* error) {
     if (!data) {
         *error = WithMixError("cannot load " + what);
         return false;
     }
-    loaded[handle] = data;
+    loaded[key] = data;
     return true;
 }
 
@@ -89,15 +89,9 @@ void SdlAudio::CloseDevice() {
     voices_ = 0;
 }
 
-bool SdlAudio::OpenSample(int sample, const std::string& path, std::string* error) {
-    const auto loaded = chunk_files_.find(path);
-    if (loaded != chunk_files_.end()) {
-        chunks_[sample] = loaded->second;
-        return true;
-    }
-    if (!Keep(chunks_, sample, mix_->LoadWAV(path.c_str()), "sample " + path, error)) return false;
-    chunk_files_[path] = chunks_[sample];
-    return true;
+// A sample plays its file's chunk, found by the path it was loaded from.
+bool SdlAudio::OpenSample(int, const std::string& path, std::string* error) {
+    return chunks_.count(path) || Keep(chunks_, path, mix_->LoadWAV(path.c_str()), "sample " + path, error);
 }
 
 bool SdlAudio::OpenMusic(int music, const std::string& path, std::string* error) {
@@ -107,9 +101,8 @@ bool SdlAudio::OpenMusic(int music, const std::string& path, std::string* error)
 void SdlAudio::FreeAll() {
     mix_->HaltChannel(-1);
     mix_->HaltMusic();
-    for (auto& [path, chunk] : chunk_files_) mix_->FreeChunk(chunk);
+    for (auto& [path, chunk] : chunks_) mix_->FreeChunk(chunk);
     for (auto& [handle, module] : modules_) mix_->FreeMusic(module);
-    chunk_files_.clear();
     chunks_.clear();
     modules_.clear();
 }
@@ -119,7 +112,7 @@ bool SdlAudio::StartVoice(const Playback& playback, std::string* error) {
     // Halting first keeps the panning: starting over a busy channel would drop its effects.
     mix_->HaltChannel(playback.voice);
     ApplyVoiceLevels(playback);
-    if (mix_->PlayChannel(playback.voice, chunks_.at(playback.sample), playback.loop ? -1 : 0) < 0) {
+    if (mix_->PlayChannel(playback.voice, chunks_.at(SamplePath(playback.sample)), playback.loop ? -1 : 0) < 0) {
         *error = WithMixError("cannot play " + SamplePath(playback.sample));
         return false;
     }

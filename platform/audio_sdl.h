@@ -40,10 +40,9 @@ private:
     const MixerLibrary* mix_ = nullptr;
     std::string device_;
     int voices_ = 0;
-    std::map<int, Mix_Chunk*> chunks_;
     // Each file's chunk, loaded once: many effects name one file, and the mixer holds a
     // chunk at several times the file's size.
-    std::map<std::string, Mix_Chunk*> chunk_files_;
+    std::map<std::string, Mix_Chunk*> chunks_;
     std::map<int, _Mix_Music*> modules_;
 };
 
