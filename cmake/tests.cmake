@@ -129,6 +129,13 @@ function(quorvane_link_tests)
       get_property(libraries GLOBAL PROPERTY QUORVANE_TESTS_OF_${executable})
       add_executable(${executable} ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
       target_link_libraries(${executable} PRIVATE ${libraries} GTest::gtest_main GTest::gmock)
+      # What a test needs beside its objects (a library it loads) is built with its executable.
+      foreach(library IN LISTS libraries)
+        get_target_property(needed ${library} MANUALLY_ADDED_DEPENDENCIES)
+        if(needed)
+          add_dependencies(${executable} ${needed})
+        endif()
+      endforeach()
       # Not position independent: a sanitized executable this large spends most of a second
       # in relocating itself at each start, and the tests start it once per suite.
       target_link_options(${executable} PRIVATE -no-pie)

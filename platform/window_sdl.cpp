@@ -4,17 +4,15 @@
 #include "frame_timer.h"
 #include "graphics_gl.h"
 #include "input_sdl.h"
+#include "keep_loaded.h"
 #include "sdl_cursors.h"
 #include "sdl_display.h"
 #include "window_base.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <epoxy/gl.h>
-#include <link.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -25,15 +23,7 @@ namespace {
 // The GL library unloads its Mesa driver at exit, before LeakSanitizer looks: what the driver
 // keeps for the process's life would show from a nameless module, which no suppression can
 // name. Held open here, it stays mapped and is suppressed by name ("dri").
-void KeepGlDriverLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
+void KeepGlDriverLoaded() { KeepLibrariesLoaded("_dri.so"); }
 
 // Where the display reports no refresh rate.
 constexpr int kDefaultRefreshHz = 60;
