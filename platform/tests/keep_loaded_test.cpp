@@ -42,11 +42,9 @@ TEST(KeepLoadedTest, KeepingBesideAThreadThatLoadsAndClosesEnds) {
         for (int i = 0; i < 20; ++i) platform::KeepLibrariesLoaded("libc.so");
     });
     const bool ended = keeping.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-    if (!ended) {
-        // Both threads wait on the loader's locks, and so would the exit's own clean-up.
-        ADD_FAILURE() << "keeping libraries hung beside a thread that loads them";
-        std::_Exit(1);
-    }
+    EXPECT_TRUE(ended) << "keeping libraries hung beside a thread that loads them";
+    // Both threads wait on the loader's locks, and so would the exit's own clean-up.
+    if (!ended) std::_Exit(1);
     stop = true;
     loader.join();
 }
