@@ -20,11 +20,6 @@ namespace platform {
 
 namespace {
 
-// The GL library unloads its Mesa driver at exit, before LeakSanitizer looks: what the driver
-// keeps for the process's life would show from a nameless module, which no suppression can
-// name. Held open here, it stays mapped and is suppressed by name ("dri").
-void KeepGlDriverLoaded() { KeepLibrariesLoaded("_dri.so"); }
-
 // Where the display reports no refresh rate.
 constexpr int kDefaultRefreshHz = 60;
 
@@ -107,7 +102,10 @@ bool SdlWindow::System_Initiate() {
         System_Shutdown();
         return false;
     }
-    KeepGlDriverLoaded();
+    // The GL library unloads its Mesa driver at exit, before LeakSanitizer looks: what the
+    // driver keeps for the process's life would show from a nameless module, which no
+    // suppression can name. Held open, it stays mapped and is suppressed by name ("dri").
+    KeepLibrariesLoaded("_dri.so");
     if (epoxy_gl_version() < 33) {
         error_ = "OpenGL 3.3 is not available";
         System_Shutdown();
